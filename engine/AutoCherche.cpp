@@ -1,0 +1,145 @@
+#include "AutoCherche.h"
+
+#include <algorithm>
+
+#include "Entourage.h"
+#include "Plateau.h"
+#include "Texte.h"
+
+namespace {
+
+constexpr CaseLC Departs10[] = {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {1, 1}, {1, 2}, {1, 3},
+                                {1, 4}, {2, 2}, {2, 3}, {2, 4}, {3, 3}, {3, 4}, {4, 4}};
+constexpr CaseLC Departs6[] = {{0, 0}, {0, 1}, {0, 2}, {1, 1}, {1, 2}, {2, 2}};
+
+bool SurPlateau(const Plateau& p) {
+    return p.CL >= 0 && p.CL <= p.MaxLC && p.CC >= 0 && p.CC <= p.MaxLC;
+}
+
+int16_t NiveauRecherche(Entourage& e) { return std::min<int16_t>(e.Aide(), 2); }
+
+void PublieNbSol(Plateau& p, Entourage& e) { e.PublieNbSol(Texte::Groupe(p.NbSol)); }
+
+// The first direction to try from the current cell, as the walk chooses it.
+int16_t PremiereDir(Plateau& p, int16_t D) {
+    return p.Nombre == p.NbCases - 1 ? p.DirSuivante(p.CL, p.CC, D) : p.DirPossible(p.CL, p.CC, D);
+}
+
+} // namespace
+
+std::span<const CaseLC> AutoCherche::CasesDepart(int16_t maxLC) {
+    if (maxLC == 5) return Departs6;
+    return Departs10;
+}
+
+void AutoCherche::Execute(Plateau& p, Entourage& e) {
+    const auto departs = CasesDepart(p.MaxLC);
+    const int dernier = static_cast<int>(departs.size()) - 1;
+    const bool magic = e.TouchMagic_P();
+    int16_t floor = 1;
+    int16_t d = -1;
+    bool trouvee = true;
+
+    if (p.Nombre == 0) {
+        p.CaseDepart = 0;
+        floor = 1;
+        p.DirNbre(0) = 0;
+        p.Nombre = 1;
+        p.CL = departs[0].L;
+        p.CC = departs[0].C;
+        p.Carre(p.CL, p.CC) = 1;
+        d = p.Avance(p.CL, p.CC);
+        // Kept on the board at once, so that a stop before the first step resumes here.
+        p.DirNbre(p.Nombre) = d;
+        PublieNbSol(p, e);
+    } else {
+        if (!p.TrouveNbre(p.Nombre) || !SurPlateau(p)) {
+            e.AlerteDev("Error ! Please contact the authors.\nAutoCherche, where is " +
+                        Texte::Canonique(p.Nombre) + " ?");
+            // With no current cell the walk has nowhere to start from: end at once.
+            trouvee = SurPlateau(p);
+        }
+        if (!trouvee) {
+            p.RechEnCours.store(false);
+        } else if (p.CaseDepart == Plateau::PasDeRecherche) {
+            d = PremiereDir(p, 0);
+            floor = (magic || p.Nombre == p.NbCases) ? 1 : p.Nombre;
+        } else {
+            floor = 1;
+            d = p.DirNbre(p.Nombre);
+            // A game file may hold any direction here; only a free target can be walked into.
+            if (d >= 0 && p.DirSuivante(p.CL, p.CC, d) != d) d = PremiereDir(p, d);
+            PublieNbSol(p, e);
+        }
+    }
+
+    p.ThrAutRecNbre = floor;
+    const int64_t debut = e.Ticks();
+    while (p.RechEnCours.load()) {
+        const char s = p.Algorithme(floor, d, e);
+        if (s == 'B') {
+            if (p.CaseDepart < dernier) {
+                p.Carre(p.CL, p.CC) = 0;
+                p.Recule(p.CL, p.CC);
+                ++p.CaseDepart;
+                p.CL = departs[p.CaseDepart].L;
+                p.CC = departs[p.CaseDepart].C;
+                p.Carre(p.CL, p.CC) = p.Nombre;
+                d = p.Avance(p.CL, p.CC);
+                p.DirNbre(p.Nombre) = d;
+            } else {
+                p.CaseDepart = Plateau::PasDeRecherche;
+                p.RechEnCours.store(false);
+            }
+        } else if (s == 'T') {
+            if (p.CaseDepart < Plateau::PasDeRecherche) {
+                // Solutions from the last starting cell count too: the search goes on until
+                // that cell is exhausted.
+                p.ThrAutRecNbre = p.NbCases;
+                d = -1;
+                ++p.NbSol;
+                PublieNbSol(p, e);
+                p.CoulCase = CoulGagne;
+                e.AfficheCarre(NiveauRecherche(e));
+                e.JoueCarillon(true);
+            } else {
+                p.RechEnCours.store(false);
+            }
+        }
+    }
+
+    if (trouvee) {
+        if (p.CNbDir(p.CL, p.CC) == 0) {
+            if (p.Nombre == p.NbCases) {
+                e.JoueCarillon(false);
+                p.CoulCase = CoulGagne;
+                if (p.CaseDepart == Plateau::PasDeRecherche) p.ModifPartie = false;
+            } else {
+                p.CoulCase = CoulBloque;
+            }
+        } else {
+            p.CoulCase = CoulEnCours;
+        }
+    }
+    e.AfficheCarre(NiveauRecherche(e));
+    const double t = static_cast<double>(e.Ticks() - debut) / 60.0;
+    e.FinRecherche(Texte::Duree(t));
+}
+
+uint64_t AutoCherche::CompteSousArbre(Plateau& p, Entourage& e, int16_t floor, int16_t d,
+                                      bool& termine) {
+    uint64_t n = 0;
+    p.ThrAutRecNbre = floor;
+    termine = false;
+    while (p.RechEnCours.load(std::memory_order_relaxed)) {
+        const char s = p.Algorithme(floor, d, e);
+        if (s == 'T') {
+            ++n;
+            d = -1;
+        } else {
+            termine = s == 'B';
+            break;
+        }
+    }
+    return n;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+class Plateau;
+class Entourage;
+
+struct CaseLC {
+    int16_t L, C;
+};
+
+// The search driver: one whole search on a board, as the search worker runs it. From an
+// empty board it counts the solutions over the starting cells (and can be stopped and
+// resumed from the board alone); from a position it stops at the first solution.
+class AutoCherche {
+  public:
+    // The starting cells of the full search, the triangle 0 <= L <= C of the top-left quarter.
+    static std::span<const CaseLC> CasesDepart(int16_t maxLC);
+
+    // Runs one search to its end or to a stop request (clearing RechEnCours). The caller sets
+    // RechEnCours before it starts the worker, so that a stop asked in between is not lost;
+    // the search clears it when it ends by itself.
+    static void Execute(Plateau& p, Entourage& e);
+
+    // Counts every solution below the current position with the walk, floor being the lowest
+    // number it may move and d the first direction to try. Returns the count; termine tells
+    // whether the subtree was exhausted (false: stopped). RechEnCours must be set.
+    static uint64_t CompteSousArbre(Plateau& p, Entourage& e, int16_t floor, int16_t d,
+                                    bool& termine);
+};

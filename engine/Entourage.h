@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// What the walk and the search driver ask of their surroundings. The window implements it
+// with its timers, sounds and frame hand-over; the command-line tool and the tests with
+// plain code. Every call but TouchMagic_P is rare (a frame, a solution, a clock reading
+// every few thousand steps), so the walk runs at full speed whatever stands behind it.
+class Entourage {
+  public:
+    virtual ~Entourage() = default;
+
+    // The magic key is held now. Callable from any thread.
+    virtual bool TouchMagic_P() { return false; }
+    // Ticks: sixtieths of a second on a monotonic clock.
+    virtual int64_t Ticks() = 0;
+    // Settings read by the walk and the search.
+    virtual int16_t Aide() { return 0; }
+    virtual uint16_t TpsCalcul() { return 60; }
+
+    // Search only: redraw the board at help level niveau and return once the frame has been
+    // handed to the screen (or at once on a stop request).
+    virtual void AfficheCarre(int16_t niveau) { (void)niveau; }
+    // Search only: the solution-count text for the label (TextTimerNbSol + its timer).
+    virtual void PublieNbSol(const std::string& texte) { (void)texte; }
+    // Search only: play the chime; attendre: return only when it has finished playing.
+    virtual void JoueCarillon(bool attendre) { (void)attendre; }
+    // Search only: the worker has finished; texteDuree is its elapsed time for the tooltip.
+    virtual void FinRecherche(const std::string& texteDuree) { (void)texteDuree; }
+    // A developer alert raised on a worker (TextDebug + TimerDebug).
+    virtual void AlerteDev(const std::string& texte) { (void)texte; }
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+class Plateau;
+class Entourage;
+
+// Hint fills (24-bit RGB).
+constexpr uint32_t CoulIndiceBleu = 0x0000FF;   // legal, not judged or not settled
+constexpr uint32_t CoulIndiceOrange = 0xFF8000; // the puzzle cannot be completed through it
+constexpr uint32_t CoulIndiceVert = 0x5FB806;   // the puzzle can be completed through it
+
+// Judges the candidate cells of a position: the empty cells one move away from the current
+// cell.
+class Indices {
+  public:
+    static bool EstCandidate(const Plateau& p, int16_t L, int16_t C);
+    // The hint fill of candidate (L, C) at help level niveau >= 1. At level 3 (outside a
+    // search) it tries the move with the walk, within TpsCalcul ticks, and leaves the board,
+    // Nombre, CL, CC and the counters exactly as it found them.
+    static uint32_t CouleurIndice(Plateau& p, Entourage& e, int16_t L, int16_t C, int16_t niveau);
+};

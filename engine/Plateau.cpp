@@ -1,0 +1,413 @@
+#include "Plateau.h"
+
+#include <cassert>
+#include <cmath>
+#include <cstring>
+
+#include "Entourage.h"
+#include "Regles.h"
+#include "VueModeJeu.h"
+
+namespace {
+
+// Rows grow downwards and columns to the right: both tables run clockwise.
+constexpr int64_t EtoileDL[8] = {0, 2, 3, 2, 0, -2, -3, -2};
+constexpr int64_t EtoileDC[8] = {3, 2, 0, -2, -3, -2, 0, 2};
+constexpr int64_t CavalierDL[8] = {1, 2, 2, 1, -1, -2, -2, -1};
+constexpr int64_t CavalierDC[8] = {2, 1, -1, -2, -2, -1, 1, 2};
+
+constexpr int16_t Occupee = 0x7FFF; // content of the off-board stand-in cell
+constexpr int HorsPlateau = 100;
+
+bool DansTableau(int L, int C) { return L >= 0 && L <= 9 && C >= 0 && C <= 9; }
+
+// How many walk steps between two readings of the clock in a hint trial: a few microseconds
+// of work, far below one tick.
+constexpr uint32_t PasEntreLectures = 2048;
+
+} // namespace
+
+Plateau::Plateau() {
+    std::memset(Cases, 0, sizeof Cases);
+    std::memset(NbDir, 0, sizeof NbDir);
+    std::memset(Chemin, 0, sizeof Chemin);
+    std::memset(TabDL, 0, sizeof TabDL);
+    std::memset(TabDC, 0, sizeof TabDC);
+    Cases[HorsPlateau] = Occupee;
+    PrepareCibles();
+}
+
+void Plateau::CopieDe(const Plateau& a) {
+    std::memcpy(Cases, a.Cases, sizeof Cases);
+    std::memcpy(NbDir, a.NbDir, sizeof NbDir);
+    std::memcpy(Chemin, a.Chemin, sizeof Chemin);
+    std::memcpy(TabDL, a.TabDL, sizeof TabDL);
+    std::memcpy(TabDC, a.TabDC, sizeof TabDC);
+    Mode = a.Mode;
+    Nombre = a.Nombre;
+    CL = a.CL;
+    CC = a.CC;
+    NbCases = a.NbCases;
+    MaxLC = a.MaxLC;
+    LHcase = a.LHcase;
+    NbTerm = a.NbTerm;
+    NbIsolee = a.NbIsolee;
+    CoulCase = a.CoulCase;
+    CaseDepart = a.CaseDepart;
+    NbSol = a.NbSol;
+    ThrAutRecNbre = a.ThrAutRecNbre;
+    AffEnCours = a.AffEnCours;
+    ClicL = a.ClicL;
+    ClicC = a.ClicC;
+    ModifPartie = a.ModifPartie;
+    PrepareCibles();
+}
+
+void Plateau::PrepareCibles() {
+    for (int k = 0; k < 8; ++k) Delta[k] = static_cast<int16_t>(TabDL[k] * 10 + TabDC[k]);
+    for (int L = 0; L < 10; ++L) {
+        for (int C = 0; C < 10; ++C) {
+            const int idx = L * 10 + C;
+            int n = 0;
+            for (int k = 0; k < 8; ++k) {
+                const int64_t tl = L + TabDL[k], tc = C + TabDC[k];
+                const bool dedans = tl >= 0 && tl <= MaxLC && tc >= 0 && tc <= MaxLC;
+                Cible[idx][k] = static_cast<uint8_t>(dedans ? tl * 10 + tc : HorsPlateau);
+                if (dedans) {
+                    CibIdx[idx][n] = Cible[idx][k];
+                    CibDir[idx][n] = static_cast<int8_t>(k);
+                    ++n;
+                }
+            }
+            NbCib[idx] = static_cast<uint8_t>(n);
+        }
+    }
+}
+
+void Plateau::ChgtModeJeu(int16_t mode, VueModeJeu* vue) {
+    if (mode < 0 || mode > 3) return;
+    if (vue) vue->CocheModeJeu(mode);
+    Mode = mode;
+    const bool cavalier = mode / 2 == 1;
+    std::memcpy(TabDL, cavalier ? CavalierDL : EtoileDL, sizeof TabDL);
+    std::memcpy(TabDC, cavalier ? CavalierDC : EtoileDC, sizeof TabDC);
+    MaxLC = mode % 2 == 0 ? 9 : 5;
+    NbCases = static_cast<int16_t>((MaxLC + 1) * (MaxLC + 1));
+    PrepareCibles();
+    if (vue) vue->TitreModeJeu(mode);
+    int w = 331, h = 331;
+    if (vue) vue->TailleCanvas(w, h);
+    LHcase = static_cast<int16_t>(std::floor(((w + h) / 2.0 - 1.0) / (MaxLC + 1)));
+    if (vue) vue->ComposeFond();
+}
+
+void Plateau::InitCarre(bool complet) {
+    if (complet) {
+        if (AffEnCours >= 0) AffEnCours = -1;
+        ModifPartie = false;
+        CaseDepart = PasDeRecherche;
+        CoulCase = CoulEnCours;
+        Nombre = 0;
+        CL = PasDeCase;
+        CC = PasDeCase;
+        NbSol = 0;
+        for (int i = 0; i < 10; ++i) {
+            for (int j = 0; j < 10; ++j) {
+                Carre(i, j) = 0;
+                Chemin[10 * i + j] = -1;
+            }
+        }
+    } else {
+        for (int idx = 0; idx < 100; ++idx) {
+            const int16_t v = Cases[idx];
+            if (v > Nombre) {
+                Chemin[v] = -1;
+                Cases[idx] = 0;
+            }
+        }
+    }
+    Chemin[100] = -1;
+}
+
+int16_t Plateau::NbreDir(int16_t L, int16_t C) const {
+    if (!DansTableau(L, C)) return 0;
+    int16_t n = 0;
+    for (int k = 0; k < 8; ++k) n += Cases[Cible[L * 10 + C][k]] == 0;
+    return n;
+}
+
+void Plateau::CptNbreDir() {
+    NbTerm = 0;
+    NbIsolee = 0;
+    for (int i = 0; i <= MaxLC; ++i) {
+        for (int j = 0; j <= MaxLC; ++j) {
+            const int16_t n = NbreDir(i, j);
+            CNbDir(i, j) = n;
+            if (Carre(i, j) == 0) {
+                if (n == 0) ++NbIsolee;
+                else if (n == 1) ++NbTerm;
+            }
+        }
+    }
+}
+
+int16_t Plateau::DirSuivante(int16_t L, int16_t C, int16_t D) const {
+    if (D > 7 || !DansTableau(L, C)) return -1;
+    for (int k = D < 0 ? 0 : D; k < 8; ++k) {
+        if (Cases[Cible[L * 10 + C][k]] == 0) return static_cast<int16_t>(k);
+    }
+    return -1;
+}
+
+int16_t Plateau::DirPrise(int16_t L, int16_t C, int16_t L2, int16_t C2) const {
+    if (!DansTableau(L2, C2)) return -1;
+    for (int k = 0; k < 8; ++k) {
+        if (L + TabDL[k] == L2 && C + TabDC[k] == C2 && Carre(L2, C2) == 0) {
+            return static_cast<int16_t>(k);
+        }
+    }
+    return -1;
+}
+
+namespace {
+Regles::Cibles CiblesDe(const uint8_t (*cible)[8], const uint8_t* nb, const uint8_t (*idx)[8],
+                        const int8_t (*dir)[8]) {
+    return Regles::Cibles{cible, nb, idx, dir};
+}
+} // namespace
+
+int16_t Plateau::DirPossible(int16_t L, int16_t C, int16_t D) const {
+    if (NbIsolee != 0 || NbTerm >= 3) return -1;
+    if (!DansTableau(L, C)) return -1;
+    return DirPossibleIdx(L * 10 + C, D < 0 ? 0 : D);
+}
+
+int16_t Plateau::DirPossibleIdx(int idx, int16_t D) const {
+    return Regles::DirPossible(CiblesDe(Cible, NbCib, CibIdx, CibDir), Cases, NbDir, idx, D,
+                               NbTerm, NbIsolee);
+}
+
+int16_t Plateau::Avance(int16_t L, int16_t C) {
+    assert(DansTableau(L, C));
+    return AvanceIdx(L * 10 + C);
+}
+
+int16_t Plateau::AvanceIdx(int idx) {
+    int term = NbTerm, isol = NbIsolee;
+    const int16_t r =
+        Regles::Avance(CiblesDe(Cible, NbCib, CibIdx, CibDir), Cases, NbDir, idx, term, isol);
+    NbTerm = static_cast<int16_t>(term);
+    NbIsolee = static_cast<int16_t>(isol);
+    return r;
+}
+
+void Plateau::Recule(int16_t L, int16_t C) {
+    assert(DansTableau(L, C));
+    ReculeIdx(L * 10 + C);
+}
+
+void Plateau::ReculeIdx(int idx) {
+    int term = NbTerm, isol = NbIsolee;
+    Regles::Recule(CiblesDe(Cible, NbCib, CibIdx, CibDir), Cases, NbDir, idx, term, isol);
+    NbTerm = static_cast<int16_t>(term);
+    NbIsolee = static_cast<int16_t>(isol);
+}
+
+bool Plateau::TrouveNbre(int16_t n) {
+    CL = PasDeCase;
+    CC = PasDeCase;
+    int vides = 0;
+    for (int i = 0; i <= MaxLC; ++i) {
+        for (int j = 0; j <= MaxLC; ++j) {
+            const int16_t v = Carre(i, j);
+            if (v == 0) {
+                ++vides;
+            } else if (v == n) {
+                CL = static_cast<int16_t>(i);
+                CC = static_cast<int16_t>(j);
+            }
+        }
+    }
+    return vides + Nombre == NbCases;
+}
+
+bool Plateau::ControleCarre() {
+    const bool ok = TrouveNbre(1);
+    if (CL == PasDeCase || CC == PasDeCase) {
+        if (Nombre != 0) return false;
+        for (int idx = 0; idx < 100; ++idx) {
+            if (Cases[idx] != 0) return false;
+        }
+        return ok;
+    }
+    for (int i = 1; i <= Nombre - 1; ++i) {
+        const int16_t c = Chemin[i];
+        // A direction read from a file is checked before it is used as an index.
+        if (c < 0 || c > 7) return false;
+        const int64_t l = CL + TabDL[c], co = CC + TabDC[c];
+        if (!DansTableau(static_cast<int>(l), static_cast<int>(co))) return false;
+        CL = static_cast<int16_t>(l);
+        CC = static_cast<int16_t>(co);
+        if (Carre(CL, CC) != i + 1) return false;
+    }
+    if (Carre(CL, CC) != Nombre) return false;
+    return ok;
+}
+
+IssueCoup Plateau::PoseNombre(int16_t L, int16_t C) {
+    if (L < 0 || L > MaxLC || C < 0 || C > MaxLC) return IssueCoup::Refuse;
+    const int16_t d = Nombre == 0 ? 0 : DirPrise(CL, CC, L, C);
+    if (d == -1 || Carre(L, C) != 0) return IssueCoup::Refuse;
+    CL = L;
+    CC = C;
+    ModifPartie = true;
+    Chemin[Nombre] = d;
+    ++Nombre;
+    Carre(CL, CC) = Nombre;
+    const int16_t r = Avance(CL, CC);
+    if (r != -1) {
+        CoulCase = CoulEnCours;
+        return IssueCoup::Continue;
+    }
+    if (Nombre == NbCases) {
+        CoulCase = CoulGagne;
+        ModifPartie = false;
+        return IssueCoup::Gagne;
+    }
+    CoulCase = CoulBloque;
+    return IssueCoup::Bloque;
+}
+
+void Plateau::RevientA(int16_t L, int16_t C) {
+    const int16_t v = Carre(L, C);
+    assert(v >= 1 && v < Nombre);
+    CL = L;
+    CC = C;
+    if (AffEnCours >= 0) AffEnCours = -1;
+    int16_t k = v;
+    int l = CL, c = CC;
+    while (v < Nombre) {
+        --Nombre;
+        const int16_t e = Chemin[k];
+        assert(e >= 0 && e <= 7);
+        Chemin[k] = -1;
+        l += static_cast<int>(TabDL[e]);
+        c += static_cast<int>(TabDC[e]);
+        k = Carre(l, c);
+        Carre(l, c) = 0;
+        Recule(static_cast<int16_t>(l), static_cast<int16_t>(c));
+    }
+    CoulCase = CoulEnCours;
+    ModifPartie = true;
+}
+
+void Plateau::RetireDernier() {
+    assert(Nombre >= 1 && DansTableau(CL, CC) && Carre(CL, CC) == Nombre);
+    Carre(CL, CC) = 0;
+    Recule(CL, CC);
+    --Nombre;
+    if (Nombre == 0) {
+        CL = PasDeCase;
+        CC = PasDeCase;
+        Chemin[0] = -1;
+    } else {
+        const int16_t e = Chemin[Nombre];
+        assert(e >= 0 && e <= 7);
+        CL = static_cast<int16_t>(CL - TabDL[e]);
+        CC = static_cast<int16_t>(CC - TabDC[e]);
+        Chemin[Nombre] = -1;
+    }
+    CoulCase = CoulEnCours;
+    ModifPartie = true;
+}
+
+uint32_t Plateau::CouleurSelonCoups() const {
+    if (Nombre == 0) return CoulEnCours;
+    if (DirSuivante(CL, CC, 0) != -1) return CoulEnCours;
+    return Nombre == NbCases ? CoulGagne : CoulBloque;
+}
+
+int16_t Plateau::AvanceDe(int16_t d) {
+    CL = static_cast<int16_t>(CL + TabDL[d]);
+    CC = static_cast<int16_t>(CC + TabDC[d]);
+    ++Nombre;
+    Carre(CL, CC) = Nombre;
+    int16_t r = Avance(CL, CC);
+    if (Nombre < NbCases - 1 && r >= 0) r = DirPossible(CL, CC, r);
+    return r;
+}
+
+char Plateau::Algorithme(int16_t floor, int16_t d, Entourage& e) {
+    const Regles::Cibles t = CiblesDe(Cible, NbCib, CibIdx, CibDir);
+    int16_t* const cases = Cases;
+    int16_t* const nbdir = NbDir;
+    int16_t* const chemin = Chemin;
+    const int nbCases = NbCases;
+
+    // The walk keeps the position and the counters in locals and writes them back before
+    // anything outside can look at the board: a frame, a return.
+    int nombre = Nombre;
+    int idx = nombre > 0 ? CL * 10 + CC : 0;
+    int term = NbTerm, isol = NbIsolee;
+    int record = ThrAutRecNbre;
+    uint64_t pas = 0;
+    const auto range = [&] {
+        Nombre = static_cast<int16_t>(nombre);
+        CL = static_cast<int16_t>(idx / 10);
+        CC = static_cast<int16_t>(idx % 10);
+        NbTerm = static_cast<int16_t>(term);
+        NbIsolee = static_cast<int16_t>(isol);
+        ThrAutRecNbre = static_cast<int16_t>(record);
+        NbPas += pas;
+        pas = 0;
+    };
+
+    // The deadline only matters to a hint trial; a search does not read the clock.
+    const int64_t echeance = RechEnCours.load(std::memory_order_relaxed)
+                                 ? 0
+                                 : e.Ticks() + static_cast<int64_t>(e.TpsCalcul());
+    char s = 0;
+    for (;;) {
+        chemin[nombre] = static_cast<int16_t>(d);
+        if (s != 0) break;
+        ++pas;
+        if (d != -1) {
+            idx += Delta[d];
+            ++nombre;
+            cases[idx] = static_cast<int16_t>(nombre);
+            d = Regles::Avance(t, cases, nbdir, idx, term, isol);
+            if (nombre == nbCases) {
+                s = 'T';
+            } else if (nombre < nbCases - 1 && d >= 0) {
+                d = Regles::DirPossible(t, cases, nbdir, idx, d, term, isol);
+            }
+        } else if (nombre == floor) {
+            s = 'B';
+        } else {
+            cases[idx] = 0;
+            Regles::Recule(t, cases, nbdir, idx, term, isol);
+            --nombre;
+            const int u = chemin[nombre];
+            idx -= Delta[u];
+            d = Regles::DirPossible(t, cases, nbdir, idx, u + 1, term, isol);
+        }
+        if (s != 0) continue;
+        if (RechEnCours.load(std::memory_order_relaxed)) {
+            if (nombre > record || nombre == nbCases || e.TouchMagic_P()) {
+                record = nombre;
+                range();
+                CoulCase = nbdir[idx] != 0 ? CoulEnCours
+                                           : (nombre == nbCases ? CoulGagne : CoulBloque);
+                const int16_t aide = e.Aide();
+                e.AfficheCarre(aide < 2 ? aide : 2);
+                if (!RechEnCours.load(std::memory_order_relaxed)) s = '?';
+            }
+        } else if (ThrAffParam.load(std::memory_order_relaxed) == -1) {
+            s = '?';
+        } else if (pas % PasEntreLectures == 0 && echeance < e.Ticks()) {
+            s = '?';
+        }
+    }
+    range();
+    return s;
+}

@@ -1,0 +1,141 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+class Entourage;
+class VueModeJeu;
+
+// Board colours (24-bit RGB). The current cell's fill tells the player how the game stands.
+constexpr uint32_t CoulEnCours = 0x0080FF;  // a move is left
+constexpr uint32_t CoulGagne = 0xF020FF;    // board full
+constexpr uint32_t CoulBloque = 0xFF3C32;   // no move left, board not full
+
+// What placing a number on a clicked cell came to; the window turns it into a sound and a colour.
+enum class IssueCoup : uint8_t {
+    Refuse,   // not empty or not one move away: nothing changed
+    Continue, // placed, a move is left
+    Gagne,    // placed, the board is full
+    Bloque,   // placed, no move left before the board is full
+};
+
+// The board of one game: the state every part of the program reads and changes, the rule
+// functions that keep the reachability counts up to date, play and take-back, and the
+// depth-first walk. Plain data, owned by one thread at a time (the UI thread, or the worker
+// it has started and will join before touching the board again).
+//
+// Cells are (L, C) with 0 at the top left. Internally a cell is also an index L * 10 + C into
+// the 10 x 10 arrays; the walk works on indexes and per-cell target lists so that a step costs
+// a handful of array accesses.
+class Plateau {
+  public:
+    static constexpr int16_t PasDeCase = -20;    // no cell
+    static constexpr int16_t PasDeRecherche = 15; // CaseDepart when no full search is pending
+
+    Plateau();
+    Plateau(const Plateau&) = delete;
+    Plateau& operator=(const Plateau&) = delete;
+    // Copies the board (not the worker flags): the command-line tool gives each thread its own.
+    void CopieDe(const Plateau& autre);
+
+    // --- The state -----------------------------------------------------------------------
+    int16_t& Carre(int L, int C) { return Cases[L * 10 + C]; }
+    int16_t Carre(int L, int C) const { return Cases[L * 10 + C]; }
+    int16_t& CNbDir(int L, int C) { return NbDir[L * 10 + C]; }
+    int16_t CNbDir(int L, int C) const { return NbDir[L * 10 + C]; }
+    int16_t& DirNbre(int n) { return Chemin[n]; }
+    int16_t DirNbre(int n) const { return Chemin[n]; }
+    int64_t DL(int k) const { return TabDL[k]; }
+    int64_t DC(int k) const { return TabDC[k]; }
+
+    int16_t Nombre = 0;
+    int16_t CL = 0, CC = 0;
+    int16_t NbCases = 0;
+    int16_t MaxLC = 0;
+    int16_t LHcase = 0;
+    int16_t NbTerm = 0;
+    int16_t NbIsolee = 0;
+    uint32_t CoulCase = 0;
+    int16_t CaseDepart = 0;
+    uint32_t NbSol = 0;
+    int16_t ThrAutRecNbre = 0;
+    int16_t AffEnCours = 0;
+    int16_t ClicL = 0, ClicC = 0;
+    // The game has changes not saved yet.
+    bool ModifPartie = false;
+    // Shared with the workers: cleared by the UI thread to stop a search, set to -1 to stop a
+    // hint analysis; the last press was a contextual click (read by a searching worker through
+    // the magic key).
+    std::atomic<bool> RechEnCours{false};
+    std::atomic<int16_t> ThrAffParam{0};
+    std::atomic<bool> DrapClicDroit{false};
+
+    // The mode mirrored from the marked mode item: 0 Etoile 10, 1 Etoile 6, 2 Cavalier 10,
+    // 3 Cavalier 6.
+    int16_t ModeJeu() const { return Mode; }
+
+    // Walk steps taken by Algorithme since the board was made (for progress figures).
+    uint64_t NbPas = 0;
+
+    // --- Modes and reset -------------------------------------------------------------------
+    // Makes a mode current. The window side (check marks, title, canvas size, background) goes
+    // through vue; without one the canvas is taken as 331 x 331.
+    void ChgtModeJeu(int16_t mode, VueModeJeu* vue = nullptr);
+    // true: empty board and fresh game state; false: remove every number above Nombre.
+    // Neither recounts: call CptNbreDir afterwards.
+    void InitCarre(bool complet);
+
+    // --- Rule functions ----------------------------------------------------------------
+    int16_t NbreDir(int16_t L, int16_t C) const;
+    void CptNbreDir();
+    int16_t DirSuivante(int16_t L, int16_t C, int16_t D) const;
+    int16_t DirPrise(int16_t L, int16_t C, int16_t L2, int16_t C2) const;
+    int16_t DirPossible(int16_t L, int16_t C, int16_t D) const;
+    int16_t Avance(int16_t L, int16_t C);
+    void Recule(int16_t L, int16_t C);
+    bool TrouveNbre(int16_t n);
+    bool ControleCarre();
+
+    // --- Play and take-back (board side of the clicks) -----------------------------------
+    // Places the next number on (L, C) if that is a legal move (any cell for the number 1).
+    IssueCoup PoseNombre(int16_t L, int16_t C);
+    // Takes the game back to the number v held by (L, C), v < Nombre.
+    void RevientA(int16_t L, int16_t C);
+    // Board steps of taking back the last number, once the replay has been ended and the
+    // current cell checked; Nombre must be 1 or more.
+    void RetireDernier();
+    // The first move from a fresh start and every take-back leave a move to play.
+    // Colour of the current cell after a load or a search ended: from the moves left.
+    uint32_t CouleurSelonCoups() const;
+
+    // --- The depth-first walk --------------------------------------------------------------
+    // Continues from the current position, first trying direction d (-1: none left here), and
+    // never removes the number floor or any lower. Returns 'T' (solved, board full), 'B'
+    // (every continuation tried, back at floor) or '?' (interrupted).
+    char Algorithme(int16_t floor, int16_t d, Entourage& entourage);
+    // The forward step of the walk: moves the current cell by d (a free direction), places the
+    // next number and returns the first direction to try from there, as the walk does.
+    int16_t AvanceDe(int16_t d);
+
+  private:
+    int16_t AvanceIdx(int idx);
+    void ReculeIdx(int idx);
+    int16_t DirPossibleIdx(int idx, int16_t D) const;
+    void PrepareCibles();
+
+    // The 10 x 10 board and one more always-occupied cell that stands for "off the board" in
+    // the target lists, so that a step needs no bounds test.
+    int16_t Cases[101];
+    int16_t NbDir[101];
+    int16_t Chemin[101];
+    int64_t TabDL[8];
+    int64_t TabDC[8];
+    int16_t Mode = 0;
+    // Per cell: the index of the target of each direction (100 when off the board), and the
+    // on-board targets alone with their directions, in increasing direction.
+    uint8_t Cible[100][8];
+    uint8_t NbCib[100];
+    uint8_t CibIdx[100][8];
+    int8_t CibDir[100][8];
+    int16_t Delta[8]; // index offset of each direction
+};

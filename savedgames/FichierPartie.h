@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class Plateau;
+class VueModeJeu;
+
+// A game as the text file holds it, checked but not yet on a board.
+struct PartieLue {
+    int16_t Mode = 0;
+    int16_t Carre[10][10] = {};
+    int16_t DirNbre[101] = {};
+    int16_t CaseDepart = 15;
+    uint32_t NbSol = 0;
+};
+
+// The saved-game text: 15 lines, tab-separated canonical decimals, "@" markers, CR LF.
+// Plain C++ on strings; opening dialogs and files is the window's business.
+class FichierPartie {
+  public:
+    // The whole text of the board's game (mode from p.ModeJeu()), lines ending in CR LF.
+    static std::string Ecrit(const Plateau& p);
+    // Reads and checks a whole text. On success fills partie and returns an empty string;
+    // otherwise returns the reason, in French, and partie must not be used.
+    static std::string Lit(std::string_view texte, PartieLue& partie);
+    // Puts a game that Lit accepted on the board: mode change (through vue), grid, path,
+    // CaseDepart, NbSol, then Nombre, CL, CC and CoulCase derived as the reader does, the
+    // replay ended and the counts recomputed. ModifPartie is left as it is.
+    static void Applique(const PartieLue& partie, Plateau& p, VueModeJeu* vue = nullptr);
+};
