@@ -28,8 +28,7 @@ std::optional<int64_t> LitCanonique(std::string_view s) {
 std::string Groupe(int64_t n) {
     const std::string chiffres = std::to_string(n < 0 ? -static_cast<uint64_t>(n)
                                                       : static_cast<uint64_t>(n));
-    std::string r;
-    if (n < 0) r = "-";
+    std::string r(n < 0 ? 1 : 0, '-');
     for (size_t i = 0; i < chiffres.size(); ++i) {
         if (i > 0 && (chiffres.size() - i) % 3 == 0) r += ' ';
         r += chiffres[i];
