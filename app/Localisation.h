@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QString>
+#include <string_view>
+
+// Every user-visible text of the program, fetched by name from one table. The program carries
+// French only: the language code of the accessors is accepted and ignored.
+class Localisation {
+public:
+    // The French text of a named text ("Txt_Attente" -> "…"); developer alert + empty string
+    // for an unknown name.
+    static QString Texte(std::string_view nom);
+    // How many named texts the table holds, and the name of number i (0-based), for checks.
+    static int NbTextes();
+    static std::string_view NomNo(int i);
+
+    // Menu captions.
+    static QString Menu_Fichier(const QString& langue = QString());
+    static QString Menu_FichierNouvellePartie(const QString& langue = QString());
+    static QString Menu_FichierChargerPartie(const QString& langue = QString());
+    static QString Menu_FichierSauverPartie(const QString& langue = QString());
+    static QString Menu_Edit(const QString& langue = QString());
+    static QString Menu_EditRevenir(const QString& langue = QString());
+    static QString Menu_EditCut(const QString& langue = QString());
+    static QString Menu_EditCopy(const QString& langue = QString());
+    static QString Menu_EditPaste(const QString& langue = QString());
+    static QString Menu_EditClear(const QString& langue = QString());
+    static QString Menu_EditSelectAll(const QString& langue = QString());
+    static QString Menu_Preferences(const QString& langue = QString());
+    static QString Menu_Options(const QString& langue = QString());
+    static QString Menu_OptionsJeuEtoile10(const QString& langue = QString());
+    static QString Menu_OptionsJeuEtoile6(const QString& langue = QString());
+    static QString Menu_OptionsJeuCavalier10(const QString& langue = QString());
+    static QString Menu_OptionsJeuCavalier6(const QString& langue = QString());
+    static QString Menu_OptionsAuto(const QString& langue = QString());
+    static QString Menu_OptionsDefMagic(const QString& langue = QString());
+    static QString Menu_Aide(const QString& langue = QString());
+    static QString Menu_AideAide(const QString& langue = QString());
+    static QString Menu_AppleApropos(const QString& langue = QString());
+    static QString Menu_AppleVMaJ(const QString& langue = QString());
+
+    // Button captions.
+    static QString Btn_Ok(const QString& langue = QString());
+    static QString Btn_Annuler(const QString& langue = QString());
+    static QString Btn_Enreg(const QString& langue = QString());
+    static QString Btn_NePasEnreg(const QString& langue = QString());
+    static QString Btn_Fermer(const QString& langue = QString());
+    static QString Btn_LireAbout(const QString& langue = QString());
+    static QString Btn_FAQ(const QString& langue = QString());
+    static QString Btn_Arreter(const QString& langue = QString());
+    static QString Btn_NePasArreter(const QString& langue = QString());
+    static QString Btn_SiteWeb(const QString& langue = QString());
+    static QString Btn_Historic(const QString& langue = QString());
+    static QString Btn_TouchMaj(const QString& langue = QString());
+    static QString Btn_TouchCtrl(const QString& langue = QString());
+    static QString Btn_TouchAlt(const QString& langue = QString());
+    static QString Btn_FaireDon(const QString& langue = QString());
+    static QString Btn_DejDon(const QString& langue = QString());
+    static QString Btn_Quit(const QString& langue = QString());
+
+    // Messages, questions and prompts.
+    static QString Txt_PartieEnCours(const QString& langue = QString());
+    static QString Txt_RechEnCours(const QString& langue = QString());
+    static QString Txt_OpEnCours(const QString& langue = QString());
+    static QString Txt_Rempl_Imposs(const QString& langue = QString());
+    static QString Txt_SelectFichier(const QString& langue = QString());
+    static QString Txt_SelectDossSauv(const QString& langue = QString());
+    static QString Txt_ErreurLectFich(const QString& langue = QString());
+    static QString Txt_ErreurEcritFich(const QString& langue = QString());
+    static QString Txt_Ver_a_jour(const QString& langue = QString());
+    static QString Txt_Ver_Nouv(const QString& langue = QString());
+    static QString Txt_Ver_MaJ_impo(const QString& langue = QString());
+    static QString Txt_SelectTouchMagic(const QString& langue = QString());
+    static QString Txt_AideNonDispo(const QString& langue = QString());
+    static QString Txt_Attente(const QString& langue = QString());
+
+    // Preferences window.
+    static QString WinPref_Title(const QString& langue = QString());
+    static QString WinPref_StaticTextVol(const QString& langue = QString());
+    static QString WinPref_StaticTextTransp(const QString& langue = QString());
+    static QString WinPref_StaticTextAide(const QString& langue = QString());
+    static QString WinPref_RadioButtAide0(const QString& langue = QString());
+    static QString WinPref_RadioButtAide1(const QString& langue = QString());
+    static QString WinPref_RadioButtAide2(const QString& langue = QString());
+    static QString WinPref_RadioButtAide3(const QString& langue = QString());
+    static QString WinPref_CheckBoxSauvPart(const QString& langue = QString());
+    static QString WinPref_CheckBoxDiagAlert(const QString& langue = QString());
+    static QString WinPref_CheckBoxAffNbDir(const QString& langue = QString());
+    static QString WinPref_ChBoxAutoUpdt(const QString& langue = QString());
+    static QString EditFieldTpsCalcul_HT(const QString& langue = QString());
+
+    // Main-window notes and about-window texts.
+    static QString StTextNotes_a(const QString& langue = QString());
+    static QString StTextNotes_a_HT(const QString& langue = QString());
+    static QString StTextNotes_b(const QString& langue = QString());
+    static QString Infos_Text_Don(const QString& langue = QString());
+    static QString Infos_Texte(const QString& langue = QString());
+
+    // Loads Qt's own French translation (qtbase_fr from QLibraryInfo::TranslationsPath) so that
+    // Qt's dialogs and buttons speak French; call once after QApplication exists.
+    static void ChargeTraductionsQt();
+};
