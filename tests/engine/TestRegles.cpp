@@ -1,11 +1,259 @@
 #include <gtest/gtest.h>
 
+#include "Outils.h"
 #include "Plateau.h"
+#include "VueModeJeu.h"
 
-TEST(Regles, PlateauVideEtoile) {
+namespace {
+
+struct VueTest : VueModeJeu {
+    int coche = -1, titre = -1, fonds = 0;
+    int largeur = 331, hauteur = 331;
+    void CocheModeJeu(int16_t m) override { coche = m; }
+    void TitreModeJeu(int16_t m) override { titre = m; }
+    void TailleCanvas(int& w, int& h) override {
+        w = largeur;
+        h = hauteur;
+    }
+    void ComposeFond() override { ++fonds; }
+};
+
+} // namespace
+
+TEST(ModesJeu, TablesTaillesEtGeometrie) {
+    struct Cas {
+        int16_t mode, maxLC, nbCases, lhCase;
+        int64_t dl0, dc0, dl7, dc7;
+    };
+    const Cas cas[] = {{0, 9, 100, 33, 0, 3, -2, 2},
+                       {1, 5, 36, 55, 0, 3, -2, 2},
+                       {2, 9, 100, 33, 1, 2, -1, 2},
+                       {3, 5, 36, 55, 1, 2, -1, 2}};
+    for (const Cas& c : cas) {
+        Plateau p;
+        VueTest vue;
+        p.ChgtModeJeu(c.mode, &vue);
+        EXPECT_EQ(p.ModeJeu(), c.mode);
+        EXPECT_EQ(p.MaxLC, c.maxLC);
+        EXPECT_EQ(p.NbCases, c.nbCases);
+        EXPECT_EQ(p.LHcase, c.lhCase);
+        EXPECT_EQ(p.DL(0), c.dl0);
+        EXPECT_EQ(p.DC(0), c.dc0);
+        EXPECT_EQ(p.DL(7), c.dl7);
+        EXPECT_EQ(p.DC(7), c.dc7);
+        EXPECT_EQ(vue.coche, c.mode);
+        EXPECT_EQ(vue.titre, c.mode);
+        EXPECT_EQ(vue.fonds, 1);
+    }
+    // Other values leave everything as it was.
     Plateau p;
-    p.ChgtModeJeu(0);
+    p.ChgtModeJeu(1);
+    p.ChgtModeJeu(4);
+    EXPECT_EQ(p.ModeJeu(), 1);
+    EXPECT_EQ(p.MaxLC, 5);
+}
+
+TEST(ModesJeu, PassageAuPetitPlateauLaisseLesCasesExterieuresVides) {
+    Plateau p;
+    Nouveau(p, 0);
+    std::mt19937 alea(7);
+    JoueAuHasard(p, alea, 60);
+    p.ChgtModeJeu(1);
     p.InitCarre(true);
     p.CptNbreDir();
+    JoueAuHasard(p, alea, 36);
+    for (int L = 0; L < 10; ++L) {
+        for (int C = 0; C < 10; ++C) {
+            if (L > 5 || C > 5) {
+                EXPECT_EQ(p.Carre(L, C), 0) << L << "," << C;
+            }
+        }
+    }
+}
+
+TEST(InitCarre, RemiseAZeroEtTroncature) {
+    Plateau p;
+    Nouveau(p, 2);
+    std::mt19937 alea(3);
+    JoueAuHasard(p, alea, 30);
+    p.NbSol = 12;
+    p.CaseDepart = 4;
+    p.AffEnCours = 9;
+    p.ModifPartie = true;
+
+    // Truncation at the highest number changes nothing but the last path entry.
+    Photo avant(p);
+    p.DirNbre(100) = 5;
+    p.InitCarre(false);
+    EXPECT_EQ(Photo(p), avant);
+    EXPECT_EQ(p.DirNbre(100), -1);
+
+    // Truncation at 0 empties the board and resets the entries of every removed number.
+    const int16_t n = p.Nombre;
+    p.Nombre = 0;
+    p.InitCarre(false);
+    for (int i = 0; i < 100; ++i) EXPECT_EQ(p.Carre(i / 10, i % 10), 0);
+    for (int k = 1; k < n; ++k) EXPECT_EQ(p.DirNbre(k), -1);
+
+    p.InitCarre(true);
+    EXPECT_EQ(p.Nombre, 0);
+    EXPECT_EQ(p.CL, Plateau::PasDeCase);
+    EXPECT_EQ(p.CC, Plateau::PasDeCase);
+    EXPECT_EQ(p.CaseDepart, 15);
+    EXPECT_EQ(p.NbSol, 0u);
+    EXPECT_EQ(p.CoulCase, CoulEnCours);
+    EXPECT_EQ(p.AffEnCours, -1);
+    EXPECT_FALSE(p.ModifPartie);
+    for (int k = 0; k <= 100; ++k) EXPECT_EQ(p.DirNbre(k), -1);
+    p.CptNbreDir();
+    EXPECT_EQ(p.NbTerm, 0);
+    EXPECT_EQ(p.NbIsolee, 0);
+}
+
+TEST(Regles, BordsDesFonctions) {
+    Plateau p;
+    Nouveau(p, 0);
     EXPECT_EQ(p.NbreDir(0, 0), 3);
+    EXPECT_EQ(p.DirSuivante(4, 4, 8), -1);
+    EXPECT_EQ(p.DirSuivante(0, 0, 0), 0);
+    EXPECT_EQ(p.DirSuivante(0, 0, 3), -1); // (0,0): only 0, 1, 2 are on the board
+    for (int16_t L = 0; L <= p.MaxLC; ++L) {
+        for (int16_t C = 0; C <= p.MaxLC; ++C) {
+            EXPECT_EQ(p.DirPrise(Plateau::PasDeCase, Plateau::PasDeCase, L, C), -1);
+            EXPECT_EQ(p.DirPrise(L, C, L, C), -1);
+        }
+    }
+    EXPECT_EQ(p.DirPrise(0, 0, 2, 2), 1);
+    Nouveau(p, 2);
+    EXPECT_EQ(p.NbreDir(0, 0), 2);
+    EXPECT_EQ(p.NbTerm, 0);
+    EXPECT_EQ(p.NbIsolee, 0);
+    // A taken cell is no target.
+    p.PoseNombre(2, 1);
+    EXPECT_EQ(p.DirPrise(2, 1, 0, 0), 5);
+    p.PoseNombre(0, 0);
+    EXPECT_EQ(p.DirPrise(2, 1, 0, 0), -1);
+}
+
+TEST(Regles, TestDesImpasses) {
+    // Knight 6x6. The 1 in the corner leaves (1,2) and (2,1) with one free target less.
+    Plateau p;
+    Position(p, 3,
+             "0 0 0 0 0 0\n"
+             "0 0 0 0 0 0\n"
+             "0 0 0 0 0 0\n"
+             "0 0 0 0 0 0\n"
+             "0 0 0 0 0 0\n"
+             "0 0 0 0 0 1\n");
+    // Counters driven by hand: the test reads only them and the targets' counts.
+    p.NbIsolee = 1;
+    p.NbTerm = 0;
+    EXPECT_EQ(p.DirPossible(p.CL, p.CC, 0), -1);
+    p.NbIsolee = 0;
+    p.NbTerm = 3;
+    EXPECT_EQ(p.DirPossible(p.CL, p.CC, 0), -1);
+    // From (5,5) the targets are (3,4) dir 5 and (4,3) dir 4.
+    p.NbTerm = 2;
+    p.CNbDir(4, 3) = 1;
+    p.CNbDir(3, 4) = 2;
+    EXPECT_EQ(p.DirPossible(p.CL, p.CC, 0), 4);
+    p.CNbDir(4, 3) = 3;
+    EXPECT_EQ(p.DirPossible(p.CL, p.CC, 0), -1);
+    for (int16_t term : {0, 1}) {
+        p.NbTerm = term;
+        EXPECT_EQ(p.DirPossible(p.CL, p.CC, 0), 4);
+        EXPECT_EQ(p.DirPossible(p.CL, p.CC, 5), 5);
+        EXPECT_EQ(p.DirPossible(p.CL, p.CC, 6), -1);
+    }
+}
+
+// Any sequence of placements and take-backs keeps the counters equal to a fresh recount.
+TEST(Regles, InvariantsApresSequencesAleatoires) {
+    for (int16_t mode = 0; mode < 4; ++mode) {
+        for (unsigned graine = 1; graine <= 25; ++graine) {
+            std::mt19937 alea(graine * 31 + mode);
+            Plateau p;
+            Nouveau(p, mode);
+            for (int op = 0; op < 150; ++op) {
+                const unsigned r = alea() % 10;
+                if (r < 6 || p.Nombre < 2) {
+                    JoueAuHasard(p, alea, 1);
+                } else if (r < 8) {
+                    p.RetireDernier();
+                } else {
+                    const int16_t v = static_cast<int16_t>(1 + alea() % (p.Nombre - 1));
+                    p.TrouveNbre(v);
+                    p.RevientA(p.CL, p.CC);
+                    ASSERT_EQ(p.Nombre, v);
+                }
+                ASSERT_TRUE(CompteursExacts(p)) << "mode " << mode << " graine " << graine;
+                Plateau q;
+                q.CopieDe(p);
+                ASSERT_TRUE(q.ControleCarre());
+                ASSERT_EQ(q.CL, p.CL);
+                ASSERT_EQ(q.CC, p.CC);
+            }
+        }
+    }
+}
+
+TEST(Regles, AvancePuisReculeRestaureExactement) {
+    Plateau p;
+    Nouveau(p, 1);
+    std::mt19937 alea(11);
+    JoueAuHasard(p, alea, 12);
+    for (int16_t L = 0; L <= p.MaxLC; ++L) {
+        for (int16_t C = 0; C <= p.MaxLC; ++C) {
+            if (p.Carre(L, C) != 0) continue;
+            const Photo avant(p);
+            p.Carre(L, C) = 99;
+            p.Avance(L, C);
+            p.Carre(L, C) = 0;
+            p.Recule(L, C);
+            EXPECT_EQ(Photo(p), avant);
+        }
+    }
+}
+
+TEST(Regles, ControleCarre) {
+    Plateau p;
+    Nouveau(p, 3);
+    EXPECT_TRUE(p.ControleCarre()); // empty board
+    std::mt19937 alea(5);
+    JoueAuHasard(p, alea, 10);
+    const int16_t n = p.Nombre;
+    ASSERT_GE(n, 4);
+    struct Cas {
+        const char* nom;
+        std::function<void(Plateau&)> abime;
+    };
+    const Cas cas[] = {
+        {"direction 8", [](Plateau& q) { q.DirNbre(2) = 8; }},
+        {"direction -1", [](Plateau& q) { q.DirNbre(1) = -1; }},
+        {"direction -2", [](Plateau& q) { q.DirNbre(3) = -2; }},
+        {"mauvaise direction", [](Plateau& q) { q.DirNbre(2) = (q.DirNbre(2) + 1) % 8; }},
+        {"nombre manquant", [n](Plateau& q) {
+             q.TrouveNbre(static_cast<int16_t>(n - 1));
+             q.Carre(q.CL, q.CC) = 0;
+         }},
+        {"Nombre trop grand", [](Plateau& q) { ++q.Nombre; }},
+        {"plateau vide et Nombre", [](Plateau& q) {
+             q.InitCarre(true);
+             q.Nombre = 1;
+         }},
+        {"nombre hors du petit plateau", [](Plateau& q) {
+             q.InitCarre(true);
+             q.Carre(7, 7) = 1;
+         }},
+    };
+    for (const Cas& c : cas) {
+        Plateau q;
+        q.CopieDe(p);
+        c.abime(q);
+        EXPECT_FALSE(q.ControleCarre()) << c.nom;
+    }
+    Plateau q;
+    q.CopieDe(p);
+    EXPECT_TRUE(q.ControleCarre());
+    EXPECT_EQ(q.Carre(q.CL, q.CC), n);
 }

@@ -1,0 +1,323 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "AutoCherche.h"
+#include "Indices.h"
+#include "Outils.h"
+#include "Plateau.h"
+
+namespace {
+
+// Solutions of the knight 6x6 board by cell of the 1, over the starting-cell triangle.
+const std::map<std::pair<int, int>, uint32_t> SolutionsCavalier6 = {
+    {{0, 0}, 524486}, {{0, 1}, 289050}, {{0, 2}, 115837},
+    {{1, 1}, 173402}, {{1, 2}, 49578},  {{2, 2}, 52662}};
+constexpr uint32_t TotalCavalier6 = 1205015;
+
+// Runs searches until none is pending, each one as the window would after a stop, with the
+// board carried over as it stood.
+void JusquAuBout(Plateau& p, EntourageTest& e) {
+    do {
+        p.RechEnCours = true;
+        AutoCherche::Execute(p, e);
+        ASSERT_FALSE(p.RechEnCours);
+    } while (p.CaseDepart < Plateau::PasDeRecherche);
+}
+
+} // namespace
+
+TEST(Marche, TroisResultats) {
+    int vusT = 0, vusB = 0;
+    for (unsigned graine = 1; graine <= 40; ++graine) {
+        std::mt19937 alea(graine);
+        Plateau p;
+        Nouveau(p, 3);
+        JoueAuHasard(p, alea, 12);
+        const int16_t d = p.DirPossible(p.CL, p.CC, 0);
+        if (p.Nombre < 12 || d < 0) continue;
+        const Photo avant(p);
+        EntourageTest e;
+        const char s = p.Algorithme(p.Nombre, d, e);
+        if (s == 'T') {
+            ++vusT;
+            EXPECT_EQ(p.Nombre, 36);
+            Plateau q;
+            q.CopieDe(p);
+            EXPECT_TRUE(q.ControleCarre());
+            for (int k = 0; k < 12; ++k) EXPECT_EQ(p.DirNbre(k), avant.Chemin[k]);
+        } else {
+            ASSERT_EQ(s, 'B');
+            ++vusB;
+            EXPECT_EQ(Photo(p), avant);
+        }
+    }
+    EXPECT_GT(vusT, 0);
+    EXPECT_GT(vusB, 0);
+
+    // Interrupted: a stop request ends a trial after one step, and so does a spent budget.
+    Plateau p;
+    Nouveau(p, 0);
+    p.PoseNombre(4, 4);
+    EntourageTest e;
+    p.ThrAffParam = -1;
+    EXPECT_EQ(p.Algorithme(1, 0, e), '?');
+    EXPECT_EQ(p.Nombre, 2);
+    p.ThrAffParam = 3;
+    e.pasHorloge = 1;
+    e.tpsCalcul = 1;
+    EXPECT_EQ(p.Algorithme(p.Nombre, p.DirPossible(p.CL, p.CC, 0), e), '?');
+}
+
+TEST(Recherche, GlobaleCompteChaqueCaseDeDepartDansLOrdre) {
+    Plateau p;
+    Nouveau(p, 3);
+    EntourageTest e;
+    std::map<std::pair<int, int>, uint32_t> parCase;
+    std::vector<int16_t> ordre;
+    e.aChaqueSol = [&] {
+        Plateau q;
+        q.CopieDe(p);
+        q.TrouveNbre(1);
+        ++parCase[{q.CL, q.CC}];
+        if (ordre.empty() || ordre.back() != p.CaseDepart) ordre.push_back(p.CaseDepart);
+    };
+    p.RechEnCours = true;
+    AutoCherche::Execute(p, e);
+    EXPECT_FALSE(p.RechEnCours);
+    EXPECT_EQ(p.CaseDepart, 15);
+    EXPECT_EQ(p.NbSol, TotalCavalier6);
+    EXPECT_EQ(parCase, SolutionsCavalier6);
+    EXPECT_EQ(ordre, (std::vector<int16_t>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(e.publies.front(), "0");
+    EXPECT_EQ(e.publies.back(), "1 205 015");
+    EXPECT_EQ(e.duree, "0000:00:00'00");
+    // Ends with the board back on the last starting cell, a move left.
+    EXPECT_EQ(p.Nombre, 1);
+    EXPECT_EQ(p.CoulCase, CoulEnCours);
+}
+
+// Stops at many points (inside a walk, right after a solution, right after the 1 moved to the
+// next starting cell) and resumes each time from the board alone: the count is the same.
+TEST(Recherche, GlobaleArreteeEtReprise) {
+    Plateau p;
+    Nouveau(p, 3);
+    EntourageTest e;
+    std::mt19937 alea(99);
+    uint64_t pas = 0, prochainArret = 1;
+    int16_t departPrec = 0;
+    e.aChaquePas = [&] {
+        ++pas;
+        if (p.CaseDepart != departPrec || pas >= prochainArret) {
+            departPrec = p.CaseDepart;
+            p.RechEnCours = false;
+            prochainArret = pas + 1 + alea() % 40'000'000;
+        }
+    };
+    e.aChaqueSol = [&] {
+        if (alea() % 200'000 == 0) p.RechEnCours = false;
+    };
+    int reprises = 0;
+    do {
+        // Carry the board over a copy, as a save and a load would.
+        Plateau q;
+        q.CopieDe(p);
+        p.CopieDe(q);
+        p.RechEnCours = true;
+        AutoCherche::Execute(p, e);
+        ++reprises;
+    } while (p.CaseDepart < Plateau::PasDeRecherche);
+    EXPECT_GT(reprises, 6);
+    EXPECT_EQ(p.NbSol, TotalCavalier6);
+}
+
+// A stop asked before the first step: the resume must still explore the first starting cell.
+struct EntourageArretImmediat : EntourageTest {
+    Plateau* p = nullptr;
+    void PublieNbSol(const std::string& t) override {
+        EntourageTest::PublieNbSol(t);
+        if (publies.size() == 1) p->RechEnCours = false;
+    }
+};
+
+TEST(Recherche, ArretDesLeDepart) {
+    Plateau p;
+    Nouveau(p, 3);
+    EntourageArretImmediat e;
+    e.p = &p;
+    p.RechEnCours = true;
+    AutoCherche::Execute(p, e);
+    EXPECT_EQ(p.CaseDepart, 0);
+    EXPECT_EQ(p.Nombre, 1);
+    JusquAuBout(p, e);
+    EXPECT_EQ(p.NbSol, TotalCavalier6);
+}
+
+TEST(Recherche, Position) {
+    // A position that fails the dead-end test ends at once, board unchanged.
+    for (unsigned graine = 1; graine < 300; ++graine) {
+        std::mt19937 alea(graine);
+        Plateau p;
+        Nouveau(p, 1);
+        JoueAuHasard(p, alea, 15);
+        if (p.Nombre < 15 || p.CoulCase != CoulEnCours || p.DirPossible(p.CL, p.CC, 0) != -1)
+            continue;
+        const Photo avant(p);
+        EntourageTest e;
+        p.RechEnCours = true;
+        AutoCherche::Execute(p, e);
+        EXPECT_EQ(Photo(p), avant);
+        EXPECT_FALSE(p.RechEnCours);
+        EXPECT_EQ(p.CaseDepart, 15);
+        break;
+    }
+
+    // From a solvable position: the first solution stays on the board; again: the next one,
+    // with only the 1 kept.
+    Plateau p;
+    Nouveau(p, 3);
+    p.PoseNombre(2, 2);
+    p.PoseNombre(0, 1);
+    EntourageTest e;
+    p.RechEnCours = true;
+    AutoCherche::Execute(p, e);
+    ASSERT_EQ(p.Nombre, 36);
+    EXPECT_EQ(p.CoulCase, CoulGagne);
+    EXPECT_EQ(p.Carre(0, 1), 2);
+    EXPECT_EQ(p.NbSol, 0u);
+    const Photo premiere(p);
+    p.RechEnCours = true;
+    AutoCherche::Execute(p, e);
+    ASSERT_EQ(p.Nombre, 36);
+    EXPECT_EQ(p.Carre(2, 2), 1);
+    EXPECT_NE(Photo(p), premiere);
+
+    // With the magic key the walk may take everything back to the 1.
+    Plateau m;
+    Nouveau(m, 1);
+    std::mt19937 alea(4);
+    bool vu = false;
+    for (unsigned essai = 0; essai < 400 && !vu; ++essai) {
+        Nouveau(m, 1);
+        JoueAuHasard(m, alea, 6);
+        if (m.Nombre < 6) continue;
+        Plateau sans;
+        sans.CopieDe(m);
+        EntourageTest e2;
+        sans.RechEnCours = true;
+        AutoCherche::Execute(sans, e2);
+        if (sans.Nombre == 36) continue;
+        // No solution keeps 1 to 6; with the magic key the search may move 2 to 6.
+        e2.magic = true;
+        m.RechEnCours = true;
+        AutoCherche::Execute(m, e2);
+        EXPECT_TRUE(m.Nombre == 36 || m.Nombre == 1);
+        vu = true;
+    }
+    EXPECT_TRUE(vu);
+}
+
+TEST(Recherche, RepriseDepuisUneDirectionInvalide) {
+    // A game file may hold any direction for the resume point: it must not walk off the board.
+    Plateau p;
+    Nouveau(p, 3);
+    p.PoseNombre(0, 0);
+    p.CaseDepart = 0;
+    p.DirNbre(1) = 4; // off the board from the corner
+    EntourageTest e;
+    int arret = 0;
+    e.aChaquePas = [&] {
+        if (++arret == 1000) p.RechEnCours = false;
+    };
+    p.RechEnCours = true;
+    AutoCherche::Execute(p, e);
+    EXPECT_TRUE(CompteursExacts(p));
+    Plateau q;
+    q.CopieDe(p);
+    EXPECT_TRUE(q.ControleCarre());
+}
+
+TEST(Indices, NiveauxEtEssaisSansTrace) {
+    EntourageTest e;
+    for (unsigned graine = 1; graine <= 30; ++graine) {
+        std::mt19937 alea(graine);
+        Plateau p;
+        Nouveau(p, static_cast<int16_t>(graine % 4));
+        JoueAuHasard(p, alea, 3 + alea() % (p.NbCases - 10));
+        const Photo avant(p);
+        for (int16_t L = 0; L <= p.MaxLC; ++L) {
+            for (int16_t C = 0; C <= p.MaxLC; ++C) {
+                if (!Indices::EstCandidate(p, L, C)) continue;
+                EXPECT_EQ(Indices::CouleurIndice(p, e, L, C, 1), CoulIndiceBleu);
+                const uint32_t c3 = Indices::CouleurIndice(p, e, L, C, 3);
+                ASSERT_EQ(Photo(p), avant);
+                if (p.NbCases == 36) {
+                    // Small board: the trial always settles; check it against a full count.
+                    Plateau q;
+                    q.CopieDe(p);
+                    q.RechEnCours = true;
+                    q.PoseNombre(L, C);
+                    const int16_t d = q.Nombre < 35 ? q.DirPossible(L, C, q.DirSuivante(L, C, 0))
+                                                    : q.DirSuivante(L, C, 0);
+                    bool fin = false;
+                    const uint64_t n =
+                        q.Nombre == 36 ? 1 : AutoCherche::CompteSousArbre(q, e, q.Nombre, d, fin);
+                    EXPECT_EQ(c3, n > 0 ? CoulIndiceVert : CoulIndiceOrange) << L << "," << C;
+                }
+            }
+        }
+    }
+}
+
+TEST(Indices, CasParticuliers) {
+    EntourageTest e;
+    // One empty cell left: green without a trial; level 2 blue.
+    Plateau p;
+    Nouveau(p, 3);
+    p.PoseNombre(0, 0);
+    ASSERT_EQ(p.Algorithme(1, p.DirPossible(0, 0, 0), e), 'T');
+    const int16_t L = p.CL, C = p.CC;
+    p.RetireDernier();
+    p.ThrAffParam = -1; // a trial would give up at once: green must come without one
+    EXPECT_EQ(Indices::CouleurIndice(p, e, L, C, 3), CoulIndiceVert);
+    EXPECT_EQ(Indices::CouleurIndice(p, e, L, C, 2), CoulIndiceBleu);
+
+    // A position with an isolated cell: every candidate orange at levels 2 and 3.
+    Position(p, 3,
+             " 0  0  4  0  0  0\n"
+             " 0  0  1  0  0  0\n"
+             " 0  5  0  3  0  0\n"
+             " 0  2  0  0  0  0\n"
+             " 0  0  0  0  0  0\n"
+             " 0  0  0  0  0  0\n");
+    p.ThrAffParam = 3;
+    // (0,0) lost both its targets; it is itself a candidate, and orange too.
+    ASSERT_EQ(p.NbIsolee, 1);
+    ASSERT_TRUE(Indices::EstCandidate(p, 0, 0));
+    for (int16_t l = 0; l <= 5; ++l) {
+        for (int16_t c = 0; c <= 5; ++c) {
+            if (!Indices::EstCandidate(p, l, c)) continue;
+            EXPECT_EQ(Indices::CouleurIndice(p, e, l, c, 2), CoulIndiceOrange);
+            EXPECT_EQ(Indices::CouleurIndice(p, e, l, c, 3), CoulIndiceOrange);
+        }
+    }
+
+    // During a search the trials are not run: blue.
+    Nouveau(p, 0);
+    p.PoseNombre(4, 4);
+    p.RechEnCours = true;
+    EXPECT_EQ(Indices::CouleurIndice(p, e, 4, 7, 3), CoulIndiceBleu);
+    p.RechEnCours = false;
+
+    // A hard 10x10 position with a one-tick budget: undecided, blue, board unchanged.
+    const Photo avant(p);
+    e.pasHorloge = 1;
+    e.tpsCalcul = 1;
+    EXPECT_EQ(Indices::CouleurIndice(p, e, 4, 7, 3), CoulIndiceBleu);
+    EXPECT_EQ(Photo(p), avant);
+    // A stop request: blue as well.
+    e.pasHorloge = 0;
+    p.ThrAffParam = -1;
+    EXPECT_EQ(Indices::CouleurIndice(p, e, 4, 7, 3), CoulIndiceBleu);
+    EXPECT_EQ(Photo(p), avant);
+}
