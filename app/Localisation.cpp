@@ -1,24 +1,260 @@
 #include "Localisation.h"
-QString Localisation::Texte(std::string_view) { return {}; }
-int Localisation::NbTextes() { return 0; }
-std::string_view Localisation::NomNo(int) { return {}; }
-#define ACCESSEUR(nom) QString Localisation::nom(const QString&) { return Texte(#nom); }
-ACCESSEUR(Menu_Fichier) ACCESSEUR(Menu_FichierNouvellePartie) ACCESSEUR(Menu_FichierChargerPartie)
-ACCESSEUR(Menu_FichierSauverPartie) ACCESSEUR(Menu_Edit) ACCESSEUR(Menu_EditRevenir) ACCESSEUR(Menu_EditCut)
-ACCESSEUR(Menu_EditCopy) ACCESSEUR(Menu_EditPaste) ACCESSEUR(Menu_EditClear) ACCESSEUR(Menu_EditSelectAll)
-ACCESSEUR(Menu_Preferences) ACCESSEUR(Menu_Options) ACCESSEUR(Menu_OptionsJeuEtoile10) ACCESSEUR(Menu_OptionsJeuEtoile6)
-ACCESSEUR(Menu_OptionsJeuCavalier10) ACCESSEUR(Menu_OptionsJeuCavalier6) ACCESSEUR(Menu_OptionsAuto)
-ACCESSEUR(Menu_OptionsDefMagic) ACCESSEUR(Menu_Aide) ACCESSEUR(Menu_AideAide) ACCESSEUR(Menu_AppleApropos)
-ACCESSEUR(Menu_AppleVMaJ) ACCESSEUR(Btn_Ok) ACCESSEUR(Btn_Annuler) ACCESSEUR(Btn_Enreg) ACCESSEUR(Btn_NePasEnreg)
-ACCESSEUR(Btn_Fermer) ACCESSEUR(Btn_LireAbout) ACCESSEUR(Btn_FAQ) ACCESSEUR(Btn_Arreter) ACCESSEUR(Btn_NePasArreter)
-ACCESSEUR(Btn_SiteWeb) ACCESSEUR(Btn_Historic) ACCESSEUR(Btn_TouchMaj) ACCESSEUR(Btn_TouchCtrl) ACCESSEUR(Btn_TouchAlt)
-ACCESSEUR(Btn_FaireDon) ACCESSEUR(Btn_DejDon) ACCESSEUR(Btn_Quit) ACCESSEUR(Txt_PartieEnCours) ACCESSEUR(Txt_RechEnCours)
-ACCESSEUR(Txt_OpEnCours) ACCESSEUR(Txt_Rempl_Imposs) ACCESSEUR(Txt_SelectFichier) ACCESSEUR(Txt_SelectDossSauv)
-ACCESSEUR(Txt_ErreurLectFich) ACCESSEUR(Txt_ErreurEcritFich) ACCESSEUR(Txt_Ver_a_jour) ACCESSEUR(Txt_Ver_Nouv)
-ACCESSEUR(Txt_Ver_MaJ_impo) ACCESSEUR(Txt_SelectTouchMagic) ACCESSEUR(Txt_AideNonDispo) ACCESSEUR(Txt_Attente)
-ACCESSEUR(WinPref_Title) ACCESSEUR(WinPref_StaticTextVol) ACCESSEUR(WinPref_StaticTextTransp) ACCESSEUR(WinPref_StaticTextAide)
-ACCESSEUR(WinPref_RadioButtAide0) ACCESSEUR(WinPref_RadioButtAide1) ACCESSEUR(WinPref_RadioButtAide2) ACCESSEUR(WinPref_RadioButtAide3)
-ACCESSEUR(WinPref_CheckBoxSauvPart) ACCESSEUR(WinPref_CheckBoxDiagAlert) ACCESSEUR(WinPref_CheckBoxAffNbDir)
-ACCESSEUR(WinPref_ChBoxAutoUpdt) ACCESSEUR(EditFieldTpsCalcul_HT) ACCESSEUR(StTextNotes_a) ACCESSEUR(StTextNotes_a_HT)
-ACCESSEUR(StTextNotes_b) ACCESSEUR(Infos_Text_Don) ACCESSEUR(Infos_Texte)
-void Localisation::ChargeTraductionsQt() {}
+
+#include "Fncts.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QStringList>
+#include <QTranslator>
+#include <array>
+
+namespace {
+
+struct TexteNomme {
+    std::string_view nom;
+    const char16_t* texte;
+};
+
+// CR (\r) and LF (\n) inside the texts are part of them: the dialogs and labels that show them
+// rely on those exact breaks.
+constexpr std::array<TexteNomme, 71> TablePlate{{
+    {"Menu_Fichier", u"Fichier"},
+    {"Menu_FichierNouvellePartie", u"Nouvelle partie"},
+    {"Menu_FichierChargerPartie", u"Charger partie…"},
+    {"Menu_FichierSauverPartie", u"Enregistrer partie…"},
+    {"Menu_Edit", u"Édition"},
+    {"Menu_EditRevenir", u"Revenir"},
+    {"Menu_EditCut", u"Couper"},
+    {"Menu_EditCopy", u"Copier"},
+    {"Menu_EditPaste", u"Coller"},
+    {"Menu_EditClear", u"Effacer"},
+    {"Menu_EditSelectAll", u"Tout sélectionner"},
+    {"Menu_Preferences", u"Préférences…"},
+    {"Menu_Options", u"Options"},
+    {"Menu_OptionsJeuEtoile10", u"Jeu Étoile 10x10 cases"},
+    {"Menu_OptionsJeuEtoile6", u"Jeu Étoile 6x6 cases"},
+    {"Menu_OptionsJeuCavalier10", u"Jeu Cavalier 10x10 cases"},
+    {"Menu_OptionsJeuCavalier6", u"Jeu Cavalier 6x6 cases"},
+    {"Menu_OptionsAuto", u"Recherche…"},
+    {"Menu_OptionsDefMagic", u"Définir touche Magique"},
+    {"Menu_Aide", u"Aide"},
+    {"Menu_AideAide", u"Aide Tessorine"},
+    {"Menu_AppleApropos", u"À propos de Tessorine"},
+    {"Menu_AppleVMaJ", u"Vérifier les mises à jour…"},
+    {"Btn_Ok", u"Ok"},
+    {"Btn_Annuler", u"Annuler"},
+    {"Btn_Enreg", u"Enregistrer"},
+    {"Btn_NePasEnreg", u"Ne pas enregistrer"},
+    {"Btn_Fermer", u"Fermer"},
+    {"Btn_LireAbout", u"Lire À propos"},
+    {"Btn_FAQ", u"FAQ"},
+    {"Btn_Arreter", u"Arrêter"},
+    {"Btn_NePasArreter", u"Ne pas arrêter"},
+    {"Btn_SiteWeb", u"Site Web"},
+    {"Btn_Historic", u"Historique"},
+    {"Btn_TouchMaj", u"⇧ Majuscule"},
+    {"Btn_TouchCtrl", u"⌃ Contrôle"},
+    {"Btn_TouchAlt", u"⌥ Alt"},
+    {"Btn_FaireDon", u"Faire un don…"},
+    {"Btn_DejDon", u"J'ai déjà donné !"},
+    {"Btn_Quit", u"Quitter"},
+    {"Txt_PartieEnCours", u"Une partie est en cours, souhaitez-vous l'enregistrer ?"},
+    {"Txt_RechEnCours", u"Une recherche globale est en cours, souhaitez-vous l'arrêter ?"},
+    {"Txt_OpEnCours", u"Une opération est en cours, vous devez d'abord l'arrêter !"},
+    {"Txt_Rempl_Imposs", u"Remplacement impossible !"},
+    {"Txt_SelectFichier", u"Sélectionner le fichier à charger :"},
+    {"Txt_SelectDossSauv", u"Sélectionner le dossier de sauvegarde :"},
+    {"Txt_ErreurLectFich", u"Il y a eu une erreur pendant la lecture du fichier."},
+    {"Txt_ErreurEcritFich", u"Il y a eu une erreur pendant l'écriture du fichier."},
+    {"Txt_Ver_a_jour", u"Cette version est à jour."},
+    {"Txt_Ver_Nouv", u"Une nouvelle mise à jour est disponible."},
+    {"Txt_Ver_MaJ_impo", u"Impossible de vérifier les mises à jour pour le moment, veuillez vérifier votre connexion internet ou réessayer plus tard."},
+    {"Txt_SelectTouchMagic", u"Veuillez sélectionner votre touche Magique,\n(⌃ Contrôle = Clic-droit)."},
+    {"Txt_AideNonDispo", u"L'aide n'est pas disponible pour ¿%.\rVeuillez lire “¿%”.\r \rCette version a été compilée pour ¿%."},
+    {"Txt_Attente", u"…"},
+    {"WinPref_Title", u"Préférences"},
+    {"WinPref_StaticTextVol", u"Volume :"},
+    {"WinPref_StaticTextTransp", u"Opacité :"},
+    {"WinPref_StaticTextAide", u"Afficher :"},
+    {"WinPref_RadioButtAide0", u"Aucune aide"},
+    {"WinPref_RadioButtAide1", u"Coups possibles"},
+    {"WinPref_RadioButtAide2", u"Coups bloquants"},
+    {"WinPref_RadioButtAide3", u"Coups gagnants"},
+    {"WinPref_CheckBoxSauvPart", u"Sauvegarde auto"},
+    {"WinPref_CheckBoxDiagAlert", u"Afficher les alertes"},
+    {"WinPref_CheckBoxAffNbDir", u"Nb de directions"},
+    {"WinPref_ChBoxAutoUpdt", u"Vérif auto mises à jour"},
+    {"EditFieldTpsCalcul_HT", u"temps de calcul octroyé en 60è de sec (défaut : 60/60è = 1 s)"},
+    {"StTextNotes_a", u"Presser la touche Magique tout en cliquant un nombre pour revenir en arrière jusqu'à ce nombre."},
+    {"StTextNotes_a_HT", u"Presser la touche Magique tout en cliquant la case courante ou une des suivantes pour momentanément afficher l'aide niveau 3"},
+    {"StTextNotes_b", u"Presser la touche Magique pour visualiser l'évolution.\nPresser Esc pour arrêter."},
+    {"Infos_Text_Don", u"Un don serait apprécié afin de m'aider à continuer le développement de ce programme, car cela a un coût. Outre le temps passé, je dois payer mes licences.\r \rIl suffit de cliquer le bouton PayPal ci-dessous, même si vous ne faites pas de don, pour ne plus voir apparaître cette fenêtre.\r \rMerci beaucoup."},
+}};
+
+// The about window's help text, one entry per line; the preferences folder's name is put in
+// line 26 so that the text can never name another folder than the one the program creates.
+QString InfosTexte()
+{
+    const QStringList lignes{
+        QStringLiteral("Le but du jeu est de remplir le carré, de 1 à 100 (ou 1 à 36)."),
+        QStringLiteral(" "),
+        QStringLiteral("Jeu mode déplacement en étoile."),
+        QStringLiteral("Jeu mode déplacement en cavalier."),
+        QStringLiteral("Recherche… : Le programme fera toutes les combinaisons possibles pour trouver une solution."),
+        QStringLiteral(" "),
+        QStringLiteral("Si vous lancez la recherche alors qu'une partie est commencée, le programme ne cherchera que les solutions à partir de cette position (pressez la touche Magique tout en sélectionnant ce menu pour que la recherche revienne en arrière jusqu'au nombre 1). Si vous lancez la recherche à partir d'un carré vide, le programme cherchera toutes les combinaisons possibles, il reviendra en arrière jusqu'à déplacer le 1."),
+        QStringLiteral("Si une solution a été trouvée et que vous souhaitez continuer d'en chercher d'autres, relancer simplement la recherche. Pressez la barre d'espace pour refaire le parcours (touche Magique et barre d'espace pour faire marche arrière)."),
+        QStringLiteral(" "),
+        QStringLiteral("Aide :"),
+        QStringLiteral("Niveau 0 : Pas d'affichage"),
+        QStringLiteral("Niveau 1 : Directions possibles (bleues)"),
+        QStringLiteral("Niveau 2 : Mauvaises directions (oranges), calcul rapide"),
+        QStringLiteral("Niveau 3 : Bonnes directions (vertes), (temps de calcul octroyé en 60è de sec, si l'algorithme n'a pas le temps d'analyser toutes les combinaisons possibles, la case sera bleue)"),
+        QStringLiteral("Appuyez sur < pour momentanément afficher l'aide niveau 3, ou cliquez la case courante ou une des suivantes tout en pressant la touche Magique. Cette dernière est paramétrable depuis le menu Options."),
+        QStringLiteral(" "),
+        QStringLiteral(" "),
+        QStringLiteral("Bon jeu !"),
+        QStringLiteral(" "),
+        QStringLiteral("Cordialement,"),
+        QStringLiteral("Claire Morvan et Julien Arnaud."),
+        QStringLiteral(" "),
+        QStringLiteral("Toutes les suggestions sont les bienvenues."),
+        QStringLiteral("Si vous remarquez des dysfonctionnements, merci de nous le faire savoir. "),
+        QStringLiteral(" "),
+        QStringLiteral("Ce programme crée un dossier nommé “") + Fncts::IdentifiantAppli() +
+            QStringLiteral(" Datas” dans le dossier “Application Support”."),
+        QStringLiteral("Les auteurs déclinent toutes responsabilités quant à l'utilisation de ce logiciel. Ils ne sauraient être tenus responsables d'une quelconque perte de données suite à l'utilisation de ce logiciel."),
+        QStringLiteral(" "),
+        QStringLiteral(" "),
+        QStringLiteral("Merci aux membres du forum « Casse-tête et Cie » pour leurs tests, et tout particulièrement à Amandine, Bertrand, Chloé, Denis et Hélène."),
+    };
+    Q_ASSERT(lignes.size() == 30);
+    return lignes.join(u'\n');
+}
+
+struct Entree {
+    std::string_view nom;
+    QString texte;
+};
+
+const std::vector<Entree>& Table()
+{
+    static const std::vector<Entree> table = [] {
+        std::vector<Entree> t;
+        t.reserve(TablePlate.size() + 1);
+        for (const TexteNomme& e : TablePlate)
+            t.push_back({e.nom, QString::fromUtf16(e.texte)});
+        t.push_back({"Infos_Texte", InfosTexte()});
+        return t;
+    }();
+    return table;
+}
+
+}  // namespace
+
+QString Localisation::Texte(std::string_view nom)
+{
+    for (const Entree& e : Table())
+        if (e.nom == nom)
+            return e.texte;
+    Fncts::AlerteDev(QStringLiteral("Error ! Please contact the authors.\nLocalisation.Texte, unknown text name: ") +
+                     QString::fromUtf8(nom.data(), qsizetype(nom.size())));
+    return {};
+}
+
+int Localisation::NbTextes() { return int(Table().size()); }
+
+std::string_view Localisation::NomNo(int i)
+{
+    const auto& t = Table();
+    return (i >= 0 && size_t(i) < t.size()) ? t[size_t(i)].nom : std::string_view{};
+}
+
+// Callers never pass a language: the program speaks French only.
+#define ACCESSEUR(nom) \
+    QString Localisation::nom(const QString&) { return Texte(#nom); }
+
+ACCESSEUR(Menu_Fichier)
+ACCESSEUR(Menu_FichierNouvellePartie)
+ACCESSEUR(Menu_FichierChargerPartie)
+ACCESSEUR(Menu_FichierSauverPartie)
+ACCESSEUR(Menu_Edit)
+ACCESSEUR(Menu_EditRevenir)
+ACCESSEUR(Menu_EditCut)
+ACCESSEUR(Menu_EditCopy)
+ACCESSEUR(Menu_EditPaste)
+ACCESSEUR(Menu_EditClear)
+ACCESSEUR(Menu_EditSelectAll)
+ACCESSEUR(Menu_Preferences)
+ACCESSEUR(Menu_Options)
+ACCESSEUR(Menu_OptionsJeuEtoile10)
+ACCESSEUR(Menu_OptionsJeuEtoile6)
+ACCESSEUR(Menu_OptionsJeuCavalier10)
+ACCESSEUR(Menu_OptionsJeuCavalier6)
+ACCESSEUR(Menu_OptionsAuto)
+ACCESSEUR(Menu_OptionsDefMagic)
+ACCESSEUR(Menu_Aide)
+ACCESSEUR(Menu_AideAide)
+ACCESSEUR(Menu_AppleApropos)
+ACCESSEUR(Menu_AppleVMaJ)
+ACCESSEUR(Btn_Ok)
+ACCESSEUR(Btn_Annuler)
+ACCESSEUR(Btn_Enreg)
+ACCESSEUR(Btn_NePasEnreg)
+ACCESSEUR(Btn_Fermer)
+ACCESSEUR(Btn_LireAbout)
+ACCESSEUR(Btn_FAQ)
+ACCESSEUR(Btn_Arreter)
+ACCESSEUR(Btn_NePasArreter)
+ACCESSEUR(Btn_SiteWeb)
+ACCESSEUR(Btn_Historic)
+ACCESSEUR(Btn_TouchMaj)
+ACCESSEUR(Btn_TouchCtrl)
+ACCESSEUR(Btn_TouchAlt)
+ACCESSEUR(Btn_FaireDon)
+ACCESSEUR(Btn_DejDon)
+ACCESSEUR(Btn_Quit)
+ACCESSEUR(Txt_PartieEnCours)
+ACCESSEUR(Txt_RechEnCours)
+ACCESSEUR(Txt_OpEnCours)
+ACCESSEUR(Txt_Rempl_Imposs)
+ACCESSEUR(Txt_SelectFichier)
+ACCESSEUR(Txt_SelectDossSauv)
+ACCESSEUR(Txt_ErreurLectFich)
+ACCESSEUR(Txt_ErreurEcritFich)
+ACCESSEUR(Txt_Ver_a_jour)
+ACCESSEUR(Txt_Ver_Nouv)
+ACCESSEUR(Txt_Ver_MaJ_impo)
+ACCESSEUR(Txt_SelectTouchMagic)
+ACCESSEUR(Txt_AideNonDispo)
+ACCESSEUR(Txt_Attente)
+ACCESSEUR(WinPref_Title)
+ACCESSEUR(WinPref_StaticTextVol)
+ACCESSEUR(WinPref_StaticTextTransp)
+ACCESSEUR(WinPref_StaticTextAide)
+ACCESSEUR(WinPref_RadioButtAide0)
+ACCESSEUR(WinPref_RadioButtAide1)
+ACCESSEUR(WinPref_RadioButtAide2)
+ACCESSEUR(WinPref_RadioButtAide3)
+ACCESSEUR(WinPref_CheckBoxSauvPart)
+ACCESSEUR(WinPref_CheckBoxDiagAlert)
+ACCESSEUR(WinPref_CheckBoxAffNbDir)
+ACCESSEUR(WinPref_ChBoxAutoUpdt)
+ACCESSEUR(EditFieldTpsCalcul_HT)
+ACCESSEUR(StTextNotes_a)
+ACCESSEUR(StTextNotes_a_HT)
+ACCESSEUR(StTextNotes_b)
+ACCESSEUR(Infos_Text_Don)
+ACCESSEUR(Infos_Texte)
+
+#undef ACCESSEUR
+
+void Localisation::ChargeTraductionsQt()
+{
+    // Without the file Qt's own buttons simply stay in English; nothing to report to the user.
+    auto* traducteur = new QTranslator(QCoreApplication::instance());
+    if (traducteur->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(traducteur);
+    else
+        delete traducteur;
+}

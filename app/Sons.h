@@ -11,7 +11,7 @@ public:
     virtual ~LecteurSons() = default;
     // Starts one copy of the sound (overlapping copies allowed) at volume 0..1; returns its
     // length in ms (0 if unknown). A negative value means no copy could be started.
-    // Called on the UI thread (a worker's request is handed over to it).
+    // Always called on the UI thread: a worker's request is handed over to it.
     virtual int Joue(const QString& nom, const QString& chemin, double volume) = 0;
 };
 
@@ -34,4 +34,6 @@ public:
     static void DefinitVolume(int volSons);           // the VolSons setting (0..100)
     static void DefinitLecteur(LecteurSons* lecteur);  // nullptr = the real Qt player
     static QString DossierRessources();               // where CanvasFond.png and the .wav files are
+    // Test seam: forgets the requests the burst limiter has counted.
+    static void RemetLimiteur();
 };

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Sons.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+#include <atomic>
+#include <map>
+#include <vector>
+
+class QObject;
+struct EffetsAudio;
+
+// The real player. Its QSoundEffect objects live on a thread of their own: a sound is fed by its
+// thread's event loop, and the UI thread does not run its loop while PlayT waits for a sound.
+// Whether a copy is still playing is judged from the file's own length, never from
+// QSoundEffect::isPlaying, which stays true for ever when no audio server answers.
+class LecteurQt : public LecteurSons {
+public:
+    static constexpr int NbCopiesMax = 8;  // overlapping copies of one sound
+
+    LecteurQt();  // UI thread
+    ~LecteurQt() override;
+
+    // UI thread. -1 when every copy of the sound is busy or the file is unreadable.
+    int Joue(const QString& nom, const QString& chemin, double volume) override;
+    // UI thread: asks the system whether an audio output exists now, and remembers the answer
+    // for EtatSortie.
+    bool SortieDisponible();
+    // Any thread: -1 not asked yet, 0 no output, 1 an output exists.
+    static int EtatSortie() { return Sortie.load(); }
+
+private:
+    QThread fil;
+    QObject* moteur;        // lives on fil; the sound effects are made there
+    EffetsAudio* effets;    // touched on fil only
+    QElapsedTimer horloge;  // UI thread from here down
+    std::map<QString, std::vector<qint64>> finsCopies;
+    std::map<QString, int> durees;
+
+    static std::atomic<int> Sortie;
+};
