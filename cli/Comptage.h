@@ -1,0 +1,80 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "AutoCherche.h"
+
+class Plateau;
+
+// Counts every solution from a list of starting cells with the game's own walk, spread over
+// worker threads. The work is cut into units: a starting cell and its first moves, taken in
+// exactly the order and with exactly the pruning the walk would apply, so that the units
+// together cover the walk's tree once and the counts do not depend on the number of threads.
+class Comptage {
+  public:
+    // Moves fixed by a unit below the number 1. Three cut a 6 x 6 table into about a hundred
+    // and fifty units: enough for two threads to finish close together.
+    static constexpr int ProfondeurUnites = 3;
+
+    struct Resultat {
+        std::vector<uint64_t> ParCase; // solutions counted from each starting cell
+        std::vector<bool> CaseComplete; // false: stopped before that cell was exhausted
+        uint64_t NbPas = 0;             // walk steps taken by all threads
+        uint64_t Total() const;
+        bool Complet() const;
+    };
+
+    Comptage(int16_t mode, std::vector<CaseLC> departs);
+    ~Comptage();
+    Comptage(const Comptage&) = delete;
+    Comptage& operator=(const Comptage&) = delete;
+
+    // Counts on nbFils threads. The calling thread waits and calls veille every periode (for
+    // progress and stop requests); when veille returns false the workers stop at their next
+    // step and the result holds the partial counts.
+    Resultat Execute(int nbFils, std::chrono::milliseconds periode,
+                     const std::function<bool()>& veille);
+
+    // Progress, readable from veille while Execute runs.
+    int NbCasesFinies() const { return CasesFinies.load(std::memory_order_relaxed); }
+    uint64_t NbPas() const;
+
+    size_t NbUnites() const { return Unites.size(); }
+    size_t NbDeparts() const { return Departs.size(); }
+
+    // How many cells of the board share the count of a starting cell of the triangle table
+    // 0 <= L <= C: the eight symmetries of the square map a diagonal cell onto 4 cells and
+    // any other onto 8, and both move tables are symmetric, so the counts are equal.
+    static int PoidsSymetrie(CaseLC c) { return c.L == c.C ? 4 : 8; }
+
+  private:
+    struct Unite {
+        int16_t Depart = 0;
+        int8_t NbDirs = 0;
+        int8_t Dirs[ProfondeurUnites] = {};
+    };
+    struct Fil;
+
+    void Decoupe(Plateau& p, int16_t premiere, const Unite& u);
+    void ExecuteFil(Fil& f, std::vector<uint64_t>& comptes, std::vector<uint8_t>& finies);
+
+    int16_t Mode;
+    std::vector<CaseLC> Departs;
+    // The board with only the 1 on each starting cell, and the first direction the walk
+    // tries from there (Avance's result, as the search places the 1).
+    std::vector<std::unique_ptr<Plateau>> Bases;
+    std::vector<int16_t> Premieres;
+    std::vector<Unite> Unites;
+    std::vector<int> UnitesParCase;
+
+    std::vector<std::unique_ptr<Fil>> Fils;
+    std::atomic<size_t> ProchaineUnite{0};
+    std::atomic<bool> DrapArret{false};
+    std::atomic<int> CasesFinies{0};
+    std::unique_ptr<std::atomic<int>[]> Restantes;
+};

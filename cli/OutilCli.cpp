@@ -1,0 +1,468 @@
+#include "OutilCli.h"
+
+#include <unistd.h>
+
+#include <charconv>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <iostream>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "AutoCherche.h"
+#include "Comptage.h"
+#include "EntourageCli.h"
+#include "FichierPartie.h"
+#include "FichierTexte.h"
+#include "Indices.h"
+#include "Interruption.h"
+#include "Plateau.h"
+#include "Texte.h"
+
+namespace {
+
+constexpr const char* Usage =
+    R"(Usage :
+  tessorine-cli count MODE [--start L,C]... [--threads N] [--all]
+  tessorine-cli solve FICHIER [--magic] [-o SORTIE]
+  tessorine-cli hints FICHIER [--level N] [--budget TOPS]
+  tessorine-cli check FICHIER
+  tessorine-cli --help
+
+Commandes :
+  count  Compte toutes les solutions depuis chaque case de départ, avec le parcours en
+         profondeur du jeu. Affiche « L,C NOMBRE » pour chaque case, dans l'ordre donné,
+         puis « total NOMBRE ».
+           --start L,C   case de départ (répétable) ; sans elle, la table des cases de
+                         départ de la recherche complète (le triangle 0 <= L <= C du quart
+                         supérieur gauche).
+           --threads N   fils d'exécution (1 à 256 ; par défaut, le nombre de cœurs).
+           --all         ajoute la ligne « plateau NOMBRE » : les solutions depuis toutes
+                         les cases du plateau, tirées par symétrie de la table des cases de
+                         départ (poids 4 sur la diagonale, 8 ailleurs). Sans --start.
+         Ctrl+C arrête le comptage et affiche les comptes atteints, marqués « (partiel) ».
+  solve  Lance la recherche sur la partie enregistrée, comme la commande « Recherche… » du
+         jeu, et écrit la partie obtenue (sur la sortie standard sans -o). Depuis une
+         position, s'arrête à la première solution ; sur un plateau vide, ou si la partie
+         contient une recherche complète suspendue, la mène à son terme (ou la reprend).
+         Ctrl+C suspend la recherche : la partie écrite permet de la reprendre.
+           --magic       la touche Magique est tenue : la recherche peut revenir jusqu'au 1.
+           -o SORTIE     fichier à écrire (remplacé seulement une fois écrit en entier).
+  hints  Juge chaque case candidate : « L,C couleur RRVVBB » (bleu 0000FF, orange FF8000,
+         vert 5FB806).
+           --level N     niveau d'aide, 1 à 3 (défaut 3).
+           --budget TOPS temps accordé à chaque essai en 60es de seconde, 0 à 9999 (défaut 60).
+  check  Vérifie une partie enregistrée : affiche « valide », ou donne la raison du refus.
+
+MODE : 0 à 3, ou etoile10, etoile6, cavalier10, cavalier6.
+FICHIER « - » : l'entrée standard.
+Codes de sortie : 0 succès, 1 fichier illisible, invalide ou impossible à écrire,
+2 usage incorrect, 130 interrompu par Ctrl+C.
+)";
+
+constexpr const char* Programme = "tessorine-cli";
+
+int ErreurUsage(const std::string& raison) {
+    std::cerr << Programme << " : " << raison << " (voir --help)\n";
+    return OutilCli::SortieUsage;
+}
+
+int ErreurFichier(const std::string& message) {
+    std::cerr << Programme << " : " << message << '\n';
+    return OutilCli::SortieFichier;
+}
+
+std::string Cite(std::string_view s) { return "« " + std::string(s) + " »"; }
+
+std::optional<int64_t> LitEntier(std::string_view s, int64_t min, int64_t max) {
+    int64_t v = 0;
+    const char* fin = s.data() + s.size();
+    const auto [p, ec] = std::from_chars(s.data(), fin, v);
+    if (s.empty() || ec != std::errc() || p != fin || v < min || v > max) return std::nullopt;
+    return v;
+}
+
+std::optional<int16_t> LitMode(std::string_view s) {
+    static constexpr std::string_view Noms[4][2] = {{"etoile10", "étoile10"},
+                                                     {"etoile6", "étoile6"},
+                                                     {"cavalier10", "cavalier10"},
+                                                     {"cavalier6", "cavalier6"}};
+    for (int16_t m = 0; m < 4; ++m) {
+        if (s == Noms[m][0] || s == Noms[m][1]) return m;
+    }
+    if (const auto v = LitEntier(s, 0, 3)) return static_cast<int16_t>(*v);
+    return std::nullopt;
+}
+
+std::optional<CaseLC> LitCase(std::string_view s, int16_t maxLC) {
+    const size_t virgule = s.find(',');
+    if (virgule == std::string_view::npos) return std::nullopt;
+    const auto l = LitEntier(s.substr(0, virgule), 0, maxLC);
+    const auto c = LitEntier(s.substr(virgule + 1), 0, maxLC);
+    if (!l || !c) return std::nullopt;
+    return CaseLC{static_cast<int16_t>(*l), static_cast<int16_t>(*c)};
+}
+
+// The arguments of one command: options, with their values, and positional arguments.
+// "--nom=valeur" and "--nom valeur" are both accepted; "-" alone is positional (stdin).
+class Arguments {
+  public:
+    struct Option {
+        std::string_view Nom;
+        std::string_view Court;
+        bool AvecValeur;
+    };
+
+    Arguments(int argc, char** argv, int debut, std::vector<Option> options)
+        : Options(std::move(options)) {
+        for (int i = debut; i < argc && Erreur.empty(); ++i) {
+            std::string_view a = argv[i];
+            if (a.size() < 2 || a[0] != '-') {
+                Positionnels.push_back(a);
+                continue;
+            }
+            std::string_view nom = a, valeur;
+            bool valeurJointe = false;
+            if (const size_t egal = a.find('='); a.starts_with("--") && egal != a.npos) {
+                nom = a.substr(0, egal);
+                valeur = a.substr(egal + 1);
+                valeurJointe = true;
+            }
+            const Option* o = Cherche(nom);
+            if (o == nullptr) {
+                Erreur = "option inconnue " + Cite(nom);
+            } else if (!o->AvecValeur && valeurJointe) {
+                Erreur = "l'option " + Cite(o->Nom) + " ne prend pas de valeur";
+            } else if (o->AvecValeur && !valeurJointe) {
+                if (i + 1 >= argc) {
+                    Erreur = "l'option " + Cite(o->Nom) + " attend une valeur";
+                } else {
+                    Valeurs.emplace_back(o->Nom, argv[++i]);
+                }
+            } else {
+                Valeurs.emplace_back(o->Nom, valeur);
+            }
+        }
+    }
+
+    std::string Erreur;
+    std::vector<std::string_view> Positionnels;
+    // In command-line order, repeated options included.
+    std::vector<std::pair<std::string_view, std::string_view>> Valeurs;
+
+  private:
+    const Option* Cherche(std::string_view nom) const {
+        for (const Option& o : Options) {
+            if (nom == o.Nom || (!o.Court.empty() && nom == o.Court)) return &o;
+        }
+        return nullptr;
+    }
+    std::vector<Option> Options;
+};
+
+// Reads and checks a saved game; on failure prints why and returns false.
+bool ChargePartie(const std::string& chemin, PartieLue& partie) {
+    std::string texte;
+    std::string raison = FichierTexte::Lit(chemin, texte);
+    if (!raison.empty()) {
+        ErreurFichier("impossible de lire " + Cite(chemin) + " : " + raison);
+        return false;
+    }
+    raison = FichierPartie::Lit(texte, partie);
+    if (!raison.empty()) {
+        ErreurFichier(Cite(chemin) + " n'est pas une partie valide : " + raison);
+        return false;
+    }
+    return true;
+}
+
+// One decimal, with a decimal comma.
+std::string UneDecimale(double v) {
+    char tampon[32];
+    std::snprintf(tampon, sizeof tampon, "%.1f", v);
+    std::string s = tampon;
+    for (char& c : s) {
+        if (c == '.') c = ',';
+    }
+    return s;
+}
+
+// A line of progress on a terminal, rewritten in place.
+class LigneProgres {
+  public:
+    LigneProgres() : Actif(::isatty(STDERR_FILENO) == 1) {}
+    ~LigneProgres() { Efface(); }
+    void Affiche(const std::string& texte) {
+        if (!Actif) return;
+        std::string ligne = "\r" + texte;
+        if (texte.size() < Longueur) ligne.append(Longueur - texte.size(), ' ');
+        Longueur = texte.size();
+        std::cerr << ligne << std::flush;
+    }
+    void Efface() {
+        if (!Actif || Longueur == 0) return;
+        std::cerr << '\r' << std::string(Longueur, ' ') << '\r' << std::flush;
+        Longueur = 0;
+    }
+    const bool Actif;
+
+  private:
+    size_t Longueur = 0;
+};
+
+int CommandeCount(int argc, char** argv) {
+    Arguments a(argc, argv, 2,
+                {{"--start", "", true}, {"--threads", "", true}, {"--all", "", false}});
+    if (!a.Erreur.empty()) return ErreurUsage(a.Erreur);
+    if (a.Positionnels.empty()) return ErreurUsage("mode manquant");
+    if (a.Positionnels.size() > 1) return ErreurUsage("argument en trop " + Cite(a.Positionnels[1]));
+    const auto mode = LitMode(a.Positionnels[0]);
+    if (!mode) return ErreurUsage("mode inconnu " + Cite(a.Positionnels[0]));
+    const int16_t maxLC = *mode % 2 == 0 ? 9 : 5;
+
+    std::vector<CaseLC> departs;
+    int fils = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    bool tout = false;
+    for (const auto& [nom, valeur] : a.Valeurs) {
+        if (nom == "--start") {
+            const auto c = LitCase(valeur, maxLC);
+            if (!c) {
+                return ErreurUsage("case de départ " + Cite(valeur) + " invalide : attendu L,C de 0 à " +
+                                   std::to_string(maxLC));
+            }
+            departs.push_back(*c);
+        } else if (nom == "--threads") {
+            const auto n = LitEntier(valeur, 1, 256);
+            if (!n) return ErreurUsage("nombre de fils " + Cite(valeur) + " invalide : attendu 1 à 256");
+            fils = static_cast<int>(*n);
+        } else {
+            tout = true;
+        }
+    }
+    if (tout && !departs.empty()) {
+        return ErreurUsage("--all compte depuis la table des cases de départ : sans --start");
+    }
+    if (departs.empty()) {
+        const auto table = AutoCherche::CasesDepart(maxLC);
+        departs.assign(table.begin(), table.end());
+    }
+
+    Comptage comptage(*mode, departs);
+    LigneProgres progres;
+    const auto debut = std::chrono::steady_clock::now();
+    auto avant = debut;
+    uint64_t pasAvant = 0;
+    Interruption::Installe();
+    const Comptage::Resultat r =
+        comptage.Execute(fils, std::chrono::milliseconds(250), [&] {
+            if (progres.Actif) {
+                const auto maintenant = std::chrono::steady_clock::now();
+                const uint64_t pas = comptage.NbPas();
+                const double s = std::chrono::duration<double>(maintenant - avant).count();
+                const double vitesse = s > 0 ? static_cast<double>(pas - pasAvant) / s : 0;
+                avant = maintenant;
+                pasAvant = pas;
+                progres.Affiche("Cases de départ : " + std::to_string(comptage.NbCasesFinies()) +
+                                "/" + std::to_string(comptage.NbDeparts()) + " ; " +
+                                UneDecimale(vitesse / 1e6) + " millions de pas/s");
+            }
+            return !Interruption::Demandee();
+        });
+    Interruption::Retablit();
+    progres.Efface();
+
+    const char* const partiel = " (partiel)";
+    uint64_t plateau = 0;
+    for (size_t i = 0; i < departs.size(); ++i) {
+        std::cout << departs[i].L << ',' << departs[i].C << ' ' << r.ParCase[i]
+                  << (r.CaseComplete[i] ? "" : partiel) << '\n';
+        plateau += r.ParCase[i] * static_cast<uint64_t>(Comptage::PoidsSymetrie(departs[i]));
+    }
+    const bool complet = r.Complet();
+    std::cout << "total " << r.Total() << (complet ? "" : partiel) << '\n';
+    if (tout) std::cout << "plateau " << plateau << (complet ? "" : partiel) << '\n';
+    std::cout << std::flush;
+    if (progres.Actif) {
+        const double s =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+        std::cerr << Texte::Groupe(static_cast<int64_t>(r.NbPas)) << " pas en " << UneDecimale(s)
+                  << " s\n";
+    }
+    return complet ? OutilCli::SortieOk : Interruption::CodeSortie;
+}
+
+int CommandeSolve(int argc, char** argv) {
+    Arguments a(argc, argv, 2, {{"--magic", "", false}, {"--output", "-o", true}});
+    if (!a.Erreur.empty()) return ErreurUsage(a.Erreur);
+    if (a.Positionnels.empty()) return ErreurUsage("fichier de partie manquant");
+    if (a.Positionnels.size() > 1) return ErreurUsage("argument en trop " + Cite(a.Positionnels[1]));
+    bool magic = false;
+    std::string sortie = "-";
+    for (const auto& [nom, valeur] : a.Valeurs) {
+        if (nom == "--magic") magic = true;
+        else sortie = std::string(valeur);
+    }
+    if (sortie.empty()) return ErreurUsage("fichier de sortie vide");
+
+    const std::string chemin(a.Positionnels[0]);
+    PartieLue partie;
+    if (!ChargePartie(chemin, partie)) return OutilCli::SortieFichier;
+    Plateau p;
+    FichierPartie::Applique(partie, p);
+    // The search driver picks its kind from the board, as the game's "Recherche…" does.
+    const bool rechercheComplete = p.Nombre == 0 || p.CaseDepart < Plateau::PasDeRecherche;
+
+    EntourageCli e;
+    e.Magic = magic;
+    LigneProgres progres;
+    std::mutex verrou;
+    std::condition_variable fin;
+    bool finie = false;
+    std::string texteNbSol;
+    if (progres.Actif) {
+        e.SurNbSol = [&](const std::string& t) {
+            const std::lock_guard<std::mutex> g(verrou);
+            texteNbSol = t;
+        };
+    }
+
+    bool interrompue = false;
+    Interruption::Installe();
+    p.RechEnCours.store(true);
+    std::thread travailleur([&] {
+        AutoCherche::Execute(p, e);
+        const std::lock_guard<std::mutex> g(verrou);
+        finie = true;
+        fin.notify_all();
+    });
+    {
+        std::unique_lock<std::mutex> l(verrou);
+        while (!fin.wait_for(l, std::chrono::milliseconds(250), [&] { return finie; })) {
+            if (Interruption::Demandee() && !interrompue) {
+                interrompue = true;
+                p.RechEnCours.store(false);
+            }
+            if (!texteNbSol.empty()) {
+                const std::string t = "Solutions : " + texteNbSol;
+                l.unlock();
+                progres.Affiche(t);
+                l.lock();
+            }
+        }
+    }
+    travailleur.join();
+    Interruption::Retablit();
+    progres.Efface();
+    if (!e.Alertes.empty()) std::cerr << e.Alertes << '\n';
+
+    const std::string raison = FichierTexte::Ecrit(sortie, FichierPartie::Ecrit(p));
+    if (!raison.empty()) {
+        return ErreurFichier("impossible d'écrire " + Cite(sortie) + " : " + raison);
+    }
+
+    const std::string nbSol = Texte::Groupe(p.NbSol);
+    if (rechercheComplete) {
+        if (p.CaseDepart < Plateau::PasDeRecherche) {
+            const size_t nbDeparts = AutoCherche::CasesDepart(p.MaxLC).size();
+            std::cerr << "Recherche complète suspendue à la case de départ "
+                      << p.CaseDepart + 1 << " sur " << nbDeparts << " : " << nbSol
+                      << " solutions jusqu'ici. Relancer « solve » sur la partie écrite pour "
+                         "la reprendre.\n";
+        } else {
+            std::cerr << "Recherche complète terminée : " << nbSol << " solutions.\n";
+        }
+    } else if (p.Nombre == p.NbCases) {
+        std::cerr << "Solution trouvée.\n";
+    } else if (interrompue) {
+        std::cerr << "Recherche interrompue avant toute solution : la partie écrite garde le "
+                     "chemin atteint.\n";
+    } else {
+        std::cerr << "Aucune solution depuis cette position.\n";
+    }
+    return interrompue ? Interruption::CodeSortie : OutilCli::SortieOk;
+}
+
+int CommandeHints(int argc, char** argv) {
+    Arguments a(argc, argv, 2, {{"--level", "", true}, {"--budget", "", true}});
+    if (!a.Erreur.empty()) return ErreurUsage(a.Erreur);
+    if (a.Positionnels.empty()) return ErreurUsage("fichier de partie manquant");
+    if (a.Positionnels.size() > 1) return ErreurUsage("argument en trop " + Cite(a.Positionnels[1]));
+    int16_t niveau = 3;
+    uint16_t budget = 60;
+    for (const auto& [nom, valeur] : a.Valeurs) {
+        if (nom == "--level") {
+            const auto n = LitEntier(valeur, 1, 3);
+            if (!n) return ErreurUsage("niveau d'aide " + Cite(valeur) + " invalide : attendu 1 à 3");
+            niveau = static_cast<int16_t>(*n);
+        } else {
+            const auto n = LitEntier(valeur, 0, 9999);
+            if (!n) return ErreurUsage("budget " + Cite(valeur) + " invalide : attendu 0 à 9999");
+            budget = static_cast<uint16_t>(*n);
+        }
+    }
+
+    PartieLue partie;
+    if (!ChargePartie(std::string(a.Positionnels[0]), partie)) return OutilCli::SortieFichier;
+    Plateau p;
+    FichierPartie::Applique(partie, p);
+    EntourageCli e;
+    e.Budget = budget;
+    p.RechEnCours.store(false);
+    // The trials stop when this is -1: it holds the level being judged, as in the display
+    // thread.
+    p.ThrAffParam.store(niveau);
+
+    int nb = 0;
+    for (int16_t L = 0; L <= p.MaxLC; ++L) {
+        for (int16_t C = 0; C <= p.MaxLC; ++C) {
+            if (!Indices::EstCandidate(p, L, C)) continue;
+            const uint32_t coul = Indices::CouleurIndice(p, e, L, C, niveau);
+            const char* nom = coul == CoulIndiceVert     ? "vert"
+                              : coul == CoulIndiceOrange ? "orange"
+                                                         : "bleu";
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "%06X", static_cast<unsigned>(coul));
+            std::cout << L << ',' << C << ' ' << nom << ' ' << hex << '\n';
+            ++nb;
+        }
+    }
+    p.ThrAffParam.store(-1);
+    std::cout << std::flush;
+    if (nb == 0) std::cerr << "Aucune case candidate.\n";
+    return OutilCli::SortieOk;
+}
+
+int CommandeCheck(int argc, char** argv) {
+    Arguments a(argc, argv, 2, {});
+    if (!a.Erreur.empty()) return ErreurUsage(a.Erreur);
+    if (a.Positionnels.empty()) return ErreurUsage("fichier de partie manquant");
+    if (a.Positionnels.size() > 1) return ErreurUsage("argument en trop " + Cite(a.Positionnels[1]));
+    PartieLue partie;
+    if (!ChargePartie(std::string(a.Positionnels[0]), partie)) return OutilCli::SortieFichier;
+    std::cout << "valide\n" << std::flush;
+    return OutilCli::SortieOk;
+}
+
+} // namespace
+
+int OutilCli::Execute(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        if (a == "--help" || a == "-h") {
+            std::cout << Usage << std::flush;
+            return SortieOk;
+        }
+    }
+    if (argc < 2) return ErreurUsage("commande manquante");
+    const std::string_view commande = argv[1];
+    if (commande == "count") return CommandeCount(argc, argv);
+    if (commande == "solve") return CommandeSolve(argc, argv);
+    if (commande == "hints") return CommandeHints(argc, argv);
+    if (commande == "check") return CommandeCheck(argc, argv);
+    return ErreurUsage("commande inconnue " + Cite(commande));
+}

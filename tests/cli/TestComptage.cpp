@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <vector>
+
+#include "AutoCherche.h"
+#include "Comptage.h"
+#include "EntourageCli.h"
+#include "Plateau.h"
+
+namespace {
+
+constexpr int16_t Etoile6 = 1;
+constexpr int16_t Cavalier6 = 3;
+
+// Known counts from single starting cells: the knight's figures add up, over the symmetry
+// classes, to the 6 637 920 directed open knight's tours of the 6 x 6 board.
+struct CasCompte {
+    int16_t Mode;
+    CaseLC Depart;
+    uint64_t Nb;
+};
+constexpr CasCompte CasRapides[] = {
+    {Cavalier6, {1, 2}, 49578},
+    {Cavalier6, {2, 2}, 52662},
+    {Etoile6, {2, 2}, 101642},
+};
+
+constexpr uint64_t Cavalier6Table[] = {524486, 289050, 115837, 173402, 49578, 52662};
+
+Comptage::Resultat Compte(int16_t mode, std::vector<CaseLC> departs, int fils) {
+    Comptage c(mode, std::move(departs));
+    return c.Execute(fils, std::chrono::milliseconds(50), [] { return true; });
+}
+
+// The whole walk from one starting cell, without any cutting: the 1 placed as the full
+// search places it, then the walk with 1 as its floor.
+uint64_t CompteSansDecoupe(int16_t mode, CaseLC depart) {
+    Plateau p;
+    p.ChgtModeJeu(mode);
+    p.InitCarre(true);
+    p.CptNbreDir();
+    p.DirNbre(0) = 0;
+    p.Nombre = 1;
+    p.CL = depart.L;
+    p.CC = depart.C;
+    p.Carre(p.CL, p.CC) = 1;
+    const int16_t d = p.Avance(p.CL, p.CC);
+    EntourageCli e;
+    p.RechEnCours.store(true);
+    bool termine = false;
+    const uint64_t n = AutoCherche::CompteSousArbre(p, e, 1, d, termine);
+    EXPECT_TRUE(termine);
+    return n;
+}
+
+// The units must together cover the walk's tree exactly once: any slip in the order or the
+// pruning of the first moves shows up as a different count.
+TEST(Comptage, LesUnitesCouvrentLeParcoursUneFois) {
+    for (const CasCompte& c : CasRapides) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.Mode << ", " << c.Depart.L << ','
+                                        << c.Depart.C);
+        const Comptage::Resultat r = Compte(c.Mode, {c.Depart}, 1);
+        ASSERT_TRUE(r.Complet());
+        EXPECT_EQ(r.ParCase[0], c.Nb);
+        EXPECT_EQ(CompteSansDecoupe(c.Mode, c.Depart), c.Nb);
+        EXPECT_GT(r.NbPas, r.ParCase[0]);
+    }
+}
+
+TEST(Comptage, PoidsDesClassesDeSymetrie) {
+    // Every cell of the board falls in the class of exactly one cell of the table.
+    for (const int16_t maxLC : {int16_t{5}, int16_t{9}}) {
+        int couvertes = 0;
+        for (const CaseLC c : AutoCherche::CasesDepart(maxLC)) couvertes += Comptage::PoidsSymetrie(c);
+        EXPECT_EQ(couvertes, (maxLC + 1) * (maxLC + 1));
+    }
+}
+
+TEST(ComptageFils, MemesComptesQuelQueSoitLeNombreDeFils) {
+    std::vector<CaseLC> departs;
+    for (const CasCompte& c : CasRapides) {
+        if (c.Mode == Cavalier6) departs.push_back(c.Depart);
+    }
+    for (const int fils : {1, 2, 3}) {
+        SCOPED_TRACE(testing::Message() << fils << " fils");
+        const Comptage::Resultat r = Compte(Cavalier6, departs, fils);
+        ASSERT_TRUE(r.Complet());
+        EXPECT_EQ(r.ParCase, (std::vector<uint64_t>{49578, 52662}));
+    }
+}
+
+// A stop leaves partial counts; a cell reported complete must still hold its exact count.
+TEST(ComptageFils, ArretDonneDesComptesPartielsExacts) {
+    const auto table = AutoCherche::CasesDepart(5);
+    Comptage c(Cavalier6, {table.begin(), table.end()});
+    int veilles = 0;
+    const Comptage::Resultat r = c.Execute(2, std::chrono::milliseconds(1), [&] {
+        return ++veilles < 20;
+    });
+    EXPECT_FALSE(r.Complet());
+    ASSERT_EQ(r.ParCase.size(), 6u);
+    for (size_t i = 0; i < 6; ++i) {
+        if (r.CaseComplete[i]) {
+            EXPECT_EQ(r.ParCase[i], Cavalier6Table[i]) << "case " << i;
+        } else {
+            EXPECT_LE(r.ParCase[i], Cavalier6Table[i]) << "case " << i;
+        }
+    }
+}
+
+TEST(ComptageLent, TableCavalier6) {
+    const auto table = AutoCherche::CasesDepart(5);
+    const Comptage::Resultat r = Compte(Cavalier6, {table.begin(), table.end()}, 2);
+    ASSERT_TRUE(r.Complet());
+    EXPECT_EQ(r.ParCase, std::vector<uint64_t>(std::begin(Cavalier6Table), std::end(Cavalier6Table)));
+    EXPECT_EQ(r.Total(), 1205015u);
+}
+
+} // namespace
