@@ -1,0 +1,35 @@
+#include "CanevasPlateau.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "WinMain.h"
+
+CanevasPlateau::CanevasPlateau(WinMain& fenetre, QWidget* parent)
+    : QWidget(parent), Fenetre(fenetre) {
+    setFocusPolicy(Qt::NoFocus);
+    // Every paint covers the whole canvas with the screen picture.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void CanevasPlateau::paintEvent(QPaintEvent*) {
+    ++Peints;
+    QPainter g(this);
+    Fenetre.CanvasBid_Paint(g);
+}
+
+void CanevasPlateau::mousePressEvent(QMouseEvent* event) {
+    // One press and one release per click, whatever other buttons do meanwhile.
+    if (event->buttons() != event->button()) return;
+    const QPointF p = event->position();
+    Fenetre.CanvasBid_MouseDown(static_cast<int>(std::floor(p.x())),
+                                static_cast<int>(std::floor(p.y())),
+                                event->button() == Qt::RightButton);
+}
+
+void CanevasPlateau::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->buttons() != Qt::NoButton) return;
+    const QPointF p = event->position();
+    Fenetre.CanvasBid_MouseUp(static_cast<int>(std::floor(p.x())),
+                              static_cast<int>(std::floor(p.y())));
+}

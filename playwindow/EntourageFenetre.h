@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QImage>
+#include <string>
+
+#include "Entourage.h"
+
+class FilTravail;
+class WinMain;
+
+// What a worker of the main window (the display thread or the search) reaches of the window:
+// the clock, the settings, the magic key, its own picture and the hand-over of its frames, and
+// the texts and timers that carry its results to the UI thread. Everything here is safe to call
+// from the worker: atomics, the hand-over's mutex, and queued calls that arm the timers on the
+// UI thread.
+class EntourageFenetre : public Entourage {
+  public:
+    EntourageFenetre(WinMain& fenetre, FilTravail& fil, bool recherche);
+
+    bool TouchMagic_P() override;
+    int64_t Ticks() override;
+    int16_t Aide() override;
+    uint16_t TpsCalcul() override;
+    void AfficheCarre(int16_t niveau) override;
+    void PublieNbSol(const std::string& texte) override;
+    void JoueCarillon(bool attendre) override;
+    void FinRecherche(const std::string& texteDuree) override;
+    void AlerteDev(const std::string& texte) override;
+
+    // The worker has been asked to stop: RechEnCours cleared for the search, ThrAffParam -1 for
+    // the display thread.
+    bool Arret() const;
+
+    // The picture the worker draws into; handed over to the screen frame by frame.
+    QImage Tampon;
+    FilTravail& Fil;
+
+  private:
+    WinMain& Fenetre;
+    const bool Recherche;
+};

@@ -1,0 +1,208 @@
+#pragma once
+
+#include <QImage>
+#include <QMainWindow>
+#include <QTimer>
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "DessinPlateau.h"
+#include "EntourageFenetre.h"
+#include "FilTravail.h"
+#include "Horloge.h"
+#include "Plateau.h"
+#include "VueModeJeu.h"
+
+class CanevasPlateau;
+class MenusJeu;
+class QLabel;
+class Reglages;
+class RoueProgres;
+
+// The play window: the board canvas with its pictures, the labels under it, the timers and the
+// two workers (the display thread, which redraws the board with its hints, and the search).
+//
+// The window owns the board. While a worker runs the board is the worker's: the UI thread only
+// paints the last finished frame, and it stops and joins the display thread before any click or
+// key changes the board; during a search it refuses clicks and keys but Escape, and the menu
+// flag keeps the commands that change the board disabled.
+class WinMain : public QMainWindow, private VueModeJeu {
+    Q_OBJECT
+    friend class EntourageFenetre;
+
+  public:
+    // horloge: the clocks (nullptr: the program's own).
+    explicit WinMain(Reglages& reglages, Horloge* horloge = nullptr, QWidget* parent = nullptr);
+    ~WinMain() override;
+
+    // The board. UI thread, while no worker runs.
+    Plateau& Jeu() { return P; }
+    Reglages& Reg() { return R; }
+    // The menu bar whose check marks and enabled states the window keeps (nullptr: none).
+    void DefinitMenus(MenusJeu* menus);
+
+    // Window side of the opening: pictures, initial values, a fresh Cavalier 6 x 6 game, then
+    // shows the window and arms TimerFinWMOpen, which draws the board for the first time.
+    void Event_Opening();
+
+    // --- Board canvas --------------------------------------------------------------------
+    bool CanvasBid_MouseDown(int x, int y, bool contextuel);
+    void CanvasBid_MouseUp(int x, int y);
+    void CanvasBid_Paint(QPainter& g);
+    // Shows the frame a worker has handed over and lets it go on.
+    void CanvCarrRefresh();
+
+    // --- Play ---------------------------------------------------------------------------
+    // Takes back the last number.
+    void Revenir();
+    // The magic key is held now. Any thread.
+    bool TouchMagic_P();
+    // Lets the player choose the magic key.
+    void TouchMagic_C();
+    // The window's key handler; always handled.
+    bool Event_KeyDown(int touche, const QString& texte);
+
+    // --- Workers -------------------------------------------------------------------------
+    // start: cancel any running display, wait for its end, start a display at niveau.
+    // Otherwise only cancel and wait (niveau unused, -2 by convention).
+    void L_ThreadAffCarre(int16_t niveau, bool start);
+    // start: the search worker; otherwise stop it and wait for its end.
+    void L_ThreadAutoCherch(bool start);
+    // A worker has been started and not joined yet.
+    bool AffichageActif() const { return FilAff.Actif(); }
+    bool RechercheActive() const { return P.RechEnCours.load() || FilRech.Actif(); }
+    // "Recherche…" carries its check mark.
+    bool RechercheCochee() const { return RechCochee; }
+
+    // Full reset of the board with the window's part of it (label, tooltip).
+    void InitCarre(bool complet);
+
+    // --- Commands (until the application object carries them) -------------------------------
+    void FichierNouvellePartie();
+    void JeuNbCases(int16_t mode);
+    void EditRevenir();
+    void OptionsAuto();
+    void OptionsDefMagic();
+
+    // --- Controls and timers -----------------------------------------------------------------
+    CanevasPlateau* CanvasBid = nullptr;
+    QLabel* StTextNotes = nullptr;
+    QLabel* StaticTextNbSol = nullptr;
+    QLabel* StaticTextTpsRech = nullptr;
+    QLabel* LabBlockUI = nullptr;
+    RoueProgres* ProgWheelThr = nullptr;
+
+    QTimer TimerFinAffCarre;
+    QTimer TimerDebug;
+    QTimer TimerVerMaJ;
+    QTimer TimerQuit;
+    QTimer TimerFinWMOpen;
+    QTimer TimerStTxtTpsRech;
+    QTimer TimerFinAutoCherch;
+    QTimer TimerRafraichCarre;
+    QTimer TimerStTextNbSol;
+
+    // The picture the canvas shows (UI thread).
+    const QImage& CanvTamp() const { return EcranTamp; }
+    // Frames shown so far (taken from a worker).
+    uint64_t NbImages() const { return Images; }
+
+    // Figures for the benchmarks: time the workers spent drawing frames (hint trials excluded),
+    // frames drawn, and the longest level-3 trial.
+    struct Mesures {
+        int64_t NsDessin = 0;
+        int64_t NbDessins = 0;
+        int64_t UsEssaiMax = 0;
+    };
+    Mesures LitMesures() const;
+    void RemetMesures();
+
+  public slots:
+    void TimerFinAffCarre_Action();
+    void TimerDebug_Action();
+    void TimerFinWMOpen_Action();
+    void TimerStTxtTpsRech_Action();
+    void TimerFinAutoCherch_Action();
+    void TimerRafraichCarre_Action();
+    void TimerStTextNbSol_Action();
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* objet, QEvent* event) override;
+
+  private slots:
+    // Queued from the workers: timers are armed on the thread that owns them.
+    void ArmeTimerRafraichCarre();
+    void ArmeTimerFinAffCarre();
+    void ArmeTimerStTextNbSol();
+    void ArmeTimerFinAutoCherch();
+    void ArmeTimerDebug();
+
+  private:
+    // VueModeJeu
+    void CocheModeJeu(int16_t mode) override;
+    void TitreModeJeu(int16_t mode) override;
+    void TailleCanvas(int& largeur, int& hauteur) override;
+    void ComposeFond() override;
+
+    void ThreadAffCarre_Run();
+    void ThreadAutoCherch_Run();
+    // Whole-board redraw into the worker's picture at help level niveau, then the hand-over.
+    void RafraichiCarre(int16_t niveau, EntourageFenetre& e);
+    // Waits for the end of a worker, showing its frames meanwhile.
+    void AttendFinFil(FilTravail& fil);
+    // A search that has ended by itself may still be finishing its last frame: wait for it.
+    void JointRechercheFinie();
+    // Texts from the workers, then the timer that shows them.
+    void PublieTexteNbSol(const std::string& texte, bool fin);
+    void AlerteDepuisFil(const std::string& texte);
+    // Asks what to do with a suspended full search; true when the player chose to abandon it
+    // (then abandoned) or none is pending.
+    bool AbandonRechercheGlobale();
+    // One step of the path replay.
+    void PasRejeu(bool arriere);
+    void DessCellEcran(int16_t L, int16_t C, QRgb fond);
+    void EnableMenuBoutons();
+    void MajModificateurs(int modifs);
+    qreal RatioPixels() const;
+    void PrepareTampon(EntourageFenetre& e);
+
+    Reglages& R;
+    std::unique_ptr<Horloge> HorlogeParDefaut;
+    Horloge* Horl;
+    MenusJeu* Menus = nullptr;
+    Plateau P;
+    DessinPlateau Dessin;
+    QImage Fond;
+    QImage EcranTamp;
+    uint64_t Images = 0;
+
+    FilTravail FilAff;
+    FilTravail FilRech;
+    EntourageFenetre EntAff;
+    EntourageFenetre EntRech;
+
+    // Under the last press on the canvas; meaningful while PressionValide.
+    int16_t ClicL = -20, ClicC = -20;
+    bool PressionValide = false;
+    bool RechCochee = false;
+    double MicSecTpsRech = 0;
+    // The live modifier keys (Qt::KeyboardModifiers), kept by the UI thread for the workers.
+    std::atomic<int> ThrModifs{0};
+    QTimer TimerModifs;
+
+    // Texts handed over by the workers.
+    std::mutex MTextes;
+    std::string TextTimerNbSol;  // the solution count for its label
+    std::string TextTimerDuree;  // the elapsed time of the search that has ended
+    std::string TextDebug;
+    std::atomic<bool> AlertePendante{false};
+
+    std::atomic<int64_t> NsDessin{0};
+    std::atomic<int64_t> NbDessins{0};
+    std::atomic<int64_t> UsEssaiMax{0};
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <atomic>
+#include <cstdint>
+
+// The settings record: what the preferences file keeps between runs. The fields a worker reads
+// while it runs (help level, computing time, magic key, transparency, count display) are
+// atomics: the preferences window may change them under a running search or hint analysis.
+class Reglages {
+  public:
+    Reglages();
+    Reglages(const Reglages&) = delete;
+    Reglages& operator=(const Reglages&) = delete;
+
+    // Gives every setting its default; the date of the previous start becomes dateDuJour.
+    void Defauts(const QDateTime& dateDuJour = QDateTime());
+
+    bool SauvPart = true;    // save the game in progress at closing, reopen it at the next start
+    bool DiagAlert = true;   // ask before a modified game is discarded
+    uint8_t VolSons = 60;    // volume of the sound effects, 0 to 100
+    std::atomic<uint8_t> Aide{1};        // help level, 0 to 3
+    std::atomic<uint8_t> Transp{195};    // hint fills: 0 opaque to 255 invisible
+    std::atomic<uint16_t> TpsCalcul{60}; // budget of one level-3 trial, in 60ths of a second
+    std::atomic<bool> AffNbDir{false};   // empty cells show their count of free targets
+    std::atomic<int16_t> N_Magic{1};     // magic key: 0 Shift, 1 Control, 2 Alt (Option)
+    bool AutoCheckUpdt = false;          // look for a new version at the first start of a day
+    bool DejaDonne = false;              // the user has declared a donation
+    QDateTime DateDerLaunch;             // previous start; null when unknown
+    QString FichPartie;                  // absolute path of the game's file; empty when none
+};
