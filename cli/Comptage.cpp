@@ -19,7 +19,8 @@ struct Comptage::Fil {
 
 uint64_t Comptage::Resultat::Total() const {
     uint64_t t = 0;
-    for (const uint64_t n : ParCase) t += n;
+    for (const uint64_t n : ParCase)
+        t += n;
     return t;
 }
 
@@ -68,7 +69,8 @@ void Comptage::Decoupe(Plateau& p, int16_t premiere, const Unite& u) {
         Unites.push_back(u);
         return;
     }
-    for (int16_t d = premiere; d != -1; d = p.DirPossible(p.CL, p.CC, static_cast<int16_t>(d + 1))) {
+    for (int16_t d = premiere; d != -1;
+         d = p.DirPossible(p.CL, p.CC, static_cast<int16_t>(d + 1))) {
         Plateau q;
         q.CopieDe(p);
         q.DirNbre(q.Nombre) = d;
@@ -81,7 +83,8 @@ void Comptage::Decoupe(Plateau& p, int16_t premiere, const Unite& u) {
 
 uint64_t Comptage::NbPas() const {
     uint64_t n = 0;
-    for (const auto& f : Fils) n += f->Pas.load(std::memory_order_relaxed);
+    for (const auto& f : Fils)
+        n += f->Pas.load(std::memory_order_relaxed);
     return n;
 }
 
@@ -95,7 +98,8 @@ Comptage::Resultat Comptage::Execute(int nbFils, std::chrono::milliseconds perio
     DrapArret.store(false);
     CasesFinies.store(0);
     Restantes = std::make_unique<std::atomic<int>[]>(Departs.size());
-    for (size_t i = 0; i < Departs.size(); ++i) Restantes[i].store(UnitesParCase[i]);
+    for (size_t i = 0; i < Departs.size(); ++i)
+        Restantes[i].store(UnitesParCase[i]);
 
     Fils.clear();
     for (int i = 0; i < nbFils; ++i) {
@@ -129,11 +133,13 @@ Comptage::Resultat Comptage::Execute(int nbFils, std::chrono::milliseconds perio
             l.lock();
             if (!continuer && !DrapArret.load()) {
                 DrapArret.store(true);
-                for (auto& f : Fils) f->Carre.RechEnCours.store(false);
+                for (auto& f : Fils)
+                    f->Carre.RechEnCours.store(false);
             }
         }
     }
-    for (auto& f : Fils) f->Thread.join();
+    for (auto& f : Fils)
+        f->Thread.join();
 
     Resultat r;
     r.ParCase.assign(Departs.size(), 0);
@@ -143,7 +149,8 @@ Comptage::Resultat Comptage::Execute(int nbFils, std::chrono::milliseconds perio
         r.ParCase[c] += comptes[i];
         if (!finies[i]) r.CaseComplete[c] = false;
     }
-    for (const auto& f : Fils) r.NbPas += f->Carre.NbPas;
+    for (const auto& f : Fils)
+        r.NbPas += f->Carre.NbPas;
     return r;
 }
 

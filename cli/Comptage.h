@@ -22,7 +22,7 @@ class Comptage {
     static constexpr int ProfondeurUnites = 3;
 
     struct Resultat {
-        std::vector<uint64_t> ParCase; // solutions counted from each starting cell
+        std::vector<uint64_t> ParCase;  // solutions counted from each starting cell
         std::vector<bool> CaseComplete; // false: stopped before that cell was exhausted
         uint64_t NbPas = 0;             // walk steps taken by all threads
         uint64_t Total() const;

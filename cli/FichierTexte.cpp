@@ -10,14 +10,21 @@ namespace {
 
 std::string RaisonSysteme(int err) {
     switch (err) {
-    case ENOENT: return "fichier ou dossier introuvable";
+    case ENOENT:
+        return "fichier ou dossier introuvable";
     case EACCES:
-    case EPERM: return "permission refusée";
-    case EISDIR: return "c'est un dossier";
-    case ENOSPC: return "plus de place sur le disque";
-    case EROFS: return "système de fichiers en lecture seule";
-    case ENOTDIR: return "un élément du chemin n'est pas un dossier";
-    default: return std::strerror(err);
+    case EPERM:
+        return "permission refusée";
+    case EISDIR:
+        return "c'est un dossier";
+    case ENOSPC:
+        return "plus de place sur le disque";
+    case EROFS:
+        return "système de fichiers en lecture seule";
+    case ENOTDIR:
+        return "un élément du chemin n'est pas un dossier";
+    default:
+        return std::strerror(err);
     }
 }
 

@@ -77,7 +77,9 @@ int ErreurFichier(const std::string& message) {
     return OutilCli::SortieFichier;
 }
 
-std::string Cite(std::string_view s) { return "« " + std::string(s) + " »"; }
+std::string Cite(std::string_view s) {
+    return "« " + std::string(s) + " »";
+}
 
 std::optional<int64_t> LitEntier(std::string_view s, int64_t min, int64_t max) {
     int64_t v = 0;
@@ -89,9 +91,9 @@ std::optional<int64_t> LitEntier(std::string_view s, int64_t min, int64_t max) {
 
 std::optional<int16_t> LitMode(std::string_view s) {
     static constexpr std::string_view Noms[4][2] = {{"etoile10", "étoile10"},
-                                                     {"etoile6", "étoile6"},
-                                                     {"cavalier10", "cavalier10"},
-                                                     {"cavalier6", "cavalier6"}};
+                                                    {"etoile6", "étoile6"},
+                                                    {"cavalier10", "cavalier10"},
+                                                    {"cavalier6", "cavalier6"}};
     for (int16_t m = 0; m < 4; ++m) {
         if (s == Noms[m][0] || s == Noms[m][1]) return m;
     }
@@ -220,7 +222,8 @@ int CommandeCount(int argc, char** argv) {
                 {{"--start", "", true}, {"--threads", "", true}, {"--all", "", false}});
     if (!a.Erreur.empty()) return ErreurUsage(a.Erreur);
     if (a.Positionnels.empty()) return ErreurUsage("mode manquant");
-    if (a.Positionnels.size() > 1) return ErreurUsage("argument en trop " + Cite(a.Positionnels[1]));
+    if (a.Positionnels.size() > 1)
+        return ErreurUsage("argument en trop " + Cite(a.Positionnels[1]));
     const auto mode = LitMode(a.Positionnels[0]);
     if (!mode) return ErreurUsage("mode inconnu " + Cite(a.Positionnels[0]));
     const int16_t maxLC = *mode % 2 == 0 ? 9 : 5;
@@ -232,13 +235,15 @@ int CommandeCount(int argc, char** argv) {
         if (nom == "--start") {
             const auto c = LitCase(valeur, maxLC);
             if (!c) {
-                return ErreurUsage("case de départ " + Cite(valeur) + " invalide : attendu L,C de 0 à " +
-                                   std::to_string(maxLC));
+                return ErreurUsage("case de départ " + Cite(valeur) +
+                                   " invalide : attendu L,C de 0 à " + std::to_string(maxLC));
             }
             departs.push_back(*c);
         } else if (nom == "--threads") {
             const auto n = LitEntier(valeur, 1, 256);
-            if (!n) return ErreurUsage("nombre de fils " + Cite(valeur) + " invalide : attendu 1 à 256");
+            if (!n)
+                return ErreurUsage("nombre de fils " + Cite(valeur) +
+                                   " invalide : attendu 1 à 256");
             fils = static_cast<int>(*n);
         } else {
             tout = true;
@@ -258,21 +263,20 @@ int CommandeCount(int argc, char** argv) {
     auto avant = debut;
     uint64_t pasAvant = 0;
     Interruption::Installe();
-    const Comptage::Resultat r =
-        comptage.Execute(fils, std::chrono::milliseconds(250), [&] {
-            if (progres.Actif) {
-                const auto maintenant = std::chrono::steady_clock::now();
-                const uint64_t pas = comptage.NbPas();
-                const double s = std::chrono::duration<double>(maintenant - avant).count();
-                const double vitesse = s > 0 ? static_cast<double>(pas - pasAvant) / s : 0;
-                avant = maintenant;
-                pasAvant = pas;
-                progres.Affiche("Cases de départ : " + std::to_string(comptage.NbCasesFinies()) +
-                                "/" + std::to_string(comptage.NbDeparts()) + " ; " +
-                                UneDecimale(vitesse / 1e6) + " millions de pas/s");
-            }
-            return !Interruption::Demandee();
-        });
+    const Comptage::Resultat r = comptage.Execute(fils, std::chrono::milliseconds(250), [&] {
+        if (progres.Actif) {
+            const auto maintenant = std::chrono::steady_clock::now();
+            const uint64_t pas = comptage.NbPas();
+            const double s = std::chrono::duration<double>(maintenant - avant).count();
+            const double vitesse = s > 0 ? static_cast<double>(pas - pasAvant) / s : 0;
+            avant = maintenant;
+            pasAvant = pas;
+            progres.Affiche("Cases de départ : " + std::to_string(comptage.NbCasesFinies()) + "/" +
+                            std::to_string(comptage.NbDeparts()) + " ; " +
+                            UneDecimale(vitesse / 1e6) + " millions de pas/s");
+        }
+        return !Interruption::Demandee();
+    });
     Interruption::Retablit();
     progres.Efface();
 
@@ -300,12 +304,15 @@ int CommandeSolve(int argc, char** argv) {
     Arguments a(argc, argv, 2, {{"--magic", "", false}, {"--output", "-o", true}});
     if (!a.Erreur.empty()) return ErreurUsage(a.Erreur);
     if (a.Positionnels.empty()) return ErreurUsage("fichier de partie manquant");
-    if (a.Positionnels.size() > 1) return ErreurUsage("argument en trop " + Cite(a.Positionnels[1]));
+    if (a.Positionnels.size() > 1)
+        return ErreurUsage("argument en trop " + Cite(a.Positionnels[1]));
     bool magic = false;
     std::string sortie = "-";
     for (const auto& [nom, valeur] : a.Valeurs) {
-        if (nom == "--magic") magic = true;
-        else sortie = std::string(valeur);
+        if (nom == "--magic")
+            magic = true;
+        else
+            sortie = std::string(valeur);
     }
     if (sortie.empty()) return ErreurUsage("fichier de sortie vide");
 
@@ -369,8 +376,8 @@ int CommandeSolve(int argc, char** argv) {
     if (rechercheComplete) {
         if (p.CaseDepart < Plateau::PasDeRecherche) {
             const size_t nbDeparts = AutoCherche::CasesDepart(p.MaxLC).size();
-            std::cerr << "Recherche complète suspendue à la case de départ "
-                      << p.CaseDepart + 1 << " sur " << nbDeparts << " : " << nbSol
+            std::cerr << "Recherche complète suspendue à la case de départ " << p.CaseDepart + 1
+                      << " sur " << nbDeparts << " : " << nbSol
                       << " solutions jusqu'ici. Relancer « solve » sur la partie écrite pour "
                          "la reprendre.\n";
         } else {
@@ -391,13 +398,15 @@ int CommandeHints(int argc, char** argv) {
     Arguments a(argc, argv, 2, {{"--level", "", true}, {"--budget", "", true}});
     if (!a.Erreur.empty()) return ErreurUsage(a.Erreur);
     if (a.Positionnels.empty()) return ErreurUsage("fichier de partie manquant");
-    if (a.Positionnels.size() > 1) return ErreurUsage("argument en trop " + Cite(a.Positionnels[1]));
+    if (a.Positionnels.size() > 1)
+        return ErreurUsage("argument en trop " + Cite(a.Positionnels[1]));
     int16_t niveau = 3;
     uint16_t budget = 60;
     for (const auto& [nom, valeur] : a.Valeurs) {
         if (nom == "--level") {
             const auto n = LitEntier(valeur, 1, 3);
-            if (!n) return ErreurUsage("niveau d'aide " + Cite(valeur) + " invalide : attendu 1 à 3");
+            if (!n)
+                return ErreurUsage("niveau d'aide " + Cite(valeur) + " invalide : attendu 1 à 3");
             niveau = static_cast<int16_t>(*n);
         } else {
             const auto n = LitEntier(valeur, 0, 9999);
@@ -441,7 +450,8 @@ int CommandeCheck(int argc, char** argv) {
     Arguments a(argc, argv, 2, {});
     if (!a.Erreur.empty()) return ErreurUsage(a.Erreur);
     if (a.Positionnels.empty()) return ErreurUsage("fichier de partie manquant");
-    if (a.Positionnels.size() > 1) return ErreurUsage("argument en trop " + Cite(a.Positionnels[1]));
+    if (a.Positionnels.size() > 1)
+        return ErreurUsage("argument en trop " + Cite(a.Positionnels[1]));
     PartieLue partie;
     if (!ChargePartie(std::string(a.Positionnels[0]), partie)) return OutilCli::SortieFichier;
     std::cout << "valide\n" << std::flush;

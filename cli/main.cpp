@@ -1,3 +1,5 @@
 #include "OutilCli.h"
 
-int main(int argc, char** argv) { return OutilCli::Execute(argc, argv); }
+int main(int argc, char** argv) {
+    return OutilCli::Execute(argc, argv);
+}

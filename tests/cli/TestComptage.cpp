@@ -58,8 +58,8 @@ uint64_t CompteSansDecoupe(int16_t mode, CaseLC depart) {
 // pruning of the first moves shows up as a different count.
 TEST(Comptage, LesUnitesCouvrentLeParcoursUneFois) {
     for (const CasCompte& c : CasRapides) {
-        SCOPED_TRACE(testing::Message() << "mode " << c.Mode << ", " << c.Depart.L << ','
-                                        << c.Depart.C);
+        SCOPED_TRACE(testing::Message()
+                     << "mode " << c.Mode << ", " << c.Depart.L << ',' << c.Depart.C);
         const Comptage::Resultat r = Compte(c.Mode, {c.Depart}, 1);
         ASSERT_TRUE(r.Complet());
         EXPECT_EQ(r.ParCase[0], c.Nb);
@@ -72,7 +72,8 @@ TEST(Comptage, PoidsDesClassesDeSymetrie) {
     // Every cell of the board falls in the class of exactly one cell of the table.
     for (const int16_t maxLC : {int16_t{5}, int16_t{9}}) {
         int couvertes = 0;
-        for (const CaseLC c : AutoCherche::CasesDepart(maxLC)) couvertes += Comptage::PoidsSymetrie(c);
+        for (const CaseLC c : AutoCherche::CasesDepart(maxLC))
+            couvertes += Comptage::PoidsSymetrie(c);
         EXPECT_EQ(couvertes, (maxLC + 1) * (maxLC + 1));
     }
 }
@@ -95,9 +96,8 @@ TEST(ComptageFils, ArretDonneDesComptesPartielsExacts) {
     const auto table = AutoCherche::CasesDepart(5);
     Comptage c(Cavalier6, {table.begin(), table.end()});
     int veilles = 0;
-    const Comptage::Resultat r = c.Execute(2, std::chrono::milliseconds(1), [&] {
-        return ++veilles < 20;
-    });
+    const Comptage::Resultat r =
+        c.Execute(2, std::chrono::milliseconds(1), [&] { return ++veilles < 20; });
     EXPECT_FALSE(r.Complet());
     ASSERT_EQ(r.ParCase.size(), 6u);
     for (size_t i = 0; i < 6; ++i) {
@@ -113,7 +113,8 @@ TEST(ComptageLent, TableCavalier6) {
     const auto table = AutoCherche::CasesDepart(5);
     const Comptage::Resultat r = Compte(Cavalier6, {table.begin(), table.end()}, 2);
     ASSERT_TRUE(r.Complet());
-    EXPECT_EQ(r.ParCase, std::vector<uint64_t>(std::begin(Cavalier6Table), std::end(Cavalier6Table)));
+    EXPECT_EQ(r.ParCase,
+              std::vector<uint64_t>(std::begin(Cavalier6Table), std::end(Cavalier6Table)));
     EXPECT_EQ(r.Total(), 1205015u);
 }
 

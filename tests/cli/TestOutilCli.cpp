@@ -61,7 +61,8 @@ std::vector<int> Nombres(const std::string& grille) {
     std::istringstream in(grille);
     std::vector<int> v;
     int n;
-    while (in >> n) v.push_back(n);
+    while (in >> n)
+        v.push_back(n);
     return v;
 }
 
@@ -90,7 +91,8 @@ std::vector<int> Grille(const PartieLue& partie) {
     const int cote = partie.Mode % 2 == 0 ? 10 : 6;
     std::vector<int> v;
     for (int L = 0; L < cote; ++L) {
-        for (int C = 0; C < cote; ++C) v.push_back(partie.Carre[L][C]);
+        for (int C = 0; C < cote; ++C)
+            v.push_back(partie.Carre[L][C]);
     }
     return v;
 }
@@ -118,7 +120,8 @@ class ProcessusCli {
         : FichSortie(dossier / "sortie.txt"), FichErreur(dossier / "erreur.txt") {
         args.insert(args.begin(), TESSORINE_CLI);
         std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
+        for (std::string& a : args)
+            argv.push_back(a.data());
         argv.push_back(nullptr);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
@@ -140,8 +143,10 @@ class ProcessusCli {
         int etat = 0;
         while (::waitpid(Pid, &etat, 0) < 0 && errno == EINTR) {
         }
-        if (WIFEXITED(etat)) i.Code = WEXITSTATUS(etat);
-        else if (WIFSIGNALED(etat)) i.Code = 128 + WTERMSIG(etat);
+        if (WIFEXITED(etat))
+            i.Code = WEXITSTATUS(etat);
+        else if (WIFSIGNALED(etat))
+            i.Code = 128 + WTERMSIG(etat);
         i.Sortie = LitFichier(FichSortie);
         i.Erreur = LitFichier(FichErreur);
         Pid = -1;
@@ -169,7 +174,9 @@ class OutilCliBase : public testing::Test {
     }
     void TearDown() override { fs::remove_all(Dossier); }
 
-    Issue Lance(std::vector<std::string> args) { return ProcessusCli(Dossier, std::move(args)).Attend(); }
+    Issue Lance(std::vector<std::string> args) {
+        return ProcessusCli(Dossier, std::move(args)).Attend();
+    }
 
     // Writes the game of a position and returns its path.
     std::string Partie(const std::string& nom, int16_t mode, const std::string& grille) {
@@ -219,7 +226,8 @@ TEST_F(OutilCli, UsageIncorrectSortAvecLeCode2) {
     };
     for (const auto& args : cas) {
         std::string ligne;
-        for (const auto& a : args) ligne += a + ' ';
+        for (const auto& a : args)
+            ligne += a + ' ';
         SCOPED_TRACE(ligne);
         const Issue i = Lance(args);
         EXPECT_EQ(i.Code, 2);
@@ -372,7 +380,8 @@ TEST_F(OutilCli, HintsJugeChaqueCandidate) {
 }
 
 TEST_F(OutilCliFils, CountDeuxFils) {
-    const Issue i = Lance({"count", "cavalier6", "--start", "1,2", "--start", "2,2", "--threads", "2"});
+    const Issue i =
+        Lance({"count", "cavalier6", "--start", "1,2", "--start", "2,2", "--threads", "2"});
     EXPECT_EQ(i.Code, 0);
     EXPECT_EQ(i.Sortie, "1,2 49578\n2,2 52662\ntotal 102240\n");
     EXPECT_EQ(i.Erreur, "");

@@ -1,0 +1,202 @@
+// Speed of the depth-first walk: counting solutions, the game's own full search, and the
+// level-3 hint judgement. The figures "pas/s" are walk steps (Plateau::NbPas) per second.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "AutoCherche.h"
+#include "Comptage.h"
+#include "EntourageCli.h"
+#include "Indices.h"
+#include "Plateau.h"
+
+namespace {
+
+constexpr int16_t Etoile10 = 0;
+constexpr int16_t Etoile6 = 1;
+constexpr int16_t Cavalier10 = 2;
+constexpr int16_t Cavalier6 = 3;
+
+// Two tours of the 10 x 10 board found by the game's search from the top-left corner.
+constexpr const char* TourEtoile10 = R"(
+     1  92  97   2  91  65   3  78  64   4
+    95  59  71  94  60  76  69  61  75  68
+    98  83  90  51  82  79  52  66  80  53
+    72  93  96  73  70  62  74  77  63   5
+    89  58  99  84  55  50  81  54  49  67
+    32  44  17  33  45  18  34  46  19  35
+    11  25  88  12  26  40  13  27  39   6
+    86  57 100  85  56  47  20  36  48  21
+    31  43  16  30  42  15  29  41  14  28
+    10  24  87   9  23  37   8  22  38   7)";
+
+constexpr const char* TourCavalier10 = R"(
+     1  92  61  70  79  90  77  72  81  88
+    60  69   2  91  62  71  80  89  76  73
+    93  96  59  68   3  78  63  74  87  82
+    44  51  94  97  58  67   4  83  64  75
+    95  38  45  52  41  84  57  66   5  86
+    50  43  98  39  46  53  32  85  56  65
+    37  12  49  42  33  40  47  54  31   6
+    20  99  34  13  48  23  16  29  26  55
+    11  36  21  18   9  14  27  24   7  30
+   100  19  10  35  22  17   8  15  28  25)";
+
+void Nouveau(Plateau& p, int16_t mode) {
+    p.ChgtModeJeu(mode);
+    p.InitCarre(true);
+    p.CptNbreDir();
+}
+
+// Plays the numbers 1 to jusqua of a tour written as rows of numbers, as the player would.
+bool Joue(Plateau& p, int16_t mode, const char* tour, int jusqua) {
+    Nouveau(p, mode);
+    std::istringstream in(tour);
+    std::vector<int> g;
+    for (int n; in >> n;)
+        g.push_back(n);
+    const int cote = p.MaxLC + 1;
+    for (int n = 1; n <= jusqua; ++n) {
+        const auto it = std::find(g.begin(), g.end(), n);
+        if (it == g.end()) return false;
+        const auto i = static_cast<int>(it - g.begin());
+        if (p.PoseNombre(static_cast<int16_t>(i / cote), static_cast<int16_t>(i % cote)) ==
+            IssueCoup::Refuse) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Every solution from one starting cell of the Cavalier 6 x 6 table, with the walk alone on
+// one thread: the 1 placed as the full search places it, then CompteSousArbre.
+void BM_CompteCavalier6UneCase(benchmark::State& st) {
+    const CaseLC c = AutoCherche::CasesDepart(5)[static_cast<size_t>(st.range(0))];
+    uint64_t pas = 0, n = 0;
+    for (auto _ : st) {
+        Plateau p;
+        Nouveau(p, Cavalier6);
+        p.DirNbre(0) = 0;
+        p.Nombre = 1;
+        p.CL = c.L;
+        p.CC = c.C;
+        p.Carre(c.L, c.C) = 1;
+        const int16_t d = p.Avance(c.L, c.C);
+        EntourageCli e;
+        p.RechEnCours.store(true);
+        bool termine = false;
+        n = AutoCherche::CompteSousArbre(p, e, 1, d, termine);
+        pas += p.NbPas;
+    }
+    st.SetLabel(std::to_string(c.L) + "," + std::to_string(c.C));
+    st.counters["solutions"] = static_cast<double>(n);
+    st.counters["pas/s"] =
+        benchmark::Counter(static_cast<double>(pas), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_CompteCavalier6UneCase)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+
+// The whole starting-cell table through the threaded count of the command-line tool
+// (tessorine-cli count MODE --threads N).
+void CompteTable(benchmark::State& st, int16_t mode) {
+    const int16_t maxLC = mode % 2 == 0 ? 9 : 5;
+    const auto table = AutoCherche::CasesDepart(maxLC);
+    Comptage c(mode, {table.begin(), table.end()});
+    uint64_t pas = 0, total = 0;
+    for (auto _ : st) {
+        const Comptage::Resultat r = c.Execute(static_cast<int>(st.range(0)),
+                                               std::chrono::milliseconds(100), [] { return true; });
+        pas += r.NbPas;
+        total = r.Total();
+    }
+    st.counters["solutions"] = static_cast<double>(total);
+    st.counters["pas/s"] =
+        benchmark::Counter(static_cast<double>(pas), benchmark::Counter::kIsRate);
+}
+void BM_CompteTableCavalier6(benchmark::State& st) {
+    CompteTable(st, Cavalier6);
+}
+void BM_CompteTableEtoile6(benchmark::State& st) {
+    CompteTable(st, Etoile6);
+}
+BENCHMARK(BM_CompteTableCavalier6)
+    ->ArgName("fils")
+    ->Arg(1)
+    ->Arg(2)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CompteTableEtoile6)
+    ->ArgName("fils")
+    ->Arg(1)
+    ->Arg(2)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The game's own full search on an empty Cavalier 6 x 6 board, as "Recherche…" runs it
+// (one thread, the solution count published after each solution).
+class EntourageMuet final : public Entourage {
+  public:
+    int64_t Ticks() override { return 0; }
+};
+void BM_RechercheCompleteCavalier6(benchmark::State& st) {
+    uint64_t pas = 0, n = 0;
+    for (auto _ : st) {
+        Plateau p;
+        Nouveau(p, Cavalier6);
+        EntourageMuet e;
+        p.RechEnCours.store(true);
+        AutoCherche::Execute(p, e);
+        pas += p.NbPas;
+        n = p.NbSol;
+    }
+    st.counters["solutions"] = static_cast<double>(n);
+    st.counters["pas/s"] =
+        benchmark::Counter(static_cast<double>(pas), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_RechercheCompleteCavalier6)->Unit(benchmark::kMillisecond);
+
+// Level-3 hints on a 10 x 10 position: every candidate tried with the walk, with a budget
+// large enough for each trial to settle (green or orange).
+void JugeIndices(benchmark::State& st, int16_t mode, const char* tour, int jusqua) {
+    Plateau p;
+    if (!Joue(p, mode, tour, jusqua)) {
+        st.SkipWithError("position de départ injouable");
+        return;
+    }
+    EntourageCli e;
+    e.Budget = 9999;
+    p.ThrAffParam.store(3);
+    const uint64_t pasAvant = p.NbPas;
+    int verts = 0, oranges = 0;
+    for (auto _ : st) {
+        verts = oranges = 0;
+        for (int16_t L = 0; L <= p.MaxLC; ++L) {
+            for (int16_t C = 0; C <= p.MaxLC; ++C) {
+                if (!Indices::EstCandidate(p, L, C)) continue;
+                const uint32_t coul = Indices::CouleurIndice(p, e, L, C, 3);
+                verts += coul == CoulIndiceVert;
+                oranges += coul == CoulIndiceOrange;
+            }
+        }
+    }
+    st.counters["verts"] = verts;
+    st.counters["oranges"] = oranges;
+    st.counters["pas/s"] =
+        benchmark::Counter(static_cast<double>(p.NbPas - pasAvant), benchmark::Counter::kIsRate);
+}
+void BM_IndicesNiveau3Etoile10(benchmark::State& st) {
+    JugeIndices(st, Etoile10, TourEtoile10, 45);
+}
+void BM_IndicesNiveau3Cavalier10(benchmark::State& st) {
+    JugeIndices(st, Cavalier10, TourCavalier10, 42);
+}
+BENCHMARK(BM_IndicesNiveau3Etoile10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IndicesNiveau3Cavalier10)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
