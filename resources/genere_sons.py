@@ -119,9 +119,10 @@ def bris_de_verre():
 
 def carillon():
     # Won game or solution found: three bell strokes (G5, C6, E6) with bell-like partials.
-    cloche = lambda f: ton(f, 1.1, attaque=0.002, decroissance=0.35,
+    # Kept near one second: the search waits for it after each solution it counts.
+    cloche = lambda f: ton(f, 0.75, attaque=0.002, decroissance=0.22,
                            partiels=((1, 1.0), (2.0, 0.45), (2.76, 0.3), (5.4, 0.12), (8.93, 0.05)))
-    return mixe((0.0, cloche(783.99), 0.8), (0.18, cloche(1046.5), 0.8), (0.36, cloche(1318.5), 0.9))
+    return mixe((0.0, cloche(783.99), 0.8), (0.12, cloche(1046.5), 0.8), (0.24, cloche(1318.5), 0.9))
 
 
 def diapo():

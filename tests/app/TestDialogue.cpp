@@ -1,0 +1,292 @@
+#include "Fncts.h"
+#include "MyDialogBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+#include <QtTest>
+#include <optional>
+
+namespace {
+
+// Notes what it was asked and what the shared flags were meanwhile, and gives a set answer.
+class RepondeurNote : public RepondeurDialogue {
+public:
+    int16_t Repond(const QString& message, const QString& explication, const QString& action,
+                   const QString& annuler, const QString& alternatif, int16_t icone) override
+    {
+        questions << QStringList{message, explication, action, annuler, alternatif};
+        icones << icone;
+        diagPendant = Fncts::DrapDiagBox;
+        menuPendant = Fncts::DrapMenu;
+        curseurPendant = QApplication::overrideCursor() != nullptr &&
+                         QApplication::overrideCursor()->shape() == Qt::ArrowCursor;
+        return reponse;
+    }
+    QList<QStringList> questions;
+    QList<int16_t> icones;
+    bool diagPendant = false;
+    bool menuPendant = true;
+    bool curseurPendant = false;
+    int16_t reponse = 1;
+};
+
+// What a real box looked like while it was open.
+struct Vue {
+    bool diag = false;
+    bool menu = true;
+    QString titre, texte, explication;
+    QMessageBox::Icon icone = QMessageBox::NoIcon;
+    QStringList boutons;
+    QString parDefaut;
+};
+
+}  // namespace
+
+class TestDialogue : public QObject {
+    Q_OBJECT
+
+    QStringList alertes;
+
+    // Opens the real modal box and, from inside its event loop, notes what it shows and presses
+    // the button captioned clic (or closes it with Escape when clic is empty).
+    static int16_t OuvreEtPresse(const QString& clic, Vue& vue, const QString& message, const QString& explication,
+                                 const QString& action, const QString& annuler, const QString& alternatif,
+                                 int16_t icone, QWidget* parent = nullptr)
+    {
+        bool vu = false;
+        QTimer::singleShot(0, [&] {
+            auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (boite == nullptr)
+                return;
+            vu = true;
+            vue.diag = Fncts::DrapDiagBox;
+            vue.menu = Fncts::DrapMenu;
+            vue.titre = boite->windowTitle();
+            vue.texte = boite->text();
+            vue.explication = boite->informativeText();
+            vue.icone = boite->icon();
+            for (QAbstractButton* b : boite->buttons())
+                vue.boutons << b->text();
+            if (boite->defaultButton() != nullptr)
+                vue.parDefaut = boite->defaultButton()->text();
+            if (clic.isEmpty()) {
+                QTest::keyClick(boite, Qt::Key_Escape);
+                return;
+            }
+            for (QAbstractButton* b : boite->buttons())
+                if (b->text() == clic)
+                    b->click();
+        });
+        const int16_t r = MyDialogBox(message, explication, action, annuler, alternatif, icone, parent);
+        return vu ? r : int16_t(-99);
+    }
+
+private slots:
+    void init()
+    {
+        alertes.clear();
+        Fncts::DefinitAlerte([this](const QString& t) { alertes << t; });
+        Fncts::DrapMenu = true;
+        Fncts::DrapDiagBox = false;
+    }
+    void cleanup()
+    {
+        DefinitRepondeur(nullptr);
+        Fncts::DefinitAlerte(nullptr);
+        Fncts::DefinitBip(nullptr);
+    }
+
+    void repondeurRecoitLaQuestionEtLesDrapeaux_data()
+    {
+        QTest::addColumn<bool>("menuAvant");
+        QTest::addColumn<int>("reponse");
+        QTest::newRow("libre, action") << true << 1;
+        QTest::newRow("libre, annuler") << true << 2;
+        QTest::newRow("libre, alternatif") << true << 3;
+        // A dialog opened while a search runs: the menus stay held afterwards.
+        QTest::newRow("recherche en cours") << false << 2;
+    }
+    void repondeurRecoitLaQuestionEtLesDrapeaux()
+    {
+        QFETCH(bool, menuAvant);
+        QFETCH(int, reponse);
+        RepondeurNote r;
+        r.reponse = int16_t(reponse);
+        DefinitRepondeur(&r);
+        Fncts::DrapMenu = menuAvant;
+        const int16_t resultat =
+            MyDialogBox(QStringLiteral("Une partie est en cours"), QString(), QStringLiteral("Enregistrer"),
+                        QStringLiteral("Annuler"), QStringLiteral("Ne pas enregistrer"), 0, nullptr);
+        QCOMPARE(resultat, int16_t(reponse));
+        QCOMPARE(r.questions.size(), 1);
+        QCOMPARE(r.questions[0], QStringList({QStringLiteral("Une partie est en cours"), QString(),
+                                              QStringLiteral("Enregistrer"), QStringLiteral("Annuler"),
+                                              QStringLiteral("Ne pas enregistrer")}));
+        QCOMPARE(r.icones[0], int16_t(0));
+        QVERIFY(r.diagPendant);
+        QVERIFY(!r.menuPendant);
+        QVERIFY(r.curseurPendant);
+        QCOMPARE(Fncts::DrapDiagBox, false);
+        QCOMPARE(Fncts::DrapMenu, menuAvant);
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+        QVERIFY(alertes.isEmpty());
+    }
+
+    void actionVideDonneUneAlerte()
+    {
+        RepondeurNote r;
+        DefinitRepondeur(&r);
+        QCOMPARE(MyDialogBox(QStringLiteral("m"), QString(), QString(), QString(), QString(), 1, nullptr), int16_t(1));
+        QCOMPARE(alertes, QStringList{QStringLiteral("Error !\nPlease contact the authors.\nMy DialogBox, BtnAct = ''")});
+        QCOMPARE(r.questions.size(), 1);  // the dialog is still shown
+    }
+
+    void boiteReelle_data()
+    {
+        QTest::addColumn<QString>("clic");
+        QTest::addColumn<QString>("annuler");
+        QTest::addColumn<QString>("alternatif");
+        QTest::addColumn<int>("attendu");
+        QTest::addColumn<int>("nbBoutons");
+        QTest::newRow("action") << "Enregistrer" << "Annuler" << "Ne pas enregistrer" << 1 << 3;
+        QTest::newRow("annuler") << "Annuler" << "Annuler" << "Ne pas enregistrer" << 2 << 3;
+        QTest::newRow("alternatif") << "Ne pas enregistrer" << "Annuler" << "Ne pas enregistrer" << 3 << 3;
+        QTest::newRow("Echap = annuler") << "" << "Annuler" << "" << 2 << 2;
+        QTest::newRow("un seul bouton") << "Enregistrer" << "" << "" << 1 << 1;
+    }
+    void boiteReelle()
+    {
+        QFETCH(QString, clic);
+        QFETCH(QString, annuler);
+        QFETCH(QString, alternatif);
+        QFETCH(int, attendu);
+        QFETCH(int, nbBoutons);
+        Vue vue;
+        const int16_t r = OuvreEtPresse(clic, vue, QStringLiteral("Une partie est en cours"),
+                                        QStringLiteral("Explication"), QStringLiteral("Enregistrer"), annuler,
+                                        alternatif, 0);
+        QCOMPARE(r, int16_t(attendu));
+        QVERIFY(vue.diag);
+        QVERIFY(!vue.menu);
+        QCOMPARE(vue.boutons.size(), nbBoutons);
+        QVERIFY(vue.boutons.contains(QStringLiteral("Enregistrer")));
+        QCOMPARE(vue.parDefaut, QStringLiteral("Enregistrer"));
+        QCOMPARE(vue.titre, QString());
+        QCOMPARE(vue.texte, QStringLiteral("Une partie est en cours"));
+        QCOMPARE(vue.explication, QStringLiteral("Explication"));
+        QCOMPARE(Fncts::DrapDiagBox, false);
+        QCOMPARE(Fncts::DrapMenu, true);
+    }
+
+    void icones_data()
+    {
+        QTest::addColumn<int>("icone");
+        QTest::addColumn<int>("attendue");
+        QTest::newRow("0 information") << 0 << int(QMessageBox::Information);
+        QTest::newRow("1 attention") << 1 << int(QMessageBox::Warning);
+        QTest::newRow("2 question") << 2 << int(QMessageBox::Question);
+        QTest::newRow("3 stop") << 3 << int(QMessageBox::Critical);
+        QTest::newRow("4 aucune") << 4 << int(QMessageBox::NoIcon);
+        QTest::newRow("-1 aucune") << -1 << int(QMessageBox::NoIcon);
+    }
+    void icones()
+    {
+        QFETCH(int, icone);
+        QFETCH(int, attendue);
+        Vue vue;
+        QCOMPARE(OuvreEtPresse(QStringLiteral("Ok"), vue, QStringLiteral("m"), QString(), QStringLiteral("Ok"),
+                               QString(), QString(), int16_t(icone)),
+                 int16_t(1));
+        QCOMPARE(int(vue.icone), attendue);
+    }
+
+    void messageVideEtActionVide()
+    {
+        Vue vue;
+        // No caption: the platform's own button after the alert.
+        const int16_t r = OuvreEtPresse(QString(), vue, QString(), QString(), QString(), QString(), QString(), 0);
+        QCOMPARE(r, int16_t(1));
+        QCOMPARE(vue.texte, QStringLiteral(" "));
+        QCOMPARE(vue.explication, QString());
+        QCOMPARE(vue.boutons.size(), 1);
+        QVERIFY(!vue.boutons[0].isEmpty());
+        QCOMPARE(alertes.size(), 1);
+    }
+
+    void parentAuPremierPlan()
+    {
+        QWidget fenetre;
+        QVERIFY(!fenetre.isVisible());
+        Vue vue;
+        QCOMPARE(OuvreEtPresse(QStringLiteral("Ok"), vue, QStringLiteral("m"), QString(), QStringLiteral("Ok"),
+                               QString(), QString(), 0, &fenetre),
+                 int16_t(1));
+        QVERIFY(fenetre.isVisible());
+    }
+
+    void alerteReelleUnSeulBoutonOk()
+    {
+        Fncts::DefinitAlerte(nullptr);
+        Vue vue;
+        QTimer::singleShot(0, [&] {
+            auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (boite == nullptr)
+                return;
+            vue.texte = boite->text();
+            for (QAbstractButton* b : boite->buttons())
+                vue.boutons << b->text();
+            boite->buttons().constFirst()->click();
+        });
+        Fncts::AlerteDev(QStringLiteral("Error ! Please contact the authors.\nEssai, rien."));
+        QCOMPARE(vue.texte, QStringLiteral("Error ! Please contact the authors.\nEssai, rien."));
+        QCOMPARE(vue.boutons.size(), 1);
+    }
+
+    void beepNbT_data()
+    {
+        QTest::addColumn<int>("nb");
+        QTest::newRow("-1") << -1;
+        QTest::newRow("0") << 0;
+        QTest::newRow("1") << 1;
+        QTest::newRow("3") << 3;
+    }
+    void beepNbT()
+    {
+        QFETCH(int, nb);
+        QList<int64_t> instants;
+        Fncts::DefinitBip([&] { instants << Fncts::Ticks(); });
+        Fncts::BeepNbT(int16_t(nb));
+        QCOMPARE(instants.size(), std::max(0, nb));
+        // Beeps are spread ten ticks apart.
+        for (qsizetype i = 1; i < instants.size(); ++i)
+            QVERIFY(instants[i] - instants[i - 1] >= 10);
+    }
+
+    void pauseSansEvenements()
+    {
+        bool servi = false;
+        QTimer::singleShot(0, [&] { servi = true; });
+        const int64_t debut = Fncts::Ticks();
+        Fncts::Pause(6, false);
+        QVERIFY(Fncts::Ticks() >= debut + 6);
+        QVERIFY(!servi);  // nothing of the event loop ran during the pause
+        Fncts::Pause(0, false);
+        QVERIFY(!servi);
+        QTRY_VERIFY(servi);
+    }
+
+    void horloges()
+    {
+        const int64_t t0 = Fncts::Ticks();
+        const double u0 = Fncts::Microsecondes();
+        QTest::qSleep(50);
+        QVERIFY(Fncts::Ticks() >= t0 + 2);
+        QVERIFY(Fncts::Microsecondes() >= u0 + 50000);
+    }
+};
+
+QTEST_MAIN(TestDialogue)
+#include "TestDialogue.moc"

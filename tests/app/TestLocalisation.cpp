@@ -1,0 +1,257 @@
+#include "Fncts.h"
+#include "Localisation.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QSet>
+#include <QtTest>
+
+class TestLocalisation : public QObject {
+    Q_OBJECT
+
+    QStringList alertes;
+
+private slots:
+    void init()
+    {
+        alertes.clear();
+        Fncts::DefinitAlerte([this](const QString& t) { alertes << t; });
+    }
+    void cleanup() { Fncts::DefinitAlerte(nullptr); }
+
+    void tableComplete()
+    {
+        // Every text the program names, in the table once, never empty, never an alert.
+        QSet<QString> noms;
+        for (int i = 0; i < Localisation::NbTextes(); ++i) {
+            const std::string_view nom = Localisation::NomNo(i);
+            noms << QString::fromUtf8(nom.data(), qsizetype(nom.size()));
+            QVERIFY2(!Localisation::Texte(nom).isEmpty(), nom.data());
+        }
+        QCOMPARE(Localisation::NbTextes(), 72);
+        QCOMPARE(noms.size(), 72);
+        QVERIFY(alertes.isEmpty());
+    }
+
+    void chaqueAccesseurDonneSonTexte()
+    {
+        using Accesseur = QString (*)(const QString&);
+        const std::pair<const char*, Accesseur> accesseurs[] = {
+            {"Menu_Fichier", Localisation::Menu_Fichier},
+            {"Menu_FichierNouvellePartie", Localisation::Menu_FichierNouvellePartie},
+            {"Menu_FichierChargerPartie", Localisation::Menu_FichierChargerPartie},
+            {"Menu_FichierSauverPartie", Localisation::Menu_FichierSauverPartie},
+            {"Menu_Edit", Localisation::Menu_Edit},
+            {"Menu_EditRevenir", Localisation::Menu_EditRevenir},
+            {"Menu_EditCut", Localisation::Menu_EditCut},
+            {"Menu_EditCopy", Localisation::Menu_EditCopy},
+            {"Menu_EditPaste", Localisation::Menu_EditPaste},
+            {"Menu_EditClear", Localisation::Menu_EditClear},
+            {"Menu_EditSelectAll", Localisation::Menu_EditSelectAll},
+            {"Menu_Preferences", Localisation::Menu_Preferences},
+            {"Menu_Options", Localisation::Menu_Options},
+            {"Menu_OptionsJeuEtoile10", Localisation::Menu_OptionsJeuEtoile10},
+            {"Menu_OptionsJeuEtoile6", Localisation::Menu_OptionsJeuEtoile6},
+            {"Menu_OptionsJeuCavalier10", Localisation::Menu_OptionsJeuCavalier10},
+            {"Menu_OptionsJeuCavalier6", Localisation::Menu_OptionsJeuCavalier6},
+            {"Menu_OptionsAuto", Localisation::Menu_OptionsAuto},
+            {"Menu_OptionsDefMagic", Localisation::Menu_OptionsDefMagic},
+            {"Menu_Aide", Localisation::Menu_Aide},
+            {"Menu_AideAide", Localisation::Menu_AideAide},
+            {"Menu_AppleApropos", Localisation::Menu_AppleApropos},
+            {"Menu_AppleVMaJ", Localisation::Menu_AppleVMaJ},
+            {"Btn_Ok", Localisation::Btn_Ok},
+            {"Btn_Annuler", Localisation::Btn_Annuler},
+            {"Btn_Enreg", Localisation::Btn_Enreg},
+            {"Btn_NePasEnreg", Localisation::Btn_NePasEnreg},
+            {"Btn_Fermer", Localisation::Btn_Fermer},
+            {"Btn_LireAbout", Localisation::Btn_LireAbout},
+            {"Btn_FAQ", Localisation::Btn_FAQ},
+            {"Btn_Arreter", Localisation::Btn_Arreter},
+            {"Btn_NePasArreter", Localisation::Btn_NePasArreter},
+            {"Btn_SiteWeb", Localisation::Btn_SiteWeb},
+            {"Btn_Historic", Localisation::Btn_Historic},
+            {"Btn_TouchMaj", Localisation::Btn_TouchMaj},
+            {"Btn_TouchCtrl", Localisation::Btn_TouchCtrl},
+            {"Btn_TouchAlt", Localisation::Btn_TouchAlt},
+            {"Btn_FaireDon", Localisation::Btn_FaireDon},
+            {"Btn_DejDon", Localisation::Btn_DejDon},
+            {"Btn_Quit", Localisation::Btn_Quit},
+            {"Txt_PartieEnCours", Localisation::Txt_PartieEnCours},
+            {"Txt_RechEnCours", Localisation::Txt_RechEnCours},
+            {"Txt_OpEnCours", Localisation::Txt_OpEnCours},
+            {"Txt_Rempl_Imposs", Localisation::Txt_Rempl_Imposs},
+            {"Txt_SelectFichier", Localisation::Txt_SelectFichier},
+            {"Txt_SelectDossSauv", Localisation::Txt_SelectDossSauv},
+            {"Txt_ErreurLectFich", Localisation::Txt_ErreurLectFich},
+            {"Txt_ErreurEcritFich", Localisation::Txt_ErreurEcritFich},
+            {"Txt_Ver_a_jour", Localisation::Txt_Ver_a_jour},
+            {"Txt_Ver_Nouv", Localisation::Txt_Ver_Nouv},
+            {"Txt_Ver_MaJ_impo", Localisation::Txt_Ver_MaJ_impo},
+            {"Txt_SelectTouchMagic", Localisation::Txt_SelectTouchMagic},
+            {"Txt_AideNonDispo", Localisation::Txt_AideNonDispo},
+            {"Txt_Attente", Localisation::Txt_Attente},
+            {"WinPref_Title", Localisation::WinPref_Title},
+            {"WinPref_StaticTextVol", Localisation::WinPref_StaticTextVol},
+            {"WinPref_StaticTextTransp", Localisation::WinPref_StaticTextTransp},
+            {"WinPref_StaticTextAide", Localisation::WinPref_StaticTextAide},
+            {"WinPref_RadioButtAide0", Localisation::WinPref_RadioButtAide0},
+            {"WinPref_RadioButtAide1", Localisation::WinPref_RadioButtAide1},
+            {"WinPref_RadioButtAide2", Localisation::WinPref_RadioButtAide2},
+            {"WinPref_RadioButtAide3", Localisation::WinPref_RadioButtAide3},
+            {"WinPref_CheckBoxSauvPart", Localisation::WinPref_CheckBoxSauvPart},
+            {"WinPref_CheckBoxDiagAlert", Localisation::WinPref_CheckBoxDiagAlert},
+            {"WinPref_CheckBoxAffNbDir", Localisation::WinPref_CheckBoxAffNbDir},
+            {"WinPref_ChBoxAutoUpdt", Localisation::WinPref_ChBoxAutoUpdt},
+            {"EditFieldTpsCalcul_HT", Localisation::EditFieldTpsCalcul_HT},
+            {"StTextNotes_a", Localisation::StTextNotes_a},
+            {"StTextNotes_a_HT", Localisation::StTextNotes_a_HT},
+            {"StTextNotes_b", Localisation::StTextNotes_b},
+            {"Infos_Text_Don", Localisation::Infos_Text_Don},
+            {"Infos_Texte", Localisation::Infos_Texte},
+        };
+        QCOMPARE(int(std::size(accesseurs)), Localisation::NbTextes());
+        for (const auto& [nom, accesseur] : accesseurs) {
+            QCOMPARE(accesseur(QString()), Localisation::Texte(nom));
+            QCOMPARE(accesseur(QStringLiteral("en")), Localisation::Texte(nom));  // French only
+        }
+        QVERIFY(alertes.isEmpty());
+    }
+
+    void textesExacts_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("attendu");
+        // Typographic ellipsis and quotes, straight apostrophes, the key symbols, CR and LF.
+        QTest::newRow("ellipse seule") << "Txt_Attente" << QStringLiteral("\u2026");
+        QTest::newRow("menu ellipse") << "Menu_FichierChargerPartie" << QStringLiteral("Charger partie\u2026");
+        QTest::newRow("É capitale") << "Menu_Edit" << QStringLiteral("\u00C9dition");
+        QTest::newRow("apostrophe droite") << "Txt_PartieEnCours"
+                                           << QStringLiteral("Une partie est en cours, souhaitez-vous l'enregistrer ?");
+        QTest::newRow("don") << "Btn_DejDon" << QStringLiteral("J'ai d\u00E9j\u00E0 donn\u00E9 !");
+        QTest::newRow("touche maj") << "Btn_TouchMaj" << QStringLiteral("\u21E7 Majuscule");
+        QTest::newRow("touche ctrl") << "Btn_TouchCtrl" << QStringLiteral("\u2303 Contr\u00F4le");
+        QTest::newRow("touche alt") << "Btn_TouchAlt" << QStringLiteral("\u2325 Alt");
+        QTest::newRow("LF") << "Txt_SelectTouchMagic"
+                            << QStringLiteral("Veuillez s\u00E9lectionner votre touche Magique,\n"
+                                              "(\u2303 Contr\u00F4le = Clic-droit).");
+        QTest::newRow("CR et guillemets") << "Txt_AideNonDispo"
+                                          << QStringLiteral("L'aide n'est pas disponible pour \u00BF%.\r"
+                                                            "Veuillez lire \u201C\u00BF%\u201D.\r \r"
+                                                            "Cette version a \u00E9t\u00E9 compil\u00E9e pour \u00BF%.");
+        QTest::newRow("sans point final") << "StTextNotes_a_HT"
+                                          << QStringLiteral("Presser la touche Magique tout en cliquant la case "
+                                                            "courante ou une des suivantes pour momentan\u00E9ment "
+                                                            "afficher l'aide niveau 3");
+        QTest::newRow("bulle temps") << "EditFieldTpsCalcul_HT"
+                                     << QStringLiteral("temps de calcul octroy\u00E9 en 60\u00E8 de sec "
+                                                       "(d\u00E9faut : 60/60\u00E8 = 1 s)");
+        QTest::newRow("MaJ") << "Menu_AppleVMaJ" << QStringLiteral("V\u00E9rifier les mises \u00E0 jour\u2026");
+    }
+    void textesExacts()
+    {
+        QFETCH(QString, nom);
+        QFETCH(QString, attendu);
+        QCOMPARE(Localisation::Texte(nom.toStdString()), attendu);
+    }
+
+    void donSurCinqLignes()
+    {
+        const QStringList lignes = Localisation::Infos_Text_Don().split(u'\r');
+        QCOMPARE(lignes.size(), 5);
+        QCOMPARE(lignes[1], QStringLiteral(" "));
+        QCOMPARE(lignes[4], QStringLiteral("Merci beaucoup."));
+    }
+
+    void texteInfos()
+    {
+        const QStringList lignes = Localisation::Infos_Texte().split(u'\n');
+        QCOMPARE(lignes.size(), 30);
+        QVERIFY(!Localisation::Infos_Texte().endsWith(u'\n'));
+        QCOMPARE(lignes[0], QStringLiteral("Le but du jeu est de remplir le carr\u00E9, de 1 \u00E0 100 (ou 1 \u00E0 36)."));
+        QCOMPARE(lignes[19], QStringLiteral("Cordialement,"));
+        QVERIFY(lignes[20].contains(QStringLiteral(" et ")) && lignes[20].endsWith(u'.'));
+        QCOMPARE(lignes[23], QStringLiteral("Si vous remarquez des dysfonctionnements, merci de nous le faire savoir. "));
+        // It names the folder the preferences really go to.
+        QCOMPARE(lignes[25], QStringLiteral("Ce programme cr\u00E9e un dossier nomm\u00E9 \u201C") +
+                                 Fncts::IdentifiantAppli() +
+                                 QStringLiteral(" Datas\u201D dans le dossier \u201CApplication Support\u201D."));
+    }
+
+    void nomInconnu()
+    {
+        QCOMPARE(Localisation::Texte("Txt_Inexistant"), QString());
+        QCOMPARE(alertes.size(), 1);
+        QVERIFY(alertes[0].startsWith(QStringLiteral("Error ! Please contact the authors.\n")));
+        QVERIFY(alertes[0].contains(QStringLiteral("Txt_Inexistant")));
+        // Names are exact: letter case counts.
+        QCOMPARE(Localisation::Texte("btn_ok"), QString());
+        QCOMPARE(alertes.size(), 2);
+    }
+
+    void fracTexte_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<int>("partie");
+        QTest::addColumn<QString>("attendu");
+        QTest::addColumn<bool>("alerte");
+        const QString abc = QStringLiteral("a\u00BF%b\u00BF%c");
+        QTest::newRow("1") << abc << 1 << "a" << false;
+        QTest::newRow("2") << abc << 2 << "b" << false;
+        QTest::newRow("3") << abc << 3 << "c" << false;
+        QTest::newRow("0") << abc << 0 << "" << true;
+        QTest::newRow("4") << abc << 4 << "" << true;
+        QTest::newRow("-1") << abc << -1 << "" << true;
+        QTest::newRow("sans marque") << "seul" << 1 << "seul" << false;
+        QTest::newRow("marques collees") << QStringLiteral("\u00BF%\u00BF%") << 2 << "" << false;
+        const QString aide = Localisation::Txt_AideNonDispo();
+        QTest::newRow("aide 1") << aide << 1 << "L'aide n'est pas disponible pour " << false;
+        QTest::newRow("aide 4") << aide << 4 << "." << false;
+        QTest::newRow("aide 5") << aide << 5 << "" << true;
+    }
+    void fracTexte()
+    {
+        QFETCH(QString, texte);
+        QFETCH(int, partie);
+        QFETCH(QString, attendu);
+        QFETCH(bool, alerte);
+        QCOMPARE(Fncts::FracTexte(texte, int16_t(partie)), attendu);
+        QCOMPARE(alertes.size(), alerte ? 1 : 0);
+        if (alerte)
+            QCOMPARE(alertes[0], QStringLiteral("Error ! Please contact the authors.\nFracTexte. Partie = ") +
+                                     QString::number(partie) + QStringLiteral("\n \n") + texte);
+    }
+
+    void aideEnQuatreFragments()
+    {
+        const QString aide = Localisation::Txt_AideNonDispo();
+        const QString message = Fncts::FracTexte(aide, 1) + QStringLiteral("Tessorine") + Fncts::FracTexte(aide, 2) +
+                                Localisation::Menu_AppleApropos() + Fncts::FracTexte(aide, 3) +
+                                QStringLiteral("Linux") + Fncts::FracTexte(aide, 4);
+        QCOMPARE(message.split(u'\r'),
+                 QStringList({QStringLiteral("L'aide n'est pas disponible pour Tessorine."),
+                              QStringLiteral("Veuillez lire \u201C\u00C0 propos de Tessorine\u201D."), QStringLiteral(" "),
+                              QStringLiteral("Cette version a \u00E9t\u00E9 compil\u00E9e pour Linux.")}));
+    }
+
+    void textesDeCheminInchanges()
+    {
+        const QString t = QStringLiteral("Disque\\Dossier\\Partie \u00E9.tessorine");
+        QCOMPARE(Fncts::Naff(t, true, false), t);
+        QCOMPARE(Fncts::NrmStgEnc(t, 0x08000100), t);
+    }
+
+    void traductionsDeQt()
+    {
+        const QString dossier = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+        if (!QFileInfo::exists(dossier + QStringLiteral("/qtbase_fr.qm")))
+            QSKIP("qtbase_fr.qm is not installed");
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+        Localisation::ChargeTraductionsQt();
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annuler"));
+    }
+};
+
+QTEST_MAIN(TestLocalisation)
+#include "TestLocalisation.moc"
