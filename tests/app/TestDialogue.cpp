@@ -278,6 +278,14 @@ private slots:
         QTRY_VERIFY(servi);
     }
 
+    void pauseAvecEvenementsEstUneErreur()
+    {
+        Fncts::Pause(1, true);
+        QVERIFY(!alertes.isEmpty());
+        QCOMPARE(alertes[0], QStringLiteral("Error ! Please contact the authors, Fncts - Pause should no longer "
+                                            "use App.DoEvents !"));
+    }
+
     void horloges()
     {
         const int64_t t0 = Fncts::Ticks();

@@ -1,5 +1,6 @@
 #include "Fncts.h"
 #include "LecteurEnregistreur.h"
+#include "LecteurQt.h"
 #include "LimiteurSons.h"
 #include "Son.h"
 #include "Sons.h"
@@ -182,6 +183,22 @@ private slots:
         Sons::PlayT(son, true);
         // A QSoundEffect without audio server says it plays for ever; the wait must not.
         QVERIFY2(chrono.elapsed() < son->DureeMs(), qPrintable(QString::number(chrono.elapsed())));
+    }
+
+    void lecteurQtCopies()
+    {
+        // The real player, without trusting QSoundEffect::isPlaying: a copy is busy for the
+        // file's own length, and a sound has a bounded number of copies at once.
+        const QString bop = Wav("Bop");
+        const int duree = Son::DureeFichierMs(bop);
+        LecteurQt reel;
+        for (int i = 0; i < LecteurQt::NbCopiesMax; ++i)
+            QCOMPARE(reel.Joue(QStringLiteral("Bop"), bop, 0.5), duree);
+        QCOMPARE(reel.Joue(QStringLiteral("Bop"), bop, 0.5), -1);
+        QCOMPARE(reel.Joue(QStringLiteral("Zoum"), Wav("Zoum"), 0.5), Son::DureeFichierMs(Wav("Zoum")));
+        QCOMPARE(reel.Joue(QStringLiteral("Absent"), QStringLiteral("/nulle/part/Absent.wav"), 0.5), -1);
+        QTest::qSleep(duree + 100);
+        QCOMPARE(reel.Joue(QStringLiteral("Bop"), bop, 0.5), duree);
     }
 
     void lesSeptSons()
