@@ -17,8 +17,7 @@ namespace {
 
 using Horloge = std::chrono::steady_clock;
 
-Horloge::time_point Depart()
-{
+Horloge::time_point Depart() {
     static const Horloge::time_point depart = Horloge::now();
     return depart;
 }
@@ -28,34 +27,34 @@ Horloge::time_point Depart()
 std::function<void()> Bip;
 std::function<void(const QString&)> Alerte;
 
-bool SurFilInterface()
-{
+bool SurFilInterface() {
     const QCoreApplication* app = QCoreApplication::instance();
     return app != nullptr && QThread::currentThread() == app->thread();
 }
 
-}  // namespace
+} // namespace
 
-int64_t Ticks()
-{
+int64_t Ticks() {
     const auto ecoule = Horloge::now() - Depart();
-    return std::chrono::duration_cast<std::chrono::duration<int64_t, std::ratio<1, 60>>>(ecoule).count();
+    return std::chrono::duration_cast<std::chrono::duration<int64_t, std::ratio<1, 60>>>(ecoule)
+        .count();
 }
 
-double Microsecondes()
-{
+double Microsecondes() {
     return std::chrono::duration<double, std::micro>(Horloge::now() - Depart()).count();
 }
 
-void DefinitBip(std::function<void()> bip) { Bip = std::move(bip); }
+void DefinitBip(std::function<void()> bip) {
+    Bip = std::move(bip);
+}
 
-void DefinitAlerte(std::function<void(const QString&)> alerte) { Alerte = std::move(alerte); }
+void DefinitAlerte(std::function<void(const QString&)> alerte) {
+    Alerte = std::move(alerte);
+}
 
-void BeepNbT(int16_t nb)
-{
+void BeepNbT(int16_t nb) {
     for (int16_t i = 1; i <= nb; ++i) {
-        if (i > 1)
-            Pause(10, false);
+        if (i > 1) Pause(10, false);
         if (Bip)
             Bip();
         else
@@ -63,13 +62,12 @@ void BeepNbT(int16_t nb)
     }
 }
 
-void Pause(uint16_t ticks, bool useEvents)
-{
+void Pause(uint16_t ticks, bool useEvents) {
     const int64_t fin = Ticks() + ticks;
     while (Ticks() < fin) {
         if (useEvents) {
-            AlerteDev(QStringLiteral(
-                "Error ! Please contact the authors, Fncts - Pause should no longer use App.DoEvents !"));
+            AlerteDev(QStringLiteral("Error ! Please contact the authors, Fncts - Pause should no "
+                                     "longer use App.DoEvents !"));
             QCoreApplication::processEvents();
         } else {
             // Workers run on their own; the UI thread only has to let the time pass, and it
@@ -79,13 +77,13 @@ void Pause(uint16_t ticks, bool useEvents)
     }
 }
 
-void AlerteDev(const QString& texte)
-{
+void AlerteDev(const QString& texte) {
     if (!SurFilInterface()) {
         QCoreApplication* app = QCoreApplication::instance();
         if (app != nullptr) {
             // A box can only be shown by the UI thread; the alert waits for it there.
-            QMetaObject::invokeMethod(app, [texte] { AlerteDev(texte); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                app, [texte] { AlerteDev(texte); }, Qt::QueuedConnection);
         } else {
             std::fprintf(stderr, "%s\n", qPrintable(texte));
         }
@@ -107,20 +105,24 @@ void AlerteDev(const QString& texte)
     boite.exec();
 }
 
-QString FracTexte(const QString& texte, int16_t partie)
-{
+QString FracTexte(const QString& texte, int16_t partie) {
     const QStringList fragments = texte.split(QStringLiteral("¿%"));
-    if (partie >= 1 && partie <= fragments.size())
-        return fragments.at(partie - 1);
+    if (partie >= 1 && partie <= fragments.size()) return fragments.at(partie - 1);
     AlerteDev(QStringLiteral("Error ! Please contact the authors.\nFracTexte. Partie = ") +
               QString::number(partie) + QStringLiteral("\n \n") + texte);
     return {};
 }
 
-QString Naff(const QString& texte, bool, bool) { return texte; }
+QString Naff(const QString& texte, bool, bool) {
+    return texte;
+}
 
-QString NrmStgEnc(const QString& texte, uint32_t) { return texte; }
+QString NrmStgEnc(const QString& texte, uint32_t) {
+    return texte;
+}
 
-QString IdentifiantAppli() { return QStringLiteral("fr.tessorine.Tessorine"); }
+QString IdentifiantAppli() {
+    return QStringLiteral("fr.tessorine.Tessorine");
+}
 
-}  // namespace Fncts
+} // namespace Fncts

@@ -6,15 +6,18 @@
 
 // Module flags and small routines shared by the whole program.
 namespace Fncts {
-extern bool DrapMenu;     // no operation holds the program (UI thread only)
-extern bool DrapDiagBox;  // a message or file dialog is open (UI thread only)
-extern bool AinitProg;    // start-up has finished and closing has not begun
+extern bool DrapMenu;    // no operation holds the program (UI thread only)
+extern bool DrapDiagBox; // a message or file dialog is open (UI thread only)
+extern bool AinitProg;   // start-up has finished and closing has not begun
 
-void BeepNbT(int16_t nb);                    // beep nb times (nothing when nb <= 0), through the injectable beeper
-void Pause(uint16_t ticks, bool useEvents);  // waits ticks/60 s without processing user events (useEvents must be false)
-void AlerteDev(const QString& texte);        // developer alert: plain message box with one OK button, text as given
-int64_t Ticks();                             // sixtieths of a second since the program started (monotonic)
-double Microsecondes();                      // microsecond clock
+// Beeps nb times (nothing when nb <= 0), through the injectable beeper.
+void BeepNbT(int16_t nb);
+// Waits ticks/60 s without processing user events (useEvents must be false).
+void Pause(uint16_t ticks, bool useEvents);
+// Developer alert: plain message box with one OK button, text as given.
+void AlerteDev(const QString& texte);
+int64_t Ticks();        // sixtieths of a second since the program started (monotonic)
+double Microsecondes(); // microsecond clock
 
 // Test seams: replace the system beep (nullptr = QApplication::beep) and the developer alert box
 // (nullptr = real box).
@@ -31,4 +34,4 @@ QString NrmStgEnc(const QString& texte, uint32_t forme);
 // The application's reverse-domain identifier: it names the preferences folder (followed by
 // " Datas") and the saved-game document type.
 QString IdentifiantAppli();
-}  // namespace Fncts
+} // namespace Fncts

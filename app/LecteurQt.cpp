@@ -18,40 +18,35 @@ std::atomic<int> LecteurQt::Sortie{-1};
 namespace {
 // What is added to a copy's own length before it counts as free again.
 constexpr qint64 MargeCopieMs = 30;
-}  // namespace
+} // namespace
 
-LecteurQt::LecteurQt() : moteur(new QObject), effets(new EffetsAudio)
-{
+LecteurQt::LecteurQt() : moteur(new QObject), effets(new EffetsAudio) {
     fil.setObjectName(QStringLiteral("Sons"));
     moteur->moveToThread(&fil);
     fil.start();
     horloge.start();
 }
 
-LecteurQt::~LecteurQt()
-{
+LecteurQt::~LecteurQt() {
     // The effects belong to the sound thread and go away there, before it stops.
     EffetsAudio* e = effets;
-    QMetaObject::invokeMethod(moteur, [e] { delete e; }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        moteur, [e] { delete e; }, Qt::BlockingQueuedConnection);
     fil.quit();
     fil.wait();
     delete moteur;
 }
 
-bool LecteurQt::SortieDisponible()
-{
+bool LecteurQt::SortieDisponible() {
     const bool disponible = !QMediaDevices::audioOutputs().isEmpty();
     Sortie.store(disponible ? 1 : 0);
     return disponible;
 }
 
-int LecteurQt::Joue(const QString&, const QString& chemin, double volume)
-{
+int LecteurQt::Joue(const QString&, const QString& chemin, double volume) {
     auto duree = durees.find(chemin);
-    if (duree == durees.end())
-        duree = durees.emplace(chemin, Son::DureeFichierMs(chemin)).first;
-    if (duree->second < 0)
-        return -1;
+    if (duree == durees.end()) duree = durees.emplace(chemin, Son::DureeFichierMs(chemin)).first;
+    if (duree->second < 0) return -1;
 
     // The first free copy, or a new one: two starts of a sound overlap instead of cutting.
     const qint64 maintenant = horloge.elapsed();
@@ -60,8 +55,7 @@ int LecteurQt::Joue(const QString&, const QString& chemin, double volume)
     while (copie < int(fins.size()) && fins[size_t(copie)] > maintenant)
         ++copie;
     if (copie == int(fins.size())) {
-        if (copie >= NbCopiesMax)
-            return -1;
+        if (copie >= NbCopiesMax) return -1;
         fins.push_back(0);
     }
     fins[size_t(copie)] = maintenant + duree->second + MargeCopieMs;
@@ -77,7 +71,7 @@ int LecteurQt::Joue(const QString&, const QString& chemin, double volume)
             }
             effet->setVolume(float(volume));
             effet->stop();
-            effet->play();  // plays once loaded when the file is still being read
+            effet->play(); // plays once loaded when the file is still being read
         },
         Qt::QueuedConnection);
     return duree->second;

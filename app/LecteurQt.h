@@ -16,10 +16,10 @@ struct EffetsAudio;
 // Whether a copy is still playing is judged from the file's own length, never from
 // QSoundEffect::isPlaying, which stays true for ever when no audio server answers.
 class LecteurQt : public LecteurSons {
-public:
-    static constexpr int NbCopiesMax = 8;  // overlapping copies of one sound
+  public:
+    static constexpr int NbCopiesMax = 8; // overlapping copies of one sound
 
-    LecteurQt();  // UI thread
+    LecteurQt(); // UI thread
     ~LecteurQt() override;
 
     // UI thread. -1 when every copy of the sound is busy or the file is unreadable.
@@ -30,11 +30,11 @@ public:
     // Any thread: -1 not asked yet, 0 no output, 1 an output exists.
     static int EtatSortie() { return Sortie.load(); }
 
-private:
+  private:
     QThread fil;
-    QObject* moteur;        // lives on fil; the sound effects are made there
-    EffetsAudio* effets;    // touched on fil only
-    QElapsedTimer horloge;  // UI thread from here down
+    QObject* moteur;       // lives on fil; the sound effects are made there
+    EffetsAudio* effets;   // touched on fil only
+    QElapsedTimer horloge; // UI thread from here down
     std::map<QString, std::vector<qint64>> finsCopies;
     std::map<QString, int> durees;
 

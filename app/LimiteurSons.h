@@ -5,10 +5,10 @@
 // The burst limiter of PlayT: up to NbMax sounds back to back, then one more every
 // TicksParPeriode ticks without requests. Not thread-safe: its owner locks around it.
 class LimiteurSons {
-public:
+  public:
     static constexpr int16_t NbMax = 50;
-    static constexpr int64_t TicksParPeriode = 12;  // a fifth of a second
-    static constexpr int64_t Recul = 120;           // two seconds
+    static constexpr int64_t TicksParPeriode = 12; // a fifth of a second
+    static constexpr int64_t Recul = 120;          // two seconds
 
     // Counts a request made at tick maintenant; false when it must be dropped (nothing played,
     // the last start kept as it was).
@@ -17,7 +17,7 @@ public:
     void Repousse();
     int16_t NbJoues() const { return nbJoues; }
 
-private:
+  private:
     int16_t nbJoues = 0;
     int64_t dernierDepart = 0;
 };

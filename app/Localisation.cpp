@@ -68,9 +68,12 @@ constexpr std::array<TexteNomme, 71> TablePlate{{
     {"Txt_ErreurEcritFich", u"Il y a eu une erreur pendant l'écriture du fichier."},
     {"Txt_Ver_a_jour", u"Cette version est à jour."},
     {"Txt_Ver_Nouv", u"Une nouvelle mise à jour est disponible."},
-    {"Txt_Ver_MaJ_impo", u"Impossible de vérifier les mises à jour pour le moment, veuillez vérifier votre connexion internet ou réessayer plus tard."},
-    {"Txt_SelectTouchMagic", u"Veuillez sélectionner votre touche Magique,\n(⌃ Contrôle = Clic-droit)."},
-    {"Txt_AideNonDispo", u"L'aide n'est pas disponible pour ¿%.\rVeuillez lire “¿%”.\r \rCette version a été compilée pour ¿%."},
+    {"Txt_Ver_MaJ_impo", u"Impossible de vérifier les mises à jour pour le moment, veuillez "
+                         u"vérifier votre connexion internet ou réessayer plus tard."},
+    {"Txt_SelectTouchMagic",
+     u"Veuillez sélectionner votre touche Magique,\n(⌃ Contrôle = Clic-droit)."},
+    {"Txt_AideNonDispo", u"L'aide n'est pas disponible pour ¿%.\rVeuillez lire “¿%”.\r \rCette "
+                         u"version a été compilée pour ¿%."},
     {"Txt_Attente", u"…"},
     {"WinPref_Title", u"Préférences"},
     {"WinPref_StaticTextVol", u"Volume :"},
@@ -85,32 +88,51 @@ constexpr std::array<TexteNomme, 71> TablePlate{{
     {"WinPref_CheckBoxAffNbDir", u"Nb de directions"},
     {"WinPref_ChBoxAutoUpdt", u"Vérif auto mises à jour"},
     {"EditFieldTpsCalcul_HT", u"temps de calcul octroyé en 60è de sec (défaut : 60/60è = 1 s)"},
-    {"StTextNotes_a", u"Presser la touche Magique tout en cliquant un nombre pour revenir en arrière jusqu'à ce nombre."},
-    {"StTextNotes_a_HT", u"Presser la touche Magique tout en cliquant la case courante ou une des suivantes pour momentanément afficher l'aide niveau 3"},
-    {"StTextNotes_b", u"Presser la touche Magique pour visualiser l'évolution.\nPresser Esc pour arrêter."},
-    {"Infos_Text_Don", u"Un don serait apprécié afin de m'aider à continuer le développement de ce programme, car cela a un coût. Outre le temps passé, je dois payer mes licences.\r \rIl suffit de cliquer le bouton PayPal ci-dessous, même si vous ne faites pas de don, pour ne plus voir apparaître cette fenêtre.\r \rMerci beaucoup."},
+    {"StTextNotes_a", u"Presser la touche Magique tout en cliquant un nombre pour revenir en "
+                      u"arrière jusqu'à ce nombre."},
+    {"StTextNotes_a_HT", u"Presser la touche Magique tout en cliquant la case courante ou une des "
+                         u"suivantes pour momentanément afficher l'aide niveau 3"},
+    {"StTextNotes_b",
+     u"Presser la touche Magique pour visualiser l'évolution.\nPresser Esc pour arrêter."},
+    {"Infos_Text_Don",
+     u"Un don serait apprécié afin de m'aider à continuer le développement de ce programme, car "
+     u"cela a un coût. Outre le temps passé, je dois payer mes licences.\r \rIl suffit de cliquer "
+     u"le bouton PayPal ci-dessous, même si vous ne faites pas de don, pour ne plus voir "
+     u"apparaître cette fenêtre.\r \rMerci beaucoup."},
 }};
 
 // The about window's help text, one entry per line; the preferences folder's name is put in
 // line 26 so that the text can never name another folder than the one the program creates.
-QString InfosTexte()
-{
+QString InfosTexte() {
     const QStringList lignes{
         QStringLiteral("Le but du jeu est de remplir le carré, de 1 à 100 (ou 1 à 36)."),
         QStringLiteral(" "),
         QStringLiteral("Jeu mode déplacement en étoile."),
         QStringLiteral("Jeu mode déplacement en cavalier."),
-        QStringLiteral("Recherche… : Le programme fera toutes les combinaisons possibles pour trouver une solution."),
+        QStringLiteral("Recherche… : Le programme fera toutes les combinaisons possibles pour "
+                       "trouver une solution."),
         QStringLiteral(" "),
-        QStringLiteral("Si vous lancez la recherche alors qu'une partie est commencée, le programme ne cherchera que les solutions à partir de cette position (pressez la touche Magique tout en sélectionnant ce menu pour que la recherche revienne en arrière jusqu'au nombre 1). Si vous lancez la recherche à partir d'un carré vide, le programme cherchera toutes les combinaisons possibles, il reviendra en arrière jusqu'à déplacer le 1."),
-        QStringLiteral("Si une solution a été trouvée et que vous souhaitez continuer d'en chercher d'autres, relancer simplement la recherche. Pressez la barre d'espace pour refaire le parcours (touche Magique et barre d'espace pour faire marche arrière)."),
+        QStringLiteral("Si vous lancez la recherche alors qu'une partie est commencée, le "
+                       "programme ne cherchera que les solutions à partir de cette position "
+                       "(pressez la touche Magique tout en sélectionnant ce menu pour que la "
+                       "recherche revienne en arrière jusqu'au nombre 1). Si vous lancez la "
+                       "recherche à partir d'un carré vide, le programme cherchera toutes les "
+                       "combinaisons possibles, il reviendra en arrière jusqu'à déplacer le 1."),
+        QStringLiteral(
+            "Si une solution a été trouvée et que vous souhaitez continuer d'en chercher d'autres, "
+            "relancer simplement la recherche. Pressez la barre d'espace pour refaire le parcours "
+            "(touche Magique et barre d'espace pour faire marche arrière)."),
         QStringLiteral(" "),
         QStringLiteral("Aide :"),
         QStringLiteral("Niveau 0 : Pas d'affichage"),
         QStringLiteral("Niveau 1 : Directions possibles (bleues)"),
         QStringLiteral("Niveau 2 : Mauvaises directions (oranges), calcul rapide"),
-        QStringLiteral("Niveau 3 : Bonnes directions (vertes), (temps de calcul octroyé en 60è de sec, si l'algorithme n'a pas le temps d'analyser toutes les combinaisons possibles, la case sera bleue)"),
-        QStringLiteral("Appuyez sur < pour momentanément afficher l'aide niveau 3, ou cliquez la case courante ou une des suivantes tout en pressant la touche Magique. Cette dernière est paramétrable depuis le menu Options."),
+        QStringLiteral("Niveau 3 : Bonnes directions (vertes), (temps de calcul octroyé en 60è de "
+                       "sec, si l'algorithme n'a pas le temps d'analyser toutes les combinaisons "
+                       "possibles, la case sera bleue)"),
+        QStringLiteral("Appuyez sur < pour momentanément afficher l'aide niveau 3, ou cliquez la "
+                       "case courante ou une des suivantes tout en pressant la touche Magique. "
+                       "Cette dernière est paramétrable depuis le menu Options."),
         QStringLiteral(" "),
         QStringLiteral(" "),
         QStringLiteral("Bon jeu !"),
@@ -123,10 +145,13 @@ QString InfosTexte()
         QStringLiteral(" "),
         QStringLiteral("Ce programme crée un dossier nommé “") + Fncts::IdentifiantAppli() +
             QStringLiteral(" Datas” dans le dossier “Application Support”."),
-        QStringLiteral("Les auteurs déclinent toutes responsabilités quant à l'utilisation de ce logiciel. Ils ne sauraient être tenus responsables d'une quelconque perte de données suite à l'utilisation de ce logiciel."),
+        QStringLiteral("Les auteurs déclinent toutes responsabilités quant à l'utilisation de ce "
+                       "logiciel. Ils ne sauraient être tenus responsables d'une quelconque perte "
+                       "de données suite à l'utilisation de ce logiciel."),
         QStringLiteral(" "),
         QStringLiteral(" "),
-        QStringLiteral("Merci aux membres du forum « Casse-tête et Cie » pour leurs tests, et tout particulièrement à Amandine, Bertrand, Chloé, Denis et Hélène."),
+        QStringLiteral("Merci aux membres du forum « Casse-tête et Cie » pour leurs tests, et tout "
+                       "particulièrement à Amandine, Bertrand, Chloé, Denis et Hélène."),
     };
     Q_ASSERT(lignes.size() == 30);
     return lignes.join(u'\n');
@@ -137,8 +162,7 @@ struct Entree {
     QString texte;
 };
 
-const std::vector<Entree>& Table()
-{
+const std::vector<Entree>& Table() {
     static const std::vector<Entree> table = [] {
         std::vector<Entree> t;
         t.reserve(TablePlate.size() + 1);
@@ -150,29 +174,32 @@ const std::vector<Entree>& Table()
     return table;
 }
 
-}  // namespace
+} // namespace
 
-QString Localisation::Texte(std::string_view nom)
-{
+QString Localisation::Texte(std::string_view nom) {
     for (const Entree& e : Table())
-        if (e.nom == nom)
-            return e.texte;
-    Fncts::AlerteDev(QStringLiteral("Error ! Please contact the authors.\nLocalisation.Texte, unknown text name: ") +
-                     QString::fromUtf8(nom.data(), qsizetype(nom.size())));
+        if (e.nom == nom) return e.texte;
+    Fncts::AlerteDev(
+        QStringLiteral(
+            "Error ! Please contact the authors.\nLocalisation.Texte, unknown text name: ") +
+        QString::fromUtf8(nom.data(), qsizetype(nom.size())));
     return {};
 }
 
-int Localisation::NbTextes() { return int(Table().size()); }
+int Localisation::NbTextes() {
+    return int(Table().size());
+}
 
-std::string_view Localisation::NomNo(int i)
-{
+std::string_view Localisation::NomNo(int i) {
     const auto& t = Table();
     return (i >= 0 && size_t(i) < t.size()) ? t[size_t(i)].nom : std::string_view{};
 }
 
 // Callers never pass a language: the program speaks French only.
-#define ACCESSEUR(nom) \
-    QString Localisation::nom(const QString&) { return Texte(#nom); }
+#define ACCESSEUR(nom)                                                                             \
+    QString Localisation::nom(const QString&) {                                                    \
+        return Texte(#nom);                                                                        \
+    }
 
 ACCESSEUR(Menu_Fichier)
 ACCESSEUR(Menu_FichierNouvellePartie)
@@ -249,11 +276,11 @@ ACCESSEUR(Infos_Texte)
 
 #undef ACCESSEUR
 
-void Localisation::ChargeTraductionsQt()
-{
+void Localisation::ChargeTraductionsQt() {
     // Without the file Qt's own buttons simply stay in English; nothing to report to the user.
     auto* traducteur = new QTranslator(QCoreApplication::instance());
-    if (traducteur->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (traducteur->load(QStringLiteral("qtbase_fr"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(traducteur);
     else
         delete traducteur;

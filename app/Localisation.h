@@ -6,7 +6,7 @@
 // Every user-visible text of the program, fetched by name from one table. The program carries
 // French only: the language code of the accessors is accepted and ignored.
 class Localisation {
-public:
+  public:
     // The French text of a named text ("Txt_Attente" -> "…"); developer alert + empty string
     // for an unknown name.
     static QString Texte(std::string_view nom);

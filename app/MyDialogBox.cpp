@@ -11,63 +11,62 @@ namespace {
 
 RepondeurDialogue* Repondeur = nullptr;
 
-QMessageBox::Icon IconeDe(int16_t icone)
-{
+QMessageBox::Icon IconeDe(int16_t icone) {
     switch (icone) {
-    case 0: return QMessageBox::Information;
-    case 1: return QMessageBox::Warning;
-    case 2: return QMessageBox::Question;
-    case 3: return QMessageBox::Critical;
-    default: return QMessageBox::NoIcon;
+    case 0:
+        return QMessageBox::Information;
+    case 1:
+        return QMessageBox::Warning;
+    case 2:
+        return QMessageBox::Question;
+    case 3:
+        return QMessageBox::Critical;
+    default:
+        return QMessageBox::NoIcon;
     }
 }
 
 int16_t MontreBoite(const QString& message, const QString& explication, const QString& action,
-                    const QString& annuler, const QString& alternatif, int16_t icone, QWidget* parent)
-{
+                    const QString& annuler, const QString& alternatif, int16_t icone,
+                    QWidget* parent) {
     QMessageBox boite(parent);
     boite.setIcon(IconeDe(icone));
     boite.setWindowTitle(QString());
     // Application-modal rather than window-modal, so that no platform attaches it as a sheet.
     boite.setWindowModality(Qt::ApplicationModal);
 
-    QAbstractButton* btnAction = action.isEmpty()
-                                     ? static_cast<QAbstractButton*>(boite.addButton(QMessageBox::Ok))
-                                     : boite.addButton(action, QMessageBox::AcceptRole);
+    QAbstractButton* btnAction =
+        action.isEmpty() ? static_cast<QAbstractButton*>(boite.addButton(QMessageBox::Ok))
+                         : boite.addButton(action, QMessageBox::AcceptRole);
     QAbstractButton* btnAnnuler = nullptr;
     QAbstractButton* btnAlternatif = nullptr;
-    if (!annuler.isEmpty())
-        btnAnnuler = boite.addButton(annuler, QMessageBox::RejectRole);
+    if (!annuler.isEmpty()) btnAnnuler = boite.addButton(annuler, QMessageBox::RejectRole);
     if (!alternatif.isEmpty())
         btnAlternatif = boite.addButton(alternatif, QMessageBox::DestructiveRole);
     boite.setDefaultButton(qobject_cast<QPushButton*>(btnAction));
-    if (btnAnnuler != nullptr)
-        boite.setEscapeButton(btnAnnuler);
+    if (btnAnnuler != nullptr) boite.setEscapeButton(btnAnnuler);
 
     boite.setText(message.isEmpty() ? QStringLiteral(" ") : message);
-    if (!explication.isEmpty())
-        boite.setInformativeText(explication);
+    if (!explication.isEmpty()) boite.setInformativeText(explication);
 
     boite.exec();
     QAbstractButton* presse = boite.clickedButton();
-    if (presse == nullptr)
-        return 0;
-    if (presse == btnAction)
-        return 1;
-    if (presse == btnAnnuler)
-        return 2;
-    if (presse == btnAlternatif)
-        return 3;
+    if (presse == nullptr) return 0;
+    if (presse == btnAction) return 1;
+    if (presse == btnAnnuler) return 2;
+    if (presse == btnAlternatif) return 3;
     return 0;
 }
 
-}  // namespace
+} // namespace
 
-void DefinitRepondeur(RepondeurDialogue* r) { Repondeur = r; }
+void DefinitRepondeur(RepondeurDialogue* r) {
+    Repondeur = r;
+}
 
 int16_t MyDialogBox(const QString& message, const QString& explication, const QString& action,
-                    const QString& annuler, const QString& alternatif, int16_t icone, QWidget* parent)
-{
+                    const QString& annuler, const QString& alternatif, int16_t icone,
+                    QWidget* parent) {
     // While the box is open no menu command may run, the search command included.
     Fncts::DrapDiagBox = true;
     QApplication::setOverrideCursor(Qt::ArrowCursor);
@@ -80,11 +79,13 @@ int16_t MyDialogBox(const QString& message, const QString& explication, const QS
         parent->activateWindow();
     }
     if (action.isEmpty())
-        Fncts::AlerteDev(QStringLiteral("Error !\nPlease contact the authors.\nMy DialogBox, BtnAct = ''"));
+        Fncts::AlerteDev(
+            QStringLiteral("Error !\nPlease contact the authors.\nMy DialogBox, BtnAct = ''"));
 
     const int16_t resultat =
-        Repondeur != nullptr ? Repondeur->Repond(message, explication, action, annuler, alternatif, icone)
-                             : MontreBoite(message, explication, action, annuler, alternatif, icone, parent);
+        Repondeur != nullptr
+            ? Repondeur->Repond(message, explication, action, annuler, alternatif, icone)
+            : MontreBoite(message, explication, action, annuler, alternatif, icone, parent);
 
     Fncts::DrapMenu = drapMenuAvant;
     QApplication::restoreOverrideCursor();

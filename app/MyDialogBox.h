@@ -11,14 +11,16 @@ class QWidget;
 // Sets Fncts::DrapDiagBox while shown and holds Fncts::DrapMenu false meanwhile, giving it back
 // its previous value afterwards. UI thread only.
 int16_t MyDialogBox(const QString& message, const QString& explication, const QString& action,
-                    const QString& annuler, const QString& alternatif, int16_t icone, QWidget* parent);
+                    const QString& annuler, const QString& alternatif, int16_t icone,
+                    QWidget* parent);
 
 // Test seam: answers the dialog instead of showing it (nullptr = the real modal box). The flags
 // are kept exactly as for the real box while Repond runs.
 class RepondeurDialogue {
-public:
+  public:
     virtual ~RepondeurDialogue() = default;
-    virtual int16_t Repond(const QString& message, const QString& explication, const QString& action,
-                           const QString& annuler, const QString& alternatif, int16_t icone) = 0;
+    virtual int16_t Repond(const QString& message, const QString& explication,
+                           const QString& action, const QString& annuler, const QString& alternatif,
+                           int16_t icone) = 0;
 };
 void DefinitRepondeur(RepondeurDialogue* r);

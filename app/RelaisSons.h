@@ -14,7 +14,7 @@ class Son;
 // by a socket notifier; nothing the worker made is ever freed by Qt on the UI thread, which keeps
 // the hand-over clean under ThreadSanitizer (Qt's own queues are invisible to it).
 class RelaisSons : public QObject {
-public:
+  public:
     // UI thread, once the application object exists; traite is then called on the UI thread
     // for every request.
     static void Installe(std::function<void(Son*)> traite);
@@ -23,7 +23,7 @@ public:
 
     ~RelaisSons() override;
 
-private:
+  private:
     RelaisSons(QObject* parent, std::function<void(Son*)> traite, int lecture, int ecriture);
     void Vide();
 
@@ -32,7 +32,7 @@ private:
     int ecriture;
     QSocketNotifier* notificateur;
 
-    static std::mutex Verrou;  // guards Instance and Attente
+    static std::mutex Verrou; // guards Instance and Attente
     static RelaisSons* Instance;
     static std::deque<Son*> Attente;
 };

@@ -22,17 +22,18 @@ namespace {
 // Added to a sound's length when PlayT waits for its end.
 constexpr int MargeAttenteMs = 50;
 
-std::mutex Verrou;  // guards Limiteur: PlayT runs on the UI thread and on workers
+std::mutex Verrou; // guards Limiteur: PlayT runs on the UI thread and on workers
 LimiteurSons Limiteur;
 std::atomic<LecteurSons*> LecteurInjecte{nullptr};
 std::atomic<int> Volume{60};
 
-std::unique_ptr<LecteurQt> Reel;  // UI thread only
+std::unique_ptr<LecteurQt> Reel; // UI thread only
 
-void ArreteLecteurReel() { Reel.reset(); }
+void ArreteLecteurReel() {
+    Reel.reset();
+}
 
-LecteurQt& LecteurReel()
-{
+LecteurQt& LecteurReel() {
     if (!Reel) {
         Reel = std::make_unique<LecteurQt>();
         // Its thread must stop while the application object still exists.
@@ -41,20 +42,17 @@ LecteurQt& LecteurReel()
     return *Reel;
 }
 
-bool SurFilInterface()
-{
+bool SurFilInterface() {
     const QCoreApplication* app = QCoreApplication::instance();
     return app != nullptr && QThread::currentThread() == app->thread();
 }
 
 // UI thread: starts the sound; the time to wait for its end in ms, or -1 when nothing plays.
-int JoueIci(Son* son)
-{
+int JoueIci(Son* son) {
     LecteurSons* lecteur = LecteurInjecte.load();
     if (lecteur == nullptr) {
         LecteurQt& reel = LecteurReel();
-        if (!reel.SortieDisponible())
-            return -1;
+        if (!reel.SortieDisponible()) return -1;
         lecteur = &reel;
     }
     const int duree = lecteur->Joue(son->Nom(), son->Chemin(), Volume.load() / 100.0);
@@ -66,43 +64,38 @@ int JoueIci(Son* son)
     return duree > 0 ? duree : son->DureeMs();
 }
 
-void InstalleRelais()
-{
+void InstalleRelais() {
     RelaisSons::Installe([](Son* son) { JoueIci(son); });
 }
 
-void Attend(int ms, const std::function<bool()>& arret)
-{
+void Attend(int ms, const std::function<bool()>& arret) {
     using Horloge = std::chrono::steady_clock;
     const auto fin = Horloge::now() + std::chrono::milliseconds(ms);
     for (;;) {
-        if (arret && arret())
-            return;
+        if (arret && arret()) return;
         const auto reste = fin - Horloge::now();
-        if (reste <= Horloge::duration::zero())
-            return;
+        if (reste <= Horloge::duration::zero()) return;
         // Short slices, so that a stop request is seen within a few milliseconds.
-        std::this_thread::sleep_for(std::min<Horloge::duration>(reste, std::chrono::milliseconds(5)));
+        std::this_thread::sleep_for(
+            std::min<Horloge::duration>(reste, std::chrono::milliseconds(5)));
     }
 }
 
-Son* ChargeSon(const char* nom)
-{
+Son* ChargeSon(const char* nom) {
     const QString n = QString::fromLatin1(nom);
     return Son::Charge(n, Sons::DossierRessources() + u'/' + n + QStringLiteral(".wav"));
 }
 
-}  // namespace
+} // namespace
 
 // The relay must exist before any worker asks for a sound, and it can only be made on the UI
 // thread: it is made with the application object.
 Q_COREAPP_STARTUP_FUNCTION(InstalleRelais)
 
-#define ACCESSEUR_SON(nom)                                              \
-    Son* Sons::nom()                                                    \
-    {                                                                   \
-        static const std::unique_ptr<Son> son(ChargeSon(#nom));         \
-        return son.get();                                               \
+#define ACCESSEUR_SON(nom)                                                                         \
+    Son* Sons::nom() {                                                                             \
+        static const std::unique_ptr<Son> son(ChargeSon(#nom));                                    \
+        return son.get();                                                                          \
     }
 
 ACCESSEUR_SON(Beep3)
@@ -115,46 +108,41 @@ ACCESSEUR_SON(Zoum)
 
 #undef ACCESSEUR_SON
 
-void Sons::PlayT(Son* son, bool attendre, const std::function<bool()>& arret)
-{
+void Sons::PlayT(Son* son, bool attendre, const std::function<bool()>& arret) {
     {
         std::lock_guard verrou(Verrou);
-        if (!Limiteur.Accepte(Fncts::Ticks()))
-            return;
+        if (!Limiteur.Accepte(Fncts::Ticks())) return;
     }
-    if (son == nullptr)
-        return;
+    if (son == nullptr) return;
 
     int duree = 0;
     if (SurFilInterface()) {
         duree = JoueIci(son);
-        if (duree < 0)
-            return;
+        if (duree < 0) return;
     } else {
         // A worker never waits for the UI thread: it leaves the request and trusts the file's
         // own length for its wait.
-        if (LecteurInjecte.load() == nullptr && LecteurQt::EtatSortie() == 0)
-            return;
-        if (!RelaisSons::Envoie(son))
-            return;
+        if (LecteurInjecte.load() == nullptr && LecteurQt::EtatSortie() == 0) return;
+        if (!RelaisSons::Envoie(son)) return;
         duree = son->DureeMs();
     }
-    if (attendre)
-        Attend(duree + MargeAttenteMs, arret);
+    if (attendre) Attend(duree + MargeAttenteMs, arret);
 }
 
-void Sons::DefinitVolume(int volSons) { Volume.store(std::clamp(volSons, 0, 100)); }
+void Sons::DefinitVolume(int volSons) {
+    Volume.store(std::clamp(volSons, 0, 100));
+}
 
-void Sons::DefinitLecteur(LecteurSons* lecteur) { LecteurInjecte.store(lecteur); }
+void Sons::DefinitLecteur(LecteurSons* lecteur) {
+    LecteurInjecte.store(lecteur);
+}
 
-void Sons::RemetLimiteur()
-{
+void Sons::RemetLimiteur() {
     std::lock_guard verrou(Verrou);
     Limiteur = LimiteurSons();
 }
 
-QString Sons::DossierRessources()
-{
+QString Sons::DossierRessources() {
     if (QCoreApplication::instance() != nullptr) {
         // Beside the executable, or in the build folder above it (the game and the tests live
         // in sub-folders of the build folder, which holds the copy).
@@ -162,8 +150,7 @@ QString Sons::DossierRessources()
         for (int niveau = 0; niveau < 3; ++niveau) {
             if (QFileInfo(dossier.filePath(QStringLiteral("resources"))).isDir())
                 return dossier.filePath(QStringLiteral("resources"));
-            if (!dossier.cdUp())
-                break;
+            if (!dossier.cdUp()) break;
         }
     }
     return QStringLiteral(TESSORINE_RESSOURCES_SOURCE);

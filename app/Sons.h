@@ -3,11 +3,11 @@
 #include <QString>
 #include <functional>
 
-class Son;  // opaque handle of one loaded sound file
+class Son; // opaque handle of one loaded sound file
 
 // Test seam / platform player.
 class LecteurSons {
-public:
+  public:
     virtual ~LecteurSons() = default;
     // Starts one copy of the sound (overlapping copies allowed) at volume 0..1; returns its
     // length in ms (0 if unknown). A negative value means no copy could be started.
@@ -17,7 +17,7 @@ public:
 
 // The seven sounds and PlayT.
 class Sons {
-public:
+  public:
     // nullptr when the sound's file is missing (then PlayT does nothing).
     static Son* Beep3();
     static Son* Bop();
@@ -32,7 +32,7 @@ public:
     // arret() says to stop, or at once when no audio output exists.
     static void PlayT(Son* son, bool attendre, const std::function<bool()>& arret = {});
     static void DefinitVolume(int volSons);           // the VolSons setting (0..100)
-    static void DefinitLecteur(LecteurSons* lecteur);  // nullptr = the real Qt player
+    static void DefinitLecteur(LecteurSons* lecteur); // nullptr = the real Qt player
     static QString DossierRessources();               // where CanvasFond.png and the .wav files are
     // Test seam: forgets the requests the burst limiter has counted.
     static void RemetLimiteur();

@@ -9,20 +9,18 @@
 // A player that plays nothing and notes every start: the sound's name, its volume and the
 // thread it was started on. Answers with a chosen length (or failure).
 class LecteurEnregistreur : public LecteurSons {
-public:
+  public:
     struct Appel {
         QString nom;
         double volume;
         QThread* fil;
     };
 
-    int Joue(const QString& nom, const QString&, double volume) override
-    {
+    int Joue(const QString& nom, const QString&, double volume) override {
         appels.push_back({nom, volume, QThread::currentThread()});
         return reponse;
     }
-    QStringList Noms() const
-    {
+    QStringList Noms() const {
         QStringList noms;
         for (const Appel& a : appels)
             noms << a.nom;
@@ -30,5 +28,5 @@ public:
     }
 
     std::vector<Appel> appels;
-    int reponse = 0;  // length in ms given back by Joue; negative = no copy could be started
+    int reponse = 0; // length in ms given back by Joue; negative = no copy could be started
 };

@@ -13,10 +13,9 @@ namespace {
 
 // Notes what it was asked and what the shared flags were meanwhile, and gives a set answer.
 class RepondeurNote : public RepondeurDialogue {
-public:
+  public:
     int16_t Repond(const QString& message, const QString& explication, const QString& action,
-                   const QString& annuler, const QString& alternatif, int16_t icone) override
-    {
+                   const QString& annuler, const QString& alternatif, int16_t icone) override {
         questions << QStringList{message, explication, action, annuler, alternatif};
         icones << icone;
         diagPendant = Fncts::DrapDiagBox;
@@ -43,7 +42,7 @@ struct Vue {
     QString parDefaut;
 };
 
-}  // namespace
+} // namespace
 
 class TestDialogue : public QObject {
     Q_OBJECT
@@ -52,15 +51,14 @@ class TestDialogue : public QObject {
 
     // Opens the real modal box and, from inside its event loop, notes what it shows and presses
     // the button captioned clic (or closes it with Escape when clic is empty).
-    static int16_t OuvreEtPresse(const QString& clic, Vue& vue, const QString& message, const QString& explication,
-                                 const QString& action, const QString& annuler, const QString& alternatif,
-                                 int16_t icone, QWidget* parent = nullptr)
-    {
+    static int16_t OuvreEtPresse(const QString& clic, Vue& vue, const QString& message,
+                                 const QString& explication, const QString& action,
+                                 const QString& annuler, const QString& alternatif, int16_t icone,
+                                 QWidget* parent = nullptr) {
         bool vu = false;
         QTimer::singleShot(0, [&] {
             auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (boite == nullptr)
-                return;
+            if (boite == nullptr) return;
             vu = true;
             vue.diag = Fncts::DrapDiagBox;
             vue.menu = Fncts::DrapMenu;
@@ -70,37 +68,33 @@ class TestDialogue : public QObject {
             vue.icone = boite->icon();
             for (QAbstractButton* b : boite->buttons())
                 vue.boutons << b->text();
-            if (boite->defaultButton() != nullptr)
-                vue.parDefaut = boite->defaultButton()->text();
+            if (boite->defaultButton() != nullptr) vue.parDefaut = boite->defaultButton()->text();
             if (clic.isEmpty()) {
                 QTest::keyClick(boite, Qt::Key_Escape);
                 return;
             }
             for (QAbstractButton* b : boite->buttons())
-                if (b->text() == clic)
-                    b->click();
+                if (b->text() == clic) b->click();
         });
-        const int16_t r = MyDialogBox(message, explication, action, annuler, alternatif, icone, parent);
+        const int16_t r =
+            MyDialogBox(message, explication, action, annuler, alternatif, icone, parent);
         return vu ? r : int16_t(-99);
     }
 
-private slots:
-    void init()
-    {
+  private slots:
+    void init() {
         alertes.clear();
         Fncts::DefinitAlerte([this](const QString& t) { alertes << t; });
         Fncts::DrapMenu = true;
         Fncts::DrapDiagBox = false;
     }
-    void cleanup()
-    {
+    void cleanup() {
         DefinitRepondeur(nullptr);
         Fncts::DefinitAlerte(nullptr);
         Fncts::DefinitBip(nullptr);
     }
 
-    void repondeurRecoitLaQuestionEtLesDrapeaux_data()
-    {
+    void repondeurRecoitLaQuestionEtLesDrapeaux_data() {
         QTest::addColumn<bool>("menuAvant");
         QTest::addColumn<int>("reponse");
         QTest::newRow("libre, action") << true << 1;
@@ -109,22 +103,22 @@ private slots:
         // A dialog opened while a search runs: the menus stay held afterwards.
         QTest::newRow("recherche en cours") << false << 2;
     }
-    void repondeurRecoitLaQuestionEtLesDrapeaux()
-    {
+    void repondeurRecoitLaQuestionEtLesDrapeaux() {
         QFETCH(bool, menuAvant);
         QFETCH(int, reponse);
         RepondeurNote r;
         r.reponse = int16_t(reponse);
         DefinitRepondeur(&r);
         Fncts::DrapMenu = menuAvant;
-        const int16_t resultat =
-            MyDialogBox(QStringLiteral("Une partie est en cours"), QString(), QStringLiteral("Enregistrer"),
-                        QStringLiteral("Annuler"), QStringLiteral("Ne pas enregistrer"), 0, nullptr);
+        const int16_t resultat = MyDialogBox(
+            QStringLiteral("Une partie est en cours"), QString(), QStringLiteral("Enregistrer"),
+            QStringLiteral("Annuler"), QStringLiteral("Ne pas enregistrer"), 0, nullptr);
         QCOMPARE(resultat, int16_t(reponse));
         QCOMPARE(r.questions.size(), 1);
-        QCOMPARE(r.questions[0], QStringList({QStringLiteral("Une partie est en cours"), QString(),
-                                              QStringLiteral("Enregistrer"), QStringLiteral("Annuler"),
-                                              QStringLiteral("Ne pas enregistrer")}));
+        QCOMPARE(r.questions[0],
+                 QStringList({QStringLiteral("Une partie est en cours"), QString(),
+                              QStringLiteral("Enregistrer"), QStringLiteral("Annuler"),
+                              QStringLiteral("Ne pas enregistrer")}));
         QCOMPARE(r.icones[0], int16_t(0));
         QVERIFY(r.diagPendant);
         QVERIFY(!r.menuPendant);
@@ -135,30 +129,40 @@ private slots:
         QVERIFY(alertes.isEmpty());
     }
 
-    void actionVideDonneUneAlerte()
-    {
+    void actionVideDonneUneAlerte() {
         RepondeurNote r;
         DefinitRepondeur(&r);
-        QCOMPARE(MyDialogBox(QStringLiteral("m"), QString(), QString(), QString(), QString(), 1, nullptr), int16_t(1));
-        QCOMPARE(alertes, QStringList{QStringLiteral("Error !\nPlease contact the authors.\nMy DialogBox, BtnAct = ''")});
-        QCOMPARE(r.questions.size(), 1);  // the dialog is still shown
+        QCOMPARE(MyDialogBox(QStringLiteral("m"), QString(), QString(), QString(), QString(), 1,
+                             nullptr),
+                 int16_t(1));
+        QCOMPARE(alertes, QStringList{QStringLiteral(
+                              "Error !\nPlease contact the authors.\nMy DialogBox, BtnAct = ''")});
+        QCOMPARE(r.questions.size(), 1); // the dialog is still shown
     }
 
-    void boiteReelle_data()
-    {
+    void boiteReelle_data() {
         QTest::addColumn<QString>("clic");
         QTest::addColumn<QString>("annuler");
         QTest::addColumn<QString>("alternatif");
         QTest::addColumn<int>("attendu");
         QTest::addColumn<int>("nbBoutons");
-        QTest::newRow("action") << "Enregistrer" << "Annuler" << "Ne pas enregistrer" << 1 << 3;
-        QTest::newRow("annuler") << "Annuler" << "Annuler" << "Ne pas enregistrer" << 2 << 3;
-        QTest::newRow("alternatif") << "Ne pas enregistrer" << "Annuler" << "Ne pas enregistrer" << 3 << 3;
-        QTest::newRow("Echap = annuler") << "" << "Annuler" << "" << 2 << 2;
-        QTest::newRow("un seul bouton") << "Enregistrer" << "" << "" << 1 << 1;
+        QTest::newRow("action") << "Enregistrer"
+                                << "Annuler"
+                                << "Ne pas enregistrer" << 1 << 3;
+        QTest::newRow("annuler") << "Annuler"
+                                 << "Annuler"
+                                 << "Ne pas enregistrer" << 2 << 3;
+        QTest::newRow("alternatif") << "Ne pas enregistrer"
+                                    << "Annuler"
+                                    << "Ne pas enregistrer" << 3 << 3;
+        QTest::newRow("Echap = annuler") << ""
+                                         << "Annuler"
+                                         << "" << 2 << 2;
+        QTest::newRow("un seul bouton") << "Enregistrer"
+                                        << ""
+                                        << "" << 1 << 1;
     }
-    void boiteReelle()
-    {
+    void boiteReelle() {
         QFETCH(QString, clic);
         QFETCH(QString, annuler);
         QFETCH(QString, alternatif);
@@ -166,8 +170,8 @@ private slots:
         QFETCH(int, nbBoutons);
         Vue vue;
         const int16_t r = OuvreEtPresse(clic, vue, QStringLiteral("Une partie est en cours"),
-                                        QStringLiteral("Explication"), QStringLiteral("Enregistrer"), annuler,
-                                        alternatif, 0);
+                                        QStringLiteral("Explication"),
+                                        QStringLiteral("Enregistrer"), annuler, alternatif, 0);
         QCOMPARE(r, int16_t(attendu));
         QVERIFY(vue.diag);
         QVERIFY(!vue.menu);
@@ -181,8 +185,7 @@ private slots:
         QCOMPARE(Fncts::DrapMenu, true);
     }
 
-    void icones_data()
-    {
+    void icones_data() {
         QTest::addColumn<int>("icone");
         QTest::addColumn<int>("attendue");
         QTest::newRow("0 information") << 0 << int(QMessageBox::Information);
@@ -192,22 +195,21 @@ private slots:
         QTest::newRow("4 aucune") << 4 << int(QMessageBox::NoIcon);
         QTest::newRow("-1 aucune") << -1 << int(QMessageBox::NoIcon);
     }
-    void icones()
-    {
+    void icones() {
         QFETCH(int, icone);
         QFETCH(int, attendue);
         Vue vue;
-        QCOMPARE(OuvreEtPresse(QStringLiteral("Ok"), vue, QStringLiteral("m"), QString(), QStringLiteral("Ok"),
-                               QString(), QString(), int16_t(icone)),
+        QCOMPARE(OuvreEtPresse(QStringLiteral("Ok"), vue, QStringLiteral("m"), QString(),
+                               QStringLiteral("Ok"), QString(), QString(), int16_t(icone)),
                  int16_t(1));
         QCOMPARE(int(vue.icone), attendue);
     }
 
-    void messageVideEtActionVide()
-    {
+    void messageVideEtActionVide() {
         Vue vue;
         // No caption: the platform's own button after the alert.
-        const int16_t r = OuvreEtPresse(QString(), vue, QString(), QString(), QString(), QString(), QString(), 0);
+        const int16_t r =
+            OuvreEtPresse(QString(), vue, QString(), QString(), QString(), QString(), QString(), 0);
         QCOMPARE(r, int16_t(1));
         QCOMPARE(vue.texte, QStringLiteral(" "));
         QCOMPARE(vue.explication, QString());
@@ -216,25 +218,22 @@ private slots:
         QCOMPARE(alertes.size(), 1);
     }
 
-    void parentAuPremierPlan()
-    {
+    void parentAuPremierPlan() {
         QWidget fenetre;
         QVERIFY(!fenetre.isVisible());
         Vue vue;
-        QCOMPARE(OuvreEtPresse(QStringLiteral("Ok"), vue, QStringLiteral("m"), QString(), QStringLiteral("Ok"),
-                               QString(), QString(), 0, &fenetre),
+        QCOMPARE(OuvreEtPresse(QStringLiteral("Ok"), vue, QStringLiteral("m"), QString(),
+                               QStringLiteral("Ok"), QString(), QString(), 0, &fenetre),
                  int16_t(1));
         QVERIFY(fenetre.isVisible());
     }
 
-    void alerteReelleUnSeulBoutonOk()
-    {
+    void alerteReelleUnSeulBoutonOk() {
         Fncts::DefinitAlerte(nullptr);
         Vue vue;
         QTimer::singleShot(0, [&] {
             auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (boite == nullptr)
-                return;
+            if (boite == nullptr) return;
             vue.texte = boite->text();
             for (QAbstractButton* b : boite->buttons())
                 vue.boutons << b->text();
@@ -245,16 +244,14 @@ private slots:
         QCOMPARE(vue.boutons.size(), 1);
     }
 
-    void beepNbT_data()
-    {
+    void beepNbT_data() {
         QTest::addColumn<int>("nb");
         QTest::newRow("-1") << -1;
         QTest::newRow("0") << 0;
         QTest::newRow("1") << 1;
         QTest::newRow("3") << 3;
     }
-    void beepNbT()
-    {
+    void beepNbT() {
         QFETCH(int, nb);
         QList<int64_t> instants;
         Fncts::DefinitBip([&] { instants << Fncts::Ticks(); });
@@ -265,29 +262,28 @@ private slots:
             QVERIFY(instants[i] - instants[i - 1] >= 10);
     }
 
-    void pauseSansEvenements()
-    {
+    void pauseSansEvenements() {
         bool servi = false;
         QTimer::singleShot(0, [&] { servi = true; });
         const int64_t debut = Fncts::Ticks();
         Fncts::Pause(6, false);
         QVERIFY(Fncts::Ticks() >= debut + 6);
-        QVERIFY(!servi);  // nothing of the event loop ran during the pause
+        QVERIFY(!servi); // nothing of the event loop ran during the pause
         Fncts::Pause(0, false);
         QVERIFY(!servi);
         QTRY_VERIFY(servi);
     }
 
-    void pauseAvecEvenementsEstUneErreur()
-    {
+    void pauseAvecEvenementsEstUneErreur() {
         Fncts::Pause(1, true);
         QVERIFY(!alertes.isEmpty());
-        QCOMPARE(alertes[0], QStringLiteral("Error ! Please contact the authors, Fncts - Pause should no longer "
-                                            "use App.DoEvents !"));
+        QCOMPARE(
+            alertes[0],
+            QStringLiteral("Error ! Please contact the authors, Fncts - Pause should no longer "
+                           "use App.DoEvents !"));
     }
 
-    void horloges()
-    {
+    void horloges() {
         const int64_t t0 = Fncts::Ticks();
         const double u0 = Fncts::Microsecondes();
         QTest::qSleep(50);

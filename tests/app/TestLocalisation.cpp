@@ -12,16 +12,14 @@ class TestLocalisation : public QObject {
 
     QStringList alertes;
 
-private slots:
-    void init()
-    {
+  private slots:
+    void init() {
         alertes.clear();
         Fncts::DefinitAlerte([this](const QString& t) { alertes << t; });
     }
     void cleanup() { Fncts::DefinitAlerte(nullptr); }
 
-    void tableComplete()
-    {
+    void tableComplete() {
         // Every text the program names, in the table once, never empty, never an alert.
         QSet<QString> noms;
         for (int i = 0; i < Localisation::NbTextes(); ++i) {
@@ -34,8 +32,7 @@ private slots:
         QVERIFY(alertes.isEmpty());
     }
 
-    void chaqueAccesseurDonneSonTexte()
-    {
+    void chaqueAccesseurDonneSonTexte() {
         using Accesseur = QString (*)(const QString&);
         const std::pair<const char*, Accesseur> accesseurs[] = {
             {"Menu_Fichier", Localisation::Menu_Fichier},
@@ -114,21 +111,22 @@ private slots:
         QCOMPARE(int(std::size(accesseurs)), Localisation::NbTextes());
         for (const auto& [nom, accesseur] : accesseurs) {
             QCOMPARE(accesseur(QString()), Localisation::Texte(nom));
-            QCOMPARE(accesseur(QStringLiteral("en")), Localisation::Texte(nom));  // French only
+            QCOMPARE(accesseur(QStringLiteral("en")), Localisation::Texte(nom)); // French only
         }
         QVERIFY(alertes.isEmpty());
     }
 
-    void textesExacts_data()
-    {
+    void textesExacts_data() {
         QTest::addColumn<QString>("nom");
         QTest::addColumn<QString>("attendu");
         // Typographic ellipsis and quotes, straight apostrophes, the key symbols, CR and LF.
         QTest::newRow("ellipse seule") << "Txt_Attente" << QStringLiteral("\u2026");
-        QTest::newRow("menu ellipse") << "Menu_FichierChargerPartie" << QStringLiteral("Charger partie\u2026");
+        QTest::newRow("menu ellipse")
+            << "Menu_FichierChargerPartie" << QStringLiteral("Charger partie\u2026");
         QTest::newRow("É capitale") << "Menu_Edit" << QStringLiteral("\u00C9dition");
-        QTest::newRow("apostrophe droite") << "Txt_PartieEnCours"
-                                           << QStringLiteral("Une partie est en cours, souhaitez-vous l'enregistrer ?");
+        QTest::newRow("apostrophe droite")
+            << "Txt_PartieEnCours"
+            << QStringLiteral("Une partie est en cours, souhaitez-vous l'enregistrer ?");
         QTest::newRow("don") << "Btn_DejDon" << QStringLiteral("J'ai d\u00E9j\u00E0 donn\u00E9 !");
         QTest::newRow("touche maj") << "Btn_TouchMaj" << QStringLiteral("\u21E7 Majuscule");
         QTest::newRow("touche ctrl") << "Btn_TouchCtrl" << QStringLiteral("\u2303 Contr\u00F4le");
@@ -136,51 +134,58 @@ private slots:
         QTest::newRow("LF") << "Txt_SelectTouchMagic"
                             << QStringLiteral("Veuillez s\u00E9lectionner votre touche Magique,\n"
                                               "(\u2303 Contr\u00F4le = Clic-droit).");
-        QTest::newRow("CR et guillemets") << "Txt_AideNonDispo"
-                                          << QStringLiteral("L'aide n'est pas disponible pour \u00BF%.\r"
-                                                            "Veuillez lire \u201C\u00BF%\u201D.\r \r"
-                                                            "Cette version a \u00E9t\u00E9 compil\u00E9e pour \u00BF%.");
-        QTest::newRow("sans point final") << "StTextNotes_a_HT"
-                                          << QStringLiteral("Presser la touche Magique tout en cliquant la case "
-                                                            "courante ou une des suivantes pour momentan\u00E9ment "
-                                                            "afficher l'aide niveau 3");
-        QTest::newRow("bulle temps") << "EditFieldTpsCalcul_HT"
-                                     << QStringLiteral("temps de calcul octroy\u00E9 en 60\u00E8 de sec "
-                                                       "(d\u00E9faut : 60/60\u00E8 = 1 s)");
-        QTest::newRow("MaJ") << "Menu_AppleVMaJ" << QStringLiteral("V\u00E9rifier les mises \u00E0 jour\u2026");
+        QTest::newRow("CR et guillemets")
+            << "Txt_AideNonDispo"
+            << QStringLiteral("L'aide n'est pas disponible pour \u00BF%.\r"
+                              "Veuillez lire \u201C\u00BF%\u201D.\r \r"
+                              "Cette version a \u00E9t\u00E9 compil\u00E9e pour \u00BF%.");
+        QTest::newRow("sans point final")
+            << "StTextNotes_a_HT"
+            << QStringLiteral("Presser la touche Magique tout en cliquant la case "
+                              "courante ou une des suivantes pour momentan\u00E9ment "
+                              "afficher l'aide niveau 3");
+        QTest::newRow("bulle temps")
+            << "EditFieldTpsCalcul_HT"
+            << QStringLiteral("temps de calcul octroy\u00E9 en 60\u00E8 de sec "
+                              "(d\u00E9faut : 60/60\u00E8 = 1 s)");
+        QTest::newRow("MaJ") << "Menu_AppleVMaJ"
+                             << QStringLiteral("V\u00E9rifier les mises \u00E0 jour\u2026");
     }
-    void textesExacts()
-    {
+    void textesExacts() {
         QFETCH(QString, nom);
         QFETCH(QString, attendu);
         QCOMPARE(Localisation::Texte(nom.toStdString()), attendu);
     }
 
-    void donSurCinqLignes()
-    {
+    void donSurCinqLignes() {
         const QStringList lignes = Localisation::Infos_Text_Don().split(u'\r');
         QCOMPARE(lignes.size(), 5);
         QCOMPARE(lignes[1], QStringLiteral(" "));
         QCOMPARE(lignes[4], QStringLiteral("Merci beaucoup."));
     }
 
-    void texteInfos()
-    {
+    void texteInfos() {
         const QStringList lignes = Localisation::Infos_Texte().split(u'\n');
         QCOMPARE(lignes.size(), 30);
         QVERIFY(!Localisation::Infos_Texte().endsWith(u'\n'));
-        QCOMPARE(lignes[0], QStringLiteral("Le but du jeu est de remplir le carr\u00E9, de 1 \u00E0 100 (ou 1 \u00E0 36)."));
+        QCOMPARE(
+            lignes[0],
+            QStringLiteral(
+                "Le but du jeu est de remplir le carr\u00E9, de 1 \u00E0 100 (ou 1 \u00E0 36)."));
         QCOMPARE(lignes[19], QStringLiteral("Cordialement,"));
         QVERIFY(lignes[20].contains(QStringLiteral(" et ")) && lignes[20].endsWith(u'.'));
-        QCOMPARE(lignes[23], QStringLiteral("Si vous remarquez des dysfonctionnements, merci de nous le faire savoir. "));
+        QCOMPARE(lignes[23],
+                 QStringLiteral(
+                     "Si vous remarquez des dysfonctionnements, merci de nous le faire savoir. "));
         // It names the folder the preferences really go to.
-        QCOMPARE(lignes[25], QStringLiteral("Ce programme cr\u00E9e un dossier nomm\u00E9 \u201C") +
-                                 Fncts::IdentifiantAppli() +
-                                 QStringLiteral(" Datas\u201D dans le dossier \u201CApplication Support\u201D."));
+        QCOMPARE(
+            lignes[25],
+            QStringLiteral("Ce programme cr\u00E9e un dossier nomm\u00E9 \u201C") +
+                Fncts::IdentifiantAppli() +
+                QStringLiteral(" Datas\u201D dans le dossier \u201CApplication Support\u201D."));
     }
 
-    void nomInconnu()
-    {
+    void nomInconnu() {
         QCOMPARE(Localisation::Texte("Txt_Inexistant"), QString());
         QCOMPARE(alertes.size(), 1);
         QVERIFY(alertes[0].startsWith(QStringLiteral("Error ! Please contact the authors.\n")));
@@ -190,8 +195,7 @@ private slots:
         QCOMPARE(alertes.size(), 2);
     }
 
-    void fracTexte_data()
-    {
+    void fracTexte_data() {
         QTest::addColumn<QString>("texte");
         QTest::addColumn<int>("partie");
         QTest::addColumn<QString>("attendu");
@@ -210,8 +214,7 @@ private slots:
         QTest::newRow("aide 4") << aide << 4 << "." << false;
         QTest::newRow("aide 5") << aide << 5 << "" << true;
     }
-    void fracTexte()
-    {
+    void fracTexte() {
         QFETCH(QString, texte);
         QFETCH(int, partie);
         QFETCH(QString, attendu);
@@ -219,37 +222,39 @@ private slots:
         QCOMPARE(Fncts::FracTexte(texte, int16_t(partie)), attendu);
         QCOMPARE(alertes.size(), alerte ? 1 : 0);
         if (alerte)
-            QCOMPARE(alertes[0], QStringLiteral("Error ! Please contact the authors.\nFracTexte. Partie = ") +
-                                     QString::number(partie) + QStringLiteral("\n \n") + texte);
+            QCOMPARE(alertes[0],
+                     QStringLiteral("Error ! Please contact the authors.\nFracTexte. Partie = ") +
+                         QString::number(partie) + QStringLiteral("\n \n") + texte);
     }
 
-    void aideEnQuatreFragments()
-    {
+    void aideEnQuatreFragments() {
         const QString aide = Localisation::Txt_AideNonDispo();
-        const QString message = Fncts::FracTexte(aide, 1) + QStringLiteral("Tessorine") + Fncts::FracTexte(aide, 2) +
-                                Localisation::Menu_AppleApropos() + Fncts::FracTexte(aide, 3) +
-                                QStringLiteral("Linux") + Fncts::FracTexte(aide, 4);
+        const QString message = Fncts::FracTexte(aide, 1) + QStringLiteral("Tessorine") +
+                                Fncts::FracTexte(aide, 2) + Localisation::Menu_AppleApropos() +
+                                Fncts::FracTexte(aide, 3) + QStringLiteral("Linux") +
+                                Fncts::FracTexte(aide, 4);
         QCOMPARE(message.split(u'\r'),
-                 QStringList({QStringLiteral("L'aide n'est pas disponible pour Tessorine."),
-                              QStringLiteral("Veuillez lire \u201C\u00C0 propos de Tessorine\u201D."), QStringLiteral(" "),
-                              QStringLiteral("Cette version a \u00E9t\u00E9 compil\u00E9e pour Linux.")}));
+                 QStringList(
+                     {QStringLiteral("L'aide n'est pas disponible pour Tessorine."),
+                      QStringLiteral("Veuillez lire \u201C\u00C0 propos de Tessorine\u201D."),
+                      QStringLiteral(" "),
+                      QStringLiteral("Cette version a \u00E9t\u00E9 compil\u00E9e pour Linux.")}));
     }
 
-    void textesDeCheminInchanges()
-    {
+    void textesDeCheminInchanges() {
         const QString t = QStringLiteral("Disque\\Dossier\\Partie \u00E9.tessorine");
         QCOMPARE(Fncts::Naff(t, true, false), t);
         QCOMPARE(Fncts::NrmStgEnc(t, 0x08000100), t);
     }
 
-    void traductionsDeQt()
-    {
+    void traductionsDeQt() {
         const QString dossier = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
         if (!QFileInfo::exists(dossier + QStringLiteral("/qtbase_fr.qm")))
             QSKIP("qtbase_fr.qm is not installed");
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
         Localisation::ChargeTraductionsQt();
-        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annuler"));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"),
+                 QStringLiteral("Annuler"));
     }
 };
 

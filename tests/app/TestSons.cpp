@@ -5,11 +5,11 @@
 #include "Son.h"
 #include "Sons.h"
 
+#include <QAudioDevice>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QMediaDevices>
-#include <QAudioDevice>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -18,11 +18,12 @@ class TestSons : public QObject {
 
     LecteurEnregistreur lecteur;
 
-    static QString Wav(const char* nom) { return Sons::DossierRessources() + u'/' + QLatin1String(nom) + ".wav"; }
+    static QString Wav(const char* nom) {
+        return Sons::DossierRessources() + u'/' + QLatin1String(nom) + ".wav";
+    }
 
-private slots:
-    void init()
-    {
+  private slots:
+    void init() {
         lecteur = LecteurEnregistreur();
         Sons::DefinitLecteur(&lecteur);
         Sons::DefinitVolume(60);
@@ -31,8 +32,7 @@ private slots:
     void cleanup() { Sons::DefinitLecteur(nullptr); }
 
     // The limiter alone, on a clock of our own: requests as (tick, expected answer).
-    void limiteur_data()
-    {
+    void limiteur_data() {
         QTest::addColumn<QList<int>>("ticks");
         QTest::addColumn<int>("nbAcceptes");
         QTest::addColumn<bool>("dernierAccepte");
@@ -47,8 +47,7 @@ private slots:
         QTest::newRow("longtemps apres") << (cinquante + QList<int>(50, 100000)) << 100 << true;
         QTest::newRow("horloge en arriere") << (cinquante + QList<int>{500}) << 50 << false;
     }
-    void limiteur()
-    {
+    void limiteur() {
         QFETCH(QList<int>, ticks);
         QFETCH(int, nbAcceptes);
         QFETCH(bool, dernierAccepte);
@@ -63,8 +62,7 @@ private slots:
         QCOMPARE(dernier, dernierAccepte);
     }
 
-    void limiteurRepousse()
-    {
+    void limiteurRepousse() {
         LimiteurSons l;
         for (int i = 0; i < 50; ++i)
             QVERIFY(l.Accepte(1000));
@@ -76,8 +74,7 @@ private slots:
         QVERIFY(!l.Accepte(1000 + 120 + 12));
     }
 
-    void rafaleDePlayT()
-    {
+    void rafaleDePlayT() {
         Son* son = Sons::SonCarte2();
         QVERIFY(son != nullptr);
         for (int i = 0; i < 60; ++i)
@@ -85,8 +82,7 @@ private slots:
         QCOMPARE(int(lecteur.appels.size()), 50);
     }
 
-    void sansSonLaDemandeCompteQuandMeme()
-    {
+    void sansSonLaDemandeCompteQuandMeme() {
         for (int i = 0; i < 50; ++i)
             Sons::PlayT(nullptr, true);
         QVERIFY(lecteur.appels.empty());
@@ -94,8 +90,7 @@ private slots:
         QVERIFY(lecteur.appels.empty());
     }
 
-    void copiesQuiSeChevauchent()
-    {
+    void copiesQuiSeChevauchent() {
         // A sound still playing is started again as a second copy, not cut or skipped.
         lecteur.reponse = 10000;
         Sons::PlayT(Sons::Carillon(), false);
@@ -104,21 +99,19 @@ private slots:
         QCOMPARE(lecteur.Noms(), QStringList({"Carillon", "Carillon", "Zoum"}));
     }
 
-    void echecDeLectureRepousse()
-    {
+    void echecDeLectureRepousse() {
         Son* son = Sons::Bop();
         for (int i = 0; i < 49; ++i)
             Sons::PlayT(son, false);
-        lecteur.reponse = -1;  // the 50th cannot start
+        lecteur.reponse = -1; // the 50th cannot start
         Sons::PlayT(son, false);
         lecteur.reponse = 0;
-        QTest::qSleep(300);  // more than a fifth of a second, much less than two
+        QTest::qSleep(300); // more than a fifth of a second, much less than two
         Sons::PlayT(son, false);
         QCOMPARE(int(lecteur.appels.size()), 50);
     }
 
-    void volume_data()
-    {
+    void volume_data() {
         QTest::addColumn<int>("volSons");
         QTest::addColumn<double>("attendu");
         QTest::newRow("defaut 60") << 60 << 0.6;
@@ -127,8 +120,7 @@ private slots:
         QTest::newRow("150 borne") << 150 << 1.0;
         QTest::newRow("-5 borne") << -5 << 0.0;
     }
-    void volume()
-    {
+    void volume() {
         QFETCH(int, volSons);
         QFETCH(double, attendu);
         Sons::DefinitVolume(volSons);
@@ -137,8 +129,7 @@ private slots:
         QCOMPARE(lecteur.appels[0].volume, attendu);
     }
 
-    void attenteBornee()
-    {
+    void attenteBornee() {
         lecteur.reponse = 300;
         QElapsedTimer chrono;
         chrono.start();
@@ -151,9 +142,8 @@ private slots:
         QVERIFY(chrono.elapsed() < 300);
     }
 
-    void attenteSansLongueurPrendCelleDuFichier()
-    {
-        lecteur.reponse = 0;  // the player does not know
+    void attenteSansLongueurPrendCelleDuFichier() {
+        lecteur.reponse = 0; // the player does not know
         Son* son = Sons::Zoum();
         QElapsedTimer chrono;
         chrono.start();
@@ -161,8 +151,7 @@ private slots:
         QVERIFY(chrono.elapsed() >= son->DureeMs());
     }
 
-    void arretInterromptLAttente()
-    {
+    void arretInterromptLAttente() {
         lecteur.reponse = 60000;
         QElapsedTimer chrono;
         chrono.start();
@@ -172,10 +161,8 @@ private slots:
         QVERIFY(demandes > 3);
     }
 
-    void lecteurReelSansSortieNeJoueNiNAttend()
-    {
-        if (!QMediaDevices::audioOutputs().isEmpty())
-            QSKIP("this machine has an audio output");
+    void lecteurReelSansSortieNeJoueNiNAttend() {
+        if (!QMediaDevices::audioOutputs().isEmpty()) QSKIP("this machine has an audio output");
         Sons::DefinitLecteur(nullptr);
         Son* son = Sons::Carillon();
         QElapsedTimer chrono;
@@ -185,8 +172,7 @@ private slots:
         QVERIFY2(chrono.elapsed() < son->DureeMs(), qPrintable(QString::number(chrono.elapsed())));
     }
 
-    void lecteurQtCopies()
-    {
+    void lecteurQtCopies() {
         // The real player, without trusting QSoundEffect::isPlaying: a copy is busy for the
         // file's own length, and a sound has a bounded number of copies at once.
         const QString bop = Wav("Bop");
@@ -195,24 +181,29 @@ private slots:
         for (int i = 0; i < LecteurQt::NbCopiesMax; ++i)
             QCOMPARE(reel.Joue(QStringLiteral("Bop"), bop, 0.5), duree);
         QCOMPARE(reel.Joue(QStringLiteral("Bop"), bop, 0.5), -1);
-        QCOMPARE(reel.Joue(QStringLiteral("Zoum"), Wav("Zoum"), 0.5), Son::DureeFichierMs(Wav("Zoum")));
-        QCOMPARE(reel.Joue(QStringLiteral("Absent"), QStringLiteral("/nulle/part/Absent.wav"), 0.5), -1);
+        QCOMPARE(reel.Joue(QStringLiteral("Zoum"), Wav("Zoum"), 0.5),
+                 Son::DureeFichierMs(Wav("Zoum")));
+        QCOMPARE(reel.Joue(QStringLiteral("Absent"), QStringLiteral("/nulle/part/Absent.wav"), 0.5),
+                 -1);
         QTest::qSleep(duree + 100);
         QCOMPARE(reel.Joue(QStringLiteral("Bop"), bop, 0.5), duree);
     }
 
-    void lesSeptSons()
-    {
+    void lesSeptSons() {
         using Accesseur = Son* (*)();
         const std::pair<const char*, Accesseur> sons[] = {
-            {"Beep3", Sons::Beep3}, {"Bop", Sons::Bop},       {"Bris_de_verre", Sons::Bris_de_verre},
-            {"Carillon", Sons::Carillon}, {"Diapo", Sons::Diapo}, {"SonCarte2", Sons::SonCarte2},
+            {"Beep3", Sons::Beep3},
+            {"Bop", Sons::Bop},
+            {"Bris_de_verre", Sons::Bris_de_verre},
+            {"Carillon", Sons::Carillon},
+            {"Diapo", Sons::Diapo},
+            {"SonCarte2", Sons::SonCarte2},
             {"Zoum", Sons::Zoum},
         };
         for (const auto& [nom, accesseur] : sons) {
             Son* son = accesseur();
             QVERIFY2(son != nullptr, nom);
-            QCOMPARE(accesseur(), son);  // loaded once, kept for the run
+            QCOMPARE(accesseur(), son); // loaded once, kept for the run
             QCOMPARE(son->Nom(), QString::fromLatin1(nom));
             QCOMPARE(son->Chemin(), Wav(nom));
             QVERIFY(son->DureeMs() > 30 && son->DureeMs() < 2000);
@@ -220,8 +211,7 @@ private slots:
         QCOMPARE(Sons::Carillon()->DureeMs(), 990);
     }
 
-    void fichiersIllisibles()
-    {
+    void fichiersIllisibles() {
         QTemporaryDir dossier;
         const QString absent = dossier.filePath(QStringLiteral("Absent.wav"));
         QCOMPARE(Son::Charge(QStringLiteral("Absent"), absent), nullptr);
@@ -231,32 +221,34 @@ private slots:
         const QByteArray bon = source.readAll();
         const auto ecrit = [&](const char* nom, const QByteArray& contenu) {
             QFile f(dossier.filePath(QLatin1String(nom)));
-            if (!f.open(QIODevice::WriteOnly))
-                return QString();
+            if (!f.open(QIODevice::WriteOnly)) return QString();
             f.write(contenu);
             return f.fileName();
         };
-        QByteArray sansData = bon.left(36);  // header and "fmt ", no "data"
+        QByteArray sansData = bon.left(36); // header and "fmt ", no "data"
         QByteArray float32 = bon;
-        float32[20] = 3;  // IEEE float, not PCM
+        float32[20] = 3; // IEEE float, not PCM
         QByteArray debitNul = bon;
         debitNul[28] = debitNul[29] = debitNul[30] = debitNul[31] = 0;
         QByteArray tronque = bon.left(bon.size() / 2);
         const std::pair<const char*, QByteArray> cas[] = {
-            {"vide.wav", QByteArray()},      {"texte.wav", QByteArray("pas un son")},
-            {"sansdata.wav", sansData},      {"float.wav", float32},
-            {"debitnul.wav", debitNul},      {"bloc_geant.wav", bon.left(16) + QByteArray("\xff\xff\xff\x7f", 4)},
+            {"vide.wav", QByteArray()},
+            {"texte.wav", QByteArray("pas un son")},
+            {"sansdata.wav", sansData},
+            {"float.wav", float32},
+            {"debitnul.wav", debitNul},
+            {"bloc_geant.wav", bon.left(16) + QByteArray("\xff\xff\xff\x7f", 4)},
         };
         for (const auto& [nom, contenu] : cas)
             QVERIFY2(Son::Charge(QStringLiteral("x"), ecrit(nom, contenu)) == nullptr, nom);
         // A file cut short counts for what it really holds.
-        std::unique_ptr<Son> moitie(Son::Charge(QStringLiteral("x"), ecrit("tronque.wav", tronque)));
+        std::unique_ptr<Son> moitie(
+            Son::Charge(QStringLiteral("x"), ecrit("tronque.wav", tronque)));
         QVERIFY(moitie != nullptr);
         QVERIFY(qAbs(moitie->DureeMs() - Son::DureeFichierMs(Wav("Bop")) / 2) <= 2);
     }
 
-    void ressources()
-    {
+    void ressources() {
         const QString dossier = Sons::DossierRessources();
         QImage fond(dossier + QStringLiteral("/CanvasFond.png"));
         QVERIFY(!fond.isNull());

@@ -15,8 +15,7 @@
 // (Qt is not instrumented): it then flags the destruction of the watchdog and of its thread's
 // wait condition at exit. Only accesses made inside QtTest and QWaitCondition are excused; our
 // hand-over uses std::mutex and a pipe only, which ThreadSanitizer follows.
-extern "C" const char* __tsan_default_suppressions()
-{
+extern "C" const char* __tsan_default_suppressions() {
     return "race:libQt6Test.so\n"
            "race:QWaitCondition::~QWaitCondition\n";
 }
@@ -29,22 +28,19 @@ class TestSonsFils : public QObject {
 
     LecteurEnregistreur lecteur;
 
-private slots:
-    void init()
-    {
+  private slots:
+    void init() {
         lecteur = LecteurEnregistreur();
         Sons::DefinitLecteur(&lecteur);
         Sons::RemetLimiteur();
     }
-    void cleanup()
-    {
+    void cleanup() {
         // Requests still travelling reach the recorder before it goes away.
         QCoreApplication::processEvents();
         Sons::DefinitLecteur(nullptr);
     }
 
-    void leFilNAttendPasLInterface()
-    {
+    void leFilNAttendPasLInterface() {
         Son* son = Sons::Zoum();
         QVERIFY(son != nullptr);
         qint64 attendu = -1;
@@ -64,8 +60,7 @@ private slots:
         QCOMPARE(lecteur.appels[0].fil, QCoreApplication::instance()->thread());
     }
 
-    void arretDepuisLInterface()
-    {
+    void arretDepuisLInterface() {
         std::atomic<bool> recherche{true};
         std::atomic<bool> fini{false};
         std::thread fil([&] {
@@ -73,16 +68,16 @@ private slots:
             fini = true;
         });
         QTest::qSleep(20);
-        recherche = false;  // what a stop request of the search does
+        recherche = false; // what a stop request of the search does
         fil.join();
         QVERIFY(fini);
         QTRY_COMPARE(int(lecteur.appels.size()), 1);
     }
 
-    void plusieursFilsPartagentLeLimiteur()
-    {
+    void plusieursFilsPartagentLeLimiteur() {
         // Four workers and the UI thread in one burst: 50 sounds in all, never more.
-        // All start together, so that the burst lasts far less than the limiter's fifth of a second.
+        // All start together, so that the burst lasts far less than the limiter's fifth of a
+        // second.
         std::latch depart(5);
         std::vector<std::thread> fils;
         for (int f = 0; f < 4; ++f)
