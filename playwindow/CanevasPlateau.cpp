@@ -8,6 +8,8 @@
 CanevasPlateau::CanevasPlateau(WinMain& fenetre, QWidget* parent)
     : QWidget(parent), Fenetre(fenetre) {
     setFocusPolicy(Qt::NoFocus);
+    // A right click is a click on the board (the magic key, when it is Control), not a menu.
+    setContextMenuPolicy(Qt::PreventContextMenu);
     // Every paint covers the whole canvas with the screen picture.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

@@ -1,0 +1,665 @@
+// The play window driven as a player drives it: clicks by pixel position, keys with modifiers,
+// answers to its dialogs; sounds, clocks and dialogs are stand-ins. Every test runs the window's
+// workers.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QtTest>
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "CanevasPlateau.h"
+#include "DessinPlateau.h"
+#include "Doublures.h"
+#include "Fncts.h"
+#include "Indices.h"
+#include "Localisation.h"
+#include "Reglages.h"
+#include "RoueProgres.h"
+#include "WinMain.h"
+
+namespace {
+
+// A snapshot of the board, to tell whether anything changed.
+struct Photo {
+    std::vector<int16_t> cases;
+    std::vector<int16_t> chemin;
+    int16_t nombre, cl, cc;
+    explicit Photo(Plateau& p) : nombre(p.Nombre), cl(p.CL), cc(p.CC) {
+        for (int L = 0; L < 10; ++L)
+            for (int C = 0; C < 10; ++C) cases.push_back(p.Carre(L, C));
+        for (int n = 0; n < p.Nombre; ++n) chemin.push_back(p.DirNbre(n));
+    }
+    bool operator==(const Photo& a) const {
+        return cases == a.cases && chemin == a.chemin && nombre == a.nombre && cl == a.cl &&
+               cc == a.cc;
+    }
+};
+
+// Waits without serving any event (the UI thread stands still), until pret() or 10 s.
+template <class F> bool AttendSansEvenement(F pret) {
+    const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!pret()) {
+        if (std::chrono::steady_clock::now() > fin) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+const QString Alerte = QStringLiteral("Error ! Please contact the authors.\n");
+
+} // namespace
+
+class TestFenetre : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<Reglages> R;
+    std::unique_ptr<WinMain> W;
+    HorlogeReglable Horl;
+    LecteurEnregistreur Lecteur;
+    RepondeurScript Rep;
+    MenusEnregistres Menus;
+    QStringList Alertes;
+    int Bips = 0;
+
+    Plateau& P() { return W->Jeu(); }
+
+    // The window is at rest: no worker, end steps done, menus free.
+    bool Attend(int ms = 20000) {
+        return QTest::qWaitFor(
+            [this] {
+                return Fncts::DrapMenu && !W->AffichageActif() && !W->RechercheActive() &&
+                       !W->TimerFinAffCarre.isActive() && !W->TimerFinAutoCherch.isActive();
+            },
+            ms);
+    }
+    QPoint Centre(int L, int C) {
+        const int lh = P().LHcase;
+        return QPoint(C * lh + lh / 2, L * lh + lh / 2);
+    }
+    bool Clique(int L, int C, Qt::KeyboardModifiers m = {}, Qt::MouseButton b = Qt::LeftButton) {
+        QTest::mouseClick(W->CanvasBid, b, m, Centre(L, C));
+        return Attend();
+    }
+    bool Touche(Qt::Key touche, Qt::KeyboardModifiers m = {}) {
+        QTest::keyClick(W.get(), touche, m);
+        return Attend();
+    }
+    bool Joue(const std::vector<CaseJeu>& cases, size_t n) {
+        for (size_t i = 0; i < n; ++i) {
+            if (!Clique(cases[i].L, cases[i].C)) return false;
+            if (P().Nombre != static_cast<int16_t>(i + 1)) return false;
+        }
+        return true;
+    }
+    // Colour at the left edge of a cell's fill, beside its text.
+    QRgb PxCase(int L, int C) {
+        const int lh = P().LHcase;
+        const QImage& image = W->CanvTamp();
+        const qreal r = image.devicePixelRatio();
+        return image.pixel(static_cast<int>((C * lh + 3) * r), static_cast<int>((L * lh + lh / 2) * r)) &
+               0xFFFFFF;
+    }
+    std::vector<CaseJeu> Candidates() {
+        std::vector<CaseJeu> v;
+        for (int16_t L = 0; L <= P().MaxLC; ++L)
+            for (int16_t C = 0; C <= P().MaxLC; ++C)
+                if (Indices::EstCandidate(P(), L, C)) v.push_back({L, C});
+        return v;
+    }
+    // The hard knight 10 x 10 position, played by clicks without hints.
+    bool PositionDure() {
+        R->Aide = 0;
+        W->JeuNbCases(2);
+        if (!Attend() || !Joue(PositionDure10(), 16)) return false;
+        Lecteur.Vide();
+        return true;
+    }
+    int NbSons(const char* nom) { return static_cast<int>(Lecteur.Lus().count(QString::fromLatin1(nom))); }
+
+  private slots:
+    void init();
+    void cleanup();
+
+    void ouverture();
+    void coupEtPassesDAffichage_data();
+    void coupEtPassesDAffichage();
+    void clicsRefuses_data();
+    void clicsRefuses();
+    void clicsMagiques();
+    void retoursEnArriere();
+    void rechercheGlobaleEnAttente();
+    void partieGagneeEtRejeu();
+    void rechercheDePosition();
+    void arretPendantUneImageEnAttente();
+    void arretAnalyseParTouches();
+    void arretRechercheParEchap();
+    void finAffichageRepousseeParDialogue();
+    void choixToucheMagique_data();
+    void choixToucheMagique();
+    void toucheMagiqueInvalide();
+    void fermetureRefuseePendantUnTravail();
+};
+
+void TestFenetre::init() {
+    Fncts::DrapMenu = false;
+    Fncts::DrapDiagBox = false;
+    Fncts::AinitProg = false;
+    Sons::RemetLimiteur();
+    Sons::DefinitLecteur(&Lecteur);
+    Lecteur.Vide();
+    Rep = RepondeurScript();
+    DefinitRepondeur(&Rep);
+    Alertes.clear();
+    Bips = 0;
+    Fncts::DefinitAlerte([this](const QString& t) { Alertes << t; });
+    Fncts::DefinitBip([this] { ++Bips; });
+    Horl.Figee = false;
+    Horl.MicroFixe = -1;
+    Menus = MenusEnregistres();
+
+    R = std::make_unique<Reglages>();
+    W = std::make_unique<WinMain>(*R, &Horl);
+    W->DefinitMenus(&Menus);
+    W->Event_Opening();
+    QVERIFY(Attend());
+    Lecteur.Vide();
+}
+
+void TestFenetre::cleanup() {
+    W.reset();
+    R.reset();
+    Sons::DefinitLecteur(nullptr);
+    DefinitRepondeur(nullptr);
+    Fncts::DefinitAlerte(nullptr);
+    Fncts::DefinitBip(nullptr);
+}
+
+// The window as it opens: layout, timers, a fresh knight 6 x 6 game; the canvas shows the bare
+// background until the first redraw, then the grid.
+void TestFenetre::ouverture() {
+    QCOMPARE(W->windowTitle(), QStringLiteral("Jeu Cavalier 6x6 cases"));
+    QCOMPARE(Menus.Mode, 3);
+    QCOMPARE(P().LHcase, 55);
+    QCOMPARE(P().Nombre, 0);
+    QCOMPARE(P().ThrAffParam.load(), -1);
+    QCOMPARE(W->centralWidget()->size(), QSize(371, 410));
+    QCOMPARE(W->CanvasBid->geometry(), QRect(20, 14, 331, 331));
+    QCOMPARE(W->StTextNotes->geometry(), QRect(20, 366, 288, 30));
+    QCOMPARE(W->StaticTextNbSol->geometry(), QRect(314, 380, 37, 15));
+    QCOMPARE(W->StaticTextTpsRech->geometry(), QRect(286, 391, 65, 15));
+    QCOMPARE(W->ProgWheelThr->geometry(), QRect(335, 364, 16, 16));
+    QCOMPARE(W->StTextNotes->text(), Localisation::StTextNotes_a());
+    QCOMPARE(W->StTextNotes->toolTip(), Localisation::StTextNotes_a_HT());
+    QCOMPARE(W->StaticTextNbSol->toolTip(), Localisation::Txt_Attente());
+    QVERIFY(!W->StaticTextTpsRech->isVisible());
+    QVERIFY(!W->ProgWheelThr->isVisible());
+    QVERIFY(Fncts::AinitProg);
+
+    const std::pair<QTimer*, int> minuteries[] = {
+        {&W->TimerFinAffCarre, 1},  {&W->TimerDebug, 1},         {&W->TimerVerMaJ, 1},
+        {&W->TimerQuit, 10},        {&W->TimerFinWMOpen, 50},    {&W->TimerStTxtTpsRech, 1000},
+        {&W->TimerFinAutoCherch, 1}, {&W->TimerRafraichCarre, 1}, {&W->TimerStTextNbSol, 1}};
+    for (const auto& [minuterie, periode] : minuteries) {
+        QCOMPARE(minuterie->interval(), periode);
+        QVERIFY(minuterie->isSingleShot());
+    }
+
+    // After the first redraw: the grid on the cell edges.
+    QCOMPARE(W->CanvTamp().pixel(55, 20) & 0xFFFFFF, CoulGrille);
+    QCOMPARE(W->CanvTamp().pixel(330, 20) & 0xFFFFFF, CoulGrille);
+
+    // A second window, looked at before its first redraw.
+    Fncts::DrapMenu = false;
+    WinMain autre(*R, &Horl);
+    autre.Event_Opening();
+    const DessinPlateau dessin;
+    QImage nu = DessinPlateau::NouvelleImage(331, 331, autre.CanvTamp().devicePixelRatio());
+    dessin.DessineDecor(nu);
+    QCOMPARE(autre.CanvTamp(), nu);
+    QVERIFY(QTest::qWaitFor([&] {
+        return Fncts::DrapMenu && !autre.AffichageActif() && !autre.TimerFinAffCarre.isActive();
+    }));
+    QVERIFY(autre.CanvTamp() != nu);
+}
+
+void TestFenetre::coupEtPassesDAffichage_data() {
+    QTest::addColumn<int>("aide");
+    QTest::addColumn<int>("passes");
+    QTest::newRow("aucune aide") << 0 << 1;
+    QTest::newRow("coups possibles") << 1 << 1;
+    QTest::newRow("coups bloquants") << 2 << 2;
+    QTest::newRow("coups gagnants") << 3 << 2;
+}
+
+// The first number goes anywhere; the display thread then makes one pass, or two from level 2
+// (level 1 first), and the next cells take their hint fill.
+void TestFenetre::coupEtPassesDAffichage() {
+    QFETCH(int, aide);
+    QFETCH(int, passes);
+    R->Aide = static_cast<uint8_t>(aide);
+    R->Transp = 0;
+    const uint64_t avant = W->NbImages();
+    QVERIFY(Clique(2, 2));
+    QCOMPARE(W->NbImages() - avant, uint64_t(passes));
+    QCOMPARE(P().Nombre, int16_t(1));
+    QCOMPARE(P().DirNbre(0), int16_t(0));
+    QCOMPARE(Lecteur.Lus(), QStringList{QStringLiteral("SonCarte2")});
+    QCOMPARE(P().CoulCase, CoulEnCours);
+    QCOMPARE(PxCase(2, 2), QRgb(CoulEnCours));
+    QVERIFY(!W->ProgWheelThr->isVisible());
+    QCOMPARE(Menus.Rafraichissements > 0, true);
+
+    const auto candidates = Candidates();
+    QCOMPARE(candidates.size(), size_t(8));
+    for (const CaseJeu& c : candidates) {
+        const QRgb px = PxCase(c.L, c.C);
+        switch (aide) {
+        case 0: QVERIFY(px != CoulIndiceBleu && px != CoulIndiceOrange && px != CoulIndiceVert); break;
+        case 1:
+        case 2: QCOMPARE(px, QRgb(CoulIndiceBleu)); break;
+        default: QVERIFY(px == CoulIndiceVert || px == CoulIndiceOrange); break;
+        }
+    }
+}
+
+void TestFenetre::clicsRefuses_data() {
+    // Pixel of the press and of the release; the board holds 1 on (0, 0) of the knight 6 x 6.
+    QTest::addColumn<QPoint>("presse");
+    QTest::addColumn<QPoint>("lache");
+    QTest::addColumn<int>("modifs");
+    QTest::addColumn<bool>("bop");
+    QTest::newRow("lache sur une autre case legale") << QPoint(137, 82) << QPoint(82, 137) << 0 << true;
+    QTest::newRow("case hors de portee") << QPoint(82, 27) << QPoint(82, 27) << 0 << true;
+    QTest::newRow("case courante sans touche magique") << QPoint(27, 27) << QPoint(27, 27) << 0 << true;
+    QTest::newRow("case hors de portee, touche magique")
+        << QPoint(82, 27) << QPoint(82, 27) << int(Qt::ControlModifier) << true;
+    QTest::newRow("derniere ligne de pixels") << QPoint(137, 330) << QPoint(137, 330) << 0 << false;
+    QTest::newRow("derniere colonne de pixels") << QPoint(330, 82) << QPoint(330, 82) << 0 << false;
+    QTest::newRow("pression sur la derniere colonne") << QPoint(330, 82) << QPoint(137, 82) << 0 << false;
+    QTest::newRow("lache hors du canevas") << QPoint(137, 82) << QPoint(137, 400) << 0 << true;
+}
+
+// Refused clicks change nothing; the same-cell rule holds even between two legal cells, and the
+// canvas's last pixel row and column are no cell at all.
+void TestFenetre::clicsRefuses() {
+    QFETCH(QPoint, presse);
+    QFETCH(QPoint, lache);
+    QFETCH(int, modifs);
+    QFETCH(bool, bop);
+    QVERIFY(Clique(0, 0));
+    Lecteur.Vide();
+    const Photo avant(P());
+    const auto m = Qt::KeyboardModifiers(modifs);
+    QTest::mousePress(W->CanvasBid, Qt::LeftButton, m, presse);
+    QTest::mouseRelease(W->CanvasBid, Qt::LeftButton, m, lache);
+    QVERIFY(Attend());
+    QVERIFY(Photo(P()) == avant);
+    QCOMPARE(Lecteur.Lus(), bop ? QStringList{QStringLiteral("Bop")} : QStringList{});
+}
+
+// The magic key on the current number asks for level 3 and changes nothing; on a legal empty
+// cell it places the number, then shows level 3. A right click is the Control key.
+void TestFenetre::clicsMagiques() {
+    const auto tour = Tournee6();
+    QVERIFY(Joue(tour, 5));
+    Lecteur.Vide();
+    const Photo avant(P());
+
+    uint64_t n = W->NbImages();
+    QVERIFY(Clique(tour[4].L, tour[4].C, Qt::ControlModifier));
+    QCOMPARE(W->NbImages() - n, uint64_t(2));
+    QVERIFY(Photo(P()) == avant);
+
+    n = W->NbImages();
+    QVERIFY(Clique(tour[4].L, tour[4].C, {}, Qt::RightButton));
+    QCOMPARE(W->NbImages() - n, uint64_t(2));
+    QVERIFY(Photo(P()) == avant);
+    QVERIFY(Lecteur.Lus().isEmpty());
+
+    // With Shift as the magic key a right click is a plain click.
+    R->N_Magic = 0;
+    QVERIFY(Clique(tour[4].L, tour[4].C, {}, Qt::RightButton));
+    QCOMPARE(Lecteur.Lus(), QStringList{QStringLiteral("Bop")});
+    QVERIFY(Clique(tour[4].L, tour[4].C, Qt::ShiftModifier));
+    QVERIFY(Photo(P()) == avant);
+
+    n = W->NbImages();
+    QVERIFY(Clique(tour[5].L, tour[5].C, Qt::ShiftModifier));
+    QCOMPARE(P().Nombre, int16_t(6));
+    QCOMPARE(W->NbImages() - n, uint64_t(2));
+    QCOMPARE(Lecteur.Lus().last(), QStringLiteral("SonCarte2"));
+}
+
+// A magic click on an earlier number takes the game back to it; Backspace and Delete take back
+// one number; on an empty board they are refused.
+void TestFenetre::retoursEnArriere() {
+    const auto tour = Tournee6();
+    QVERIFY(Joue(tour, 10));
+    Lecteur.Vide();
+    P().ModifPartie = false;
+    QVERIFY(Clique(tour[2].L, tour[2].C, Qt::ControlModifier));
+    QCOMPARE(P().Nombre, int16_t(3));
+    QCOMPARE(P().CL, tour[2].L);
+    QCOMPARE(P().CC, tour[2].C);
+    for (int k = 3; k <= 9; ++k) {
+        QCOMPARE(P().DirNbre(k), int16_t(-1));
+        QCOMPARE(P().Carre(tour[k].L, tour[k].C), int16_t(0));
+    }
+    QVERIFY(P().ModifPartie);
+    QCOMPARE(P().CoulCase, CoulEnCours);
+    QCOMPARE(Lecteur.Lus(), QStringList{QStringLiteral("Zoum")});
+
+    QVERIFY(Touche(Qt::Key_Backspace));
+    QCOMPARE(P().Nombre, int16_t(2));
+    QVERIFY(Touche(Qt::Key_Delete));
+    QVERIFY(Touche(Qt::Key_Backspace));
+    QCOMPARE(P().Nombre, int16_t(0));
+    QCOMPARE(P().CL, Plateau::PasDeCase);
+    QCOMPARE(P().DirNbre(0), int16_t(-1));
+    QVERIFY(Touche(Qt::Key_Backspace));
+    QCOMPARE(Lecteur.Lus(), (QStringList{QStringLiteral("Zoum"), QStringLiteral("Zoum"),
+                                         QStringLiteral("Zoum"), QStringLiteral("Zoum"),
+                                         QStringLiteral("Bop")}));
+}
+
+// A full search stopped half-way stays pending: a click or a take-back first asks whether to
+// abandon it. "Ne pas arrêter" keeps everything; "Arrêter" (here in the real dialog box, closed by
+// a timer) abandons it and lets the take-back happen.
+void TestFenetre::rechercheGlobaleEnAttente() {
+    W->OptionsAuto();
+    QVERIFY(W->RechercheActive());
+    QCOMPARE(Menus.Recherche, std::vector<bool>{true});
+    QCOMPARE(W->StTextNotes->text(), Localisation::StTextNotes_b());
+    QTRY_VERIFY(!W->StaticTextNbSol->text().isEmpty());
+    W->OptionsAuto();
+    QVERIFY(!W->RechercheActive());
+    QVERIFY(Attend());
+    QCOMPARE(Menus.Recherche, (std::vector<bool>{true, false}));
+    QVERIFY(P().CaseDepart < Plateau::PasDeRecherche);
+    QVERIFY(P().Nombre >= 1);
+    QVERIFY(W->StaticTextTpsRech->isVisible());
+    QVERIFY(W->StaticTextTpsRech->text().endsWith(QStringLiteral(" ms")));
+    const Photo avant(P());
+    const int16_t depart = P().CaseDepart;
+    const uint32_t nbSol = P().NbSol;
+
+    Rep.Defaut = 1;
+    const auto candidates = Candidates();
+    const CaseJeu cible = candidates.empty() ? CaseJeu{5, 5} : candidates.front();
+    QVERIFY(Clique(cible.L, cible.C));
+    QVERIFY(Touche(Qt::Key_Backspace));
+    QVERIFY(Photo(P()) == avant);
+    QCOMPARE(P().CaseDepart, depart);
+    QCOMPARE(P().NbSol, nbSol);
+    QCOMPARE(Bips, 2);
+    QCOMPARE(Rep.Questions.size(), size_t(2));
+    const auto& q = Rep.Questions.front();
+    QCOMPARE(q.message, Localisation::Txt_RechEnCours());
+    QCOMPARE(q.action, Localisation::Btn_NePasArreter());
+    QCOMPARE(q.annuler, Localisation::Btn_Arreter());
+    QCOMPARE(q.alternatif, QString());
+    QCOMPARE(q.icone, int16_t(0));
+
+    DefinitRepondeur(nullptr);
+    bool clique = false;
+    QTimer guetteur;
+    connect(&guetteur, &QTimer::timeout, [&] {
+        QWidget* boite = QApplication::activeModalWidget();
+        if (boite == nullptr || clique) return;
+        for (QAbstractButton* b : boite->findChildren<QAbstractButton*>()) {
+            if (b->text() == Localisation::Btn_Arreter()) {
+                clique = true;
+                b->click();
+            }
+        }
+    });
+    guetteur.start(20);
+    QVERIFY(Touche(Qt::Key_Backspace));
+    QVERIFY(clique);
+    QVERIFY(!Fncts::DrapDiagBox);
+    QCOMPARE(P().CaseDepart, Plateau::PasDeRecherche);
+    QCOMPARE(P().NbSol, uint32_t(0));
+    QCOMPARE(W->StaticTextNbSol->text(), QString());
+    QCOMPARE(W->StaticTextNbSol->toolTip(), Localisation::Txt_Attente());
+    QCOMPARE(P().Nombre, int16_t(avant.nombre - 1));
+    QCOMPARE(Lecteur.Lus().last(), QStringLiteral("Zoum"));
+}
+
+// The click that fills the board wins; then the space bar replays the path forwards and, with the
+// magic key, backwards, wrapping at both ends, highlighting the current step.
+void TestFenetre::partieGagneeEtRejeu() {
+    R->Aide = 0;
+    const auto tour = Tournee6();
+    QCOMPARE(tour.size(), size_t(36));
+    QVERIFY(Joue(tour, 36));
+    QCOMPARE(Lecteur.Lus().last(), QStringLiteral("Carillon"));
+    QCOMPARE(P().CoulCase, CoulGagne);
+    QVERIFY(!P().ModifPartie);
+    QCOMPARE(PxCase(tour[35].L, tour[35].C), QRgb(CoulGagne));
+
+    QVERIFY(Touche(Qt::Key_Space));
+    QCOMPARE(P().AffEnCours, int16_t(1));
+    QCOMPARE(P().CL, tour[0].L);
+    QCOMPARE(P().CC, tour[0].C);
+    QCOMPARE(PxCase(tour[0].L, tour[0].C), QRgb(CoulEnCours));
+    QCOMPARE(PxCase(tour[35].L, tour[35].C), QRgb(CoulNombre));
+    for (int i = 2; i <= 36; ++i) QVERIFY(Touche(Qt::Key_Space));
+    QCOMPARE(P().AffEnCours, int16_t(36));
+    QCOMPARE(P().CoulCase, CoulGagne);
+    QCOMPARE(PxCase(tour[35].L, tour[35].C), QRgb(CoulGagne));
+    QCOMPARE(PxCase(tour[34].L, tour[34].C), QRgb(CoulNombre));
+    QVERIFY(Touche(Qt::Key_Space));
+    QCOMPARE(P().AffEnCours, int16_t(1));
+
+    // Backwards from 1 wraps to the last number.
+    QVERIFY(Touche(Qt::Key_Space, Qt::ControlModifier));
+    QCOMPARE(P().AffEnCours, int16_t(36));
+    QCOMPARE(P().CL, tour[35].L);
+    QCOMPARE(P().CC, tour[35].C);
+    QVERIFY(Touche(Qt::Key_Space, Qt::ControlModifier));
+    QCOMPARE(P().AffEnCours, int16_t(35));
+    QCOMPARE(P().CL, tour[34].L);
+    QCOMPARE(PxCase(tour[34].L, tour[34].C), QRgb(CoulEnCours));
+    QCOMPARE(P().Nombre, int16_t(36));
+
+    // Taking back ends the replay from the last number.
+    QVERIFY(Touche(Qt::Key_Backspace));
+    QCOMPARE(P().AffEnCours, int16_t(-1));
+    QCOMPARE(P().Nombre, int16_t(35));
+    QCOMPARE(P().CL, tour[34].L);
+    QCOMPARE(P().CC, tour[34].C);
+    QVERIFY(Alertes.isEmpty());
+}
+
+// A search from a position stops at the first solution and tidies the window up: chime, colour,
+// notes, menus, the elapsed time in the count's tooltip.
+void TestFenetre::rechercheDePosition() {
+    const auto tour = Tournee6();
+    QVERIFY(Joue(tour, 30));
+    Lecteur.Vide();
+    W->OptionsAuto();
+    QVERIFY(W->ProgWheelThr->isVisible());
+    QVERIFY(!Fncts::DrapMenu);
+    QVERIFY(Attend());
+    QCOMPARE(P().Nombre, int16_t(36));
+    QCOMPARE(P().CaseDepart, Plateau::PasDeRecherche);
+    QCOMPARE(P().CoulCase, CoulGagne);
+    QVERIFY(!P().ModifPartie);
+    QCOMPARE(P().ThrAutRecNbre, int16_t(-1));
+    QTRY_VERIFY(Lecteur.Lus().contains(QStringLiteral("Carillon")));
+    QVERIFY(!W->ProgWheelThr->isVisible());
+    QVERIFY(!W->RechercheCochee());
+    QCOMPARE(Menus.Recherche, (std::vector<bool>{true, false}));
+    QCOMPARE(W->StTextNotes->text(), Localisation::StTextNotes_a());
+    QCOMPARE(W->StTextNotes->toolTip(), Localisation::StTextNotes_a_HT());
+    QVERIFY(QRegularExpression(QStringLiteral("^\\d{4}:\\d{2}:\\d{2}'\\d{2}$"))
+                .match(W->StaticTextNbSol->toolTip())
+                .hasMatch());
+    // Ended by itself: no time under the board.
+    QVERIFY(!W->StaticTextTpsRech->isVisible());
+    QCOMPARE(PxCase(P().CL, P().CC), QRgb(CoulGagne));
+}
+
+// The display thread has handed a frame over and waits for the UI thread, which does not take it
+// but asks for a stop: the thread ends at once, the board is as before, the last frame has no
+// hints.
+void TestFenetre::arretPendantUneImageEnAttente() {
+    QVERIFY(PositionDure());
+    R->Transp = 0;
+    Horl.Figee = true;
+    const Photo avant(P());
+    const int64_t dessins = W->LitMesures().NbDessins;
+    W->L_ThreadAffCarre(3, true);
+    QVERIFY(AttendSansEvenement([&] { return W->LitMesures().NbDessins > dessins; }));
+    W->L_ThreadAffCarre(-2, false);
+    QVERIFY(!W->AffichageActif());
+    QCOMPARE(P().ThrAffParam.load(), int16_t(-1));
+    QVERIFY(Photo(P()) == avant);
+    QCOMPARE(W->LitMesures().NbDessins, dessins + 2);
+    for (const CaseJeu& c : Candidates()) QVERIFY(PxCase(c.L, c.C) != CoulIndiceBleu);
+    QVERIFY(Attend());
+    QVERIFY(!W->ProgWheelThr->isVisible());
+}
+
+// "<" starts a level-3 analysis; a key during it only stops it: the undecided next cells are
+// left blue and the board unchanged. Escape and a space on a board not full do nothing more.
+void TestFenetre::arretAnalyseParTouches() {
+    QVERIFY(PositionDure());
+    R->Transp = 0;
+    Horl.Figee = true;
+    const Photo avant(P());
+    const uint64_t images = W->NbImages();
+    QTest::keyClick(W.get(), Qt::Key_Less, {});
+    QVERIFY(W->AffichageActif());
+    // The level-1 pass is on screen; the trials now run and never run out of time.
+    QVERIFY(QTest::qWaitFor([&] { return W->NbImages() == images + 1; }));
+    QVERIFY(!Fncts::DrapMenu);
+    QTest::qWait(30);
+    QVERIFY(W->AffichageActif());
+    QTest::keyClick(W.get(), Qt::Key_Less, {});
+    QVERIFY(!W->AffichageActif());
+    QVERIFY(Photo(P()) == avant);
+    const auto candidates = Candidates();
+    QCOMPARE(candidates.size(), size_t(2));
+    for (const CaseJeu& c : candidates) QCOMPARE(PxCase(c.L, c.C), QRgb(CoulIndiceBleu));
+    QVERIFY(Attend());
+
+    QVERIFY(Touche(Qt::Key_Escape));
+    QVERIFY(Touche(Qt::Key_Space));
+    QCOMPARE(P().AffEnCours, int16_t(-1));
+    QVERIFY(Lecteur.Lus().isEmpty());
+    QVERIFY(Photo(P()) == avant);
+
+    QTest::keyClick(W.get(), Qt::Key_Greater, {});
+    QVERIFY(W->AffichageActif());
+    W->L_ThreadAffCarre(-2, false);
+    QVERIFY(Attend());
+    QVERIFY(Photo(P()) == avant);
+}
+
+// Escape while the search waits on a frame the UI thread has not taken: the search stops at once,
+// keeps its partial path, shows its time in milliseconds for a second, then tidies up.
+void TestFenetre::arretRechercheParEchap() {
+    QVERIFY(PositionDure());
+    Horl.MicroFixe = 5000;
+    const int64_t dessins = W->LitMesures().NbDessins;
+    W->OptionsAuto();
+    QVERIFY(AttendSansEvenement([&] { return W->LitMesures().NbDessins > dessins; }));
+    Horl.MicroFixe = 5000 + 1234400;
+    QTest::keyClick(W.get(), Qt::Key_Escape, {});
+    QVERIFY(!P().RechEnCours.load());
+    QVERIFY(!W->RechercheActive());
+    QCOMPARE(W->StaticTextTpsRech->text(), QStringLiteral("1 234 ms"));
+    QVERIFY(W->StaticTextTpsRech->isVisible());
+    QVERIFY(W->TimerStTxtTpsRech.isActive());
+    QCOMPARE(Lecteur.Lus(), QStringList{QStringLiteral("Zoum")});
+    const auto dure = PositionDure10();
+    for (int n = 1; n <= 16; ++n) QCOMPARE(P().Carre(dure[n - 1].L, dure[n - 1].C), int16_t(n));
+    QVERIFY(P().Nombre >= 16);
+
+    QVERIFY(Attend());
+    QVERIFY(!W->RechercheCochee());
+    QCOMPARE(W->StTextNotes->text(), Localisation::StTextNotes_a());
+    QTRY_VERIFY_WITH_TIMEOUT(!W->StaticTextTpsRech->isVisible(), 3000);
+}
+
+// While a dialog is open the end of a display waits, 200 ms at a time: the wheel stays and the
+// menus stay disabled until the dialog has closed.
+void TestFenetre::finAffichageRepousseeParDialogue() {
+    Fncts::DrapDiagBox = true;
+    W->L_ThreadAffCarre(1, true);
+    QVERIFY(QTest::qWaitFor([&] { return W->TimerFinAffCarre.interval() == 200; }));
+    QTest::qWait(300);
+    QVERIFY(W->TimerFinAffCarre.isActive());
+    QVERIFY(W->ProgWheelThr->isVisible());
+    QVERIFY(!Fncts::DrapMenu);
+    Fncts::DrapDiagBox = false;
+    QVERIFY(Attend(2000));
+    QVERIFY(!W->ProgWheelThr->isVisible());
+    QCOMPARE(W->TimerFinAffCarre.interval(), 1);
+}
+
+void TestFenetre::choixToucheMagique_data() {
+    QTest::addColumn<int>("actuelle");
+    QTest::addColumn<int>("bouton");
+    QTest::addColumn<QStringList>("boutons");
+    QTest::addColumn<int>("nouvelle");
+    const QString maj = Localisation::Btn_TouchMaj(), ctrl = Localisation::Btn_TouchCtrl(),
+                  alt = Localisation::Btn_TouchAlt();
+    QTest::newRow("Contrôle, troisième") << 1 << 3 << QStringList{ctrl, alt, maj} << 0;
+    QTest::newRow("Contrôle, annuler") << 1 << 2 << QStringList{ctrl, alt, maj} << 2;
+    QTest::newRow("Majuscule, premier") << 0 << 1 << QStringList{maj, ctrl, alt} << 0;
+    QTest::newRow("Alt, deuxième") << 2 << 2 << QStringList{alt, maj, ctrl} << 0;
+    QTest::newRow("Alt, aucun") << 2 << 0 << QStringList{alt, maj, ctrl} << 2;
+}
+
+// The chooser lists the current key first, then the others in the cycle Shift, Control, Alt.
+void TestFenetre::choixToucheMagique() {
+    QFETCH(int, actuelle);
+    QFETCH(int, bouton);
+    QFETCH(QStringList, boutons);
+    QFETCH(int, nouvelle);
+    R->N_Magic = static_cast<int16_t>(actuelle);
+    Rep.Reponses = {static_cast<int16_t>(bouton)};
+    W->OptionsDefMagic();
+    QCOMPARE(Rep.Questions.size(), size_t(1));
+    const auto& q = Rep.Questions.front();
+    QCOMPARE(q.message, Localisation::Txt_SelectTouchMagic());
+    QCOMPARE((QStringList{q.action, q.annuler, q.alternatif}), boutons);
+    QCOMPARE(q.icone, int16_t(0));
+    QCOMPARE(R->N_Magic.load(), int16_t(nouvelle));
+}
+
+// An invalid magic key is never held; the fault reaches the developer through the alert timer.
+void TestFenetre::toucheMagiqueInvalide() {
+    QVERIFY(Clique(0, 0));
+    R->N_Magic = 7;
+    Lecteur.Vide();
+    QVERIFY(Clique(0, 0, Qt::ControlModifier));
+    QCOMPARE(Lecteur.Lus(), QStringList{QStringLiteral("Bop")});
+    QTRY_COMPARE(Alertes,
+                 QStringList{Alerte + QStringLiteral(
+                                          "TouchMagic, should be Shift or Alt (Option) or Control !")});
+}
+
+// The window does not close while a worker runs.
+void TestFenetre::fermetureRefuseePendantUnTravail() {
+    QVERIFY(PositionDure());
+    Horl.Figee = true;
+    W->L_ThreadAffCarre(3, true);
+    QVERIFY(!W->close());
+    QVERIFY(W->isVisible());
+    QCOMPARE(Bips, 1);
+    W->L_ThreadAffCarre(-2, false);
+    QVERIFY(Attend());
+    QVERIFY(W->close());
+}
+
+QTEST_MAIN(TestFenetre)
+#include "TestFenetre.moc"
