@@ -17,8 +17,9 @@ class Plateau;
 // together cover the walk's tree once and the counts do not depend on the number of threads.
 class Comptage {
   public:
-    // Moves fixed by a unit below the number 1. Three cut a 6 x 6 table into about a hundred
-    // and fifty units: enough for two threads to finish close together.
+    // Moves fixed by a unit below the number 1. Three cut the Cavalier 6 x 6 table into 353
+    // units; the largest holds under a tenth of the walk and comes early in the table order,
+    // so that the threads end on small units, close together.
     static constexpr int ProfondeurUnites = 3;
 
     struct Resultat {
