@@ -93,15 +93,31 @@ void DessinPlateau::DessCell(QPainter& g, int16_t L, int16_t C, const QString& t
     g.drawImage(interieur, Decor, interieur);
     g.setCompositionMode(QPainter::CompositionMode_SourceOver);
 
-    if (fond != CoulSansFond) {
-        // Corner arcs LH / 3 wide and high: radii of LH / 6.
-        QPainterPath carre;
-        carre.addRoundedRect(QRectF(x + 2, y + 2, LH - 3, LH - 3), LH / 6, LH / 6);
-        g.setRenderHint(QPainter::Antialiasing, true);
+    // Corner arcs LH / 3 wide and high: radii of LH / 6.
+    if (EstIndice(fond)) {
+        // The rounded square is drawn opaque into a picture of its own, then laid on the cell
+        // at the hint opacity in one blend.
+        const qreal dpr = g.device() != nullptr ? g.device()->devicePixelRatioF() : 1.0;
+        const int cote = static_cast<int>(std::ceil((LH - 2) * dpr));
+        QImage carre(cote, cote, QImage::Format_ARGB32_Premultiplied);
+        carre.setDevicePixelRatio(dpr);
+        carre.fill(Qt::transparent);
+        {
+            QPainter c(&carre);
+            c.setRenderHint(QPainter::Antialiasing, true);
+            QPainterPath chemin;
+            chemin.addRoundedRect(QRectF(1, 1, LH - 3, LH - 3), LH / 6, LH / 6);
+            c.fillPath(chemin, QColor::fromRgb(fond));
+        }
         const qreal opacite = g.opacity();
-        if (EstIndice(fond)) g.setOpacity((255 - transp) / 255.0);
-        g.fillPath(carre, QColor::fromRgb(fond));
+        g.setOpacity((255 - transp) / 255.0);
+        g.drawImage(QPointF(x + 1, y + 1), carre);
         g.setOpacity(opacite);
+    } else if (fond != CoulSansFond) {
+        QPainterPath chemin;
+        chemin.addRoundedRect(QRectF(x + 2, y + 2, LH - 3, LH - 3), LH / 6, LH / 6);
+        g.setRenderHint(QPainter::Antialiasing, true);
+        g.fillPath(chemin, QColor::fromRgb(fond));
     }
 
     if (!texte.isEmpty()) {
