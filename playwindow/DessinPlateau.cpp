@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "Indices.h"
+#include "Plateau.h"
 #include "Sons.h"
 
 namespace {
@@ -81,8 +82,13 @@ QFont DessinPlateau::Police(int16_t lh) {
     return police;
 }
 
+size_t DessinPlateau::Calques::HacheCle::operator()(const Cle& c) const noexcept {
+    return qHash(c.texte) ^ (size_t(c.fond) * 0x9E3779B97F4A7C15ull) ^ (size_t(c.couleur) << 7);
+}
+
 void DessinPlateau::DessCell(QPainter& g, int16_t L, int16_t C, const QString& texte, QRgb fond,
-                             QRgb couleurTexte, int16_t lh, uint8_t transp) const {
+                             QRgb couleurTexte, int16_t lh, uint8_t transp,
+                             Calques* calques) const {
     const double LH = lh;
     const double x = C * LH, y = L * LH;
 
@@ -92,7 +98,55 @@ void DessinPlateau::DessCell(QPainter& g, int16_t L, int16_t C, const QString& t
     g.setCompositionMode(QPainter::CompositionMode_Source);
     g.drawImage(interieur, Decor, interieur);
     g.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (fond == CoulSansFond && texte.isEmpty()) return;
 
+    if (calques == nullptr) {
+        DessineDessus(g, x, y, texte, fond, couleurTexte, lh, transp);
+        return;
+    }
+    const qreal dpr = g.device() != nullptr ? g.device()->devicePixelRatioF() : 1.0;
+    g.drawImage(QPointF(x, y), Calque(*calques, texte, fond, couleurTexte, lh, dpr, transp));
+}
+
+const QImage& DessinPlateau::Calque(Calques& calques, const QString& texte, QRgb fond,
+                                    QRgb couleurTexte, int16_t lh, qreal dpr,
+                                    uint8_t transp) const {
+    if (calques.Lh != lh || calques.Dpr != dpr || calques.Transp != transp) {
+        calques.Images.clear();
+        calques.Lh = lh;
+        calques.Dpr = dpr;
+        calques.Transp = transp;
+    }
+    const Calques::Cle cle{texte, fond, couleurTexte};
+    auto it = calques.Images.find(cle);
+    if (it == calques.Images.end()) {
+        const int cote = static_cast<int>(std::ceil(lh * dpr));
+        QImage calque(cote, cote, QImage::Format_ARGB32_Premultiplied);
+        calque.setDevicePixelRatio(dpr);
+        calque.fill(Qt::transparent);
+        {
+            QPainter c(&calque);
+            c.setFont(Police(lh));
+            DessineDessus(c, 0, 0, texte, fond, couleurTexte, lh, transp);
+        }
+        it = calques.Images.emplace(cle, std::move(calque)).first;
+    }
+    return it->second;
+}
+
+void DessinPlateau::PrepareCalques(Calques& calques, int16_t lh, qreal dpr, uint8_t transp,
+                                   int16_t nbCases) const {
+    for (int16_t n = 1; n <= nbCases; ++n) {
+        const QString texte = QString::number(n);
+        for (QRgb fond : {CoulNombre, QRgb(CoulEnCours), QRgb(CoulGagne), QRgb(CoulBloque)}) {
+            Calque(calques, texte, fond, CoulTexteNombre, lh, dpr, transp);
+        }
+    }
+}
+
+void DessinPlateau::DessineDessus(QPainter& g, double x, double y, const QString& texte, QRgb fond,
+                                  QRgb couleurTexte, int16_t lh, uint8_t transp) const {
+    const double LH = lh;
     // Corner arcs LH / 3 wide and high: radii of LH / 6.
     if (EstIndice(fond)) {
         // The rounded square is drawn opaque into a picture of its own, then laid on the cell

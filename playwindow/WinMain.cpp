@@ -251,8 +251,8 @@ void WinMain::RafraichiCarre(int16_t niveau, EntourageFenetre& e) {
         g.setCompositionMode(QPainter::CompositionMode_Source);
         g.drawImage(QPointF(0, 0), Fond);
         g.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        // Every cell comes from the pictures of CalquesFils, which carry their own font.
         const int16_t lh = P.LHcase;
-        g.setFont(DessinPlateau::Police(lh));
         const uint8_t transp = R.Transp.load();
         const bool nbDir = R.AffNbDir.load();
         const QRgb texteVide = qRgb(240, transp / 2, 140);
@@ -264,7 +264,7 @@ void WinMain::RafraichiCarre(int16_t niveau, EntourageFenetre& e) {
                 const int16_t v = P.Carre(i, j);
                 if (i == P.CL && j == P.CC) {
                     Dessin.DessCell(g, i, j, QString::number(v), P.CoulCase, CoulTexteNombre, lh,
-                                    transp);
+                                    transp, &CalquesFils);
                 } else if (niveau >= 1 && Indices::EstCandidate(P, i, j)) {
                     const auto t = Horloge_::now();
                     const QRgb fond = Indices::CouleurIndice(P, e, i, j, niveau);
@@ -277,12 +277,13 @@ void WinMain::RafraichiCarre(int16_t niveau, EntourageFenetre& e) {
                         while (ns / 1000 > max && !UsEssaiMax.compare_exchange_weak(max, ns / 1000)) {
                         }
                     }
-                    Dessin.DessCell(g, i, j, compte(i, j), fond, texteVide, lh, transp);
+                    Dessin.DessCell(g, i, j, compte(i, j), fond, texteVide, lh, transp, &CalquesFils);
                 } else if (v != 0) {
                     Dessin.DessCell(g, i, j, QString::number(v), CoulNombre, CoulTexteNombre, lh,
-                                    transp);
+                                    transp, &CalquesFils);
                 } else {
-                    Dessin.DessCell(g, i, j, compte(i, j), CoulSansFond, texteVide, lh, transp);
+                    Dessin.DessCell(g, i, j, compte(i, j), CoulSansFond, texteVide, lh, transp,
+                                    &CalquesFils);
                 }
             }
         }
@@ -296,6 +297,11 @@ void WinMain::RafraichiCarre(int16_t niveau, EntourageFenetre& e) {
         image,
         [this] { QMetaObject::invokeMethod(this, "ArmeTimerRafraichCarre", Qt::QueuedConnection); },
         [&e] { return e.Arret(); });
+}
+
+void WinMain::PrepareCalques() {
+    Dessin.PrepareCalques(CalquesFils, P.LHcase, Fond.devicePixelRatio(), R.Transp.load(),
+                          P.NbCases);
 }
 
 void WinMain::DessCellEcran(int16_t L, int16_t C, QRgb fond) {
@@ -342,6 +348,7 @@ void WinMain::L_ThreadAffCarre(int16_t niveau, bool start) {
     // Two workers never share the board; the search's callers stop it first.
     if (RechercheActive()) return;
     if (Fond.devicePixelRatio() != RatioPixels()) ComposeFond();
+    PrepareCalques();
     P.ThrAffParam.store(niveau);
     ProgWheelThr->show();
     FilAff.Lance([this] { ThreadAffCarre_Run(); });
@@ -400,6 +407,7 @@ void WinMain::L_ThreadAutoCherch(bool start) {
     AttendFinFil(FilAff);
     P.ModifPartie = true;
     if (Fond.devicePixelRatio() != RatioPixels()) ComposeFond();
+    PrepareCalques();
     P.RechEnCours.store(true);
     StaticTextNbSol->setToolTip(Localisation::Txt_Attente());
     ProgWheelThr->show();

@@ -169,7 +169,7 @@ class WinMain : public QMainWindow, private VueModeJeu {
     void EnableMenuBoutons();
     void MajModificateurs(int modifs);
     qreal RatioPixels() const;
-    void PrepareTampon(EntourageFenetre& e);
+    void PrepareCalques();
 
     Reglages& R;
     std::unique_ptr<Horloge> HorlogeParDefaut;
@@ -179,6 +179,9 @@ class WinMain : public QMainWindow, private VueModeJeu {
     DessinPlateau Dessin;
     QImage Fond;
     QImage EcranTamp;
+    // The cell pictures of the worker that runs (never two at a time); prepared by the UI thread
+    // before it starts one.
+    DessinPlateau::Calques CalquesFils;
     uint64_t Images = 0;
 
     FilTravail FilAff;

@@ -118,16 +118,23 @@ void TestDessin::remplissages() {
     QFETCH(uint, fond);
     QFETCH(int, transp);
     QFETCH(uint, attendu);
+    // Drawn directly, and through the cache of cell pictures (twice: drawn, then reused).
     DessinPlateau dessin(DecorUni());
-    QImage image = DessinPlateau::NouvelleImage(331, 331, 1.0);
-    dessin.ComposeFond(image, 9);
-    QPainter g(&image);
-    g.setFont(DessinPlateau::Police(33));
-    dessin.DessCell(g, 4, 4, QString(), CoulNombre, CoulTexteNombre, 33, 0);
-    dessin.DessCell(g, 4, 4, QString(), fond, CoulTexteNombre, 33, static_cast<uint8_t>(transp));
-    g.end();
-    QVERIFY2(Proche(Px(image, 4 * 33 + 16, 4 * 33 + 16), attendu),
-             qPrintable(QString::number(Px(image, 4 * 33 + 16, 4 * 33 + 16), 16)));
+    DessinPlateau::Calques calques;
+    for (DessinPlateau::Calques* c : {static_cast<DessinPlateau::Calques*>(nullptr), &calques, &calques}) {
+        QImage image = DessinPlateau::NouvelleImage(331, 331, 1.0);
+        dessin.ComposeFond(image, 9);
+        QPainter g(&image);
+        g.setFont(DessinPlateau::Police(33));
+        dessin.DessCell(g, 4, 4, QString(), CoulNombre, CoulTexteNombre, 33, 0, c);
+        dessin.DessCell(g, 4, 4, QString(), fond, CoulTexteNombre, 33, static_cast<uint8_t>(transp), c);
+        g.end();
+        QVERIFY2(Proche(Px(image, 4 * 33 + 16, 4 * 33 + 16), attendu),
+                 qPrintable(QString::number(Px(image, 4 * 33 + 16, 4 * 33 + 16), 16)));
+        QCOMPARE(Px(image, 4 * 33, 4 * 33 + 16), CoulGrille);
+    }
+    // A change of transparency empties the cache; an empty cell without fill needs no picture.
+    QCOMPARE(calques.Images.size(), size_t(transp == 0 && fond != CoulSansFond ? 2 : 1));
 }
 
 void TestDessin::texteCentre_data() {
@@ -149,7 +156,9 @@ void TestDessin::texteCentre() {
     dessin.DessineDecor(image);
     QPainter g(&image);
     g.setFont(DessinPlateau::Police(static_cast<int16_t>(lh)));
-    dessin.DessCell(g, 2, 3, texte, CoulNombre, CoulTexteNombre, static_cast<int16_t>(lh), 195);
+    DessinPlateau::Calques calques;
+    dessin.DessCell(g, 2, 3, texte, CoulNombre, CoulTexteNombre, static_cast<int16_t>(lh), 195,
+                    &calques);
     g.end();
     const int x0 = 3 * lh, y0 = 2 * lh;
     int gauche = lh, droite = -1, haut = lh, bas = -1;

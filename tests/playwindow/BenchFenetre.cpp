@@ -1,0 +1,221 @@
+// Speed figures of the play window, headless:
+//   - a click to the first hint frame painted on the canvas, level 1, 10 x 10 board;
+//   - the longest level-3 trial against its budget, on hard and ordinary 10 x 10 positions;
+//   - the time a stop of a running level-3 analysis takes to give control back;
+//   - the share of a search's time spent drawing frames, without the magic key.
+// Run: QT_QPA_PLATFORM=offscreen build/tests/playwindow/bench_fenetre
+
+#include <QApplication>
+#include <QtTest>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <memory>
+#include <random>
+
+#include "CanevasPlateau.h"
+#include "Doublures.h"
+#include "Fncts.h"
+#include "Indices.h"
+#include "Reglages.h"
+#include "WinMain.h"
+
+namespace {
+
+using Chrono = std::chrono::steady_clock;
+
+double Secondes(Chrono::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// A window at rest on a fresh board of the given mode.
+struct Banc {
+    Reglages R;
+    LecteurEnregistreur Lecteur;
+    RepondeurScript Rep;
+    std::unique_ptr<WinMain> W;
+
+    explicit Banc(int16_t mode) {
+        Sons::DefinitLecteur(&Lecteur);
+        DefinitRepondeur(&Rep);
+        Fncts::DefinitBip([] {});
+        Fncts::DrapMenu = false;
+        W = std::make_unique<WinMain>(R);
+        W->Event_Opening();
+        Repos();
+        W->JeuNbCases(mode);
+        Repos();
+    }
+    ~Banc() {
+        W.reset();
+        Sons::DefinitLecteur(nullptr);
+        DefinitRepondeur(nullptr);
+    }
+    void Repos() {
+        const bool repos = QTest::qWaitFor(
+            [this] {
+                return Fncts::DrapMenu && !W->AffichageActif() && !W->RechercheActive() &&
+                       !W->TimerFinAffCarre.isActive() && !W->TimerFinAutoCherch.isActive();
+            },
+            60000);
+        if (!repos) qFatal("the window did not come to rest");
+    }
+    void Clique(int L, int C) {
+        const int lh = W->Jeu().LHcase;
+        QTest::mouseClick(W->CanvasBid, Qt::LeftButton, {}, QPoint(C * lh + lh / 2, L * lh + lh / 2));
+    }
+    // Plays random moves, each followed by its display (level 0 while setting up).
+    void JoueAuHasard(std::mt19937& alea, int n) {
+        const uint8_t aide = R.Aide;
+        R.Aide = 0;
+        for (int i = 0; i < n; ++i) {
+            std::vector<CaseJeu> coups;
+            Plateau& p = W->Jeu();
+            for (int16_t L = 0; L <= p.MaxLC; ++L)
+                for (int16_t C = 0; C <= p.MaxLC; ++C)
+                    if (p.Nombre == 0 || Indices::EstCandidate(p, L, C)) coups.push_back({L, C});
+            if (coups.empty()) break;
+            const CaseJeu c = coups[alea() % coups.size()];
+            Clique(c.L, c.C);
+            Repos();
+        }
+        R.Aide = aide;
+    }
+};
+
+void BM_ClicPremiereImage(benchmark::State& state) {
+    Banc b(0);
+    b.R.Aide = 1;
+    b.Clique(4, 4);
+    b.Repos();
+    const auto cibles = [&] {
+        std::vector<CaseJeu> v;
+        for (int16_t L = 0; L <= 9; ++L)
+            for (int16_t C = 0; C <= 9; ++C)
+                if (Indices::EstCandidate(b.W->Jeu(), L, C)) v.push_back({L, C});
+        return v;
+    }();
+    size_t k = 0;
+    for (auto _ : state) {
+        const CaseJeu c = cibles[k++ % cibles.size()];
+        const uint64_t images = b.W->NbImages();
+        uint64_t peints = 0;
+        bool pris = false;
+        const auto t0 = Chrono::now();
+        b.Clique(c.L, c.C);
+        for (;;) {
+            QCoreApplication::processEvents();
+            if (!pris && b.W->NbImages() > images) {
+                pris = true;
+                peints = b.W->CanvasBid->NbPeints();
+            }
+            if (pris && b.W->CanvasBid->NbPeints() > peints) break;
+        }
+        state.SetIterationTime(Secondes(Chrono::now() - t0));
+        b.Repos();
+        QTest::keyClick(b.W.get(), Qt::Key_Backspace);
+        b.Repos();
+    }
+}
+BENCHMARK(BM_ClicPremiereImage)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
+
+// Level 3 with a budget of 6 ticks (0.1 s): the longest single trial, over the hard position
+// and random positions of both move kinds.
+void BM_EssaiNiveau3(benchmark::State& state) {
+    const uint16_t budget = 6;
+    int64_t usMax = 0;
+    int positions = 0;
+    for (auto _ : state) {
+        for (int16_t mode : {0, 2}) {
+            for (unsigned graine = 1; graine <= 4; ++graine) {
+                Banc b(mode);
+                b.R.TpsCalcul = budget;
+                if (mode == 2 && graine == 1) {
+                    b.R.Aide = 0;
+                    for (const CaseJeu& c : PositionDure10()) {
+                        b.Clique(c.L, c.C);
+                        b.Repos();
+                    }
+                } else {
+                    std::mt19937 alea(graine);
+                    b.JoueAuHasard(alea, 10 + static_cast<int>(alea() % 40));
+                }
+                b.W->RemetMesures();
+                const auto t0 = Chrono::now();
+                b.W->L_ThreadAffCarre(3, true);
+                b.Repos();
+                state.SetIterationTime(Secondes(Chrono::now() - t0));
+                usMax = std::max(usMax, b.W->LitMesures().UsEssaiMax);
+                ++positions;
+            }
+        }
+    }
+    state.counters["essai_max_ms"] = usMax / 1000.0;
+    state.counters["budget_plus_2_ticks_ms"] = (budget + 2) * 1000.0 / 60.0;
+    state.counters["positions"] = positions;
+}
+BENCHMARK(BM_EssaiNiveau3)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A level-3 analysis that would run for minutes is stopped; time until the UI thread has the
+// board back.
+void BM_ArretNiveau3(benchmark::State& state) {
+    Banc b(2);
+    b.R.Aide = 0;
+    for (const CaseJeu& c : PositionDure10()) {
+        b.Clique(c.L, c.C);
+        b.Repos();
+    }
+    b.R.TpsCalcul = 9999;
+    for (auto _ : state) {
+        const uint64_t images = b.W->NbImages();
+        b.W->L_ThreadAffCarre(3, true);
+        // Let the first pass reach the screen and the trials get going.
+        if (!QTest::qWaitFor([&] { return b.W->NbImages() > images; })) qFatal("no first pass");
+        QTest::qWait(20);
+        const auto t0 = Chrono::now();
+        b.W->L_ThreadAffCarre(-2, false);
+        state.SetIterationTime(Secondes(Chrono::now() - t0));
+        b.Repos();
+    }
+}
+BENCHMARK(BM_ArretNiveau3)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+
+// Drawing time over search time, state.range(0): 0 a position search on the hard 10 x 10
+// position, 1 a full search from the empty 10 x 10 star board.
+void BM_PartDessinRecherche(benchmark::State& state) {
+    double part = 0;
+    int64_t images = 0;
+    for (auto _ : state) {
+        Banc b(state.range(0) == 0 ? 2 : 0);
+        b.R.Aide = 2;
+        if (state.range(0) == 0) {
+            b.R.Aide = 0;
+            for (const CaseJeu& c : PositionDure10()) {
+                b.Clique(c.L, c.C);
+                b.Repos();
+            }
+            b.R.Aide = 2;
+        }
+        b.W->RemetMesures();
+        const auto t0 = Chrono::now();
+        b.W->OptionsAuto();
+        QTest::qWait(static_cast<int>(state.range(1)));
+        b.W->OptionsAuto();
+        const double duree = Secondes(Chrono::now() - t0);
+        b.Repos();
+        state.SetIterationTime(duree);
+        const auto m = b.W->LitMesures();
+        part = m.NsDessin / 1e9 / duree;
+        images = m.NbDessins;
+    }
+    state.counters["part_dessin_pct"] = 100 * part;
+    state.counters["images"] = static_cast<double>(images);
+}
+BENCHMARK(BM_PartDessinRecherche)->Args({0, 3000})->Args({1, 3000})->Args({0, 10000})->Args({1, 10000})->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
