@@ -7,17 +7,25 @@
 EntourageFenetre::EntourageFenetre(WinMain& fenetre, FilTravail& fil, bool recherche)
     : Fil(fil), Fenetre(fenetre), Recherche(recherche) {}
 
-bool EntourageFenetre::TouchMagic_P() { return Fenetre.TouchMagic_P(); }
+bool EntourageFenetre::TouchMagic_P() {
+    return Fenetre.TouchMagic_P();
+}
 
-int64_t EntourageFenetre::Ticks() { return Fenetre.Horl->Ticks(); }
+int64_t EntourageFenetre::Ticks() {
+    return Fenetre.Horl->Ticks();
+}
 
-int16_t EntourageFenetre::Aide() { return Fenetre.R.Aide.load(std::memory_order_relaxed); }
+int16_t EntourageFenetre::Aide() {
+    return Fenetre.R.Aide.load(std::memory_order_relaxed);
+}
 
 uint16_t EntourageFenetre::TpsCalcul() {
     return Fenetre.R.TpsCalcul.load(std::memory_order_relaxed);
 }
 
-void EntourageFenetre::AfficheCarre(int16_t niveau) { Fenetre.RafraichiCarre(niveau, *this); }
+void EntourageFenetre::AfficheCarre(int16_t niveau) {
+    Fenetre.RafraichiCarre(niveau, *this);
+}
 
 void EntourageFenetre::PublieNbSol(const std::string& texte) {
     Fenetre.PublieTexteNbSol(texte, false);
@@ -32,7 +40,9 @@ void EntourageFenetre::FinRecherche(const std::string& texteDuree) {
     Fenetre.PublieTexteNbSol(texteDuree, true);
 }
 
-void EntourageFenetre::AlerteDev(const std::string& texte) { Fenetre.AlerteDepuisFil(texte); }
+void EntourageFenetre::AlerteDev(const std::string& texte) {
+    Fenetre.AlerteDepuisFil(texte);
+}
 
 bool EntourageFenetre::Arret() const {
     if (Recherche) return !Fenetre.P.RechEnCours.load();

@@ -48,7 +48,7 @@ class FilTravail {
     std::thread Fil;
     std::mutex M;
     std::condition_variable Cv;
-    QImage Livree;       // the frame handed over, while Prete
-    bool Prete = false;  // a frame waits to be taken
+    QImage Livree;      // the frame handed over, while Prete
+    bool Prete = false; // a frame waits to be taken
     bool CorpsFini = true;
 };

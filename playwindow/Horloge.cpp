@@ -2,6 +2,10 @@
 
 #include "Fncts.h"
 
-int64_t Horloge::Ticks() { return Fncts::Ticks(); }
+int64_t Horloge::Ticks() {
+    return Fncts::Ticks();
+}
 
-double Horloge::Microsecondes() { return Fncts::Microsecondes(); }
+double Horloge::Microsecondes() {
+    return Fncts::Microsecondes();
+}

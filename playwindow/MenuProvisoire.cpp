@@ -53,16 +53,20 @@ MenuProvisoire::MenuProvisoire(WinMain& fenetre) : QObject(&fenetre), Fenetre(fe
 }
 
 void MenuProvisoire::CocheModeJeu(int16_t mode) {
-    for (int16_t i = 0; i < 4; ++i) ItemMode[i]->setChecked(i == mode);
+    for (int16_t i = 0; i < 4; ++i)
+        ItemMode[i]->setChecked(i == mode);
 }
 
-void MenuProvisoire::CocheRecherche(bool coche) { ItemRecherche->setChecked(coche); }
+void MenuProvisoire::CocheRecherche(bool coche) {
+    ItemRecherche->setChecked(coche);
+}
 
 void MenuProvisoire::EnableMenuBoutons() {
     const bool libre = Fncts::DrapMenu;
     ItemNouvellePartie->setEnabled(libre);
     ItemRevenir->setEnabled(libre);
-    for (QAction* item : ItemMode) item->setEnabled(libre);
+    for (QAction* item : ItemMode)
+        item->setEnabled(libre);
     // The search item stays available during a search so that it can stop it.
     ItemRecherche->setEnabled(!Fncts::DrapDiagBox);
     ItemMagic->setEnabled(libre);

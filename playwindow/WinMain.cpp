@@ -36,11 +36,17 @@ constexpr int PeriodeReportMs = 200;
 
 const std::string ErreurAuteurs = "Error ! Please contact the authors.\n";
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
-std::string Nb(int64_t n) { return Texte::Canonique(n); }
+std::string Nb(int64_t n) {
+    return Texte::Canonique(n);
+}
 
-int DivBas(int a, int b) { return static_cast<int>(std::floor(static_cast<double>(a) / b)); }
+int DivBas(int a, int b) {
+    return static_cast<int>(std::floor(static_cast<double>(a) / b));
+}
 
 // A label in the system font at a pixel size (the layout was drawn where a point is a pixel).
 QLabel* Etiquette(QWidget* parent, const QRect& cadre, int taillePx, Qt::Alignment alignement) {
@@ -66,10 +72,14 @@ void UnCoup(QTimer& minuterie, QObject* cible, int periodeMs, void (WinMain::*ac
 
 QString LibelleMode(int16_t mode) {
     switch (mode) {
-    case 0: return Localisation::Menu_OptionsJeuEtoile10();
-    case 1: return Localisation::Menu_OptionsJeuEtoile6();
-    case 2: return Localisation::Menu_OptionsJeuCavalier10();
-    default: return Localisation::Menu_OptionsJeuCavalier6();
+    case 0:
+        return Localisation::Menu_OptionsJeuEtoile10();
+    case 1:
+        return Localisation::Menu_OptionsJeuEtoile6();
+    case 2:
+        return Localisation::Menu_OptionsJeuCavalier10();
+    default:
+        return Localisation::Menu_OptionsJeuCavalier6();
     }
 }
 
@@ -150,7 +160,9 @@ WinMain::~WinMain() {
     FilRech.AttendFin(EcranTamp, [] {});
 }
 
-void WinMain::DefinitMenus(MenusJeu* menus) { Menus = menus; }
+void WinMain::DefinitMenus(MenusJeu* menus) {
+    Menus = menus;
+}
 
 // --- Opening -----------------------------------------------------------------------------
 
@@ -203,7 +215,9 @@ void WinMain::CocheModeJeu(int16_t mode) {
     if (Menus != nullptr) Menus->CocheModeJeu(mode);
 }
 
-void WinMain::TitreModeJeu(int16_t mode) { setWindowTitle(LibelleMode(mode)); }
+void WinMain::TitreModeJeu(int16_t mode) {
+    setWindowTitle(LibelleMode(mode));
+}
 
 void WinMain::TailleCanvas(int& largeur, int& hauteur) {
     largeur = CanvasBid->width();
@@ -215,7 +229,9 @@ void WinMain::ComposeFond() {
     Dessin.ComposeFond(Fond, P.MaxLC);
 }
 
-qreal WinMain::RatioPixels() const { return CanvasBid->devicePixelRatioF(); }
+qreal WinMain::RatioPixels() const {
+    return CanvasBid->devicePixelRatioF();
+}
 
 // --- Drawing -------------------------------------------------------------------------------
 
@@ -232,9 +248,13 @@ void WinMain::CanvCarrRefresh() {
     CanvasBid->update();
 }
 
-void WinMain::TimerRafraichCarre_Action() { CanvCarrRefresh(); }
+void WinMain::TimerRafraichCarre_Action() {
+    CanvCarrRefresh();
+}
 
-void WinMain::ArmeTimerRafraichCarre() { TimerRafraichCarre.start(); }
+void WinMain::ArmeTimerRafraichCarre() {
+    TimerRafraichCarre.start();
+}
 
 void WinMain::RafraichiCarre(int16_t niveau, EntourageFenetre& e) {
     using Horloge_ = std::chrono::steady_clock;
@@ -274,10 +294,12 @@ void WinMain::RafraichiCarre(int16_t niveau, EntourageFenetre& e) {
                     nsEssais += ns;
                     if (niveau >= 3) {
                         int64_t max = UsEssaiMax.load();
-                        while (ns / 1000 > max && !UsEssaiMax.compare_exchange_weak(max, ns / 1000)) {
+                        while (ns / 1000 > max &&
+                               !UsEssaiMax.compare_exchange_weak(max, ns / 1000)) {
                         }
                     }
-                    Dessin.DessCell(g, i, j, compte(i, j), fond, texteVide, lh, transp, &CalquesFils);
+                    Dessin.DessCell(g, i, j, compte(i, j), fond, texteVide, lh, transp,
+                                    &CalquesFils);
                 } else if (v != 0) {
                     Dessin.DessCell(g, i, j, QString::number(v), CoulNombre, CoulTexteNombre, lh,
                                     transp, &CalquesFils);
@@ -361,7 +383,9 @@ void WinMain::ThreadAffCarre_Run() {
     QMetaObject::invokeMethod(this, "ArmeTimerFinAffCarre", Qt::QueuedConnection);
 }
 
-void WinMain::ArmeTimerFinAffCarre() { TimerFinAffCarre.start(); }
+void WinMain::ArmeTimerFinAffCarre() {
+    TimerFinAffCarre.start();
+}
 
 void WinMain::TimerFinAffCarre_Action() {
     if (Fncts::DrapDiagBox) {
@@ -417,7 +441,9 @@ void WinMain::L_ThreadAutoCherch(bool start) {
     FilRech.Lance([this] { ThreadAutoCherch_Run(); });
 }
 
-void WinMain::ThreadAutoCherch_Run() { AutoCherche::Execute(P, EntRech); }
+void WinMain::ThreadAutoCherch_Run() {
+    AutoCherche::Execute(P, EntRech);
+}
 
 void WinMain::JointRechercheFinie() {
     if (!P.RechEnCours.load() && FilRech.Actif()) AttendFinFil(FilRech);
@@ -432,16 +458,22 @@ void WinMain::PublieTexteNbSol(const std::string& texte, bool fin) {
                               Qt::QueuedConnection);
 }
 
-void WinMain::ArmeTimerStTextNbSol() { TimerStTextNbSol.start(); }
+void WinMain::ArmeTimerStTextNbSol() {
+    TimerStTextNbSol.start();
+}
 
-void WinMain::ArmeTimerFinAutoCherch() { TimerFinAutoCherch.start(); }
+void WinMain::ArmeTimerFinAutoCherch() {
+    TimerFinAutoCherch.start();
+}
 
 void WinMain::TimerStTextNbSol_Action() {
     std::lock_guard<std::mutex> verrou(MTextes);
     StaticTextNbSol->setText(Q(TextTimerNbSol));
 }
 
-void WinMain::TimerStTxtTpsRech_Action() { StaticTextTpsRech->hide(); }
+void WinMain::TimerStTxtTpsRech_Action() {
+    StaticTextTpsRech->hide();
+}
 
 void WinMain::TimerFinAutoCherch_Action() {
     if (Fncts::DrapDiagBox) {
@@ -483,7 +515,9 @@ void WinMain::AlerteDepuisFil(const std::string& texte) {
     QMetaObject::invokeMethod(this, "ArmeTimerDebug", Qt::QueuedConnection);
 }
 
-void WinMain::ArmeTimerDebug() { TimerDebug.start(); }
+void WinMain::ArmeTimerDebug() {
+    TimerDebug.start();
+}
 
 void WinMain::TimerDebug_Action() {
     std::string texte;
@@ -497,7 +531,9 @@ void WinMain::TimerDebug_Action() {
 
 // --- Magic key -----------------------------------------------------------------------------
 
-void WinMain::MajModificateurs(int modifs) { ThrModifs.store(modifs, std::memory_order_relaxed); }
+void WinMain::MajModificateurs(int modifs) {
+    ThrModifs.store(modifs, std::memory_order_relaxed);
+}
 
 bool WinMain::eventFilter(QObject* objet, QEvent* event) {
     switch (event->type()) {
@@ -511,7 +547,8 @@ bool WinMain::eventFilter(QObject* objet, QEvent* event) {
     case QEvent::MouseMove:
         MajModificateurs(static_cast<QMouseEvent*>(event)->modifiers());
         break;
-    default: break;
+    default:
+        break;
     }
     return QMainWindow::eventFilter(objet, event);
 }
@@ -519,14 +556,15 @@ bool WinMain::eventFilter(QObject* objet, QEvent* event) {
 bool WinMain::TouchMagic_P() {
     const int modifs = ThrModifs.load(std::memory_order_relaxed);
     switch (R.N_Magic.load(std::memory_order_relaxed)) {
-    case 0: return (modifs & Qt::ShiftModifier) != 0;
+    case 0:
+        return (modifs & Qt::ShiftModifier) != 0;
     case 1:
         return (modifs & Qt::ControlModifier) != 0 ||
                P.DrapClicDroit.load(std::memory_order_relaxed);
-    case 2: return (modifs & Qt::AltModifier) != 0;
+    case 2:
+        return (modifs & Qt::AltModifier) != 0;
     default:
-        AlerteDepuisFil(ErreurAuteurs +
-                        "TouchMagic, should be Shift or Alt (Option) or Control !");
+        AlerteDepuisFil(ErreurAuteurs + "TouchMagic, should be Shift or Alt (Option) or Control !");
         return false;
     }
 }
@@ -602,10 +640,18 @@ void WinMain::CanvasBid_MouseUp(int x, int y) {
         return;
     }
     switch (P.PoseNombre(ClicL, ClicC)) {
-    case IssueCoup::Refuse: Sons::PlayT(Sons::Bop(), false); return;
-    case IssueCoup::Continue: Sons::PlayT(Sons::SonCarte2(), false); break;
-    case IssueCoup::Gagne: Sons::PlayT(Sons::Carillon(), false); break;
-    case IssueCoup::Bloque: Sons::PlayT(Sons::Bris_de_verre(), false); break;
+    case IssueCoup::Refuse:
+        Sons::PlayT(Sons::Bop(), false);
+        return;
+    case IssueCoup::Continue:
+        Sons::PlayT(Sons::SonCarte2(), false);
+        break;
+    case IssueCoup::Gagne:
+        Sons::PlayT(Sons::Carillon(), false);
+        break;
+    case IssueCoup::Bloque:
+        Sons::PlayT(Sons::Bris_de_verre(), false);
+        break;
     }
     L_ThreadAffCarre(magic ? 3 : R.Aide.load(), true);
 }
@@ -613,9 +659,9 @@ void WinMain::CanvasBid_MouseUp(int x, int y) {
 bool WinMain::AbandonRechercheGlobale() {
     if (P.CaseDepart >= Plateau::PasDeRecherche) return true;
     Fncts::BeepNbT(1);
-    const int16_t r = MyDialogBox(Localisation::Txt_RechEnCours(), QString(),
-                                  Localisation::Btn_NePasArreter(), Localisation::Btn_Arreter(),
-                                  QString(), 0, this);
+    const int16_t r =
+        MyDialogBox(Localisation::Txt_RechEnCours(), QString(), Localisation::Btn_NePasArreter(),
+                    Localisation::Btn_Arreter(), QString(), 0, this);
     if (r != 2) return false;
     P.CaseDepart = Plateau::PasDeRecherche;
     P.NbSol = 0;
@@ -681,8 +727,8 @@ bool WinMain::Event_KeyDown(int touche, const QString& texte) {
         Revenir();
     } else if (touche == Qt::Key_Space) {
         if (P.Nombre == P.NbCases) PasRejeu(magic);
-    } else if (touche == Qt::Key_Less || touche == Qt::Key_Greater || texte == QStringLiteral("<") ||
-               texte == QStringLiteral(">")) {
+    } else if (touche == Qt::Key_Less || touche == Qt::Key_Greater ||
+               texte == QStringLiteral("<") || texte == QStringLiteral(">")) {
         if (inactif) L_ThreadAffCarre(3, true);
     }
     return true;

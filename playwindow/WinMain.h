@@ -200,8 +200,8 @@ class WinMain : public QMainWindow, private VueModeJeu {
 
     // Texts handed over by the workers.
     std::mutex MTextes;
-    std::string TextTimerNbSol;  // the solution count for its label
-    std::string TextTimerDuree;  // the elapsed time of the search that has ended
+    std::string TextTimerNbSol; // the solution count for its label
+    std::string TextTimerDuree; // the elapsed time of the search that has ended
     std::string TextDebug;
     std::atomic<bool> AlertePendante{false};
 

@@ -1,6 +1,8 @@
 #include "Reglages.h"
 
-Reglages::Reglages() { Defauts(); }
+Reglages::Reglages() {
+    Defauts();
+}
 
 void Reglages::Defauts(const QDateTime& dateDuJour) {
     SauvPart = true;

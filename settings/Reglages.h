@@ -17,9 +17,9 @@ class Reglages {
     // Gives every setting its default; the date of the previous start becomes dateDuJour.
     void Defauts(const QDateTime& dateDuJour = QDateTime());
 
-    bool SauvPart = true;    // save the game in progress at closing, reopen it at the next start
-    bool DiagAlert = true;   // ask before a modified game is discarded
-    uint8_t VolSons = 60;    // volume of the sound effects, 0 to 100
+    bool SauvPart = true;  // save the game in progress at closing, reopen it at the next start
+    bool DiagAlert = true; // ask before a modified game is discarded
+    uint8_t VolSons = 60;  // volume of the sound effects, 0 to 100
     std::atomic<uint8_t> Aide{1};        // help level, 0 to 3
     std::atomic<uint8_t> Transp{195};    // hint fills: 0 opaque to 255 invisible
     std::atomic<uint16_t> TpsCalcul{60}; // budget of one level-3 trial, in 60ths of a second

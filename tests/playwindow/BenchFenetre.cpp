@@ -23,7 +23,9 @@ namespace {
 
 using Chrono = std::chrono::steady_clock;
 
-double Secondes(Chrono::duration d) { return std::chrono::duration<double>(d).count(); }
+double Secondes(Chrono::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
 
 // A window at rest on a fresh board of the given mode.
 struct Banc {
@@ -59,7 +61,8 @@ struct Banc {
     }
     void Clique(int L, int C) {
         const int lh = W->Jeu().LHcase;
-        QTest::mouseClick(W->CanvasBid, Qt::LeftButton, {}, QPoint(C * lh + lh / 2, L * lh + lh / 2));
+        QTest::mouseClick(W->CanvasBid, Qt::LeftButton, {},
+                          QPoint(C * lh + lh / 2, L * lh + lh / 2));
     }
     // Plays random moves, each followed by its display (level 0 while setting up).
     void JoueAuHasard(std::mt19937& alea, int n) {
@@ -208,7 +211,14 @@ void BM_PartDessinRecherche(benchmark::State& state) {
     state.counters["part_dessin_pct"] = 100 * part;
     state.counters["images"] = static_cast<double>(images);
 }
-BENCHMARK(BM_PartDessinRecherche)->Args({0, 3000})->Args({1, 3000})->Args({0, 10000})->Args({1, 10000})->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_PartDessinRecherche)
+    ->Args({0, 3000})
+    ->Args({1, 3000})
+    ->Args({0, 10000})
+    ->Args({1, 10000})
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 } // namespace
 

@@ -116,9 +116,9 @@ inline std::vector<CaseJeu> Tournee6() {
 // from either of them neither finds a solution nor exhausts the position for a long while.
 inline std::vector<CaseJeu> PositionDure10() {
     const char* lignes[10] = {
-        "0 0 0 0 0 0 0 0 0 0",      "0 0 0 0 0 0 0 0 0 0",     "0 0 0 0 0 0 0 0 0 0",
-        "0 4 0 0 0 0 0 0 0 0",      "0 0 0 0 6 0 0 0 0 0",     "3 0 5 0 0 0 11 0 0 0",
-        "0 0 2 7 10 0 0 0 0 0",     "0 0 0 0 0 8 0 12 0 14",   "0 1 0 9 0 0 0 15 0 0",
+        "0 0 0 0 0 0 0 0 0 0",   "0 0 0 0 0 0 0 0 0 0",   "0 0 0 0 0 0 0 0 0 0",
+        "0 4 0 0 0 0 0 0 0 0",   "0 0 0 0 6 0 0 0 0 0",   "3 0 5 0 0 0 11 0 0 0",
+        "0 0 2 7 10 0 0 0 0 0",  "0 0 0 0 0 8 0 12 0 14", "0 1 0 9 0 0 0 15 0 0",
         "0 0 0 0 0 16 0 0 13 0",
     };
     std::vector<CaseJeu> cases(16);

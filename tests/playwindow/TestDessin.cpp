@@ -18,12 +18,15 @@ QRgb Px(const QImage& image, double x, double y) {
 }
 
 bool Proche(QRgb a, QRgb b, int tolerance = 2) {
-    return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
+    return std::abs(qRed(a) - qRed(b)) <= tolerance &&
+           std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
            std::abs(qBlue(a) - qBlue(b)) <= tolerance;
 }
 
 QRgb Melange(QRgb dessus, QRgb dessous, double opacite) {
-    const auto m = [&](int a, int b) { return static_cast<int>(std::lround(a * opacite + b * (1 - opacite))); };
+    const auto m = [&](int a, int b) {
+        return static_cast<int>(std::lround(a * opacite + b * (1 - opacite)));
+    };
     return qRgb(m(qRed(dessus), qRed(dessous)), m(qGreen(dessus), qGreen(dessous)),
                 m(qBlue(dessus), qBlue(dessous)));
 }
@@ -105,8 +108,8 @@ void TestDessin::remplissages_data() {
     QTest::addColumn<uint>("attendu");
     QTest::newRow("bleu opaque") << uint(CoulIndiceBleu) << 0 << uint(CoulIndiceBleu);
     QTest::newRow("vert invisible") << uint(CoulIndiceVert) << 255 << uint(Decor);
-    QTest::newRow("orange 195")
-        << uint(CoulIndiceOrange) << 195 << uint(Melange(CoulIndiceOrange, Decor, 60 / 255.0));
+    QTest::newRow("orange 195") << uint(CoulIndiceOrange) << 195
+                                << uint(Melange(CoulIndiceOrange, Decor, 60 / 255.0));
     QTest::newRow("nombre opaque malgre 255") << uint(CoulNombre) << 255 << uint(CoulNombre);
     QTest::newRow("case courante") << uint(0x0080FF) << 195 << uint(0x0080FF);
     QTest::newRow("sans fond") << uint(CoulSansFond) << 0 << uint(Decor);
@@ -121,13 +124,15 @@ void TestDessin::remplissages() {
     // Drawn directly, and through the cache of cell pictures (twice: drawn, then reused).
     DessinPlateau dessin(DecorUni());
     DessinPlateau::Calques calques;
-    for (DessinPlateau::Calques* c : {static_cast<DessinPlateau::Calques*>(nullptr), &calques, &calques}) {
+    for (DessinPlateau::Calques* c :
+         {static_cast<DessinPlateau::Calques*>(nullptr), &calques, &calques}) {
         QImage image = DessinPlateau::NouvelleImage(331, 331, 1.0);
         dessin.ComposeFond(image, 9);
         QPainter g(&image);
         g.setFont(DessinPlateau::Police(33));
         dessin.DessCell(g, 4, 4, QString(), CoulNombre, CoulTexteNombre, 33, 0, c);
-        dessin.DessCell(g, 4, 4, QString(), fond, CoulTexteNombre, 33, static_cast<uint8_t>(transp), c);
+        dessin.DessCell(g, 4, 4, QString(), fond, CoulTexteNombre, 33, static_cast<uint8_t>(transp),
+                        c);
         g.end();
         QVERIFY2(Proche(Px(image, 4 * 33 + 16, 4 * 33 + 16), attendu),
                  qPrintable(QString::number(Px(image, 4 * 33 + 16, 4 * 33 + 16), 16)));

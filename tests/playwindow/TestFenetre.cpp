@@ -41,8 +41,10 @@ struct Photo {
     int16_t nombre, cl, cc;
     explicit Photo(Plateau& p) : nombre(p.Nombre), cl(p.CL), cc(p.CC) {
         for (int L = 0; L < 10; ++L)
-            for (int C = 0; C < 10; ++C) cases.push_back(p.Carre(L, C));
-        for (int n = 0; n < p.Nombre; ++n) chemin.push_back(p.DirNbre(n));
+            for (int C = 0; C < 10; ++C)
+                cases.push_back(p.Carre(L, C));
+        for (int n = 0; n < p.Nombre; ++n)
+            chemin.push_back(p.DirNbre(n));
     }
     bool operator==(const Photo& a) const {
         return cases == a.cases && chemin == a.chemin && nombre == a.nombre && cl == a.cl &&
@@ -112,7 +114,8 @@ class TestFenetre : public QObject {
         const int lh = P().LHcase;
         const QImage& image = W->CanvTamp();
         const qreal r = image.devicePixelRatio();
-        return image.pixel(static_cast<int>((C * lh + 3) * r), static_cast<int>((L * lh + lh / 2) * r)) &
+        return image.pixel(static_cast<int>((C * lh + 3) * r),
+                           static_cast<int>((L * lh + lh / 2) * r)) &
                0xFFFFFF;
     }
     std::vector<CaseJeu> Candidates() {
@@ -130,7 +133,9 @@ class TestFenetre : public QObject {
         Lecteur.Vide();
         return true;
     }
-    int NbSons(const char* nom) { return static_cast<int>(Lecteur.Lus().count(QString::fromLatin1(nom))); }
+    int NbSons(const char* nom) {
+        return static_cast<int>(Lecteur.Lus().count(QString::fromLatin1(nom)));
+    }
 
   private slots:
     void init();
@@ -212,8 +217,8 @@ void TestFenetre::ouverture() {
     QVERIFY(Fncts::AinitProg);
 
     const std::pair<QTimer*, int> minuteries[] = {
-        {&W->TimerFinAffCarre, 1},  {&W->TimerDebug, 1},         {&W->TimerVerMaJ, 1},
-        {&W->TimerQuit, 10},        {&W->TimerFinWMOpen, 50},    {&W->TimerStTxtTpsRech, 1000},
+        {&W->TimerFinAffCarre, 1},   {&W->TimerDebug, 1},         {&W->TimerVerMaJ, 1},
+        {&W->TimerQuit, 10},         {&W->TimerFinWMOpen, 50},    {&W->TimerStTxtTpsRech, 1000},
         {&W->TimerFinAutoCherch, 1}, {&W->TimerRafraichCarre, 1}, {&W->TimerStTextNbSol, 1}};
     for (const auto& [minuterie, periode] : minuteries) {
         QCOMPARE(minuterie->interval(), periode);
@@ -270,10 +275,16 @@ void TestFenetre::coupEtPassesDAffichage() {
     for (const CaseJeu& c : candidates) {
         const QRgb px = PxCase(c.L, c.C);
         switch (aide) {
-        case 0: QVERIFY(px != CoulIndiceBleu && px != CoulIndiceOrange && px != CoulIndiceVert); break;
+        case 0:
+            QVERIFY(px != CoulIndiceBleu && px != CoulIndiceOrange && px != CoulIndiceVert);
+            break;
         case 1:
-        case 2: QCOMPARE(px, QRgb(CoulIndiceBleu)); break;
-        default: QVERIFY(px == CoulIndiceVert || px == CoulIndiceOrange); break;
+        case 2:
+            QCOMPARE(px, QRgb(CoulIndiceBleu));
+            break;
+        default:
+            QVERIFY(px == CoulIndiceVert || px == CoulIndiceOrange);
+            break;
         }
     }
 }
@@ -284,14 +295,17 @@ void TestFenetre::clicsRefuses_data() {
     QTest::addColumn<QPoint>("lache");
     QTest::addColumn<int>("modifs");
     QTest::addColumn<bool>("bop");
-    QTest::newRow("lache sur une autre case legale") << QPoint(137, 82) << QPoint(82, 137) << 0 << true;
+    QTest::newRow("lache sur une autre case legale")
+        << QPoint(137, 82) << QPoint(82, 137) << 0 << true;
     QTest::newRow("case hors de portee") << QPoint(82, 27) << QPoint(82, 27) << 0 << true;
-    QTest::newRow("case courante sans touche magique") << QPoint(27, 27) << QPoint(27, 27) << 0 << true;
+    QTest::newRow("case courante sans touche magique")
+        << QPoint(27, 27) << QPoint(27, 27) << 0 << true;
     QTest::newRow("case hors de portee, touche magique")
         << QPoint(82, 27) << QPoint(82, 27) << int(Qt::ControlModifier) << true;
     QTest::newRow("derniere ligne de pixels") << QPoint(137, 330) << QPoint(137, 330) << 0 << false;
     QTest::newRow("derniere colonne de pixels") << QPoint(330, 82) << QPoint(330, 82) << 0 << false;
-    QTest::newRow("pression sur la derniere colonne") << QPoint(330, 82) << QPoint(137, 82) << 0 << false;
+    QTest::newRow("pression sur la derniere colonne")
+        << QPoint(330, 82) << QPoint(137, 82) << 0 << false;
     QTest::newRow("lache hors du canevas") << QPoint(137, 82) << QPoint(137, 400) << 0 << true;
 }
 
@@ -373,9 +387,9 @@ void TestFenetre::retoursEnArriere() {
     QCOMPARE(P().CL, Plateau::PasDeCase);
     QCOMPARE(P().DirNbre(0), int16_t(-1));
     QVERIFY(Touche(Qt::Key_Backspace));
-    QCOMPARE(Lecteur.Lus(), (QStringList{QStringLiteral("Zoum"), QStringLiteral("Zoum"),
-                                         QStringLiteral("Zoum"), QStringLiteral("Zoum"),
-                                         QStringLiteral("Bop")}));
+    QCOMPARE(Lecteur.Lus(),
+             (QStringList{QStringLiteral("Zoum"), QStringLiteral("Zoum"), QStringLiteral("Zoum"),
+                          QStringLiteral("Zoum"), QStringLiteral("Bop")}));
 }
 
 // A full search stopped half-way stays pending: a click or a take-back first asks whether to
@@ -459,7 +473,8 @@ void TestFenetre::partieGagneeEtRejeu() {
     QCOMPARE(P().CC, tour[0].C);
     QCOMPARE(PxCase(tour[0].L, tour[0].C), QRgb(CoulEnCours));
     QCOMPARE(PxCase(tour[35].L, tour[35].C), QRgb(CoulNombre));
-    for (int i = 2; i <= 36; ++i) QVERIFY(Touche(Qt::Key_Space));
+    for (int i = 2; i <= 36; ++i)
+        QVERIFY(Touche(Qt::Key_Space));
     QCOMPARE(P().AffEnCours, int16_t(36));
     QCOMPARE(P().CoulCase, CoulGagne);
     QCOMPARE(PxCase(tour[35].L, tour[35].C), QRgb(CoulGagne));
@@ -532,7 +547,8 @@ void TestFenetre::arretPendantUneImageEnAttente() {
     QCOMPARE(P().ThrAffParam.load(), int16_t(-1));
     QVERIFY(Photo(P()) == avant);
     QCOMPARE(W->LitMesures().NbDessins, dessins + 2);
-    for (const CaseJeu& c : Candidates()) QVERIFY(PxCase(c.L, c.C) != CoulIndiceBleu);
+    for (const CaseJeu& c : Candidates())
+        QVERIFY(PxCase(c.L, c.C) != CoulIndiceBleu);
     QVERIFY(Attend());
     QVERIFY(!W->ProgWheelThr->isVisible());
 }
@@ -557,7 +573,8 @@ void TestFenetre::arretAnalyseParTouches() {
     QVERIFY(Photo(P()) == avant);
     const auto candidates = Candidates();
     QCOMPARE(candidates.size(), size_t(2));
-    for (const CaseJeu& c : candidates) QCOMPARE(PxCase(c.L, c.C), QRgb(CoulIndiceBleu));
+    for (const CaseJeu& c : candidates)
+        QCOMPARE(PxCase(c.L, c.C), QRgb(CoulIndiceBleu));
     QVERIFY(Attend());
 
     QVERIFY(Touche(Qt::Key_Escape));
@@ -590,7 +607,8 @@ void TestFenetre::arretRechercheParEchap() {
     QVERIFY(W->TimerStTxtTpsRech.isActive());
     QCOMPARE(Lecteur.Lus(), QStringList{QStringLiteral("Zoum")});
     const auto dure = PositionDure10();
-    for (int n = 1; n <= 16; ++n) QCOMPARE(P().Carre(dure[n - 1].L, dure[n - 1].C), int16_t(n));
+    for (int n = 1; n <= 16; ++n)
+        QCOMPARE(P().Carre(dure[n - 1].L, dure[n - 1].C), int16_t(n));
     QVERIFY(P().Nombre >= 16);
 
     QVERIFY(Attend());
@@ -653,9 +671,10 @@ void TestFenetre::toucheMagiqueInvalide() {
     Lecteur.Vide();
     QVERIFY(Clique(0, 0, Qt::ControlModifier));
     QCOMPARE(Lecteur.Lus(), QStringList{QStringLiteral("Bop")});
-    QTRY_COMPARE(Alertes,
-                 QStringList{Alerte + QStringLiteral(
-                                          "TouchMagic, should be Shift or Alt (Option) or Control !")});
+    QTRY_COMPARE(
+        Alertes,
+        QStringList{Alerte +
+                    QStringLiteral("TouchMagic, should be Shift or Alt (Option) or Control !")});
 }
 
 // The window does not close while a worker runs.
