@@ -50,17 +50,19 @@ Commandes :
          jeu, et écrit la partie obtenue (sur la sortie standard sans -o). Depuis une
          position, s'arrête à la première solution ; sur un plateau vide, ou si la partie
          contient une recherche complète suspendue, la mène à son terme (ou la reprend).
-         Ctrl+C suspend la recherche : la partie écrite permet de la reprendre.
+         Ctrl+C arrête la recherche et écrit la partie où elle en est ; une recherche
+         complète ainsi suspendue reprend au « solve » suivant sur cette partie.
            --magic       la touche Magique est tenue : la recherche peut revenir jusqu'au 1.
            -o SORTIE     fichier à écrire (remplacé seulement une fois écrit en entier).
   hints  Juge chaque case candidate : « L,C couleur RRVVBB » (bleu 0000FF, orange FF8000,
          vert 5FB806).
            --level N     niveau d'aide, 1 à 3 (défaut 3).
-           --budget TOPS temps accordé à chaque essai en 60es de seconde, 0 à 9999 (défaut 60).
+           --budget TOPS temps accordé à chaque essai, en soixantièmes de seconde,
+                         0 à 9999 (défaut 60).
   check  Vérifie une partie enregistrée : affiche « valide », ou donne la raison du refus.
 
 MODE : 0 à 3, ou etoile10, etoile6, cavalier10, cavalier6.
-FICHIER « - » : l'entrée standard.
+FICHIER « - » : l'entrée standard ; SORTIE « - » : la sortie standard.
 Codes de sortie : 0 succès, 1 fichier illisible, invalide ou impossible à écrire,
 2 usage incorrect, 130 interrompu par Ctrl+C.
 )";
