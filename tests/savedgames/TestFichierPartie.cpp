@@ -14,6 +14,7 @@
 #include "AutoCherche.h"
 #include "Entourage.h"
 #include "FichierPartie.h"
+#include "JeuAuHasard.h"
 #include "Plateau.h"
 #include "VueModeJeu.h"
 
@@ -57,19 +58,7 @@ void Joue(Plateau& p, int16_t mode, const std::string& lignes) {
 
 void JoueAuHasard(Plateau& p, uint32_t graine, int n) {
     std::mt19937 alea(graine);
-    for (int i = 0; i < n; ++i) {
-        std::vector<std::pair<int16_t, int16_t>> coups;
-        for (int16_t L = 0; L <= p.MaxLC; ++L) {
-            for (int16_t C = 0; C <= p.MaxLC; ++C) {
-                if (p.Carre(L, C) == 0 && (p.Nombre == 0 || p.DirPrise(p.CL, p.CC, L, C) >= 0)) {
-                    coups.emplace_back(L, C);
-                }
-            }
-        }
-        if (coups.empty()) return;
-        const auto [L, C] = coups[alea() % coups.size()];
-        p.PoseNombre(L, C);
-    }
+    JoueAuHasard(p, alea, n);
 }
 
 // Everything a saved game restores, stored or derived.
