@@ -68,19 +68,6 @@ void InstalleRelais() {
     RelaisSons::Installe([](Son* son) { JoueIci(son); });
 }
 
-void Attend(int ms, const std::function<bool()>& arret) {
-    using Horloge = std::chrono::steady_clock;
-    const auto fin = Horloge::now() + std::chrono::milliseconds(ms);
-    for (;;) {
-        if (arret && arret()) return;
-        const auto reste = fin - Horloge::now();
-        if (reste <= Horloge::duration::zero()) return;
-        // Short slices, so that a stop request is seen within a few milliseconds.
-        std::this_thread::sleep_for(
-            std::min<Horloge::duration>(reste, std::chrono::milliseconds(5)));
-    }
-}
-
 Son* ChargeSon(const char* nom) {
     const QString n = QString::fromLatin1(nom);
     return Son::Charge(n, Sons::DossierRessources() + u'/' + n + QStringLiteral(".wav"));
@@ -109,24 +96,42 @@ ACCESSEUR_SON(Zoum)
 #undef ACCESSEUR_SON
 
 void Sons::PlayT(Son* son, bool attendre, const std::function<bool()>& arret) {
+    const int duree = LanceT(son);
+    if (attendre && duree > 0) Attend(duree, arret);
+}
+
+int Sons::LanceT(Son* son) {
     {
         std::lock_guard verrou(Verrou);
-        if (!Limiteur.Accepte(Fncts::Ticks())) return;
+        if (!Limiteur.Accepte(Fncts::Ticks())) return 0;
     }
-    if (son == nullptr) return;
+    if (son == nullptr) return 0;
 
     int duree = 0;
     if (SurFilInterface()) {
         duree = JoueIci(son);
-        if (duree < 0) return;
+        if (duree < 0) return 0;
     } else {
         // A worker never waits for the UI thread: it leaves the request and trusts the file's
         // own length for its wait.
-        if (LecteurInjecte.load() == nullptr && LecteurQt::EtatSortie() == 0) return;
-        if (!RelaisSons::Envoie(son)) return;
+        if (LecteurInjecte.load() == nullptr && LecteurQt::EtatSortie() == 0) return 0;
+        if (!RelaisSons::Envoie(son)) return 0;
         duree = son->DureeMs();
     }
-    if (attendre) Attend(duree + MargeAttenteMs, arret);
+    return duree + MargeAttenteMs;
+}
+
+void Sons::Attend(int ms, const std::function<bool()>& arret) {
+    using Horloge = std::chrono::steady_clock;
+    const auto fin = Horloge::now() + std::chrono::milliseconds(ms);
+    for (;;) {
+        if (arret && arret()) return;
+        const auto reste = fin - Horloge::now();
+        if (reste <= Horloge::duration::zero()) return;
+        // Short slices, so that a stop request is seen within a few milliseconds.
+        std::this_thread::sleep_for(
+            std::min<Horloge::duration>(reste, std::chrono::milliseconds(5)));
+    }
 }
 
 void Sons::DefinitVolume(int volSons) {

@@ -31,6 +31,11 @@ class Sons {
     // has finished (its own length plus a small margin, never unbounded), or at once when
     // arret() says to stop, or at once when no audio output exists.
     static void PlayT(Son* son, bool attendre, const std::function<bool()>& arret = {});
+    // Starts the sound as PlayT does, without waiting, and returns how long its end is away in
+    // ms (0 when nothing plays), for a caller that has work to do before it waits (Attend).
+    static int LanceT(Son* son);
+    // Waits ms milliseconds, or less when arret() says to stop.
+    static void Attend(int ms, const std::function<bool()>& arret = {});
     static void DefinitVolume(int volSons);           // the VolSons setting (0..100)
     static void DefinitLecteur(LecteurSons* lecteur); // nullptr = the real Qt player
     static QString DossierRessources();               // where CanvasFond.png and the .wav files are

@@ -714,9 +714,14 @@ bool WinMain::Event_KeyDown(int touche, const QString& texte) {
             Fncts::AlerteDev(Q(ErreurAuteurs + "ThrAffParam = " + Nb(t) + " and should be -1 !"));
         }
         if (touche == Qt::Key_Escape) {
-            // The chime of the stop overlaps the wait for the worker.
-            Sons::PlayT(Sons::Zoum(), false);
+            // The sound of the stop overlaps the wait for the worker; what is left of it is then
+            // waited for, so that the next sound does not cut it.
+            const auto debut = std::chrono::steady_clock::now();
+            const int duree = Sons::LanceT(Sons::Zoum());
             L_ThreadAutoCherch(false);
+            const auto ecoule = std::chrono::duration_cast<std::chrono::milliseconds>(
+                std::chrono::steady_clock::now() - debut);
+            if (duree > ecoule.count()) Sons::Attend(duree - static_cast<int>(ecoule.count()));
         }
         return true;
     }

@@ -3,6 +3,7 @@
 // workers.
 
 #include <QAbstractButton>
+#include <QElapsedTimer>
 #include <QApplication>
 #include <QLabel>
 #include <QRegularExpression>
@@ -20,6 +21,8 @@
 #include "Localisation.h"
 #include "Reglages.h"
 #include "RoueProgres.h"
+#include "Son.h"
+#include "Sons.h"
 #include "WinMain.h"
 
 #if defined(__SANITIZE_THREAD__)
@@ -599,7 +602,12 @@ void TestFenetre::arretRechercheParEchap() {
     W->OptionsAuto();
     QVERIFY(AttendSansEvenement([&] { return W->LitMesures().NbDessins > dessins; }));
     Horl.MicroFixe = 5000 + 1234400;
+    QElapsedTimer chrono;
+    chrono.start();
     QTest::keyClick(W.get(), Qt::Key_Escape, {});
+    // The key returns only once the sound of the stop has played out.
+    QVERIFY(Sons::Zoum() != nullptr);
+    QVERIFY(chrono.elapsed() >= Sons::Zoum()->DureeMs());
     QVERIFY(!P().RechEnCours.load());
     QVERIFY(!W->RechercheActive());
     QCOMPARE(W->StaticTextTpsRech->text(), QStringLiteral("1 234 ms"));
