@@ -16,9 +16,13 @@ bool SurPlateau(const Plateau& p) {
     return p.CL >= 0 && p.CL <= p.MaxLC && p.CC >= 0 && p.CC <= p.MaxLC;
 }
 
-int16_t NiveauRecherche(Entourage& e) { return std::min<int16_t>(e.Aide(), 2); }
+int16_t NiveauRecherche(Entourage& e) {
+    return std::min<int16_t>(e.Aide(), 2);
+}
 
-void PublieNbSol(Plateau& p, Entourage& e) { e.PublieNbSol(Texte::Groupe(p.NbSol)); }
+void PublieNbSol(Plateau& p, Entourage& e) {
+    e.PublieNbSol(Texte::Groupe(p.NbSol));
+}
 
 // The first direction to try from the current cell, as the walk chooses it.
 int16_t PremiereDir(Plateau& p, int16_t D) {

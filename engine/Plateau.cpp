@@ -19,7 +19,9 @@ constexpr int64_t CavalierDC[8] = {2, 1, -1, -2, -2, -1, 1, 2};
 constexpr int16_t Occupee = 0x7FFF; // content of the off-board stand-in cell
 constexpr int HorsPlateau = 100;
 
-bool DansTableau(int L, int C) { return L >= 0 && L <= 9 && C >= 0 && C <= 9; }
+bool DansTableau(int L, int C) {
+    return L >= 0 && L <= 9 && C >= 0 && C <= 9;
+}
 
 // How many walk steps between two readings of the clock in a hint trial: a few microseconds
 // of work, far below one tick.
@@ -64,7 +66,8 @@ void Plateau::CopieDe(const Plateau& a) {
 }
 
 void Plateau::PrepareCibles() {
-    for (int k = 0; k < 8; ++k) Delta[k] = static_cast<int16_t>(TabDL[k] * 10 + TabDC[k]);
+    for (int k = 0; k < 8; ++k)
+        Delta[k] = static_cast<int16_t>(TabDL[k] * 10 + TabDC[k]);
     for (int L = 0; L < 10; ++L) {
         for (int C = 0; C < 10; ++C) {
             const int idx = L * 10 + C;
@@ -132,7 +135,8 @@ void Plateau::InitCarre(bool complet) {
 int16_t Plateau::NbreDir(int16_t L, int16_t C) const {
     if (!DansTableau(L, C)) return 0;
     int16_t n = 0;
-    for (int k = 0; k < 8; ++k) n += Cases[Cible[L * 10 + C][k]] == 0;
+    for (int k = 0; k < 8; ++k)
+        n += Cases[Cible[L * 10 + C][k]] == 0;
     return n;
 }
 
@@ -144,8 +148,10 @@ void Plateau::CptNbreDir() {
             const int16_t n = NbreDir(i, j);
             CNbDir(i, j) = n;
             if (Carre(i, j) == 0) {
-                if (n == 0) ++NbIsolee;
-                else if (n == 1) ++NbTerm;
+                if (n == 0)
+                    ++NbIsolee;
+                else if (n == 1)
+                    ++NbTerm;
             }
         }
     }
@@ -183,8 +189,8 @@ int16_t Plateau::DirPossible(int16_t L, int16_t C, int16_t D) const {
 }
 
 int16_t Plateau::DirPossibleIdx(int idx, int16_t D) const {
-    return Regles::DirPossible(CiblesDe(Cible, NbCib, CibIdx, CibDir), Cases, NbDir, idx, D,
-                               NbTerm, NbIsolee);
+    return Regles::DirPossible(CiblesDe(Cible, NbCib, CibIdx, CibDir), Cases, NbDir, idx, D, NbTerm,
+                               NbIsolee);
 }
 
 int16_t Plateau::Avance(int16_t L, int16_t C) {
@@ -396,8 +402,8 @@ char Plateau::Algorithme(int16_t floor, int16_t d, Entourage& e) {
             if (nombre > record || nombre == nbCases || e.TouchMagic_P()) {
                 record = nombre;
                 range();
-                CoulCase = nbdir[idx] != 0 ? CoulEnCours
-                                           : (nombre == nbCases ? CoulGagne : CoulBloque);
+                CoulCase =
+                    nbdir[idx] != 0 ? CoulEnCours : (nombre == nbCases ? CoulGagne : CoulBloque);
                 const int16_t aide = e.Aide();
                 e.AfficheCarre(aide < 2 ? aide : 2);
                 if (!RechEnCours.load(std::memory_order_relaxed)) s = '?';

@@ -7,9 +7,9 @@ class Entourage;
 class VueModeJeu;
 
 // Board colours (24-bit RGB). The current cell's fill tells the player how the game stands.
-constexpr uint32_t CoulEnCours = 0x0080FF;  // a move is left
-constexpr uint32_t CoulGagne = 0xF020FF;    // board full
-constexpr uint32_t CoulBloque = 0xFF3C32;   // no move left, board not full
+constexpr uint32_t CoulEnCours = 0x0080FF; // a move is left
+constexpr uint32_t CoulGagne = 0xF020FF;   // board full
+constexpr uint32_t CoulBloque = 0xFF3C32;  // no move left, board not full
 
 // What placing a number on a clicked cell came to; the window turns it into a sound and a colour.
 enum class IssueCoup : uint8_t {
@@ -29,7 +29,7 @@ enum class IssueCoup : uint8_t {
 // a handful of array accesses.
 class Plateau {
   public:
-    static constexpr int16_t PasDeCase = -20;    // no cell
+    static constexpr int16_t PasDeCase = -20;     // no cell
     static constexpr int16_t PasDeRecherche = 15; // CaseDepart when no full search is pending
 
     Plateau();

@@ -17,8 +17,8 @@ struct Cibles {
 
 // A number has just been written into idx. Returns the smallest direction with an empty
 // on-board target, -1 if none.
-inline int16_t Avance(const Cibles& t, const int16_t* cases, int16_t* nbdir, int idx,
-                      int& term, int& isol) {
+inline int16_t Avance(const Cibles& t, const int16_t* cases, int16_t* nbdir, int idx, int& term,
+                      int& isol) {
     const int b = nbdir[idx];
     isol -= (b == 0);
     term -= (b == 1);

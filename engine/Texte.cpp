@@ -5,7 +5,9 @@
 
 namespace Texte {
 
-std::string Canonique(int64_t n) { return std::to_string(n); }
+std::string Canonique(int64_t n) {
+    return std::to_string(n);
+}
 
 std::optional<int64_t> LitCanonique(std::string_view s) {
     bool negatif = false;
@@ -26,8 +28,8 @@ std::optional<int64_t> LitCanonique(std::string_view s) {
 }
 
 std::string Groupe(int64_t n) {
-    const std::string chiffres = std::to_string(n < 0 ? -static_cast<uint64_t>(n)
-                                                      : static_cast<uint64_t>(n));
+    const std::string chiffres =
+        std::to_string(n < 0 ? -static_cast<uint64_t>(n) : static_cast<uint64_t>(n));
     std::string r(n < 0 ? 1 : 0, '-');
     for (size_t i = 0; i < chiffres.size(); ++i) {
         if (i > 0 && (chiffres.size() - i) % 3 == 0) r += ' ';

@@ -65,7 +65,8 @@ struct Photo {
             Carre[i] = p.Carre(i / 10, i % 10);
             CNbDir[i] = p.CNbDir(i / 10, i % 10);
         }
-        for (int n = 0; n < p.Nombre; ++n) Chemin.push_back(p.DirNbre(n));
+        for (int n = 0; n < p.Nombre; ++n)
+            Chemin.push_back(p.DirNbre(n));
         Nombre = p.Nombre;
         CL = p.CL;
         CC = p.CC;
@@ -90,8 +91,8 @@ struct EntourageTest : Entourage {
     uint16_t tpsCalcul = 60;
     int16_t aide = 3;
     bool magic = false;
-    std::function<void()> aChaquePas;    // called where the walk asks for the magic key
-    std::function<void()> aChaqueSol;    // called at each counted solution
+    std::function<void()> aChaquePas; // called where the walk asks for the magic key
+    std::function<void()> aChaqueSol; // called at each counted solution
     std::vector<std::string> publies, alertes;
     std::string duree;
     int affichages = 0, carillons = 0;

@@ -70,7 +70,8 @@ TEST(Jeu, RetoursEnArriere) {
     EXPECT_EQ(p.CL, l1);
     EXPECT_EQ(p.CC, c1);
     EXPECT_EQ(p.AffEnCours, -1);
-    for (int k = 1; k <= 39; ++k) EXPECT_EQ(p.DirNbre(k), -1);
+    for (int k = 1; k <= 39; ++k)
+        EXPECT_EQ(p.DirNbre(k), -1);
     EXPECT_TRUE(CompteursExacts(p));
 
     p.RetireDernier();
@@ -78,7 +79,8 @@ TEST(Jeu, RetoursEnArriere) {
     EXPECT_EQ(p.CL, Plateau::PasDeCase);
     EXPECT_EQ(p.CC, Plateau::PasDeCase);
     EXPECT_EQ(p.DirNbre(0), -1);
-    for (int i = 0; i < 100; ++i) EXPECT_EQ(p.Carre(i / 10, i % 10), 0);
+    for (int i = 0; i < 100; ++i)
+        EXPECT_EQ(p.Carre(i / 10, i % 10), 0);
     EXPECT_TRUE(CompteursExacts(p));
 }
 

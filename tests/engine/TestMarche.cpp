@@ -45,7 +45,8 @@ TEST(Marche, TroisResultats) {
             Plateau q;
             q.CopieDe(p);
             EXPECT_TRUE(q.ControleCarre());
-            for (int k = 0; k < 12; ++k) EXPECT_EQ(p.DirNbre(k), avant.Chemin[k]);
+            for (int k = 0; k < 12; ++k)
+                EXPECT_EQ(p.DirNbre(k), avant.Chemin[k]);
         } else {
             ASSERT_EQ(s, 'B');
             ++vusB;

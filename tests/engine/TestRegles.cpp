@@ -92,8 +92,10 @@ TEST(InitCarre, RemiseAZeroEtTroncature) {
     const int16_t n = p.Nombre;
     p.Nombre = 0;
     p.InitCarre(false);
-    for (int i = 0; i < 100; ++i) EXPECT_EQ(p.Carre(i / 10, i % 10), 0);
-    for (int k = 1; k < n; ++k) EXPECT_EQ(p.DirNbre(k), -1);
+    for (int i = 0; i < 100; ++i)
+        EXPECT_EQ(p.Carre(i / 10, i % 10), 0);
+    for (int k = 1; k < n; ++k)
+        EXPECT_EQ(p.DirNbre(k), -1);
 
     p.InitCarre(true);
     EXPECT_EQ(p.Nombre, 0);
@@ -104,7 +106,8 @@ TEST(InitCarre, RemiseAZeroEtTroncature) {
     EXPECT_EQ(p.CoulCase, CoulEnCours);
     EXPECT_EQ(p.AffEnCours, -1);
     EXPECT_FALSE(p.ModifPartie);
-    for (int k = 0; k <= 100; ++k) EXPECT_EQ(p.DirNbre(k), -1);
+    for (int k = 0; k <= 100; ++k)
+        EXPECT_EQ(p.DirNbre(k), -1);
     p.CptNbreDir();
     EXPECT_EQ(p.NbTerm, 0);
     EXPECT_EQ(p.NbIsolee, 0);
@@ -232,16 +235,19 @@ TEST(Regles, ControleCarre) {
         {"direction -1", [](Plateau& q) { q.DirNbre(1) = -1; }},
         {"direction -2", [](Plateau& q) { q.DirNbre(3) = -2; }},
         {"mauvaise direction", [](Plateau& q) { q.DirNbre(2) = (q.DirNbre(2) + 1) % 8; }},
-        {"nombre manquant", [n](Plateau& q) {
+        {"nombre manquant",
+         [n](Plateau& q) {
              q.TrouveNbre(static_cast<int16_t>(n - 1));
              q.Carre(q.CL, q.CC) = 0;
          }},
         {"Nombre trop grand", [](Plateau& q) { ++q.Nombre; }},
-        {"plateau vide et Nombre", [](Plateau& q) {
+        {"plateau vide et Nombre",
+         [](Plateau& q) {
              q.InitCarre(true);
              q.Nombre = 1;
          }},
-        {"nombre hors du petit plateau", [](Plateau& q) {
+        {"nombre hors du petit plateau",
+         [](Plateau& q) {
              q.InitCarre(true);
              q.Carre(7, 7) = 1;
          }},
