@@ -81,12 +81,7 @@ void BM_CompteCavalier6UneCase(benchmark::State& st) {
     for (auto _ : st) {
         Plateau p;
         Nouveau(p, Cavalier6);
-        p.DirNbre(0) = 0;
-        p.Nombre = 1;
-        p.CL = c.L;
-        p.CC = c.C;
-        p.Carre(c.L, c.C) = 1;
-        const int16_t d = p.Avance(c.L, c.C);
+        const int16_t d = p.PoseDepart(c.L, c.C);
         EntourageCli e;
         p.RechEnCours.store(true);
         bool termine = false;

@@ -40,12 +40,7 @@ Comptage::Comptage(int16_t mode, std::vector<CaseLC> departs)
         p->InitCarre(true);
         p->CptNbreDir();
         // The 1 goes down as the full search puts it on a starting cell.
-        p->DirNbre(0) = 0;
-        p->Nombre = 1;
-        p->CL = Departs[i].L;
-        p->CC = Departs[i].C;
-        p->Carre(p->CL, p->CC) = 1;
-        const int16_t d = p->Avance(p->CL, p->CC);
+        const int16_t d = p->PoseDepart(Departs[i].L, Departs[i].C);
         Unite u;
         u.Depart = static_cast<int16_t>(i);
         const size_t avant = Unites.size();

@@ -47,12 +47,7 @@ void AutoCherche::Execute(Plateau& p, Entourage& e) {
     if (p.Nombre == 0) {
         p.CaseDepart = 0;
         floor = 1;
-        p.DirNbre(0) = 0;
-        p.Nombre = 1;
-        p.CL = departs[0].L;
-        p.CC = departs[0].C;
-        p.Carre(p.CL, p.CC) = 1;
-        d = p.Avance(p.CL, p.CC);
+        d = p.PoseDepart(departs[0].L, departs[0].C);
         // Kept on the board at once, so that a stop before the first step resumes here.
         p.DirNbre(p.Nombre) = d;
         PublieNbSol(p, e);

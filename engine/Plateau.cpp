@@ -333,6 +333,15 @@ uint32_t Plateau::CouleurSelonCoups() const {
     return Nombre == NbCases ? CoulGagne : CoulBloque;
 }
 
+int16_t Plateau::PoseDepart(int16_t L, int16_t C) {
+    Chemin[0] = 0;
+    Nombre = 1;
+    CL = L;
+    CC = C;
+    Carre(CL, CC) = 1;
+    return Avance(CL, CC);
+}
+
 int16_t Plateau::AvanceDe(int16_t d) {
     CL = static_cast<int16_t>(CL + TabDL[d]);
     CC = static_cast<int16_t>(CC + TabDC[d]);

@@ -113,6 +113,9 @@ class Plateau {
     // never removes the number floor or any lower. Returns 'T' (solved, board full), 'B'
     // (every continuation tried, back at floor) or '?' (interrupted).
     char Algorithme(int16_t floor, int16_t d, Entourage& entourage);
+    // Puts the 1 on (L, C) of an empty board as the full search does, and returns the first
+    // direction the walk tries from it.
+    int16_t PoseDepart(int16_t L, int16_t C);
     // The forward step of the walk: moves the current cell by d (a free direction), places the
     // next number and returns the first direction to try from there, as the walk does.
     int16_t AvanceDe(int16_t d);

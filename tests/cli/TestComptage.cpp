@@ -40,12 +40,7 @@ uint64_t CompteSansDecoupe(int16_t mode, CaseLC depart) {
     p.ChgtModeJeu(mode);
     p.InitCarre(true);
     p.CptNbreDir();
-    p.DirNbre(0) = 0;
-    p.Nombre = 1;
-    p.CL = depart.L;
-    p.CC = depart.C;
-    p.Carre(p.CL, p.CC) = 1;
-    const int16_t d = p.Avance(p.CL, p.CC);
+    const int16_t d = p.PoseDepart(depart.L, depart.C);
     EntourageCli e;
     p.RechEnCours.store(true);
     bool termine = false;
