@@ -1,6 +1,8 @@
 #include "Fncts.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QSaveFile>
 #include <QMessageBox>
 #include <QThread>
 #include <chrono>
@@ -12,6 +14,9 @@ namespace Fncts {
 bool DrapMenu = false;
 bool DrapDiagBox = false;
 bool AinitProg = false;
+QString DossierPref;
+bool AlertVerAjour = false;
+QString TexteVerMaJ;
 
 namespace {
 
@@ -26,6 +31,7 @@ Horloge::time_point Depart() {
 
 std::function<void()> Bip;
 std::function<void(const QString&)> Alerte;
+std::function<void(const QUrl&)> Ouvreur;
 
 bool SurFilInterface() {
     const QCoreApplication* app = QCoreApplication::instance();
@@ -50,6 +56,29 @@ void DefinitBip(std::function<void()> bip) {
 
 void DefinitAlerte(std::function<void(const QString&)> alerte) {
     Alerte = std::move(alerte);
+}
+
+void DefinitOuvreUrl(std::function<void(const QUrl&)> ouvre) {
+    Ouvreur = std::move(ouvre);
+}
+
+void OuvreUrl(const QUrl& url) {
+    if (Ouvreur) {
+        Ouvreur(url);
+        return;
+    }
+    // Errors of the browser or mail client are theirs to show.
+    QDesktopServices::openUrl(url);
+}
+
+bool EcritFichierSur(const QString& chemin, const QByteArray& contenu) {
+    QSaveFile fichier(chemin);
+    if (!fichier.open(QIODevice::WriteOnly)) return false;
+    if (fichier.write(contenu) != contenu.size()) {
+        fichier.cancelWriting();
+        return false;
+    }
+    return fichier.commit();
 }
 
 void BeepNbT(int16_t nb) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <QUrl>
 #include <cstdint>
 #include <functional>
 
@@ -9,6 +11,12 @@ namespace Fncts {
 extern bool DrapMenu;    // no operation holds the program (UI thread only)
 extern bool DrapDiagBox; // a message or file dialog is open (UI thread only)
 extern bool AinitProg;   // start-up has finished and closing has not begun
+// The preferences folder (absolute path); empty when none could be had.
+extern QString DossierPref;
+// Update check: false while a daily automatic check waits for its answer (only a newer version
+// is reported), true otherwise. TexteVerMaJ holds the answer waiting to be handled.
+extern bool AlertVerAjour;
+extern QString TexteVerMaJ;
 
 // Beeps nb times (nothing when nb <= 0), through the injectable beeper.
 void BeepNbT(int16_t nb);
@@ -18,6 +26,15 @@ void Pause(uint16_t ticks, bool useEvents);
 void AlerteDev(const QString& texte);
 int64_t Ticks();        // sixtieths of a second since the program started (monotonic)
 double Microsecondes(); // microsecond clock
+
+// Opens a web page or a "mailto:" address with the system, through the injectable opener.
+void OuvreUrl(const QUrl& url);
+void DefinitOuvreUrl(std::function<void(const QUrl&)> ouvre);
+
+// Writes a whole file safely: the bytes go to a temporary file in the same folder, which
+// replaces the old file only once complete. False when anything failed; the old file is then
+// left as it was.
+bool EcritFichierSur(const QString& chemin, const QByteArray& contenu);
 
 // Test seams: replace the system beep (nullptr = QApplication::beep) and the developer alert box
 // (nullptr = real box).

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+// What the preferences window reaches of the rest of the program: the main window's search and
+// display thread, the Preferences item's check mark and the quit sequence. The application
+// implements it; tests use a stand-in.
+class HotePrefs {
+  public:
+    virtual ~HotePrefs() = default;
+    virtual bool RechEnCours() const = 0;
+    // Stops the running search and waits for its end.
+    virtual void ArreteRecherche() = 0;
+    // Redraws the board with its hints at niveau (the display thread).
+    virtual void RedessinePlateau(int16_t niveau) = 0;
+    virtual void CocheApplePrefs(bool coche) = 0;
+    // The close request under way comes from the whole application quitting.
+    virtual bool AppliQuitte() const = 0;
+    // Quitting has been confirmed by the main window's closing sequence.
+    virtual bool DrapOkQuit() const = 0;
+    // Hands a quit request over to the main window's closing sequence (its TimerQuit).
+    virtual void ArmeTimerQuit() = 0;
+};
