@@ -1,0 +1,322 @@
+#include "WinMain.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <chrono>
+#include <cmath>
+
+#include "AutoCherche.h"
+#include "CanevasPlateau.h"
+#include "Fncts.h"
+#include "Indices.h"
+#include "Localisation.h"
+#include "MenusJeu.h"
+#include "Reglages.h"
+#include "RoueProgres.h"
+#include "Texte.h"
+#include "WinMainOutils.h"
+
+// The two workers of the window and their hand-over: the frames they draw, the texts and timers
+// that carry their results to the UI thread, and their developer alerts.
+
+namespace {
+// A timer whose action must wait for a dialog to close tries again this often.
+constexpr int PeriodeReportMs = 200;
+} // namespace
+
+// --- Drawing -------------------------------------------------------------------------------
+
+void WinMain::CanvasBid_Paint(QPainter& g) {
+    if (EcranTamp.isNull()) return;
+    g.drawImage(QPointF(0, 0), EcranTamp);
+}
+
+void WinMain::CanvCarrRefresh() {
+    // The search first, as it would be resumed first.
+    bool pris = FilRech.PrendImage(EcranTamp);
+    pris = FilAff.PrendImage(EcranTamp) || pris;
+    if (pris) ++Images;
+    CanvasBid->update();
+}
+
+void WinMain::TimerRafraichCarre_Action() {
+    CanvCarrRefresh();
+}
+
+void WinMain::ArmeTimerRafraichCarre() {
+    TimerRafraichCarre.start();
+}
+
+void WinMain::RafraichiCarre(int16_t niveau, EntourageFenetre& e) {
+    using Horloge_ = std::chrono::steady_clock;
+    const auto debut = Horloge_::now();
+    int64_t nsEssais = 0;
+
+    QImage& image = e.Tampon;
+    if (image.size() != Fond.size() || image.devicePixelRatio() != Fond.devicePixelRatio()) {
+        image = QImage(Fond.size(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(Fond.devicePixelRatio());
+    }
+    {
+        QPainter g(&image);
+        g.setCompositionMode(QPainter::CompositionMode_Source);
+        g.drawImage(QPointF(0, 0), Fond);
+        g.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        // Every cell comes from the pictures of CalquesFils, which carry their own font.
+        const int16_t lh = P.LHcase;
+        const uint8_t transp = R.Transp.load();
+        const bool nbDir = R.AffNbDir.load();
+        const QRgb texteVide = qRgb(240, transp / 2, 140);
+        const auto compte = [&](int i, int j) {
+            return nbDir ? QString::number(P.CNbDir(i, j)) : QString();
+        };
+        for (int16_t i = 0; i <= P.MaxLC; ++i) {
+            for (int16_t j = 0; j <= P.MaxLC; ++j) {
+                const int16_t v = P.Carre(i, j);
+                if (i == P.CL && j == P.CC) {
+                    Dessin.DessCell(g, i, j, QString::number(v), P.CoulCase, CoulTexteNombre, lh,
+                                    transp, &CalquesFils);
+                } else if (niveau >= 1 && Indices::EstCandidate(P, i, j)) {
+                    const auto t = Horloge_::now();
+                    const QRgb fond = Indices::CouleurIndice(P, e, i, j, niveau);
+                    const int64_t ns =
+                        std::chrono::duration_cast<std::chrono::nanoseconds>(Horloge_::now() - t)
+                            .count();
+                    nsEssais += ns;
+                    if (niveau >= 3) {
+                        int64_t max = UsEssaiMax.load();
+                        while (ns / 1000 > max &&
+                               !UsEssaiMax.compare_exchange_weak(max, ns / 1000)) {
+                        }
+                    }
+                    Dessin.DessCell(g, i, j, compte(i, j), fond, texteVide, lh, transp,
+                                    &CalquesFils);
+                } else if (v != 0) {
+                    Dessin.DessCell(g, i, j, QString::number(v), CoulNombre, CoulTexteNombre, lh,
+                                    transp, &CalquesFils);
+                } else {
+                    Dessin.DessCell(g, i, j, compte(i, j), CoulSansFond, texteVide, lh, transp,
+                                    &CalquesFils);
+                }
+            }
+        }
+    }
+    const int64_t ns =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(Horloge_::now() - debut).count();
+    NsDessin += ns - nsEssais;
+    ++NbDessins;
+
+    e.Fil.RemetImage(
+        image,
+        [this] { QMetaObject::invokeMethod(this, "ArmeTimerRafraichCarre", Qt::QueuedConnection); },
+        [&e] { return e.Arret(); });
+}
+
+void WinMain::PrepareCalques() {
+    Dessin.PrepareCalques(CalquesFils, P.LHcase, Fond.devicePixelRatio(), R.Transp.load(),
+                          P.NbCases);
+}
+
+void WinMain::DessCellEcran(int16_t L, int16_t C, QRgb fond) {
+    if (L < 0 || L > P.MaxLC || C < 0 || C > P.MaxLC || EcranTamp.isNull()) return;
+    QPainter g(&EcranTamp);
+    g.setFont(DessinPlateau::Police(P.LHcase));
+    Dessin.DessCell(g, L, C, QString::number(P.Carre(L, C)), fond, CoulTexteNombre, P.LHcase,
+                    R.Transp.load());
+    g.end();
+    CanvasBid->update();
+}
+
+WinMain::Mesures WinMain::LitMesures() const {
+    return Mesures{NsDessin.load(), NbDessins.load(), UsEssaiMax.load()};
+}
+
+void WinMain::RemetMesures() {
+    NsDessin.store(0);
+    NbDessins.store(0);
+    UsEssaiMax.store(0);
+}
+
+// --- Display thread ------------------------------------------------------------------------
+
+void WinMain::AttendFinFil(FilTravail& fil) {
+    fil.AttendFin(EcranTamp, [this] {
+        ++Images;
+        CanvasBid->update();
+    });
+}
+
+void WinMain::L_ThreadAffCarre(int16_t niveau, bool start) {
+    if (P.ThrAffParam.load() >= 0) {
+        P.ThrAffParam.store(-1);
+        FilAff.Reveille();
+    }
+    if (!start) {
+        AttendFinFil(FilAff);
+        return;
+    }
+    Fncts::DrapMenu = false;
+    EnableMenuBoutons();
+    AttendFinFil(FilAff);
+    // Two workers never share the board; the search's callers stop it first.
+    if (RechercheActive()) return;
+    if (Fond.devicePixelRatio() != RatioPixels()) ComposeFond();
+    PrepareCalques();
+    P.ThrAffParam.store(niveau);
+    ProgWheelThr->show();
+    FilAff.Lance([this] { ThreadAffCarre_Run(); });
+}
+
+void WinMain::ThreadAffCarre_Run() {
+    if (P.ThrAffParam.load() > 1) RafraichiCarre(1, EntAff);
+    RafraichiCarre(P.ThrAffParam.load(), EntAff);
+    if (P.ThrAffParam.load() >= 0) P.ThrAffParam.store(-1);
+    QMetaObject::invokeMethod(this, "ArmeTimerFinAffCarre", Qt::QueuedConnection);
+}
+
+void WinMain::ArmeTimerFinAffCarre() {
+    TimerFinAffCarre.start();
+}
+
+void WinMain::TimerFinAffCarre_Action() {
+    if (Fncts::DrapDiagBox) {
+        TimerFinAffCarre.setInterval(PeriodeReportMs);
+        TimerFinAffCarre.start();
+        return;
+    }
+    if (TimerFinAffCarre.interval() != 1) TimerFinAffCarre.setInterval(1);
+    if (FilAff.Actif()) {
+        // A newer display runs: its own end will come here again.
+        if (!FilAff.Fini()) return;
+        AttendFinFil(FilAff);
+    }
+    // A search started meanwhile holds the menus and the wheel until its own end.
+    if (RechercheActive()) return;
+    ProgWheelThr->hide();
+    Fncts::DrapMenu = true;
+    EnableMenuBoutons();
+}
+
+// --- Search ------------------------------------------------------------------------------
+
+void WinMain::L_ThreadAutoCherch(bool start) {
+    if (P.RechEnCours.load()) {
+        P.RechEnCours.store(false);
+        FilRech.Reveille();
+    }
+    if (!start) {
+        AttendFinFil(FilRech);
+        const double ms = (Horl->Microsecondes() - MicSecTpsRech) / 1000.0;
+        StaticTextTpsRech->setText(Q(Texte::Groupe(std::llround(ms))) + QStringLiteral(" ms"));
+        StaticTextTpsRech->show();
+        TimerStTxtTpsRech.start();
+        return;
+    }
+    RechCochee = true;
+    if (Menus != nullptr) Menus->CocheRecherche(true);
+    Fncts::DrapMenu = false;
+    EnableMenuBoutons();
+    StTextNotes->setText(Localisation::StTextNotes_b());
+    StTextNotes->setToolTip(QString());
+    AttendFinFil(FilRech);
+    AttendFinFil(FilAff);
+    P.ModifPartie = true;
+    if (Fond.devicePixelRatio() != RatioPixels()) ComposeFond();
+    PrepareCalques();
+    P.RechEnCours.store(true);
+    StaticTextNbSol->setToolTip(Localisation::Txt_Attente());
+    ProgWheelThr->show();
+    MicSecTpsRech = Horl->Microsecondes();
+    MajModificateurs(QGuiApplication::queryKeyboardModifiers());
+    TimerModifs.start();
+    FilRech.Lance([this] { ThreadAutoCherch_Run(); });
+}
+
+void WinMain::ThreadAutoCherch_Run() {
+    AutoCherche::Execute(P, EntRech);
+}
+
+void WinMain::JointRechercheFinie() {
+    if (!P.RechEnCours.load() && FilRech.Actif()) AttendFinFil(FilRech);
+}
+
+void WinMain::PublieTexteNbSol(const std::string& texte, bool fin) {
+    {
+        std::lock_guard<std::mutex> verrou(MTextes);
+        (fin ? TextTimerDuree : TextTimerNbSol) = texte;
+    }
+    QMetaObject::invokeMethod(this, fin ? "ArmeTimerFinAutoCherch" : "ArmeTimerStTextNbSol",
+                              Qt::QueuedConnection);
+}
+
+void WinMain::ArmeTimerStTextNbSol() {
+    TimerStTextNbSol.start();
+}
+
+void WinMain::ArmeTimerFinAutoCherch() {
+    TimerFinAutoCherch.start();
+}
+
+void WinMain::TimerStTextNbSol_Action() {
+    std::lock_guard<std::mutex> verrou(MTextes);
+    StaticTextNbSol->setText(Q(TextTimerNbSol));
+}
+
+void WinMain::TimerStTxtTpsRech_Action() {
+    StaticTextTpsRech->hide();
+}
+
+void WinMain::TimerFinAutoCherch_Action() {
+    if (Fncts::DrapDiagBox) {
+        TimerFinAutoCherch.setInterval(PeriodeReportMs);
+        TimerFinAutoCherch.start();
+        return;
+    }
+    if (TimerFinAutoCherch.interval() != 1) TimerFinAutoCherch.setInterval(1);
+    // The worker armed this timer as its last act; wait for it to be gone before touching the
+    // board.
+    AttendFinFil(FilRech);
+    if (!FilAff.Actif()) ProgWheelThr->hide();
+    {
+        std::lock_guard<std::mutex> verrou(MTextes);
+        StaticTextNbSol->setToolTip(Q(TextTimerDuree));
+    }
+    StTextNotes->setText(Localisation::StTextNotes_a());
+    StTextNotes->setToolTip(Localisation::StTextNotes_a_HT());
+    P.ThrAutRecNbre = -1;
+    TimerModifs.stop();
+    // A display started meanwhile keeps the menus until its own end.
+    if (!FilAff.Actif()) {
+        Fncts::DrapMenu = true;
+        EnableMenuBoutons();
+    }
+    RechCochee = false;
+    if (Menus != nullptr) Menus->CocheRecherche(false);
+}
+
+// --- Developer alerts from the workers ----------------------------------------------------
+
+void WinMain::AlerteDepuisFil(const std::string& texte) {
+    // One alert waits at a time: a fault met at every step of a walk must not flood the queue.
+    if (AlertePendante.exchange(true)) return;
+    {
+        std::lock_guard<std::mutex> verrou(MTextes);
+        TextDebug = texte;
+    }
+    QMetaObject::invokeMethod(this, "ArmeTimerDebug", Qt::QueuedConnection);
+}
+
+void WinMain::ArmeTimerDebug() {
+    TimerDebug.start();
+}
+
+void WinMain::TimerDebug_Action() {
+    std::string texte;
+    {
+        std::lock_guard<std::mutex> verrou(MTextes);
+        texte = TextDebug;
+    }
+    AlertePendante.store(false);
+    Fncts::AlerteDev(Q(texte));
+}

@@ -1,0 +1,284 @@
+#include "WinMain.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <chrono>
+#include <cmath>
+
+#include "CanevasPlateau.h"
+#include "Fncts.h"
+#include "Localisation.h"
+#include "MyDialogBox.h"
+#include "Reglages.h"
+#include "Sons.h"
+#include "Texte.h"
+#include "WinMainOutils.h"
+
+// The play input: the magic key, clicks on the board, take-backs, keys and the path replay.
+
+namespace {
+int DivBas(int a, int b) {
+    return static_cast<int>(std::floor(static_cast<double>(a) / b));
+}
+} // namespace
+
+// --- Magic key -----------------------------------------------------------------------------
+
+void WinMain::MajModificateurs(int modifs) {
+    ThrModifs.store(modifs, std::memory_order_relaxed);
+}
+
+bool WinMain::eventFilter(QObject* objet, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        // For a modifier key itself, the event's modifiers already tell the state after it.
+        MajModificateurs(static_cast<QKeyEvent*>(event)->modifiers());
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+        MajModificateurs(static_cast<QMouseEvent*>(event)->modifiers());
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(objet, event);
+}
+
+bool WinMain::TouchMagic_P() {
+    const int modifs = ThrModifs.load(std::memory_order_relaxed);
+    switch (R.N_Magic.load(std::memory_order_relaxed)) {
+    case 0:
+        return (modifs & Qt::ShiftModifier) != 0;
+    case 1:
+        return (modifs & Qt::ControlModifier) != 0 ||
+               P.DrapClicDroit.load(std::memory_order_relaxed);
+    case 2:
+        return (modifs & Qt::AltModifier) != 0;
+    default:
+        AlerteDepuisFil(ErreurAuteurs + "TouchMagic, should be Shift or Alt (Option) or Control !");
+        return false;
+    }
+}
+
+void WinMain::TouchMagic_C() {
+    const int16_t lu = R.N_Magic.load();
+    // An out-of-range key from a damaged file is offered as Shift first.
+    const int m = lu >= 0 && lu <= 2 ? lu : 0;
+    QString libelles[3];
+    libelles[(3 - m) % 3] = Localisation::Btn_TouchMaj();
+    libelles[(4 - m) % 3] = Localisation::Btn_TouchCtrl();
+    libelles[(5 - m) % 3] = Localisation::Btn_TouchAlt();
+    const int16_t b = MyDialogBox(Localisation::Txt_SelectTouchMagic(), QString(), libelles[0],
+                                  libelles[1], libelles[2], 0, this);
+    if (b >= 1 && b <= 3) R.N_Magic.store(static_cast<int16_t>((m + b - 1) % 3));
+}
+
+// --- Clicks --------------------------------------------------------------------------------
+
+bool WinMain::CanvasBid_MouseDown(int x, int y, bool contextuel) {
+    PressionValide = false;
+    // The mode's geometry only changes while no worker runs.
+    const int16_t lh = P.LHcase;
+    if (lh <= 0) return true;
+    const int l = DivBas(y, lh), c = DivBas(x, lh);
+    // The canvas is one pixel wider than its cells: its last row and column are no cell.
+    if (l < 0 || c < 0 || l > P.MaxLC || c > P.MaxLC) return true;
+    ClicL = static_cast<int16_t>(l);
+    ClicC = static_cast<int16_t>(c);
+    PressionValide = true;
+    P.DrapClicDroit.store(contextuel);
+    return true;
+}
+
+void WinMain::CanvasBid_MouseUp(int x, int y) {
+    if (!PressionValide) return;
+    PressionValide = false;
+    const int16_t lh = P.LHcase;
+    const int l = DivBas(y, lh), c = DivBas(x, lh);
+    const bool dansCanvas = x >= 0 && y >= 0 && x < CanvasBid->width() && y < CanvasBid->height();
+    if (dansCanvas && (l > P.MaxLC || c > P.MaxLC)) return;
+
+    JointRechercheFinie();
+    if (P.RechEnCours.load()) {
+        P.DrapClicDroit.store(false);
+        Sons::PlayT(Sons::Bop(), false);
+        const int16_t t = P.ThrAffParam.load();
+        if (t != -1) {
+            Fncts::AlerteDev(Q(ErreurAuteurs + "ThrAffParam = " + Nb(t) + " and should be -1 !"));
+        }
+        return;
+    }
+    const bool magic = TouchMagic_P();
+    P.DrapClicDroit.store(false);
+    L_ThreadAffCarre(-2, false);
+    // From here on the board is the UI thread's.
+    if (!AbandonRechercheGlobale()) return;
+    if (l != ClicL || c != ClicC || ClicL > P.MaxLC || ClicC > P.MaxLC) {
+        Sons::PlayT(Sons::Bop(), false);
+        return;
+    }
+    P.ClicL = ClicL;
+    P.ClicC = ClicC;
+    const int16_t v = P.Carre(ClicL, ClicC);
+    if (magic && v >= 1) {
+        if (v < P.Nombre) {
+            P.RevientA(ClicL, ClicC);
+            Sons::PlayT(Sons::Zoum(), false);
+            L_ThreadAffCarre(R.Aide.load(), true);
+        } else {
+            L_ThreadAffCarre(3, true);
+        }
+        return;
+    }
+    switch (P.PoseNombre(ClicL, ClicC)) {
+    case IssueCoup::Refuse:
+        Sons::PlayT(Sons::Bop(), false);
+        return;
+    case IssueCoup::Continue:
+        Sons::PlayT(Sons::SonCarte2(), false);
+        break;
+    case IssueCoup::Gagne:
+        Sons::PlayT(Sons::Carillon(), false);
+        break;
+    case IssueCoup::Bloque:
+        Sons::PlayT(Sons::Bris_de_verre(), false);
+        break;
+    }
+    L_ThreadAffCarre(magic ? 3 : R.Aide.load(), true);
+}
+
+bool WinMain::AbandonRechercheGlobale() {
+    if (P.CaseDepart >= Plateau::PasDeRecherche) return true;
+    Fncts::BeepNbT(1);
+    const int16_t r =
+        MyDialogBox(Localisation::Txt_RechEnCours(), QString(), Localisation::Btn_NePasArreter(),
+                    Localisation::Btn_Arreter(), QString(), 0, this);
+    if (r != 2) return false;
+    P.CaseDepart = Plateau::PasDeRecherche;
+    P.NbSol = 0;
+    StaticTextNbSol->setText(QString());
+    StaticTextNbSol->setToolTip(Localisation::Txt_Attente());
+    return true;
+}
+
+void WinMain::Revenir() {
+    // Its callers never take back under a search; the keys have stopped the display already.
+    if (RechercheActive()) return;
+    L_ThreadAffCarre(-2, false);
+    if (P.Nombre < 1) {
+        Sons::PlayT(Sons::Bop(), false);
+        return;
+    }
+    if (!AbandonRechercheGlobale()) return;
+    const auto surPlateau = [this] {
+        return P.CL >= 0 && P.CL <= P.MaxLC && P.CC >= 0 && P.CC <= P.MaxLC;
+    };
+    if (P.AffEnCours >= 0) {
+        P.AffEnCours = -1;
+        if (!P.TrouveNbre(P.NbCases) || !surPlateau()) {
+            Fncts::AlerteDev(Q(ErreurAuteurs + "EditRevenir, where is " + Nb(P.NbCases) + " ?"));
+        }
+    }
+    if (!surPlateau() || P.Carre(P.CL, P.CC) != P.Nombre) {
+        Fncts::AlerteDev(Q(ErreurAuteurs + "EditRevenir, where is " + Nb(P.Nombre) + " ?"));
+        // The board is inconsistent already: take back only a last number that can be found.
+        P.TrouveNbre(P.Nombre);
+        if (!surPlateau()) return;
+    }
+    P.RetireDernier();
+    Sons::PlayT(Sons::Zoum(), false);
+    L_ThreadAffCarre(R.Aide.load(), true);
+}
+
+// --- Keys ----------------------------------------------------------------------------------
+
+void WinMain::keyPressEvent(QKeyEvent* event) {
+    Event_KeyDown(event->key(), event->text());
+    event->accept();
+}
+
+bool WinMain::Event_KeyDown(int touche, const QString& texte) {
+    JointRechercheFinie();
+    if (P.RechEnCours.load()) {
+        const int16_t t = P.ThrAffParam.load();
+        if (t != -1) {
+            Fncts::AlerteDev(Q(ErreurAuteurs + "ThrAffParam = " + Nb(t) + " and should be -1 !"));
+        }
+        if (touche == Qt::Key_Escape) {
+            // The sound of the stop overlaps the wait for the worker; what is left of it is then
+            // waited for, so that the next sound does not cut it.
+            const auto debut = std::chrono::steady_clock::now();
+            const int duree = Sons::LanceT(Sons::Zoum());
+            L_ThreadAutoCherch(false);
+            const auto ecoule = std::chrono::duration_cast<std::chrono::milliseconds>(
+                std::chrono::steady_clock::now() - debut);
+            if (duree > ecoule.count()) Sons::Attend(duree - static_cast<int>(ecoule.count()));
+        }
+        return true;
+    }
+    const bool magic = TouchMagic_P();
+    const bool inactif = P.ThrAffParam.load() == -1;
+    L_ThreadAffCarre(-2, false);
+    if (touche == Qt::Key_Backspace || touche == Qt::Key_Delete) {
+        Revenir();
+    } else if (touche == Qt::Key_Space) {
+        if (P.Nombre == P.NbCases) PasRejeu(magic);
+    } else if (touche == Qt::Key_Less || touche == Qt::Key_Greater ||
+               texte == QStringLiteral("<") || texte == QStringLiteral(">")) {
+        if (inactif) L_ThreadAffCarre(3, true);
+    }
+    return true;
+}
+
+void WinMain::PasRejeu(bool arriere) {
+    const auto surPlateau = [this] {
+        return P.CL >= 0 && P.CL <= P.MaxLC && P.CC >= 0 && P.CC <= P.MaxLC;
+    };
+    const auto alerte = [](int16_t n) {
+        Fncts::AlerteDev(Q(ErreurAuteurs + "KeyDown, where is " + Nb(n) + " ?"));
+    };
+    if (P.AffEnCours == -1) {
+        P.AffEnCours = P.NbCases;
+        if (!surPlateau() || P.Carre(P.CL, P.CC) != P.NbCases) {
+            alerte(P.NbCases);
+            // Walking from a wrong cell would leave the board: start again from the last number.
+            P.TrouveNbre(P.NbCases);
+            if (!surPlateau()) {
+                P.AffEnCours = -1;
+                return;
+            }
+        }
+    }
+    DessCellEcran(P.CL, P.CC, CoulNombre);
+    bool cherche = false;
+    if (arriere) {
+        --P.AffEnCours;
+        if (P.AffEnCours == 0) {
+            P.AffEnCours = P.NbCases;
+            cherche = true;
+        } else {
+            const int16_t d = P.DirNbre(P.AffEnCours);
+            P.CL = static_cast<int16_t>(P.CL - P.DL(d));
+            P.CC = static_cast<int16_t>(P.CC - P.DC(d));
+        }
+    } else {
+        const int16_t d = P.DirNbre(P.AffEnCours);
+        ++P.AffEnCours;
+        if (P.AffEnCours == P.NbCases + 1) {
+            P.AffEnCours = 1;
+            cherche = true;
+        } else {
+            P.CL = static_cast<int16_t>(P.CL + P.DL(d));
+            P.CC = static_cast<int16_t>(P.CC + P.DC(d));
+        }
+    }
+    if (cherche) {
+        P.TrouveNbre(P.AffEnCours);
+        if (!surPlateau()) alerte(P.AffEnCours);
+    }
+    P.CoulCase = P.AffEnCours == P.NbCases ? CoulGagne : CoulEnCours;
+    DessCellEcran(P.CL, P.CC, P.CoulCase);
+}
