@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QSaveFile>
 #include <QMessageBox>
+#include <QSaveFile>
 #include <QThread>
 #include <chrono>
 #include <cstdio>

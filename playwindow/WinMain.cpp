@@ -120,7 +120,7 @@ WinMain::WinMain(Reglages& reglages, Horloge* horloge, QWidget* parent)
     TimerVerMaJ.setInterval(1);
     TimerQuit.setSingleShot(true);
     TimerQuit.setInterval(10);
-    connect(&TimerQuit, &QTimer::timeout, this, &QWidget::close);
+    connect(&TimerQuit, &QTimer::timeout, this, &WinMain::TimerQuit_Action);
     UnCoup(TimerFinWMOpen, this, 50, &WinMain::TimerFinWMOpen_Action);
     UnCoup(TimerStTxtTpsRech, this, 1000, &WinMain::TimerStTxtTpsRech_Action);
     UnCoup(TimerFinAutoCherch, this, 1, &WinMain::TimerFinAutoCherch_Action);
@@ -149,35 +149,7 @@ void WinMain::DefinitMenus(MenusJeu* menus) {
     Menus = menus;
 }
 
-// --- Opening -----------------------------------------------------------------------------
-
-void WinMain::Event_Opening() {
-    const qreal dpr = RatioPixels();
-    EcranTamp = DessinPlateau::NouvelleImage(CoteCanvas, CoteCanvas, dpr);
-    Dessin.DessineDecor(EcranTamp);
-    Fond = DessinPlateau::NouvelleImage(CoteCanvas, CoteCanvas, dpr);
-
-    ClicL = ClicC = Plateau::PasDeCase;
-    P.ClicL = P.ClicC = Plateau::PasDeCase;
-    P.RechEnCours.store(false);
-    P.ThrAffParam.store(-1);
-    P.ThrAutRecNbre = -1;
-    P.AffEnCours = -1;
-
-    show();
-    setFocus();
-    P.ChgtModeJeu(3, this);
-    InitCarre(true);
-    P.CptNbreDir();
-    TimerFinWMOpen.start();
-}
-
-void WinMain::TimerFinWMOpen_Action() {
-    Fncts::DrapMenu = true;
-    EnableMenuBoutons();
-    Fncts::AinitProg = true;
-    L_ThreadAffCarre(R.Aide.load(), true);
-}
+// --- Board reset ---------------------------------------------------------------------------
 
 void WinMain::InitCarre(bool complet) {
     // The board is reset only while no worker owns it.
@@ -216,17 +188,6 @@ void WinMain::ComposeFond() {
 
 qreal WinMain::RatioPixels() const {
     return CanvasBid->devicePixelRatioF();
-}
-
-// --- Closing -------------------------------------------------------------------------------
-
-void WinMain::closeEvent(QCloseEvent* event) {
-    if (RechercheActive() || FilAff.Actif() || P.ThrAffParam.load() >= 0 || !Fncts::DrapMenu) {
-        Fncts::BeepNbT(1);
-        event->ignore();
-        return;
-    }
-    event->accept();
 }
 
 // --- Commands ------------------------------------------------------------------------------

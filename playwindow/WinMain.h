@@ -17,6 +17,7 @@
 #include "VueModeJeu.h"
 
 class CanevasPlateau;
+class HoteFenetre;
 class MenusJeu;
 class QLabel;
 class Reglages;
@@ -44,9 +45,26 @@ class WinMain : public QMainWindow, private VueModeJeu {
     // The menu bar whose check marks and enabled states the window keeps (nullptr: none).
     void DefinitMenus(MenusJeu* menus);
 
-    // Window side of the opening: pictures, initial values, a fresh Cavalier 6 x 6 game, then
-    // shows the window and arms TimerFinWMOpen, which draws the board for the first time.
+    // The application's side of the life cycle (nullptr: the window opens on a fresh game with
+    // the settings as they are, and closes at once when idle).
+    void DefinitHote(HoteFenetre* hote);
+    // Test seam: the screen size the opening checks (an invalid size: the primary screen's).
+    void DefinitTailleEcran(QSize taille);
+
+    // Opening: screen check, preferences folder and file, the automatic save or a fresh
+    // Cavalier 6 x 6 game; shows the window and arms TimerFinWMOpen.
     void Event_Opening();
+    // Closing request; true keeps the window open. appQuitting: the whole program is quitting.
+    bool Event_CancelClosing(bool appQuitting);
+    // True on a first start (no preferences file), once opened.
+    bool ThrPd1 = false;
+
+    // Saved games: the current game written to / read from a file, with their error dialogs.
+    // A failed read leaves a fresh Étoile 10 x 10 game. Neither recounts nor redraws.
+    bool SauverPartie(const QString& chemin);
+    bool ChargerPartie(const QString& chemin);
+    // The automatic save in the preferences folder; empty when there is no folder.
+    static QString CheminSauveAuto();
 
     // --- Board canvas --------------------------------------------------------------------
     bool CanvasBid_MouseDown(int x, int y, bool contextuel);
@@ -60,6 +78,9 @@ class WinMain : public QMainWindow, private VueModeJeu {
     void Revenir();
     // The magic key is held now. Any thread.
     bool TouchMagic_P();
+    // A command has started: the modifiers held for its shortcut do not count as the magic key
+    // until they have been released once (a Ctrl+F search is no magic search).
+    void NeutraliseModificateurs();
     // Lets the player choose the magic key.
     void TouchMagic_C();
     // The window's key handler; always handled.
@@ -124,6 +145,7 @@ class WinMain : public QMainWindow, private VueModeJeu {
     void TimerFinAffCarre_Action();
     void TimerDebug_Action();
     void TimerFinWMOpen_Action();
+    void TimerQuit_Action();
     void TimerStTxtTpsRech_Action();
     void TimerFinAutoCherch_Action();
     void TimerRafraichCarre_Action();
@@ -167,6 +189,8 @@ class WinMain : public QMainWindow, private VueModeJeu {
     void PasRejeu(bool arriere);
     void DessCellEcran(int16_t L, int16_t C, QRgb fond);
     void EnableMenuBoutons();
+    // A worker runs or an operation holds the menus.
+    bool Occupee() const;
     void MajModificateurs(int modifs);
     qreal RatioPixels() const;
     void PrepareCalques();
@@ -175,6 +199,8 @@ class WinMain : public QMainWindow, private VueModeJeu {
     std::unique_ptr<Horloge> HorlogeParDefaut;
     Horloge* Horl;
     MenusJeu* Menus = nullptr;
+    HoteFenetre* Hote = nullptr;
+    QSize TailleEcranImposee;
     Plateau P;
     DessinPlateau Dessin;
     QImage Fond;
@@ -196,6 +222,8 @@ class WinMain : public QMainWindow, private VueModeJeu {
     double MicSecTpsRech = 0;
     // The live modifier keys (Qt::KeyboardModifiers), kept by the UI thread for the workers.
     std::atomic<int> ThrModifs{0};
+    // Modifiers held since a command's shortcut, not yet released.
+    std::atomic<int> ThrModifsNeutres{0};
     QTimer TimerModifs;
 
     // Texts handed over by the workers.

@@ -1,5 +1,6 @@
 #include "WinMain.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -26,7 +27,14 @@ int DivBas(int a, int b) {
 // --- Magic key -----------------------------------------------------------------------------
 
 void WinMain::MajModificateurs(int modifs) {
+    ThrModifsNeutres.fetch_and(modifs, std::memory_order_relaxed);
     ThrModifs.store(modifs, std::memory_order_relaxed);
+}
+
+void WinMain::NeutraliseModificateurs() {
+    const int tenus = ThrModifs.load(std::memory_order_relaxed) |
+                      static_cast<int>(QGuiApplication::queryKeyboardModifiers());
+    ThrModifsNeutres.store(tenus, std::memory_order_relaxed);
 }
 
 bool WinMain::eventFilter(QObject* objet, QEvent* event) {
@@ -48,7 +56,8 @@ bool WinMain::eventFilter(QObject* objet, QEvent* event) {
 }
 
 bool WinMain::TouchMagic_P() {
-    const int modifs = ThrModifs.load(std::memory_order_relaxed);
+    const int modifs = ThrModifs.load(std::memory_order_relaxed) &
+                       ~ThrModifsNeutres.load(std::memory_order_relaxed);
     switch (R.N_Magic.load(std::memory_order_relaxed)) {
     case 0:
         return (modifs & Qt::ShiftModifier) != 0;

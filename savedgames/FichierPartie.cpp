@@ -121,14 +121,14 @@ std::string RaisonIncoherence(Plateau& s) {
 
 } // namespace
 
-std::string FichierPartie::Ecrit(const Plateau& p) {
+std::string FichierPartie::Ecrit(const Plateau& p, int16_t mode) {
     std::string t;
     t.reserve(1024);
     const auto nombre = [&t](int64_t v) {
         t += Texte::Canonique(v);
         t += '\t';
     };
-    t += Texte::Canonique(p.ModeJeu());
+    t += Texte::Canonique(mode >= 0 ? mode : p.ModeJeu());
     t += FinDeLigne;
     for (int r = 0; r < 10; ++r) {
         for (int c = 0; c < 10; ++c) {

@@ -20,8 +20,9 @@ struct PartieLue {
 // Plain C++ on strings; opening dialogs and files is the window's business.
 class FichierPartie {
   public:
-    // The whole text of the board's game (mode from p.ModeJeu()), lines ending in CR LF.
-    static std::string Ecrit(const Plateau& p);
+    // The whole text of the board's game, lines ending in CR LF. The mode is the one the
+    // window's menu marks, or p.ModeJeu() when mode is negative.
+    static std::string Ecrit(const Plateau& p, int16_t mode = -1);
     // Reads and checks a whole text. On success fills partie and returns an empty string;
     // otherwise returns the reason, in French, and partie must not be used.
     static std::string Lit(std::string_view texte, PartieLue& partie);

@@ -1,0 +1,406 @@
+#include "App.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QScreen>
+
+#include "ControlesPrefs.h"
+#include "Fncts.h"
+#include "Identite.h"
+#include "Localisation.h"
+#include "Menubar1.h"
+#include "MyDialogBox.h"
+#include "Provisoire.h"
+#include "Sons.h"
+#include "WinMain.h"
+
+namespace {
+
+QString ExtensionPartie() {
+    return QStringLiteral(".tessorine");
+}
+
+// PROVISOIRE until the preferences window lands.
+class PrefsProvisoires : public ControlesPrefs {
+  public:
+    void ValeursDepart() override { W.hide(); }
+    void DefinitControles(const Reglages&) override {}
+    void Montre() override { W.show(); }
+    QWidget& Fenetre() override { return W; }
+    QWidget W;
+};
+
+} // namespace
+
+App::App() = default;
+
+App::~App() = default;
+
+void App::Demarre() {
+    QApplication::setQuitOnLastWindowClosed(false);
+    FenetreJeu = std::make_unique<WinMain>(R);
+    Barre = new Menubar1(FenetreJeu->menuBar(), this);
+    EnregistreCommandes();
+    Barre->DefinitAvantAffichage([this] { ActiveItems(); });
+    FenetreJeu->DefinitMenus(this);
+    FenetreJeu->DefinitHote(this);
+    // Saved games dropped on the window open as documents handed over by the system.
+    FenetreJeu->setAcceptDrops(true);
+    FenetreJeu->installEventFilter(this);
+    PrefsFenetre = std::make_unique<PrefsProvisoires>();
+    ActiveItems();
+    FenetreJeu->Event_Opening();
+}
+
+bool App::eventFilter(QObject* objet, QEvent* event) {
+    if (objet == FenetreJeu.get()) {
+        if (event->type() == QEvent::DragEnter) {
+            auto* e = static_cast<QDragEnterEvent*>(event);
+            if (e->mimeData()->hasUrls()) e->acceptProposedAction();
+            return true;
+        }
+        if (event->type() == QEvent::Drop) {
+            auto* e = static_cast<QDropEvent*>(event);
+            const QList<QUrl> urls = e->mimeData()->urls();
+            e->acceptProposedAction();
+            // Opened once the drop has returned: the dialogs it may show are modal.
+            for (const QUrl& url : urls) {
+                if (!url.isLocalFile()) continue;
+                const QString chemin = url.toLocalFile();
+                QMetaObject::invokeMethod(
+                    this, [this, chemin] { EvOpDoc(chemin); }, Qt::QueuedConnection);
+                break;
+            }
+            return true;
+        }
+    }
+    return QObject::eventFilter(objet, event);
+}
+
+// --- Run-time flags --------------------------------------------------------------------------
+
+bool App::ModifPartie() const {
+    return FenetreJeu->Jeu().ModifPartie;
+}
+
+void App::DefinitModifPartie(bool modifiee) {
+    FenetreJeu->Jeu().ModifPartie = modifiee;
+}
+
+// --- Menus -----------------------------------------------------------------------------------
+
+void App::EnregistreCommandes() {
+    const auto sans = [this](bool (App::*commande)()) {
+        return [this, commande](int16_t) {
+            FenetreJeu->NeutraliseModificateurs();
+            return (this->*commande)();
+        };
+    };
+    Barre->EnregistreCommande(QStringLiteral("FichierNouvellePartie"),
+                              sans(&App::FichierNouvellePartie));
+    Barre->EnregistreCommande(QStringLiteral("FichierChargerPartie"),
+                              sans(&App::FichierChargerPartie));
+    Barre->EnregistreCommande(QStringLiteral("FichierSauverPartie"),
+                              sans(&App::FichierSauverPartie));
+    Barre->EnregistreCommande(QStringLiteral("EditRevenir"), sans(&App::EditRevenir));
+    Barre->EnregistreCommande(QStringLiteral("JeuNbCases"), [this](int16_t index) {
+        FenetreJeu->NeutraliseModificateurs();
+        return JeuNbCases(index);
+    });
+    Barre->EnregistreCommande(QStringLiteral("OptionsAuto"), sans(&App::OptionsAuto));
+    Barre->EnregistreCommande(QStringLiteral("OptionsDefMagic"), sans(&App::OptionsDefMagic));
+    Barre->EnregistreCommande(QStringLiteral("ApplePrefs"), sans(&App::ApplePrefs));
+    Barre->EnregistreCommande(QStringLiteral("AideAide"), sans(&App::AideAide));
+    Barre->EnregistreCommande(QStringLiteral("AppleApropos"), sans(&App::AppleApropos));
+    Barre->EnregistreCommande(QStringLiteral("AppleDon"), sans(&App::AppleDon));
+    Barre->EnregistreCommande(QStringLiteral("AppleVMaJ"), sans(&App::AppleVMaJ));
+    connect(Barre->Item(QStringLiteral("FichierQuitter")), &QAction::triggered, this,
+            [this] { Quitte(); });
+}
+
+void App::ActiveItems() {
+    const bool libre = Fncts::DrapMenu;
+    for (const char* nom :
+         {"FichierNouvellePartie", "FichierChargerPartie", "FichierSauverPartie", "EditRevenir",
+          "OptionsDefMagic", "AideAide", "AppleApropos", "AppleDon", "AppleVMaJ"}) {
+        Barre->Item(QString::fromLatin1(nom))->setEnabled(libre);
+    }
+    for (int16_t i = 0; i < 4; ++i)
+        Barre->Item(QStringLiteral("JeuNbCases"), i)->setEnabled(libre);
+    // The search item stays available during a search, so that choosing it again stops it.
+    Barre->Item(QStringLiteral("OptionsAuto"))->setEnabled(!Fncts::DrapDiagBox);
+    // The editing items only serve a focused text field.
+    const bool champ = qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr;
+    for (const char* nom : {"EditCut", "EditCopy", "EditPaste", "EditClear", "EditSelectAll"})
+        Barre->Item(QString::fromLatin1(nom))->setEnabled(champ);
+}
+
+void App::EnableMenuBoutons() {
+    ActiveItems();
+}
+
+void App::CocheModeJeu(int16_t mode) {
+    for (int16_t i = 0; i < 4; ++i)
+        Barre->Item(QStringLiteral("JeuNbCases"), i)->setChecked(i == mode);
+}
+
+void App::CocheRecherche(bool coche) {
+    Barre->Item(QStringLiteral("OptionsAuto"))->setChecked(coche);
+}
+
+int16_t App::ModeCoche() const {
+    for (int16_t i = 0; i < 4; ++i)
+        if (Barre->Item(QStringLiteral("JeuNbCases"), i)->isChecked()) return i;
+    return -1;
+}
+
+void App::CocheApplePrefs(bool coche) {
+    Barre->Item(QStringLiteral("ApplePrefs"))->setChecked(coche);
+}
+
+// --- Commands --------------------------------------------------------------------------------
+
+void App::RedessineAide() {
+    FenetreJeu->Jeu().CptNbreDir();
+    FenetreJeu->L_ThreadAffCarre(R.Aide.load(), true);
+}
+
+bool App::FichierNouvellePartie() {
+    if (DiagSiPartEnCours(ModifPartie() && R.DiagAlert)) return true;
+    FenetreJeu->FichierNouvellePartie();
+    return true;
+}
+
+bool App::FichierChargerPartie() {
+    if (DiagSiPartEnCours(ModifPartie() && R.DiagAlert)) return true;
+    const QString fichier = MyDialogLoad(R.FichPartie, Localisation::Txt_SelectFichier());
+    if (fichier.isEmpty()) return true;
+    ApresChargement(FenetreJeu->ChargerPartie(fichier), fichier);
+    return true;
+}
+
+void App::ApresChargement(bool reussi, const QString& fichier) {
+    if (reussi) {
+        R.FichPartie = GetItemMoT_f(fichier, false);
+        DefinitModifPartie(false);
+        Sons::PlayT(Sons::Diapo(), true);
+    }
+    RedessineAide();
+}
+
+bool App::FichierSauverPartie() {
+    FluxSauvegarde();
+    return true;
+}
+
+bool App::FluxSauvegarde() {
+    const QString fichier = MyDialogSave(R.FichPartie, Localisation::Txt_SelectDossSauv(),
+                                         QStringLiteral("Tessori") + ExtensionPartie());
+    if (fichier.isEmpty()) return false;
+    // The new game is written beside the old one and replaces it only once complete, so the old
+    // file is never deleted first; what cannot be replaced is said before anything is written.
+    const QFileInfo info(fichier);
+    const QFileInfo dossier(info.absolutePath());
+    if ((info.exists() && (info.isDir() || !info.isWritable())) || !dossier.isWritable()) {
+        Fncts::BeepNbT(1);
+        MyDialogBox(Localisation::Txt_Rempl_Imposs(), QString(), Localisation::Btn_Annuler(),
+                    QString(), QString(), 1, nullptr);
+        return false;
+    }
+    if (!FenetreJeu->SauverPartie(fichier)) return false;
+    R.FichPartie = GetItemMoT_f(fichier, false);
+    return true;
+}
+
+bool App::EditRevenir() {
+    FenetreJeu->EditRevenir();
+    return true;
+}
+
+bool App::JeuNbCases(int16_t index) {
+    if (DiagSiPartEnCours(ModifPartie() && R.DiagAlert)) return true;
+    FenetreJeu->JeuNbCases(index);
+    return true;
+}
+
+bool App::OptionsAuto() {
+    FenetreJeu->OptionsAuto();
+    return true;
+}
+
+bool App::OptionsDefMagic() {
+    FenetreJeu->OptionsDefMagic();
+    return true;
+}
+
+bool App::ApplePrefs() {
+    QWidget& fenetre = PrefsFenetre->Fenetre();
+    if (fenetre.isVisible()) {
+        fenetre.hide();
+        CocheApplePrefs(false);
+    } else {
+        PrefsFenetre->Montre();
+        CocheApplePrefs(true);
+    }
+    return true;
+}
+
+bool App::AideAide() {
+    const QString t = Localisation::Txt_AideNonDispo();
+    const QString message = Fncts::FracTexte(t, 1) + QStringLiteral("Tessorine") +
+                            Fncts::FracTexte(t, 2) + Localisation::Menu_AppleApropos() +
+                            Fncts::FracTexte(t, 3) + Identite::TypeCompil() +
+                            Fncts::FracTexte(t, 4);
+    const int16_t r = MyDialogBox(message, QString(), Localisation::Btn_LireAbout(),
+                                  Localisation::Btn_Fermer(), Localisation::Btn_FAQ(), 0, nullptr);
+    if (r == 1)
+        MontreApropos(false);
+    else if (r == 3)
+        Fncts::OuvreUrl(Identite::PageFAQ());
+    return true;
+}
+
+bool App::AppleApropos() {
+    MontreApropos(false);
+    return true;
+}
+
+bool App::AppleDon() {
+    R.DejaDonne = true;
+    Fncts::OuvreUrl(Identite::PageDon());
+    return true;
+}
+
+bool App::AppleVMaJ() {
+    // PROVISOIRE until the update check lands.
+    return true;
+}
+
+// --- The unsaved-game question and documents -------------------------------------------------
+
+bool App::DiagSiPartEnCours(bool demander) {
+    if (!demander) return false;
+    Fncts::BeepNbT(1);
+    const int16_t r =
+        MyDialogBox(Localisation::Txt_PartieEnCours(), QString(), Localisation::Btn_Enreg(),
+                    Localisation::Btn_Annuler(), Localisation::Btn_NePasEnreg(), 0, nullptr);
+    if (r == 2) return true;
+    if (r != 1) return false;
+    return !FluxSauvegarde();
+}
+
+void App::EvOpDoc(const QString& document) {
+    if (!document.isEmpty()) DocumentEnAttente = GetItemMoT_f(document, false);
+    if (!Fncts::AinitProg || DocumentEnAttente.isEmpty()) return;
+    const QString fichier = DocumentEnAttente;
+    DocumentEnAttente.clear();
+    if (!Fncts::DrapMenu) {
+        Fncts::BeepNbT(1);
+        MyDialogBox(Localisation::Txt_OpEnCours(), QString(), Localisation::Btn_Ok(), QString(),
+                    QString(), 0, nullptr);
+        return;
+    }
+    if (Extension_f(fichier).compare(ExtensionPartie(), Qt::CaseInsensitive) != 0) {
+        Fncts::BeepNbT(1);
+        return;
+    }
+    if (DiagSiPartEnCours(ModifPartie() && R.DiagAlert)) return;
+    ApresChargement(FenetreJeu->ChargerPartie(fichier), fichier);
+}
+
+void App::OuvreDocumentEnAttente() {
+    EvOpDoc();
+}
+
+// --- Windows ---------------------------------------------------------------------------------
+
+int16_t App::Fnct_NbFenetrs() const {
+    int16_t n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isWindow() && w->isVisible()) ++n;
+    return n;
+}
+
+QWidget* App::Fnct_FenetrNo(int16_t index) const {
+    int16_t n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isWindow() || !w->isVisible()) continue;
+        if (n == index) return w;
+        ++n;
+    }
+    return nullptr;
+}
+
+void App::MontreApropos(bool donation) {
+    // PROVISOIRE until the about window lands.
+    (void)donation;
+    const bool menu = Fncts::DrapMenu;
+    Fncts::DrapMenu = false;
+    QMessageBox boite(FenetreJeu.get());
+    boite.setWindowTitle(Localisation::Menu_AppleApropos());
+    boite.setText(QStringLiteral("Tessorine v.") + Identite::VersionCourte());
+    boite.setStandardButtons(QMessageBox::Ok);
+    boite.setDefaultButton(QMessageBox::Ok);
+    boite.exec();
+    Fncts::DrapMenu = menu;
+}
+
+// --- Life cycle ------------------------------------------------------------------------------
+
+void App::DebutOuverture() {
+    OkQuit = false;
+    DateDuJour = QDateTime::currentDateTime();
+}
+
+bool App::DefDossAppDataPref() {
+    return ::DefDossAppDataPref();
+}
+
+bool App::PrefsCharger() {
+    const QScreen* ecran = QGuiApplication::primaryScreen();
+    return ::PrefsCharger(R, DateDuJour, *FenetreJeu, *PrefsFenetre,
+                          ecran != nullptr ? ecran->geometry() : QRect());
+}
+
+void App::PrefsSauver() {
+    ::PrefsSauver(R, DateDuJour, *FenetreJeu, *PrefsFenetre);
+}
+
+void App::VerifMaJAuDemarrage() {
+    // PROVISOIRE until the update check lands.
+    Fncts::AlertVerAjour = true;
+}
+
+void App::Quitte() {
+    QuitteEnCours = true;
+    // The preferences window first: it hands the request over to the main window's sequence.
+    PrefsFenetre->Fenetre().close();
+    const bool ferme = FenetreJeu->close();
+    QuitteEnCours = false;
+    if (ferme) QCoreApplication::quit();
+}
+
+// --- What the preferences window reaches -----------------------------------------------------
+
+bool App::RechEnCours() const {
+    return FenetreJeu->RechercheActive();
+}
+
+void App::ArreteRecherche() {
+    FenetreJeu->L_ThreadAutoCherch(false);
+}
+
+void App::RedessinePlateau(int16_t niveau) {
+    FenetreJeu->L_ThreadAffCarre(niveau, true);
+}
+
+void App::ArmeTimerQuit() {
+    FenetreJeu->TimerQuit.start();
+}

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <memory>
+
+#include "HoteFenetre.h"
+#include "HotePrefs.h"
+#include "MenusJeu.h"
+#include "Reglages.h"
+
+class Menubar1;
+class QAction;
+class QWidget;
+class WinMain;
+class ControlesPrefs;
+
+// The running program: it owns the settings and the run-time flags, carries out every command
+// of the menu bar, and is the application side of the main window's life cycle. Windows forward
+// their events to it and draw.
+class App : public QObject, public MenusJeu, public HoteFenetre, public HotePrefs {
+    Q_OBJECT
+  public:
+    App();
+    ~App() override;
+
+    // Start-up: the menu bar, the twelve commands, the main window opened.
+    void Demarre();
+
+    // --- Settings and run-time flags --------------------------------------------------------
+    Reglages R;
+    QDateTime DateDuJour;
+    bool ModifPartie() const;
+    void DefinitModifPartie(bool modifiee);
+
+    // --- Commands (each returns true: handled, also when it did nothing) -------------------
+    bool FichierNouvellePartie();
+    bool FichierChargerPartie();
+    bool FichierSauverPartie();
+    bool EditRevenir();
+    bool JeuNbCases(int16_t index);
+    bool OptionsAuto();
+    bool OptionsDefMagic();
+    bool ApplePrefs();
+    bool AideAide();
+    bool AppleApropos();
+    bool AppleDon();
+    bool AppleVMaJ();
+
+    // Offers to save the current game; true when the caller must abandon what it was doing.
+    bool DiagSiPartEnCours(bool demander) override;
+    // Refreshes the menu bar's enabled states at once.
+    void EnableMenuBoutons() override;
+    // Opens a document handed over by the system (or the pending one when empty).
+    void EvOpDoc(const QString& document = QString());
+
+    int16_t Fnct_NbFenetrs() const;
+    QWidget* Fnct_FenetrNo(int16_t index) const;
+
+    WinMain& Fenetre() { return *FenetreJeu; }
+    Menubar1& Menus() { return *Barre; }
+    ControlesPrefs& Prefs() { return *PrefsFenetre; }
+
+    // --- MenusJeu ------------------------------------------------------------------------
+    void CocheModeJeu(int16_t mode) override;
+    void CocheRecherche(bool coche) override;
+    int16_t ModeCoche() const override;
+
+    // --- HoteFenetre ---------------------------------------------------------------------
+    void DebutOuverture() override;
+    bool DefDossAppDataPref() override;
+    bool PrefsCharger() override;
+    void MontreApropos(bool donation) override;
+    void VerifMaJAuDemarrage() override;
+    void OuvreDocumentEnAttente() override;
+    bool AppliQuitte() const override { return QuitteEnCours; }
+    bool DrapOkQuit() const override { return OkQuit; }
+    void DefinitDrapOkQuit(bool ok) override { OkQuit = ok; }
+    void PrefsSauver() override;
+    void Quitte() override;
+
+    // --- HotePrefs -----------------------------------------------------------------------
+    bool RechEnCours() const override;
+    void ArreteRecherche() override;
+    void RedessinePlateau(int16_t niveau) override;
+    void CocheApplePrefs(bool coche) override;
+    void ArmeTimerQuit() override;
+
+  protected:
+    bool eventFilter(QObject* objet, QEvent* event) override;
+
+  private:
+    void EnregistreCommandes();
+    // The menu enabling, from DrapMenu and DrapDiagBox.
+    void ActiveItems();
+    // The save flow; true when saved.
+    bool FluxSauvegarde();
+    // After a load, successful or not: recount and redraw (and the sound of a success).
+    void ApresChargement(bool reussi, const QString& fichier);
+    void RedessineAide();
+
+    std::unique_ptr<WinMain> FenetreJeu;
+    Menubar1* Barre = nullptr;
+    std::unique_ptr<ControlesPrefs> PrefsFenetre;
+    bool OkQuit = false;
+    bool QuitteEnCours = false;
+    QString DocumentEnAttente;
+};

@@ -1,0 +1,153 @@
+#include "Menubar1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "Localisation.h"
+
+namespace {
+constexpr const char* ProprieteIndex = "index";
+
+QLineEdit* ChampActif() {
+    return qobject_cast<QLineEdit*>(QApplication::focusWidget());
+}
+} // namespace
+
+Menubar1::Menubar1(QMenuBar* barre, QObject* parent) : QObject(parent), BarreMenus(barre) {
+    barre->setObjectName(QStringLiteral("Menubar1"));
+
+    QMenu* fich = barre->addMenu(Localisation::Menu_Fichier());
+    fich->setObjectName(QStringLiteral("FichMenu"));
+    Ajoute(fich, QStringLiteral("FichierNouvellePartie"),
+           Localisation::Menu_FichierNouvellePartie(), QStringLiteral("Ctrl+N"));
+    Ajoute(fich, QStringLiteral("FichierChargerPartie"), Localisation::Menu_FichierChargerPartie(),
+           QStringLiteral("Ctrl+O"));
+    Ajoute(fich, QStringLiteral("FichierSauverPartie"), Localisation::Menu_FichierSauverPartie(),
+           QStringLiteral("Ctrl+S"));
+    Separateur(fich, QStringLiteral("UntitledSeparator"));
+    // The quit item's caption is not a text of the table: it reads the same in every language.
+    QAction* quitter = Ajoute(fich, QStringLiteral("FichierQuitter"), QStringLiteral("E&xit"));
+    quitter->setMenuRole(QAction::QuitRole);
+
+    QMenu* edit = barre->addMenu(Localisation::Menu_Edit());
+    edit->setObjectName(QStringLiteral("EditMenu"));
+    Ajoute(edit, QStringLiteral("EditRevenir"), Localisation::Menu_EditRevenir(),
+           QStringLiteral("Ctrl+Z"));
+    Separateur(edit, QStringLiteral("UntitledMenu1"));
+    Ajoute(edit, QStringLiteral("EditCut"), Localisation::Menu_EditCut(), QStringLiteral("Ctrl+X"));
+    Ajoute(edit, QStringLiteral("EditCopy"), Localisation::Menu_EditCopy(),
+           QStringLiteral("Ctrl+C"));
+    Ajoute(edit, QStringLiteral("EditPaste"), Localisation::Menu_EditPaste(),
+           QStringLiteral("Ctrl+V"));
+    Ajoute(edit, QStringLiteral("EditClear"), Localisation::Menu_EditClear());
+    Ajoute(edit, QStringLiteral("EditSelectAll"), Localisation::Menu_EditSelectAll(),
+           QStringLiteral("Ctrl+A"));
+    Separateur(edit, QStringLiteral("UntitledSeparator0"));
+    QAction* prefs = Ajoute(edit, QStringLiteral("ApplePrefs"), Localisation::Menu_Preferences(),
+                            QStringLiteral("Ctrl+,"));
+    prefs->setMenuRole(QAction::PreferencesRole);
+    prefs->setCheckable(true);
+
+    QMenu* options = barre->addMenu(Localisation::Menu_Options());
+    options->setObjectName(QStringLiteral("OptionsMenu"));
+    const QString modes[4] = {
+        Localisation::Menu_OptionsJeuEtoile10(), Localisation::Menu_OptionsJeuEtoile6(),
+        Localisation::Menu_OptionsJeuCavalier10(), Localisation::Menu_OptionsJeuCavalier6()};
+    for (int16_t i = 0; i < 4; ++i)
+        Ajoute(options, QStringLiteral("JeuNbCases"), modes[i], QString(), i)->setCheckable(true);
+    Separateur(options, QStringLiteral("OptionSeparator1"));
+    Ajoute(options, QStringLiteral("OptionsAuto"), Localisation::Menu_OptionsAuto(),
+           QStringLiteral("Ctrl+F"))
+        ->setCheckable(true);
+    Separateur(options, QStringLiteral("OptionSeparator2"));
+    Ajoute(options, QStringLiteral("OptionsDefMagic"), Localisation::Menu_OptionsDefMagic());
+
+    QMenu* aide = barre->addMenu(Localisation::Menu_Aide());
+    aide->setObjectName(QStringLiteral("AideMenu"));
+    QAction* aideAide = Ajoute(aide, QStringLiteral("AideAide"), Localisation::Menu_AideAide(),
+                               QStringLiteral("Ctrl+?"));
+    // "Ctrl+?" asks for Shift on most layouts; F1 is the desktop's own help key.
+    aideAide->setShortcuts({QKeySequence(QStringLiteral("Ctrl+?")), QKeySequence(Qt::Key_F1)});
+    Separateur(aide, QStringLiteral("UntitledSeparator1"));
+    Ajoute(aide, QStringLiteral("AppleApropos"), Localisation::Menu_AppleApropos())
+        ->setMenuRole(QAction::AboutRole);
+    Ajoute(aide, QStringLiteral("AppleDon"), Localisation::Btn_FaireDon())
+        ->setMenuRole(QAction::ApplicationSpecificRole);
+    Separateur(aide, QStringLiteral("AppleSeparator"));
+    Ajoute(aide, QStringLiteral("AppleVMaJ"), Localisation::Menu_AppleVMaJ())
+        ->setMenuRole(QAction::ApplicationSpecificRole);
+
+    for (QMenu* menu : Menus()) {
+        connect(menu, &QMenu::aboutToShow, this, [this] {
+            if (Rafraichit) Rafraichit();
+        });
+    }
+
+    // The standard editing items act on the focused text field (the preferences window's
+    // computing-time field); there is nothing else to edit.
+    const auto surChamp = [this](const char* nom, const std::function<void(QLineEdit&)>& action) {
+        connect(Item(QString::fromLatin1(nom)), &QAction::triggered, this, [action] {
+            if (QLineEdit* champ = ChampActif()) action(*champ);
+        });
+    };
+    surChamp("EditCut", [](QLineEdit& c) { c.cut(); });
+    surChamp("EditCopy", [](QLineEdit& c) { c.copy(); });
+    surChamp("EditPaste", [](QLineEdit& c) { c.paste(); });
+    surChamp("EditClear", [](QLineEdit& c) { c.del(); });
+    surChamp("EditSelectAll", [](QLineEdit& c) { c.selectAll(); });
+}
+
+QAction* Menubar1::Ajoute(QMenu* menu, const QString& nom, const QString& libelle,
+                          const QString& raccourci, int16_t index) {
+    QAction* item = menu->addAction(libelle);
+    item->setObjectName(nom);
+    item->setProperty(ProprieteIndex, int(index));
+    if (!raccourci.isEmpty()) item->setShortcut(QKeySequence(raccourci));
+    // The shortcuts serve every window of the program, the preferences window included.
+    item->setShortcutContext(Qt::ApplicationShortcut);
+    connect(item, &QAction::triggered, this, [this, item] { Choisit(item); });
+    return item;
+}
+
+void Menubar1::Separateur(QMenu* menu, const QString& nom) {
+    menu->addSeparator()->setObjectName(nom);
+}
+
+QList<QMenu*> Menubar1::Menus() const {
+    return BarreMenus->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+QAction* Menubar1::Item(const QString& nom, int16_t index) const {
+    for (QMenu* menu : Menus()) {
+        for (QAction* item : menu->actions()) {
+            if (item->objectName() == nom &&
+                (index < 0 || item->property(ProprieteIndex).toInt() == index))
+                return item;
+        }
+    }
+    return nullptr;
+}
+
+void Menubar1::EnregistreCommande(const QString& nom, Commande commande) {
+    Commandes[nom] = std::move(commande);
+}
+
+void Menubar1::DefinitAvantAffichage(std::function<void()> rafraichit) {
+    Rafraichit = std::move(rafraichit);
+}
+
+void Menubar1::Choisit(QAction* item) {
+    if (item == nullptr) return;
+    // Check marks follow the program's state, which the command sets; not the click.
+    if (item->isCheckable()) item->setChecked(!item->isChecked());
+    // A shortcut is matched against the enabled state of the last refresh: bring it up to date
+    // first, as the platform would before showing the menu.
+    if (Rafraichit) Rafraichit();
+    if (!item->isEnabled()) return;
+    const auto trouve = Commandes.find(item->objectName());
+    if (trouve == Commandes.end()) return;
+    trouve->second(static_cast<int16_t>(item->property(ProprieteIndex).toInt()));
+}

@@ -1,0 +1,242 @@
+#include "WinMain.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
+#include "CanevasPlateau.h"
+#include "FichierPartie.h"
+#include "Fncts.h"
+#include "HoteFenetre.h"
+#include "Localisation.h"
+#include "MenusJeu.h"
+#include "MyDialogBox.h"
+#include "Reglages.h"
+#include "Sons.h"
+#include "Texte.h"
+#include "WinMainOutils.h"
+
+// The window's life cycle: opening, the step after it, the two-pass closing and the saved games
+// it reads and writes.
+
+namespace {
+constexpr int LargeurMin = 371;
+constexpr int HauteurMin = 410;
+// A saved game is a few kilobytes; anything far larger is no saved game and is not read whole.
+constexpr qint64 TailleMaxPartie = 1 << 20;
+
+QString NomSauveAuto() {
+    return QStringLiteral("Tessorine SauveAuto.tessorine");
+}
+} // namespace
+
+void WinMain::DefinitHote(HoteFenetre* hote) {
+    Hote = hote;
+}
+
+void WinMain::DefinitTailleEcran(QSize taille) {
+    TailleEcranImposee = taille;
+}
+
+QString WinMain::CheminSauveAuto() {
+    if (Fncts::DossierPref.isEmpty()) return {};
+    return Fncts::DossierPref + u'/' + NomSauveAuto();
+}
+
+// --- Opening -----------------------------------------------------------------------------
+
+void WinMain::Event_Opening() {
+    if (Hote != nullptr) Hote->DebutOuverture();
+    const qreal dpr = RatioPixels();
+    EcranTamp = DessinPlateau::NouvelleImage(CoteCanvas, CoteCanvas, dpr);
+    Dessin.DessineDecor(EcranTamp);
+    Fond = DessinPlateau::NouvelleImage(CoteCanvas, CoteCanvas, dpr);
+
+    ClicL = ClicC = Plateau::PasDeCase;
+    P.ClicL = P.ClicC = Plateau::PasDeCase;
+    P.RechEnCours.store(false);
+    P.ThrAffParam.store(-1);
+    P.ThrAutRecNbre = -1;
+    P.AffEnCours = -1;
+
+    bool premierDemarrage = true;
+    if (Hote != nullptr) {
+        QString message;
+        QSize ecran = TailleEcranImposee;
+        if (!ecran.isValid()) {
+            const QScreen* principal = QGuiApplication::primaryScreen();
+            ecran = principal != nullptr ? principal->size() : QSize();
+        }
+        if (ecran.width() - 60 < LargeurMin || ecran.height() - 60 < HauteurMin) {
+            message = QStringLiteral("Error ! Please contact the authors.\n \nThe screen size is "
+                                     "too small.");
+        } else if (!Hote->DefDossAppDataPref()) {
+            message = QStringLiteral("Error ! Please contact the authors.\n \nImpossible to "
+                                     "create the Preferences folder.");
+        }
+        if (!message.isEmpty()) {
+            Fncts::BeepNbT(1);
+            MyDialogBox(message, QString(), Localisation::Btn_Quit(), QString(), QString(), 3,
+                        nullptr);
+            Fncts::DrapMenu = true;
+            Fncts::DossierPref.clear();
+            // The window was never shown: the closing sequence ends the program, writing nothing.
+            close();
+            return;
+        }
+        premierDemarrage = Hote->PrefsCharger();
+        Sons::DefinitVolume(R.VolSons);
+    }
+
+    show();
+    setFocus();
+
+    bool restauree = false;
+    const QString sauveAuto = CheminSauveAuto();
+    if (Hote != nullptr && R.SauvPart && !sauveAuto.isEmpty() && QFileInfo(sauveAuto).isFile()) {
+        restauree = ChargerPartie(sauveAuto);
+    }
+    if (restauree) {
+        // A finished or empty board with no suspended search holds nothing worth asking about.
+        P.ModifPartie =
+            (P.Nombre != 0 && P.Nombre != P.NbCases) || P.CaseDepart < Plateau::PasDeRecherche;
+    } else {
+        P.ChgtModeJeu(3, this);
+        InitCarre(true);
+    }
+    P.CptNbreDir();
+    ThrPd1 = premierDemarrage;
+    TimerFinWMOpen.start();
+}
+
+void WinMain::TimerFinWMOpen_Action() {
+    if (Hote != nullptr) {
+        if (ThrPd1)
+            Hote->MontreApropos(false);
+        else if (!R.DejaDonne)
+            Hote->MontreApropos(true);
+    }
+    Fncts::DrapMenu = true;
+    EnableMenuBoutons();
+    Fncts::AinitProg = true;
+    if (Hote != nullptr) {
+        Hote->VerifMaJAuDemarrage();
+        Hote->OuvreDocumentEnAttente();
+    }
+    L_ThreadAffCarre(R.Aide.load(), true);
+}
+
+// --- Closing -------------------------------------------------------------------------------
+
+void WinMain::closeEvent(QCloseEvent* event) {
+    const bool quitte = Hote != nullptr && Hote->AppliQuitte();
+    if (Event_CancelClosing(quitte))
+        event->ignore();
+    else
+        event->accept();
+}
+
+bool WinMain::Occupee() const {
+    return RechercheActive() || FilAff.Actif() || P.ThrAffParam.load() >= 0 || !Fncts::DrapMenu;
+}
+
+bool WinMain::Event_CancelClosing(bool appQuitting) {
+    if (Hote == nullptr) {
+        if (!Occupee()) return false;
+        Fncts::BeepNbT(1);
+        return true;
+    }
+    if (Hote->DrapOkQuit()) {
+        if (!appQuitting) {
+            Fncts::AlerteDev(
+                QStringLiteral("Error ! Please contact the authors.\nThe application should be "
+                               "quitting!"));
+        }
+        return false;
+    }
+    if (appQuitting) {
+        // Nothing is confirmed yet: the closing sequence runs in its own pass.
+        TimerQuit.start();
+        return true;
+    }
+    if (Occupee()) {
+        Fncts::BeepNbT(1);
+        return true;
+    }
+    const QString sauveAuto = CheminSauveAuto();
+    if (R.SauvPart && !sauveAuto.isEmpty() && QFileInfo(Fncts::DossierPref).isDir()) {
+        SauverPartie(sauveAuto);
+    }
+    if (Hote->DiagSiPartEnCours(P.ModifPartie && R.DiagAlert)) return true;
+    if (Fncts::AinitProg) Hote->PrefsSauver();
+    Fncts::AinitProg = false;
+    Hote->DefinitDrapOkQuit(true);
+    Fncts::DrapMenu = false;
+    EnableMenuBoutons();
+    TimerQuit.start();
+    return true;
+}
+
+void WinMain::TimerQuit_Action() {
+    if (Hote != nullptr && Hote->DrapOkQuit())
+        Hote->Quitte();
+    else
+        close();
+}
+
+// --- Saved games ---------------------------------------------------------------------------
+
+bool WinMain::SauverPartie(const QString& chemin) {
+    const int16_t mode = Menus != nullptr ? Menus->ModeCoche() : P.ModeJeu();
+    const std::string texte = FichierPartie::Ecrit(P, mode);
+    if (!Fncts::EcritFichierSur(chemin, QByteArray::fromStdString(texte))) {
+        Fncts::BeepNbT(1);
+        MyDialogBox(Localisation::Txt_ErreurEcritFich(), QString(), Localisation::Btn_Ok(),
+                    QString(), QString(), 1, nullptr);
+        return false;
+    }
+    P.ModifPartie = false;
+    return true;
+}
+
+bool WinMain::ChargerPartie(const QString& chemin) {
+    L_ThreadAffCarre(-2, false);
+    PartieLue partie;
+    std::string raison;
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::ReadOnly)) {
+        raison = fichier.errorString().toStdString();
+    } else if (fichier.size() > TailleMaxPartie) {
+        raison = "Ce fichier est bien trop grand pour être une partie enregistrée.";
+    } else {
+        const QByteArray texte = fichier.read(TailleMaxPartie + 1);
+        if (fichier.error() != QFileDevice::NoError)
+            raison = fichier.errorString().toStdString();
+        else
+            raison = FichierPartie::Lit(std::string_view(texte.constData(), size_t(texte.size())),
+                                        partie);
+    }
+    if (!raison.empty()) {
+        Fncts::BeepNbT(1);
+        // The reason names the line and the field, so that the player can tell what is wrong.
+        MyDialogBox(Localisation::Txt_ErreurLectFich(), Q(raison), Localisation::Btn_Ok(),
+                    QString(), QString(), 1, nullptr);
+        P.ChgtModeJeu(0, this);
+        InitCarre(true);
+        return false;
+    }
+    FichierPartie::Applique(partie, P, this);
+    if (P.CaseDepart >= Plateau::PasDeRecherche) {
+        std::lock_guard<std::mutex> verrou(MTextes);
+        TextTimerNbSol.clear();
+    } else {
+        std::lock_guard<std::mutex> verrou(MTextes);
+        TextTimerNbSol = Texte::Groupe(P.NbSol);
+    }
+    TimerStTextNbSol_Action();
+    StaticTextNbSol->setToolTip(Localisation::Txt_Attente());
+    return true;
+}
