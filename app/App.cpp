@@ -43,7 +43,7 @@ App::App() = default;
 
 App::~App() = default;
 
-void App::Demarre() {
+void App::Demarre(QSize ecran) {
     QApplication::setQuitOnLastWindowClosed(false);
     FenetreJeu = std::make_unique<WinMain>(R);
     Barre = new Menubar1(FenetreJeu->menuBar(), this);
@@ -51,6 +51,7 @@ void App::Demarre() {
     Barre->DefinitAvantAffichage([this] { ActiveItems(); });
     FenetreJeu->DefinitMenus(this);
     FenetreJeu->DefinitHote(this);
+    FenetreJeu->DefinitTailleEcran(ecran);
     // Saved games dropped on the window open as documents handed over by the system.
     FenetreJeu->setAcceptDrops(true);
     FenetreJeu->installEventFilter(this);
@@ -339,8 +340,11 @@ QWidget* App::Fnct_FenetrNo(int16_t index) const {
 }
 
 void App::MontreApropos(bool donation) {
+    if (DoublureApropos) {
+        DoublureApropos(donation);
+        return;
+    }
     // PROVISOIRE until the about window lands.
-    (void)donation;
     const bool menu = Fncts::DrapMenu;
     Fncts::DrapMenu = false;
     QMessageBox boite(FenetreJeu.get());

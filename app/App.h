@@ -2,7 +2,9 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QSize>
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "HoteFenetre.h"
@@ -25,8 +27,9 @@ class App : public QObject, public MenusJeu, public HoteFenetre, public HotePref
     App();
     ~App() override;
 
-    // Start-up: the menu bar, the twelve commands, the main window opened.
-    void Demarre();
+    // Start-up: the menu bar, the twelve commands, the main window opened. ecran: a screen
+    // size for the opening's check (tests); invalid: the primary screen's.
+    void Demarre(QSize ecran = QSize());
 
     // --- Settings and run-time flags --------------------------------------------------------
     Reglages R;
@@ -57,6 +60,9 @@ class App : public QObject, public MenusJeu, public HoteFenetre, public HotePref
 
     int16_t Fnct_NbFenetrs() const;
     QWidget* Fnct_FenetrNo(int16_t index) const;
+
+    // Test seam: stands for the about window (donation: the donation prompt's form).
+    std::function<void(bool donation)> DoublureApropos;
 
     WinMain& Fenetre() { return *FenetreJeu; }
     Menubar1& Menus() { return *Barre; }

@@ -108,7 +108,11 @@ QAction* Menubar1::Ajoute(QMenu* menu, const QString& nom, const QString& libell
     if (!raccourci.isEmpty()) item->setShortcut(QKeySequence(raccourci));
     // The shortcuts serve every window of the program, the preferences window included.
     item->setShortcutContext(Qt::ApplicationShortcut);
-    connect(item, &QAction::triggered, this, [this, item] { Choisit(item); });
+    connect(item, &QAction::triggered, this, [this, item] {
+        // Check marks follow the program's state, which the command sets; not the click.
+        if (item->isCheckable()) item->setChecked(!item->isChecked());
+        Choisit(item);
+    });
     return item;
 }
 
@@ -117,7 +121,10 @@ void Menubar1::Separateur(QMenu* menu, const QString& nom) {
 }
 
 QList<QMenu*> Menubar1::Menus() const {
-    return BarreMenus->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly);
+    QList<QMenu*> menus;
+    for (QAction* a : BarreMenus->actions())
+        if (a->menu() != nullptr) menus << a->menu();
+    return menus;
 }
 
 QAction* Menubar1::Item(const QString& nom, int16_t index) const {
@@ -141,8 +148,6 @@ void Menubar1::DefinitAvantAffichage(std::function<void()> rafraichit) {
 
 void Menubar1::Choisit(QAction* item) {
     if (item == nullptr) return;
-    // Check marks follow the program's state, which the command sets; not the click.
-    if (item->isCheckable()) item->setChecked(!item->isChecked());
     // A shortcut is matched against the enabled state of the last refresh: bring it up to date
     // first, as the platform would before showing the menu.
     if (Rafraichit) Rafraichit();

@@ -1,0 +1,434 @@
+// The application driving the real main window: the menu bar, the menu enabling, the commands
+// with the unsaved-game question, documents handed over, the automatic save, the two-pass
+// closing and the magic key after a shortcut.
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "App.h"
+#include "Doublures.h"
+#include "FichierPartie.h"
+#include "Fncts.h"
+#include "Localisation.h"
+#include "Menubar1.h"
+#include "MyDialogBox.h"
+#include "Sons.h"
+#include "WinMain.h"
+
+namespace {
+
+// A saved game of the given mode: the cells played in order, then CaseDepart.
+QByteArray Partie(int16_t mode, const QList<QPoint>& coups, int16_t caseDepart) {
+    Plateau p;
+    p.ChgtModeJeu(mode);
+    p.InitCarre(true);
+    p.CptNbreDir();
+    for (const QPoint& c : coups)
+        p.PoseNombre(int16_t(c.y()), int16_t(c.x()));
+    p.CaseDepart = caseDepart;
+    return QByteArray::fromStdString(FichierPartie::Ecrit(p));
+}
+
+} // namespace
+
+class TestApp : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+
+    void barreDeMenus();
+    void activationDesItems();
+    void questionPartieEnCours_data();
+    void questionPartieEnCours();
+    void documentsRefuses();
+    void documentsEnAttenteAuDemarrage();
+    void sauveAutoRestauree_data();
+    void sauveAutoRestauree();
+    void fermetureEnDeuxPasses();
+    void fermetureRefuseeOccupe();
+    void ecranTropPetit_data();
+    void ecranTropPetit();
+    void rechercheParRaccourciPasMagique();
+    void messageAide();
+
+  private:
+    // Starts the program as far as the end of start-up.
+    void Demarre();
+    bool Attend(int ms = 10000);
+    QAction* Item(const char* nom, int16_t index = -1) {
+        return A->Menus().Item(QString::fromLatin1(nom), index);
+    }
+    QString DossierPref() const;
+
+    std::unique_ptr<App> A;
+    LecteurEnregistreur Lecteur;
+    RepondeurScript Rep;
+    QStringList Alertes;
+    int Bips = 0;
+    int Apropos = 0, Dons = 0;
+};
+
+QString TestApp::DossierPref() const {
+    return qEnvironmentVariable("XDG_DATA_HOME") + u'/' + Fncts::IdentifiantAppli() +
+           QStringLiteral(" Datas");
+}
+
+void TestApp::init() {
+    Fncts::DrapMenu = false;
+    Fncts::DrapDiagBox = false;
+    Fncts::AinitProg = false;
+    Fncts::DossierPref.clear();
+    QDir(DossierPref()).removeRecursively();
+    Sons::RemetLimiteur();
+    Sons::DefinitLecteur(&Lecteur);
+    Rep = RepondeurScript();
+    DefinitRepondeur(&Rep);
+    Alertes.clear();
+    Bips = Apropos = Dons = 0;
+    Fncts::DefinitAlerte([this](const QString& t) { Alertes << t; });
+    Fncts::DefinitBip([this] { ++Bips; });
+    Fncts::DefinitOuvreUrl([](const QUrl&) {});
+    A = std::make_unique<App>();
+    A->DoublureApropos = [this](bool don) { ++(don ? Dons : Apropos); };
+}
+
+void TestApp::cleanup() {
+    A.reset();
+    Sons::DefinitLecteur(nullptr);
+    DefinitRepondeur(nullptr);
+    Fncts::DefinitAlerte(nullptr);
+    Fncts::DefinitBip(nullptr);
+    Fncts::DefinitOuvreUrl(nullptr);
+}
+
+bool TestApp::Attend(int ms) {
+    return QTest::qWaitFor(
+        [this] {
+            return Fncts::AinitProg && Fncts::DrapMenu && !A->Fenetre().AffichageActif() &&
+                   !A->Fenetre().RechercheActive();
+        },
+        ms);
+}
+
+void TestApp::Demarre() {
+    A->Demarre();
+    QVERIFY(Attend());
+    Bips = 0;
+}
+
+void TestApp::barreDeMenus() {
+    Demarre();
+    const QStringList attendus[4] = {
+        {"FichierNouvellePartie", "FichierChargerPartie", "FichierSauverPartie",
+         "UntitledSeparator", "FichierQuitter"},
+        {"EditRevenir", "UntitledMenu1", "EditCut", "EditCopy", "EditPaste", "EditClear",
+         "EditSelectAll", "UntitledSeparator0", "ApplePrefs"},
+        {"JeuNbCases", "JeuNbCases", "JeuNbCases", "JeuNbCases", "OptionSeparator1", "OptionsAuto",
+         "OptionSeparator2", "OptionsDefMagic"},
+        {"AideAide", "UntitledSeparator1", "AppleApropos", "AppleDon", "AppleSeparator",
+         "AppleVMaJ"}};
+    const QStringList titres = {"Fichier", "Édition", "Options", "Aide"};
+    const QList<QMenu*> menus = A->Menus().Menus();
+    QCOMPARE(menus.size(), 4);
+    for (int m = 0; m < 4; ++m) {
+        QCOMPARE(menus[m]->title(), titres[m]);
+        QStringList noms;
+        for (QAction* item : menus[m]->actions())
+            noms << item->objectName();
+        QCOMPARE(noms, attendus[m]);
+    }
+    QCOMPARE(Item("FichierQuitter")->text(), QStringLiteral("E&xit"));
+    QCOMPARE(Item("OptionsAuto")->shortcut(), QKeySequence(QStringLiteral("Ctrl+F")));
+    QCOMPARE(Item("ApplePrefs")->shortcut(), QKeySequence(QStringLiteral("Ctrl+,")));
+    QVERIFY(Item("AideAide")->shortcuts().contains(QKeySequence(Qt::Key_F1)));
+    // Exactly one game mode is marked: the current one, Cavalier 6 x 6 on a first start.
+    for (int16_t i = 0; i < 4; ++i)
+        QCOMPARE(Item("JeuNbCases", i)->isChecked(), i == 3);
+    A->Menus().Choisit(Item("JeuNbCases", 1));
+    QVERIFY(Attend());
+    for (int16_t i = 0; i < 4; ++i)
+        QCOMPARE(Item("JeuNbCases", i)->isChecked(), i == 1);
+}
+
+void TestApp::activationDesItems() {
+    Demarre();
+    struct Cas {
+        bool menu, diag;
+        bool nouvelle, recherche;
+    };
+    for (const Cas& c : {Cas{true, false, true, true}, Cas{false, false, false, true},
+                         Cas{false, true, false, false}, Cas{true, true, true, false}}) {
+        Fncts::DrapMenu = c.menu;
+        Fncts::DrapDiagBox = c.diag;
+        A->EnableMenuBoutons();
+        QCOMPARE(Item("FichierNouvellePartie")->isEnabled(), c.nouvelle);
+        QCOMPARE(Item("JeuNbCases", 2)->isEnabled(), c.nouvelle);
+        QCOMPARE(Item("AppleVMaJ")->isEnabled(), c.nouvelle);
+        QCOMPARE(Item("OptionsAuto")->isEnabled(), c.recherche);
+        QVERIFY(Item("FichierQuitter")->isEnabled());
+        QVERIFY(Item("ApplePrefs")->isEnabled());
+    }
+    Fncts::DrapMenu = true;
+    Fncts::DrapDiagBox = false;
+
+    // Ctrl+N during a search does nothing; Ctrl+F stops it.
+    A->Menus().Choisit(Item("OptionsAuto"));
+    QVERIFY(A->Fenetre().RechercheActive());
+    QVERIFY(Item("OptionsAuto")->isChecked());
+    A->Menus().Choisit(Item("FichierNouvellePartie"));
+    QVERIFY(A->Fenetre().RechercheActive());
+    A->Menus().Choisit(Item("OptionsAuto"));
+    QVERIFY(Attend());
+    QVERIFY(!Item("OptionsAuto")->isChecked());
+}
+
+void TestApp::questionPartieEnCours_data() {
+    QTest::addColumn<int>("reponse");
+    QTest::addColumn<bool>("remplacee");
+    QTest::newRow("Annuler") << 2 << false;
+    QTest::newRow("Ne pas enregistrer") << 3 << true;
+}
+
+void TestApp::questionPartieEnCours() {
+    QFETCH(int, reponse);
+    QFETCH(bool, remplacee);
+    Demarre();
+    A->Fenetre().CanvasBid_MouseDown(10, 10, false);
+    A->Fenetre().CanvasBid_MouseUp(10, 10);
+    QVERIFY(Attend());
+    QVERIFY(A->ModifPartie());
+    Rep.Reponses = {int16_t(reponse)};
+    A->Menus().Choisit(Item("JeuNbCases", 0));
+    QVERIFY(Attend());
+    QCOMPARE(Rep.Questions.size(), size_t(1));
+    QCOMPARE(Rep.Questions[0].message, Localisation::Txt_PartieEnCours());
+    QCOMPARE(Rep.Questions[0].alternatif, Localisation::Btn_NePasEnreg());
+    QCOMPARE(A->Fenetre().Jeu().Nombre, int16_t(remplacee ? 0 : 1));
+    QCOMPARE(A->ModeCoche(), int16_t(remplacee ? 0 : 3));
+
+    // Without the confirmation setting the game is replaced without a question.
+    A->R.DiagAlert = false;
+    A->Fenetre().CanvasBid_MouseDown(10, 10, false);
+    A->Fenetre().CanvasBid_MouseUp(10, 10);
+    QVERIFY(Attend());
+    A->Menus().Choisit(Item("FichierNouvellePartie"));
+    QVERIFY(Attend());
+    QCOMPARE(Rep.Questions.size(), size_t(1));
+    QCOMPARE(A->Fenetre().Jeu().Nombre, int16_t(0));
+}
+
+void TestApp::documentsRefuses() {
+    Demarre();
+    QTemporaryDir dossier;
+    const QString mauvais = dossier.filePath(QStringLiteral("partie.txt"));
+    const QString sansPoint = dossier.filePath(QStringLiteral("partie"));
+    for (const QString& f : {mauvais, sansPoint}) {
+        QFile fichier(f);
+        QVERIFY(fichier.open(QIODevice::WriteOnly));
+        fichier.write(Partie(1, {{0, 0}}, 15));
+    }
+    // Another extension, or none: a beep only.
+    for (const QString& f : {mauvais, sansPoint}) {
+        Bips = 0;
+        A->EvOpDoc(f);
+        QCOMPARE(Bips, 1);
+        QVERIFY(Rep.Questions.empty());
+        QCOMPARE(A->ModeCoche(), int16_t(3));
+    }
+    // The document type's extension in capitals is accepted.
+    const QString bon = dossier.filePath(QStringLiteral("PARTIE.TESSORINE"));
+    QVERIFY(QFile::copy(mauvais, bon));
+    A->EvOpDoc(bon);
+    QVERIFY(Attend());
+    QCOMPARE(A->ModeCoche(), int16_t(1));
+    QCOMPARE(A->R.FichPartie, bon);
+
+    // While an operation holds the program: the message, and the document is dropped.
+    Fncts::DrapMenu = false;
+    A->EvOpDoc(bon);
+    QCOMPARE(Rep.Questions.size(), size_t(1));
+    QCOMPARE(Rep.Questions[0].message, Localisation::Txt_OpEnCours());
+    Fncts::DrapMenu = true;
+    A->EvOpDoc();
+    QCOMPARE(Rep.Questions.size(), size_t(1));
+}
+
+void TestApp::documentsEnAttenteAuDemarrage() {
+    QTemporaryDir dossier;
+    const QString premier = dossier.filePath(QStringLiteral("a.tessorine"));
+    const QString second = dossier.filePath(QStringLiteral("b.tessorine"));
+    for (const auto& [f, mode] : {std::pair{premier, 1}, std::pair{second, 2}}) {
+        QFile fichier(f);
+        QVERIFY(fichier.open(QIODevice::WriteOnly));
+        fichier.write(Partie(int16_t(mode), {{0, 0}}, 15));
+    }
+    A->Demarre();
+    // Handed over before start-up ends: only the later one opens, once start-up is done.
+    A->EvOpDoc(premier);
+    A->EvOpDoc(second);
+    QCOMPARE(A->ModeCoche(), int16_t(3));
+    QVERIFY(Attend());
+    QCOMPARE(A->ModeCoche(), int16_t(2));
+    QCOMPARE(A->R.FichPartie, second);
+    QVERIFY(!A->ModifPartie());
+}
+
+void TestApp::sauveAutoRestauree_data() {
+    QTest::addColumn<QList<QPoint>>("coups");
+    QTest::addColumn<int>("caseDepart");
+    QTest::addColumn<bool>("modifiee");
+    // Cells are (column, row).
+    QTest::newRow("vide") << QList<QPoint>() << 15 << false;
+    QTest::newRow("vide, recherche suspendue") << QList<QPoint>() << 3 << true;
+    QTest::newRow("en cours") << QList<QPoint>{{0, 0}, {3, 0}} << 15 << true;
+}
+
+void TestApp::sauveAutoRestauree() {
+    QFETCH(QList<QPoint>, coups);
+    QFETCH(int, caseDepart);
+    QFETCH(bool, modifiee);
+    QVERIFY(QDir().mkpath(DossierPref()));
+    QFile fichier(DossierPref() + QStringLiteral("/Tessorine SauveAuto.tessorine"));
+    QVERIFY(fichier.open(QIODevice::WriteOnly));
+    fichier.write(Partie(1, coups, int16_t(caseDepart)));
+    fichier.close();
+    Demarre();
+    QCOMPARE(A->ModeCoche(), int16_t(1));
+    QCOMPARE(A->ModifPartie(), modifiee);
+}
+
+void TestApp::fermetureEnDeuxPasses() {
+    Demarre();
+    A->Fenetre().CanvasBid_MouseDown(10, 10, false);
+    A->Fenetre().CanvasBid_MouseUp(10, 10);
+    QVERIFY(Attend());
+    // Asked to close while quitting before anything was confirmed: the sequence runs later.
+    QVERIFY(A->Fenetre().Event_CancelClosing(true));
+    QVERIFY(!A->DrapOkQuit());
+    QVERIFY(A->Fenetre().TimerQuit.isActive());
+    A->Fenetre().TimerQuit.stop();
+    // The user's close: the automatic save is written, quitting confirmed, the window kept open
+    // for the second pass.
+    QVERIFY(A->Fenetre().Event_CancelClosing(false));
+    QVERIFY(A->DrapOkQuit());
+    QVERIFY(!Fncts::AinitProg);
+    QVERIFY(A->Fenetre().TimerQuit.isActive());
+    A->Fenetre().TimerQuit.stop();
+    QFile sauve(DossierPref() + QStringLiteral("/Tessorine SauveAuto.tessorine"));
+    QVERIFY(sauve.open(QIODevice::ReadOnly));
+    QVERIFY(sauve.readAll().startsWith("3\r\n1\t0\t"));
+    // The second pass lets the window go.
+    QVERIFY(!A->Fenetre().Event_CancelClosing(true));
+    QVERIFY(Alertes.isEmpty());
+}
+
+void TestApp::fermetureRefuseeOccupe() {
+    A->Demarre();
+    // Before the end of start-up the menus are held: refused with a beep.
+    QVERIFY(A->Fenetre().Event_CancelClosing(false));
+    QCOMPARE(Bips, 1);
+    QVERIFY(Attend());
+    A->Menus().Choisit(Item("OptionsAuto"));
+    QVERIFY(A->Fenetre().RechercheActive());
+    Bips = 0;
+    QVERIFY(A->Fenetre().Event_CancelClosing(false));
+    QCOMPARE(Bips, 1);
+    QVERIFY(!A->DrapOkQuit());
+    A->Menus().Choisit(Item("OptionsAuto"));
+    QVERIFY(Attend());
+}
+
+void TestApp::ecranTropPetit_data() {
+    QTest::addColumn<QSize>("ecran");
+    QTest::addColumn<bool>("ouverte");
+    QTest::newRow("430 x 470") << QSize(430, 470) << false;
+    QTest::newRow("431 x 469") << QSize(431, 469) << false;
+    QTest::newRow("431 x 470") << QSize(431, 470) << true;
+}
+
+void TestApp::ecranTropPetit() {
+    QFETCH(QSize, ecran);
+    QFETCH(bool, ouverte);
+    A->Demarre(ecran);
+    if (ouverte) {
+        QVERIFY(Attend());
+        QVERIFY(Rep.Questions.empty());
+        QVERIFY(A->Fenetre().isVisible());
+        return;
+    }
+    QCOMPARE(Rep.Questions.size(), size_t(1));
+    QVERIFY(Rep.Questions[0].message.endsWith(QStringLiteral("The screen size is too small.")));
+    QCOMPARE(Rep.Questions[0].action, Localisation::Btn_Quit());
+    QCOMPARE(Rep.Questions[0].icone, int16_t(3));
+    QVERIFY(!A->Fenetre().isVisible());
+    QVERIFY(Fncts::DossierPref.isEmpty());
+    QVERIFY(!QFile::exists(DossierPref() + QStringLiteral("/Tessorine Prefs.txt")));
+}
+
+void TestApp::rechercheParRaccourciPasMagique() {
+    Demarre();
+    WinMain& w = A->Fenetre();
+    // The Control key itself, pressed or released (the event's modifiers tell the state after
+    // it, as the windowing system gives them).
+    const auto touche = [&w](QEvent::Type type) {
+        QKeyEvent e(type, Qt::Key_Control,
+                    type == QEvent::KeyPress ? Qt::NoModifier : Qt::ControlModifier);
+        QApplication::sendEvent(&w, &e);
+    };
+    touche(QEvent::KeyPress);
+    QVERIFY(w.TouchMagic_P());
+    // Ctrl+F: the Control key of the shortcut is not the magic key...
+    A->Menus().Choisit(Item("OptionsAuto"));
+    QVERIFY(!w.TouchMagic_P());
+    A->Menus().Choisit(Item("OptionsAuto"));
+    QVERIFY(Attend());
+    // ...until it has been released and pressed again.
+    touche(QEvent::KeyRelease);
+    QVERIFY(!w.TouchMagic_P());
+    touche(QEvent::KeyPress);
+    QVERIFY(w.TouchMagic_P());
+    touche(QEvent::KeyRelease);
+}
+
+void TestApp::messageAide() {
+    Demarre();
+    Rep.Reponses = {3};
+    QUrl ouverte;
+    Fncts::DefinitOuvreUrl([&ouverte](const QUrl& u) { ouverte = u; });
+    A->Menus().Choisit(Item("AideAide"));
+    QCOMPARE(Rep.Questions.size(), size_t(1));
+    const QStringList lignes = Rep.Questions[0].message.split(u'\r');
+    QCOMPARE(lignes.size(), 4);
+    QCOMPARE(lignes[0], QStringLiteral("L'aide n'est pas disponible pour Tessorine."));
+    QCOMPARE(lignes[1], QStringLiteral("Veuillez lire “À propos de Tessorine”."));
+    QCOMPARE(lignes[2], QStringLiteral(" "));
+    QVERIFY(
+        lignes[3].startsWith(QStringLiteral("Cette version a été compilée pour Linux 64-bit (")));
+    QCOMPARE(Rep.Questions[0].action, Localisation::Btn_LireAbout());
+    QVERIFY(ouverte.toString().endsWith(QStringLiteral("/Tessorine_FAQ.html")));
+    // "Lire À propos" shows the about window.
+    Rep.Reponses = {1};
+    A->Menus().Choisit(Item("AideAide"));
+    QCOMPARE(Apropos, 2); // the first start's, then this one
+}
+
+int main(int argc, char** argv) {
+    // A home of its own: the preferences folder and the automatic save are written there.
+    QTemporaryDir maison;
+    qputenv("HOME", maison.path().toUtf8());
+    qputenv("XDG_DATA_HOME", (maison.path() + QStringLiteral("/share")).toUtf8());
+    qputenv("XDG_CONFIG_HOME", (maison.path() + QStringLiteral("/config")).toUtf8());
+    QApplication application(argc, argv);
+    TestApp test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "TestApp.moc"

@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# The real game under X (Xvfb) as a player uses it: a first start with an empty home, numbers
+# clicked onto the board, the window closed with its close button (two passes), the automatic
+# save and the preferences file checked on disk; then a second start that must bring the game
+# back. Usage: tools/bout-en-bout.sh path/to/tessorine   (DISPLAY set, e.g. under xvfb-run -a)
+set -euo pipefail
+jeu=$(realpath "$1")
+outils=$(dirname "$(realpath "$0")")
+maison=$(mktemp -d)
+trap 'rm -rf "$maison"' EXIT
+export HOME="$maison" XDG_DATA_HOME="$maison/.local/share" XDG_CONFIG_HOME="$maison/.config"
+export QT_QPA_PLATFORM=xcb
+dossier="$XDG_DATA_HOME/fr.tessorine.Tessorine Datas"
+sauve="$dossier/Tessorine SauveAuto.tessorine"
+prefs="$dossier/Tessorine Prefs.txt"
+
+echec() { echo "ÉCHEC : $*" >&2; exit 1; }
+
+attend_fenetre() { # name, seconds -> window id
+    local i
+    for ((i = 0; i < $2 * 10; i++)); do
+        local id
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1 || true)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
+attend_fin() { # pid, seconds
+    local i
+    for ((i = 0; i < $2 * 10; i++)); do
+        kill -0 "$1" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Closes the about window or the donation prompt shown at the end of start-up (Ok is its
+# default button).
+ferme_apropos() {
+    local id
+    id=$(attend_fenetre "À propos de Tessorine" 10) || echec "pas de fenêtre « À propos » au démarrage"
+    # No window manager under Xvfb: the focus is given by hand.
+    xdotool windowfocus --sync "$id" 2>/dev/null || true
+    xdotool key Return
+    sleep 0.5
+}
+
+# Clicks the cell (row, column) of a 6 x 6 board: the canvas is 20 px from the content's left
+# and 14 from its top, and its cells are 55 px; the menu bar stands above the 410 px content.
+clique_case() {
+    local id=$1 l=$2 c=$3
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    local barre=$((HEIGHT - 410))
+    xdotool mousemove --window "$id" $((20 + c * 55 + 27)) $((barre + 14 + l * 55 + 27)) click 1
+    sleep 0.3
+}
+
+"$jeu" >"$maison/sortie1.txt" 2>&1 &
+pid=$!
+ferme_apropos
+fen=$(attend_fenetre "Jeu Cavalier 6x6 cases" 10) || echec "la fenêtre de jeu ne s'ouvre pas"
+xdotool windowfocus --sync "$fen" 2>/dev/null || true
+# A knight's path: 1 to 4.
+clique_case "$fen" 0 0
+clique_case "$fen" 1 2
+clique_case "$fen" 2 4
+clique_case "$fen" 4 5
+python3 "$outils/ferme-fenetre.py" "$fen"
+attend_fin "$pid" 10 || { kill "$pid"; echec "le jeu ne se ferme pas avec la case de fermeture"; }
+
+[ -f "$sauve" ] || echec "pas de sauvegarde automatique"
+[ -f "$prefs" ] || echec "pas de fichier de préférences"
+[ "$(head -1 "$sauve" | tr -d '\r')" = 3 ] || echec "mode de jeu sauvegardé : $(head -1 "$sauve")"
+ligne1=$(sed -n 2p "$sauve" | tr -d '\r')
+ligne2=$(sed -n 3p "$sauve" | tr -d '\r')
+[ "$ligne1" = $'1\t0\t0\t0\t0\t0\t0\t0\t0\t0\t@' ] || echec "ligne 1 de la grille : $ligne1"
+[ "$ligne2" = $'0\t0\t2\t0\t0\t0\t0\t0\t0\t0\t@' ] || echec "ligne 2 de la grille : $ligne2"
+[ "$(wc -l <"$prefs")" -eq 15 ] || echec "le fichier de préférences n'a pas 15 lignes"
+grep -q '^Date Launch :@: ' "$prefs" || echec "pas de « Date Launch » dans les préférences"
+cp "$sauve" "$maison/premiere.tessorine"
+
+# Second start: the donation prompt, then the same game, which the next close saves again.
+"$jeu" >"$maison/sortie2.txt" 2>&1 &
+pid=$!
+ferme_apropos
+fen=$(attend_fenetre "Jeu Cavalier 6x6 cases" 10) || echec "la fenêtre de jeu ne se rouvre pas"
+python3 "$outils/ferme-fenetre.py" "$fen"
+attend_fin "$pid" 10 || true
+if kill -0 "$pid" 2>/dev/null; then
+    # The game came back modified: the unsaved-game question may be up. Not asked here: the
+    # automatic save has already cleared the flag; anything else is a fault.
+    kill "$pid"
+    echec "le jeu ne se ferme pas au second lancement"
+fi
+cmp -s "$sauve" "$maison/premiere.tessorine" || echec "la partie n'est pas revenue au second lancement"
+echo "Bout en bout : 1 passed, 0 failed"
