@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -95,7 +96,8 @@ WinInfos::WinInfos(Reglages& reglages, QWidget* parent) : QDialog(parent), R(reg
     setWindowTitle(Localisation::Menu_AppleApropos());
     setModal(true);
     setFixedSize(Largeur, Hauteur);
-    QPalette fond = palette();
+    // White with black texts whatever the system's colours (see ModeSombre for the badge).
+    QPalette fond = style()->standardPalette();
     fond.setColor(QPalette::Window, Qt::white);
     setPalette(fond);
     setAutoFillBackground(true);

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QSlider>
+#include <QStyle>
 #include <chrono>
 
 #include "CanevasSimple.h"
@@ -103,7 +104,9 @@ WinPrefs::WinPrefs(Reglages& reglages, HotePrefs& hote, QWidget* parent)
                    Qt::WindowCloseButtonHint);
     setWindowTitle(Localisation::WinPref_Title());
     setFixedSize(Largeur, Hauteur);
-    QPalette fond = palette();
+    // The window is white with black texts whatever the system's colours: the light palette of
+    // the style keeps its controls readable on it in dark mode too.
+    QPalette fond = style()->standardPalette();
     fond.setColor(QPalette::Window, Qt::white);
     setPalette(fond);
     setAutoFillBackground(true);
@@ -152,7 +155,9 @@ WinPrefs::WinPrefs(Reglages& reglages, HotePrefs& hote, QWidget* parent)
     EditFieldTpsCalcul->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QPalette champ = EditFieldTpsCalcul->palette();
     champ.setColor(QPalette::Base, Qt::white);
-    champ.setColor(QPalette::Text, Qt::black);
+    // Disabled (help levels 0 to 2), the field keeps the style's grey text.
+    for (const auto groupe : {QPalette::Active, QPalette::Inactive})
+        champ.setColor(groupe, QPalette::Text, Qt::black);
     EditFieldTpsCalcul->setPalette(champ);
     EditFieldTpsCalcul->installEventFilter(this);
 
@@ -181,8 +186,13 @@ WinPrefs::WinPrefs(Reglages& reglages, HotePrefs& hote, QWidget* parent)
         RadioButtAide[3], EditFieldTpsCalcul, Canvas[5],        Canvas[4],        Canvas[3],
         Canvas[1],        Canvas[2],          Canvas[0],        CheckBoxAffNbDir, CheckBoxAutoUpdt,
         LabBlockUI};
-    for (qsizetype i = 1; i < ordre.size(); ++i)
-        setTabOrder(ordre[i - 1], ordre[i]);
+    // Controls that take no focus keep their place in the list but cannot be chained.
+    QWidget* precedent = nullptr;
+    for (QWidget* c : ordre) {
+        if (c->focusPolicy() == Qt::NoFocus) continue;
+        if (precedent != nullptr) setTabOrder(precedent, c);
+        precedent = c;
+    }
 
     // What every change sets whatever its origin, for the designed states.
     SliderVol->setToolTip(QString::number(SliderVol->value()));
