@@ -304,5 +304,6 @@ void WinInfos::closeEvent(QCloseEvent* event) {
         return;
     }
     Fncts::DrapMenu = DrapMenuTemp;
+    // The window helpers' hook for a window closing for good comes here once they are merged.
     QDialog::closeEvent(event); // hides the window and ends its modal loop
 }

@@ -409,5 +409,6 @@ void WinPrefs::closeEvent(QCloseEvent* event) {
         return;
     }
     Hote.CocheApplePrefs(false);
+    // The window helpers' hook for a window closing for good comes here once they are merged.
     event->accept();
 }

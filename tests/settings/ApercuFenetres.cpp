@@ -3,6 +3,8 @@
 //     xvfb-run -a build/tests/settings/apercu_fenetres /tmp
 #include <QApplication>
 #include <QDir>
+#include <QScrollBar>
+#include <QTextEdit>
 #include <QTimer>
 #include <cstdio>
 
@@ -47,6 +49,10 @@ int main(int argc, char** argv) {
     {
         WinInfos infos(r);
         ok &= Sauve(infos, dossier, QStringLiteral("apercu_infos.png"));
+        // The end of the text: the licence notice.
+        auto* zone = infos.findChild<QTextEdit*>(QStringLiteral("TexteInfo"));
+        zone->verticalScrollBar()->setValue(zone->verticalScrollBar()->maximum());
+        ok &= Sauve(infos, dossier, QStringLiteral("apercu_infos_fin.png"));
         infos.FermeFentr();
     }
     {
