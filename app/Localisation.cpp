@@ -138,7 +138,7 @@ QString InfosTexte() {
         QStringLiteral("Bon jeu !"),
         QStringLiteral(" "),
         QStringLiteral("Cordialement,"),
-        QStringLiteral("Claire Morvan et Julien Arnaud."),
+        QStringLiteral("L'équipe Tessorine et ses contributeurs."),
         QStringLiteral(" "),
         QStringLiteral("Toutes les suggestions sont les bienvenues."),
         QStringLiteral("Si vous remarquez des dysfonctionnements, merci de nous le faire savoir. "),
@@ -150,8 +150,8 @@ QString InfosTexte() {
                        "de données suite à l'utilisation de ce logiciel."),
         QStringLiteral(" "),
         QStringLiteral(" "),
-        QStringLiteral("Merci aux membres du forum « Casse-tête et Cie » pour leurs tests, et tout "
-                       "particulièrement à Amandine, Bertrand, Chloé, Denis et Hélène."),
+        QStringLiteral("Merci à toutes celles et à tous ceux qui ont testé ce programme et nous "
+                       "ont fait part de leurs remarques."),
     };
     Q_ASSERT(lignes.size() == 30);
     return lignes.join(u'\n');

@@ -173,7 +173,12 @@ class TestLocalisation : public QObject {
             QStringLiteral(
                 "Le but du jeu est de remplir le carr\u00E9, de 1 \u00E0 100 (ou 1 \u00E0 36)."));
         QCOMPARE(lignes[19], QStringLiteral("Cordialement,"));
-        QVERIFY(lignes[20].contains(QStringLiteral(" et ")) && lignes[20].endsWith(u'.'));
+        // Roles are credited, not persons.
+        QCOMPARE(lignes[20], QStringLiteral("L'\u00E9quipe Tessorine et ses contributeurs."));
+        QCOMPARE(lignes[29],
+                 QStringLiteral("Merci \u00E0 toutes celles et \u00E0 tous ceux qui ont "
+                                "test\u00E9 ce programme et nous ont fait part de leurs "
+                                "remarques."));
         QCOMPARE(lignes[23],
                  QStringLiteral(
                      "Si vous remarquez des dysfonctionnements, merci de nous le faire savoir. "));

@@ -1,0 +1,414 @@
+#include "WinPrefs.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QSlider>
+#include <QStyle>
+#include <chrono>
+
+#include "CanevasSimple.h"
+#include "Fncts.h"
+#include "HotePrefs.h"
+#include "Localisation.h"
+#include "Reglages.h"
+#include "Sons.h"
+
+namespace {
+
+constexpr int Largeur = 236;
+constexpr int Hauteur = 285;
+// The layout was drawn where a point is a pixel: the system font at 13 pixels fits its heights.
+constexpr int PoliceFenetrePx = 13;
+
+const QString ErreurAuteurs = QStringLiteral("Error ! Please contact the authors.\n");
+
+// The hint colours of the previews, in the order of the canvases 1a, 2a, 2b, 3a, 3b, 3c.
+constexpr std::array<QRgb, 6> CouleursApercus{0x0000FF, 0x0000FF, 0xFF8000,
+                                              0x0000FF, 0xFF8000, 0x5FB806};
+const std::array<QRect, 6> CadresApercus{QRect(66, 98, 16, 16),  QRect(44, 120, 16, 16),
+                                         QRect(66, 120, 16, 16), QRect(22, 142, 16, 16),
+                                         QRect(44, 142, 16, 16), QRect(66, 142, 16, 16)};
+const std::array<const char*, 6> NomsApercus{"Canvas1a", "Canvas2a", "Canvas2b",
+                                             "Canvas3a", "Canvas3b", "Canvas3c"};
+
+QString Oui(bool b) {
+    return b ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+// The number at the start of the text (the field's mask lets only digits in), kept to 16 bits
+// as the preferences file keeps its numbers.
+uint16_t NombreDebut(const QString& texte) {
+    int64_t n = 0;
+    for (const QChar c : texte) {
+        if (c < u'0' || c > u'9') break;
+        n = n * 10 + (c.unicode() - u'0');
+        if (n > INT32_MAX) n = INT32_MAX; // a 32-bit integer before it is kept to 16 bits
+    }
+    return static_cast<uint16_t>(static_cast<int32_t>(n));
+}
+
+QLabel* Etiquette(QWidget* parent, const char* nom, const QRect& cadre, const QString& texte) {
+    auto* etiquette = new QLabel(texte, parent);
+    etiquette->setObjectName(QString::fromLatin1(nom));
+    etiquette->setGeometry(cadre);
+    QPalette palette = etiquette->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    etiquette->setPalette(palette);
+    return etiquette;
+}
+
+QSlider* Curseur(QWidget* parent, const char* nom, const QRect& cadre, int mini, int maxi) {
+    auto* curseur = new QSlider(Qt::Horizontal, parent);
+    curseur->setObjectName(QString::fromLatin1(nom));
+    curseur->setGeometry(cadre);
+    curseur->setRange(mini, maxi);
+    curseur->setSingleStep(1);
+    curseur->setPageStep(20);
+    curseur->setTracking(true);
+    curseur->setValue(40);
+    return curseur;
+}
+
+template <class Bouton>
+Bouton* Case(QWidget* parent, const char* nom, const QRect& cadre, const QString& texte,
+             bool coche) {
+    auto* bouton = new Bouton(texte, parent);
+    bouton->setObjectName(QString::fromLatin1(nom));
+    bouton->setGeometry(cadre);
+    bouton->setChecked(coche);
+    QPalette palette = bouton->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    palette.setColor(QPalette::ButtonText, Qt::black);
+    bouton->setPalette(palette);
+    return bouton;
+}
+
+QString InfoBulleOpacite(int valeur) {
+    return QString::number(qRound(valeur * 100.0 / 255.0)) + u'%';
+}
+
+} // namespace
+
+WinPrefs::WinPrefs(Reglages& reglages, HotePrefs& hote, QWidget* parent)
+    : QWidget(parent), R(reglages), Hote(hote) {
+    setObjectName(QStringLiteral("WinPrefs"));
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowTitle(Localisation::WinPref_Title());
+    setFixedSize(Largeur, Hauteur);
+    // The window is white with black texts whatever the system's colours: the light palette of
+    // the style keeps its controls readable on it in dark mode too.
+    QPalette fond = style()->standardPalette();
+    fond.setColor(QPalette::Window, Qt::white);
+    setPalette(fond);
+    setAutoFillBackground(true);
+    QFont police = QApplication::font();
+    police.setPixelSize(PoliceFenetrePx);
+    setFont(police);
+
+    // The controls in their designed states, before any handler is connected: these states are
+    // what the window shows until the preferences are loaded, not changes to check.
+    StaticTextVol = Etiquette(this, "StaticTextVol", QRect(20, 14, 80, 20),
+                              Localisation::WinPref_StaticTextVol());
+    SliderVol = Curseur(this, "SliderVol", QRect(110, 14, 106, 23), 0, 100);
+    StaticTextTransp = Etiquette(this, "StaticTextTransp", QRect(20, 38, 80, 20),
+                                 Localisation::WinPref_StaticTextTransp());
+    SliderTransp = Curseur(this, "SliderTransp", QRect(110, 38, 106, 23), 20, 255);
+    StaticTextAide = Etiquette(this, "StaticTextAide", QRect(20, 73, 64, 20),
+                               Localisation::WinPref_StaticTextAide());
+
+    const std::array<QString, 4> niveaux{
+        Localisation::WinPref_RadioButtAide0(), Localisation::WinPref_RadioButtAide1(),
+        Localisation::WinPref_RadioButtAide2(), Localisation::WinPref_RadioButtAide3()};
+    GroupeAide = new QButtonGroup(this);
+    for (int i = 0; i < 4; ++i) {
+        const QByteArray nom = "RadioButtAide" + QByteArray::number(i);
+        RadioButtAide[size_t(i)] = Case<QRadioButton>(
+            this, nom.constData(), QRect(86, 73 + 22 * i, 130, 20), niveaux[size_t(i)], i == 0);
+        GroupeAide->addButton(RadioButtAide[size_t(i)], i);
+    }
+
+    for (size_t i = 0; i < Canvas.size(); ++i) {
+        const QRgb couleur = CouleursApercus[i];
+        Canvas[i] = new CanevasSimple(this, CadresApercus[i], [this, couleur](QPainter& p) {
+            p.drawImage(QPointF(0, 0), DessPtitCarre(couleur));
+        });
+        Canvas[i]->setObjectName(QString::fromLatin1(NomsApercus[i]));
+    }
+
+    EditFieldTpsCalcul = new QLineEdit(QStringLiteral("120"), this);
+    EditFieldTpsCalcul->setObjectName(QStringLiteral("EditFieldTpsCalcul"));
+    EditFieldTpsCalcul->setGeometry(26, 162, 42, 22);
+    EditFieldTpsCalcul->setToolTip(Localisation::EditFieldTpsCalcul_HT());
+    // Four digits at most, digits only: 0 to 9999.
+    EditFieldTpsCalcul->setMaxLength(4);
+    EditFieldTpsCalcul->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]{0,4}")), EditFieldTpsCalcul));
+    EditFieldTpsCalcul->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QPalette champ = EditFieldTpsCalcul->palette();
+    champ.setColor(QPalette::Base, Qt::white);
+    // Disabled (help levels 0 to 2), the field keeps the style's grey text.
+    for (const auto groupe : {QPalette::Active, QPalette::Inactive})
+        champ.setColor(groupe, QPalette::Text, Qt::black);
+    EditFieldTpsCalcul->setPalette(champ);
+    EditFieldTpsCalcul->installEventFilter(this);
+
+    CheckBoxAffNbDir = Case<QCheckBox>(this, "CheckBoxAffNbDir", QRect(86, 163, 130, 20),
+                                       Localisation::WinPref_CheckBoxAffNbDir(), true);
+    CheckBoxSauvPart = Case<QCheckBox>(this, "CheckBoxSauvPart", QRect(20, 201, 196, 20),
+                                       Localisation::WinPref_CheckBoxSauvPart(), true);
+    CheckBoxDiagAlert = Case<QCheckBox>(this, "CheckBoxDiagAlert", QRect(20, 223, 196, 20),
+                                        Localisation::WinPref_CheckBoxDiagAlert(), false);
+    CheckBoxAutoUpdt = Case<QCheckBox>(this, "CheckBoxAutoUpdt", QRect(20, 245, 196, 20),
+                                       Localisation::WinPref_ChBoxAutoUpdt(), false);
+
+    // The busy overlay's label: hidden, and in this program never shown.
+    LabBlockUI = new QLabel(QStringLiteral("UI"), this);
+    LabBlockUI->setObjectName(QStringLiteral("LabBlockUI"));
+    LabBlockUI->setGeometry(0, 0, 16, 16);
+    LabBlockUI->setAlignment(Qt::AlignCenter);
+    QPalette rouge = LabBlockUI->palette();
+    rouge.setColor(QPalette::WindowText, QColor(0xFF0000));
+    LabBlockUI->setPalette(rouge);
+    LabBlockUI->hide();
+
+    const QList<QWidget*> ordre{
+        SliderVol,        StaticTextVol,      StaticTextAide,   CheckBoxSauvPart, CheckBoxDiagAlert,
+        RadioButtAide[0], RadioButtAide[1],   RadioButtAide[2], SliderTransp,     StaticTextTransp,
+        RadioButtAide[3], EditFieldTpsCalcul, Canvas[5],        Canvas[4],        Canvas[3],
+        Canvas[1],        Canvas[2],          Canvas[0],        CheckBoxAffNbDir, CheckBoxAutoUpdt,
+        LabBlockUI};
+    // Controls that take no focus keep their place in the list but cannot be chained.
+    QWidget* precedent = nullptr;
+    for (QWidget* c : ordre) {
+        if (c->focusPolicy() == Qt::NoFocus) continue;
+        if (precedent != nullptr) setTabOrder(precedent, c);
+        precedent = c;
+    }
+
+    // What every change sets whatever its origin, for the designed states.
+    SliderVol->setToolTip(QString::number(SliderVol->value()));
+    SliderTransp->setToolTip(InfoBulleOpacite(SliderTransp->value()));
+    EditFieldTpsCalcul->setEnabled(false);
+
+    connect(SliderVol, &QSlider::valueChanged, this, &WinPrefs::SliderVol_ValueChanged);
+    connect(SliderTransp, &QSlider::valueChanged, this, &WinPrefs::SliderTransp_ValueChanged);
+    // Only the button that becomes selected is handled.
+    connect(GroupeAide, &QButtonGroup::idToggled, this, [this](int id, bool coche) {
+        if (coche) RadioButtAide_Action(id);
+    });
+    connect(EditFieldTpsCalcul, &QLineEdit::textChanged, this,
+            &WinPrefs::EditFieldTpsCalcul_TextChanged);
+    connect(CheckBoxAffNbDir, &QCheckBox::toggled, this, &WinPrefs::CheckBoxAffNbDir_Action);
+    connect(CheckBoxSauvPart, &QCheckBox::toggled, this, &WinPrefs::CheckBoxSauvPart_Action);
+    connect(CheckBoxDiagAlert, &QCheckBox::toggled, this, &WinPrefs::CheckBoxDiagAlert_Action);
+    connect(CheckBoxAutoUpdt, &QCheckBox::toggled, this, &WinPrefs::CheckBoxAutoUpdt_Action);
+
+    Event_Opening();
+}
+
+void WinPrefs::Event_Opening() {
+    // Sliders stand 2 pixels lower than drawn, as in every window of the program. This stands in
+    // for the shared control adjustment of the window helpers until they are merged here; the
+    // busy overlay's twin label is theirs to make as well.
+    for (QSlider* curseur : findChildren<QSlider*>(Qt::FindDirectChildrenOnly))
+        curseur->move(curseur->x(), curseur->y() + 2);
+    Hote.CocheApplePrefs(true);
+}
+
+void WinPrefs::ValeursDepart() {
+    hide();
+    Hote.CocheApplePrefs(false);
+    SliderVol->setValue(60);
+    SliderTransp->setValue(60);
+    RadioButtAide[1]->setChecked(true);
+}
+
+void WinPrefs::DefinitControles(const Reglages& r) {
+    EditFieldTpsCalcul->setText(QString::number(r.TpsCalcul.load()));
+    CheckBoxAffNbDir->setChecked(r.AffNbDir.load());
+    SliderVol->setValue(r.VolSons);
+    SliderTransp->setValue(255 - r.Transp.load());
+    const uint8_t aide = r.Aide.load();
+    if (aide < RadioButtAide.size()) RadioButtAide[aide]->setChecked(true);
+    CheckBoxSauvPart->setChecked(r.SauvPart);
+    CheckBoxDiagAlert->setChecked(r.DiagAlert);
+    CheckBoxAutoUpdt->setChecked(r.AutoCheckUpdt);
+}
+
+void WinPrefs::Montre() {
+    show();
+    raise();
+    Hote.CocheApplePrefs(true);
+}
+
+QImage WinPrefs::DessPtitCarre(QRgb couleur) const {
+    const int w = Canvas[0]->width();
+    const int h = Canvas[0]->height();
+    // Drawn at the screen's resolution so that the small rounded corners stay crisp.
+    const qreal dpr = devicePixelRatioF();
+    QImage image(qCeil(w * dpr), qCeil(h * dpr), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor::fromRgb(couleur));
+    // The same opacity as the board's translucent hint fills.
+    p.setOpacity((255 - R.Transp.load()) / 255.0);
+    // Corner arcs a third of the side across: radii of a sixth.
+    p.drawRoundedRect(QRectF(0, 0, w, h), w / 6.0, h / 6.0);
+    return image;
+}
+
+void WinPrefs::RafraichPtitCarre() {
+    for (CanevasSimple* c : Canvas)
+        c->update();
+}
+
+void WinPrefs::VerifieChargement(bool egaux, const QString& nom, const QString& reglage,
+                                 const QString& controle) {
+    if (egaux) return;
+    Fncts::AlerteDev(ErreurAuteurs + nom + QStringLiteral(" = ") + reglage +
+                     QStringLiteral(" \u2260 ") + controle);
+}
+
+void WinPrefs::SliderVol_ValueChanged(int valeur) {
+    if (Fncts::AinitProg)
+        R.VolSons = static_cast<uint8_t>(valeur);
+    else
+        VerifieChargement(R.VolSons == valeur, QStringLiteral("VolSons"),
+                          QString::number(R.VolSons), QString::number(valeur));
+    SliderVol->setToolTip(QString::number(valeur));
+    Sons::DefinitVolume(valeur);
+}
+
+void WinPrefs::SliderTransp_ValueChanged(int valeur) {
+    SliderTransp->setToolTip(InfoBulleOpacite(valeur));
+    if (!Fncts::AinitProg) {
+        VerifieChargement(R.Transp.load() == 255 - valeur, QStringLiteral("Transp"),
+                          QString::number(R.Transp.load()), QString::number(255 - valeur));
+        return;
+    }
+    R.Transp.store(static_cast<uint8_t>(255 - valeur));
+    RafraichPtitCarre();
+    // Without hints the board shows no fill: nothing to redraw.
+    if (!Hote.RechEnCours() && GroupeAide->checkedId() != 0) Hote.RedessinePlateau(R.Aide.load());
+}
+
+void WinPrefs::RadioButtAide_Action(int index) {
+    EditFieldTpsCalcul->setEnabled(index == 3);
+    if (!Fncts::AinitProg) {
+        VerifieChargement(R.Aide.load() == index, QStringLiteral("Aide"),
+                          QString::number(R.Aide.load()), QString::number(index));
+        return;
+    }
+    R.Aide.store(static_cast<uint8_t>(index));
+    if (!Hote.RechEnCours()) Hote.RedessinePlateau(R.Aide.load());
+}
+
+void WinPrefs::EditFieldTpsCalcul_TextChanged(const QString& texte) {
+    if (!Fncts::AinitProg) {
+        VerifieChargement(R.TpsCalcul.load() == NombreDebut(texte), QStringLiteral("TpsCalcul"),
+                          QString::number(R.TpsCalcul.load()), texte);
+        return;
+    }
+    if (texte.isEmpty()) {
+        // Raises this handler again, which stores the 0.
+        EditFieldTpsCalcul->setText(QStringLiteral("0"));
+        return;
+    }
+    R.TpsCalcul.store(NombreDebut(texte));
+}
+
+void WinPrefs::CheckBoxAffNbDir_Action(bool valeur) {
+    if (!Fncts::AinitProg) {
+        VerifieChargement(R.AffNbDir.load() == valeur, QStringLiteral("AffNbDir"),
+                          Oui(R.AffNbDir.load()), Oui(valeur));
+        return;
+    }
+    R.AffNbDir.store(valeur);
+    if (!Hote.RechEnCours()) Hote.RedessinePlateau(R.Aide.load());
+}
+
+void WinPrefs::CheckBoxSauvPart_Action(bool valeur) {
+    if (Fncts::AinitProg)
+        R.SauvPart = valeur;
+    else
+        VerifieChargement(R.SauvPart == valeur, QStringLiteral("SauvPart"), Oui(R.SauvPart),
+                          Oui(valeur));
+}
+
+void WinPrefs::CheckBoxDiagAlert_Action(bool valeur) {
+    if (Fncts::AinitProg)
+        R.DiagAlert = valeur;
+    else
+        VerifieChargement(R.DiagAlert == valeur, QStringLiteral("DiagAlert"), Oui(R.DiagAlert),
+                          Oui(valeur));
+}
+
+void WinPrefs::CheckBoxAutoUpdt_Action(bool valeur) {
+    if (Fncts::AinitProg)
+        R.AutoCheckUpdt = valeur;
+    else
+        VerifieChargement(R.AutoCheckUpdt == valeur, QStringLiteral("AutoCheckUpdt"),
+                          Oui(R.AutoCheckUpdt), Oui(valeur));
+}
+
+bool WinPrefs::EchapRecherche(int touche) {
+    if (touche != Qt::Key_Escape) return false;
+    if (!Hote.RechEnCours()) return true;
+    // The sound of the stop overlaps the wait for the worker; what is left of it is then waited
+    // for, so that the next sound does not cut it.
+    const auto debut = std::chrono::steady_clock::now();
+    const int duree = Sons::LanceT(Sons::Zoum());
+    Hote.ArreteRecherche();
+    const auto ecoule = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - debut);
+    if (duree > ecoule.count()) Sons::Attend(duree - static_cast<int>(ecoule.count()));
+    return true;
+}
+
+void WinPrefs::keyPressEvent(QKeyEvent* event) {
+    EchapRecherche(event->key());
+    // Keys no control took are swallowed; Tab still moves the focus.
+    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
+        event->ignore();
+    else
+        event->accept();
+}
+
+bool WinPrefs::eventFilter(QObject* objet, QEvent* event) {
+    if (objet == EditFieldTpsCalcul && event->type() == QEvent::KeyPress) {
+        // Escape is the field's to swallow; every other key goes to the field.
+        if (EchapRecherche(static_cast<QKeyEvent*>(event)->key())) return true;
+    }
+    return QWidget::eventFilter(objet, event);
+}
+
+void WinPrefs::closeEvent(QCloseEvent* event) {
+    if (!Hote.AppliQuitte()) {
+        // The close box only hides: the window keeps its state and position for the next show.
+        hide();
+        Hote.CocheApplePrefs(false);
+        event->ignore();
+        return;
+    }
+    if (!Hote.DrapOkQuit()) {
+        // The main window's closing sequence decides; it closes this window once confirmed.
+        Hote.ArmeTimerQuit();
+        event->ignore();
+        return;
+    }
+    Hote.CocheApplePrefs(false);
+    // The window helpers' hook for a window closing for good comes here once they are merged.
+    event->accept();
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+
+#include "ControlesPrefs.h"
+
+class CanevasSimple;
+class HotePrefs;
+class QButtonGroup;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QSlider;
+class Reglages;
+
+// The floating preferences window: one for the whole run, created hidden at start and then only
+// shown and hidden. While start-up runs (Fncts::AinitProg false) its change handlers only check
+// that each control agrees with its setting; afterwards they write the setting and refresh what
+// depends on it.
+class WinPrefs : public QWidget, public ControlesPrefs {
+  public:
+    WinPrefs(Reglages& reglages, HotePrefs& hote, QWidget* parent = nullptr);
+
+    // ControlesPrefs
+    void ValeursDepart() override;
+    void DefinitControles(const Reglages& r) override;
+    void Montre() override;
+    QWidget& Fenetre() override { return *this; }
+
+    // The preview picture of one hint colour at the present opacity (Transp): a rounded square
+    // of the canvases' size whose opacity is (255 - Transp) / 255.
+    QImage DessPtitCarre(QRgb couleur) const;
+    // Asks the six preview squares to repaint.
+    void RafraichPtitCarre();
+
+    // The handlers, public so that a test can name what it drives.
+    void SliderVol_ValueChanged(int valeur);
+    void SliderTransp_ValueChanged(int valeur);
+    void RadioButtAide_Action(int index);
+    void EditFieldTpsCalcul_TextChanged(const QString& texte);
+    void CheckBoxAffNbDir_Action(bool valeur);
+    void CheckBoxSauvPart_Action(bool valeur);
+    void CheckBoxDiagAlert_Action(bool valeur);
+    void CheckBoxAutoUpdt_Action(bool valeur);
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* objet, QEvent* event) override;
+
+  private:
+    void Event_Opening();
+    // Escape while a search runs: the search stops under its Zoum sound. True when the key was
+    // Escape.
+    bool EchapRecherche(int touche);
+    // The developer check of a change made while start-up runs.
+    static void VerifieChargement(bool egaux, const QString& nom, const QString& reglage,
+                                  const QString& controle);
+
+    Reglages& R;
+    HotePrefs& Hote;
+
+    QLabel* StaticTextVol = nullptr;
+    QSlider* SliderVol = nullptr;
+    QLabel* StaticTextTransp = nullptr;
+    QSlider* SliderTransp = nullptr;
+    QLabel* StaticTextAide = nullptr;
+    std::array<QRadioButton*, 4> RadioButtAide{};
+    QButtonGroup* GroupeAide = nullptr;
+    std::array<CanevasSimple*, 6> Canvas{}; // 1a, 2a, 2b, 3a, 3b, 3c
+    QLineEdit* EditFieldTpsCalcul = nullptr;
+    QCheckBox* CheckBoxAffNbDir = nullptr;
+    QCheckBox* CheckBoxSauvPart = nullptr;
+    QCheckBox* CheckBoxDiagAlert = nullptr;
+    QCheckBox* CheckBoxAutoUpdt = nullptr;
+    QLabel* LabBlockUI = nullptr;
+};
