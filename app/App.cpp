@@ -19,23 +19,15 @@
 #include "MyDialogBox.h"
 #include "Provisoire.h"
 #include "Sons.h"
+#include "WinInfos.h"
 #include "WinMain.h"
+#include "WinPrefs.h"
 
 namespace {
 
 QString ExtensionPartie() {
     return QStringLiteral(".tessorine");
 }
-
-// PROVISOIRE until the preferences window lands.
-class PrefsProvisoires : public ControlesPrefs {
-  public:
-    void ValeursDepart() override { W.hide(); }
-    void DefinitControles(const Reglages&) override {}
-    void Montre() override { W.show(); }
-    QWidget& Fenetre() override { return W; }
-    QWidget W;
-};
 
 } // namespace
 
@@ -55,7 +47,8 @@ void App::Demarre(QSize ecran) {
     // Saved games dropped on the window open as documents handed over by the system.
     FenetreJeu->setAcceptDrops(true);
     FenetreJeu->installEventFilter(this);
-    PrefsFenetre = std::make_unique<PrefsProvisoires>();
+    // Created hidden at start, then only shown and hidden.
+    PrefsFenetre = std::make_unique<WinPrefs>(R, *this, nullptr);
     ActiveItems();
     FenetreJeu->Event_Opening();
 }
@@ -344,16 +337,7 @@ void App::MontreApropos(bool donation) {
         DoublureApropos(donation);
         return;
     }
-    // PROVISOIRE until the about window lands.
-    const bool menu = Fncts::DrapMenu;
-    Fncts::DrapMenu = false;
-    QMessageBox boite(FenetreJeu.get());
-    boite.setWindowTitle(Localisation::Menu_AppleApropos());
-    boite.setText(QStringLiteral("Tessorine v.") + Identite::VersionCourte());
-    boite.setStandardButtons(QMessageBox::Ok);
-    boite.setDefaultButton(QMessageBox::Ok);
-    boite.exec();
-    Fncts::DrapMenu = menu;
+    WinInfos::Affiche(R, FenetreJeu.get(), donation);
 }
 
 // --- Life cycle ------------------------------------------------------------------------------

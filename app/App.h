@@ -17,6 +17,7 @@ class QAction;
 class QWidget;
 class WinMain;
 class ControlesPrefs;
+class WinPrefs;
 
 // The running program: it owns the settings and the run-time flags, carries out every command
 // of the menu bar, and is the application side of the main window's life cycle. Windows forward
@@ -66,7 +67,7 @@ class App : public QObject, public MenusJeu, public HoteFenetre, public HotePref
 
     WinMain& Fenetre() { return *FenetreJeu; }
     Menubar1& Menus() { return *Barre; }
-    ControlesPrefs& Prefs() { return *PrefsFenetre; }
+    WinPrefs& Prefs() { return *PrefsFenetre; }
 
     // --- MenusJeu ------------------------------------------------------------------------
     void CocheModeJeu(int16_t mode) override;
@@ -108,7 +109,7 @@ class App : public QObject, public MenusJeu, public HoteFenetre, public HotePref
 
     std::unique_ptr<WinMain> FenetreJeu;
     Menubar1* Barre = nullptr;
-    std::unique_ptr<ControlesPrefs> PrefsFenetre;
+    std::unique_ptr<WinPrefs> PrefsFenetre;
     bool OkQuit = false;
     bool QuitteEnCours = false;
     QString DocumentEnAttente;
