@@ -9,6 +9,12 @@
 #include <cstdio>
 #include <thread>
 
+// The build gives the identifier (CMake cache variable TESSORINE_IDENTIFIANT), so that the
+// desktop file, the document type and the preferences folder share one name.
+#ifndef TESSORINE_IDENTIFIANT
+#define TESSORINE_IDENTIFIANT "fr.tessorine.Tessorine"
+#endif
+
 namespace Fncts {
 
 bool DrapMenu = false;
@@ -151,7 +157,7 @@ QString NrmStgEnc(const QString& texte, uint32_t) {
 }
 
 QString IdentifiantAppli() {
-    return QStringLiteral("fr.tessorine.Tessorine");
+    return QStringLiteral(TESSORINE_IDENTIFIANT);
 }
 
 } // namespace Fncts

@@ -3,6 +3,7 @@
 #include "Fncts.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWidget>
@@ -46,8 +47,17 @@ int16_t MontreBoite(const QString& message, const QString& explication, const QS
     boite.setDefaultButton(qobject_cast<QPushButton*>(btnAction));
     if (btnAnnuler != nullptr) boite.setEscapeButton(btnAnnuler);
 
+    // Texts that came from outside (a server's release notes, a file name) are shown as
+    // written: a label left to guess would render anything that looks like HTML, links
+    // included, since QMessageBox opens the links of its explanation.
+    boite.setTextFormat(Qt::PlainText);
     boite.setText(message.isEmpty() ? QStringLiteral(" ") : message);
-    if (!explication.isEmpty()) boite.setInformativeText(explication);
+    if (!explication.isEmpty()) {
+        boite.setInformativeText(explication);
+        if (auto* etiquette =
+                boite.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+            etiquette->setTextFormat(Qt::PlainText);
+    }
 
     boite.exec();
     QAbstractButton* presse = boite.clickedButton();

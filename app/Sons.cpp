@@ -17,6 +17,10 @@
 #include <mutex>
 #include <thread>
 
+#ifndef TESSORINE_RESSOURCES_INSTALLEES
+#define TESSORINE_RESSOURCES_INSTALLEES "../share/tessorine/resources"
+#endif
+
 namespace {
 
 // Added to a sound's length when PlayT waits for its end.
@@ -149,6 +153,10 @@ void Sons::RemetLimiteur() {
 
 QString Sons::DossierRessources() {
     if (QCoreApplication::instance() != nullptr) {
+        // Installed: in the data folder beside the executable's (bin/../share/tessorine/...).
+        const QString installees = QDir(QCoreApplication::applicationDirPath())
+                                       .filePath(QStringLiteral(TESSORINE_RESSOURCES_INSTALLEES));
+        if (QFileInfo(installees).isDir()) return QDir::cleanPath(installees);
         // Beside the executable, or in the build folder above it (the game and the tests live
         // in sub-folders of the build folder, which holds the copy).
         QDir dossier(QCoreApplication::applicationDirPath());

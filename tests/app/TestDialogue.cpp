@@ -2,6 +2,7 @@
 #include "MyDialogBox.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -40,6 +41,8 @@ struct Vue {
     QMessageBox::Icon icone = QMessageBox::NoIcon;
     QStringList boutons;
     QString parDefaut;
+    // Formats of the message and explanation labels (-1 when the label was not found).
+    int formatTexte = -1, formatExplication = -1;
 };
 
 } // namespace
@@ -69,6 +72,10 @@ class TestDialogue : public QObject {
             for (QAbstractButton* b : boite->buttons())
                 vue.boutons << b->text();
             if (boite->defaultButton() != nullptr) vue.parDefaut = boite->defaultButton()->text();
+            if (auto* l = boite->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+                vue.formatTexte = l->textFormat();
+            if (auto* l = boite->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+                vue.formatExplication = l->textFormat();
             if (clic.isEmpty()) {
                 QTest::keyClick(boite, Qt::Key_Escape);
                 return;
@@ -183,6 +190,21 @@ class TestDialogue : public QObject {
         QCOMPARE(vue.explication, QStringLiteral("Explication"));
         QCOMPARE(Fncts::DrapDiagBox, false);
         QCOMPARE(Fncts::DrapMenu, true);
+    }
+
+    void textesVenusDAilleursEnClair() {
+        // Release notes from a server may look like HTML: they are shown as written, and no
+        // link of theirs becomes clickable.
+        Vue vue;
+        const QString notes =
+            QStringLiteral("v.9\n<a href=\"https://x.example\">clic</a> <b>b</b>");
+        QCOMPARE(OuvreEtPresse(QStringLiteral("Ok"), vue, QStringLiteral("<i>m</i>"), notes,
+                               QStringLiteral("Ok"), QString(), QString(), 0),
+                 int16_t(1));
+        QCOMPARE(vue.texte, QStringLiteral("<i>m</i>"));
+        QCOMPARE(vue.explication, notes);
+        QCOMPARE(vue.formatTexte, int(Qt::PlainText));
+        QCOMPARE(vue.formatExplication, int(Qt::PlainText));
     }
 
     void icones_data() {

@@ -1,0 +1,50 @@
+# The program's place on the desktop: the launcher, the saved-game document type and the icons,
+# all named after the one reverse-domain identifier, plus the pictures and sounds it loads.
+include(GNUInstallDirs)
+
+set(TESSORINE_EXECUTABLE tessorine)
+set(bureau_desktop ${CMAKE_CURRENT_BINARY_DIR}/${TESSORINE_IDENTIFIANT}.desktop)
+set(bureau_mime ${CMAKE_CURRENT_BINARY_DIR}/${TESSORINE_IDENTIFIANT}.xml)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/Tessorine.desktop.in ${bureau_desktop} @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/Tessorine-mime.xml.in ${bureau_mime} @ONLY)
+install(FILES ${bureau_desktop} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${bureau_mime} DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
+
+# The icons come as resources/icons/hicolor/<size>/apps/<name>.png. The launcher and the
+# document type ask for the identifier's name, so a size's only picture is installed under it.
+file(GLOB bureau_tailles LIST_DIRECTORIES true CONFIGURE_DEPENDS
+  ${PROJECT_SOURCE_DIR}/resources/icons/hicolor/*)
+foreach(dossier ${bureau_tailles})
+  if(NOT IS_DIRECTORY ${dossier})
+    continue()
+  endif()
+  get_filename_component(taille ${dossier} NAME)
+  file(GLOB images CONFIGURE_DEPENDS ${dossier}/apps/*.png)
+  list(LENGTH images nb)
+  if(nb EQUAL 1)
+    install(FILES ${images} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${taille}/apps
+      RENAME ${TESSORINE_IDENTIFIANT}.png)
+  elseif(nb GREATER 1)
+    install(FILES ${images} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${taille}/apps)
+  endif()
+endforeach()
+
+# Pictures and sounds, found by the program from its own folder (see Sons::DossierRessources).
+set(TESSORINE_DOSSIER_RESSOURCES ${CMAKE_INSTALL_DATADIR}/tessorine/resources)
+file(RELATIVE_PATH TESSORINE_RESSOURCES_INSTALLEES
+  ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_PREFIX}/${TESSORINE_DOSSIER_RESSOURCES})
+file(GLOB bureau_ressources CONFIGURE_DEPENDS
+  ${PROJECT_SOURCE_DIR}/resources/*.png ${PROJECT_SOURCE_DIR}/resources/*.wav)
+install(FILES ${bureau_ressources} DESTINATION ${TESSORINE_DOSSIER_RESSOURCES})
+
+# The executable is defined elsewhere, possibly after this directory: its rule is written once
+# every directory has been read.
+# (The call runs in the top directory, where this directory's variables are not seen.)
+function(tessorine_installe_executable)
+  if(TARGET tessorine)
+    install(TARGETS tessorine RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  else()
+    message(WARNING "No target tessorine: the game itself is not installed")
+  endif()
+endfunction()
+cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL tessorine_installe_executable)
