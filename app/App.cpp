@@ -19,6 +19,7 @@
 #include "MyDialogBox.h"
 #include "Provisoire.h"
 #include "Sons.h"
+#include "VerifMaJ.h"
 #include "WinInfos.h"
 #include "WinMain.h"
 #include "WinPrefs.h"
@@ -47,6 +48,8 @@ void App::Demarre(QSize ecran) {
     // Saved games dropped on the window open as documents handed over by the system.
     FenetreJeu->setAcceptDrops(true);
     FenetreJeu->installEventFilter(this);
+    URLCnctVerMaJ = std::make_unique<VerifMaJ>(FenetreJeu.get());
+    connect(URLCnctVerMaJ.get(), &VerifMaJ::ReponseTraitee, this, [this] { ActiveItems(); });
     // Created hidden at start, then only shown and hidden.
     PrefsFenetre = std::make_unique<WinPrefs>(R, *this, nullptr);
     ActiveItems();
@@ -273,7 +276,7 @@ bool App::AppleDon() {
 }
 
 bool App::AppleVMaJ() {
-    // PROVISOIRE until the update check lands.
+    URLCnctVerMaJ->Envoie(Identite::UrlVersion());
     return true;
 }
 
@@ -362,8 +365,8 @@ void App::PrefsSauver() {
 }
 
 void App::VerifMaJAuDemarrage() {
-    // PROVISOIRE until the update check lands.
-    Fncts::AlertVerAjour = true;
+    URLCnctVerMaJ->DemarrageAuto(DateDuJour, R.DateDerLaunch, R.AutoCheckUpdt,
+                                 Identite::UrlVersion());
 }
 
 void App::Quitte() {

@@ -17,6 +17,7 @@ class QAction;
 class QWidget;
 class WinMain;
 class ControlesPrefs;
+class VerifMaJ;
 class WinPrefs;
 
 // The running program: it owns the settings and the run-time flags, carries out every command
@@ -68,6 +69,7 @@ class App : public QObject, public MenusJeu, public HoteFenetre, public HotePref
     WinMain& Fenetre() { return *FenetreJeu; }
     Menubar1& Menus() { return *Barre; }
     WinPrefs& Prefs() { return *PrefsFenetre; }
+    VerifMaJ& MaJ() { return *URLCnctVerMaJ; }
 
     // --- MenusJeu ------------------------------------------------------------------------
     void CocheModeJeu(int16_t mode) override;
@@ -110,6 +112,8 @@ class App : public QObject, public MenusJeu, public HoteFenetre, public HotePref
     std::unique_ptr<WinMain> FenetreJeu;
     Menubar1* Barre = nullptr;
     std::unique_ptr<WinPrefs> PrefsFenetre;
+    // The update connection and its timer; its dialogs stand over the main window.
+    std::unique_ptr<VerifMaJ> URLCnctVerMaJ;
     bool OkQuit = false;
     bool QuitteEnCours = false;
     QString DocumentEnAttente;

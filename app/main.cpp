@@ -1,8 +1,10 @@
 #include <QApplication>
 
 #include "App.h"
+#include "WinMain.h"
 #include "Fncts.h"
 #include "Identite.h"
+#include "InstanceUnique.h"
 #include "Localisation.h"
 
 // Starts the program; saved games named on the command line open as documents handed over by
@@ -14,10 +16,20 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(Fncts::IdentifiantAppli());
     Localisation::ChargeTraductionsQt();
 
+    // A second launch hands its documents to the program already running, which opens them.
+    const QStringList documents = InstanceUnique::CheminsAbsolus(QApplication::arguments().mid(1));
+    InstanceUnique instance;
+    if (instance.Demarre(documents)) return 0;
+
     App app;
+    QObject::connect(&instance, &InstanceUnique::DocumentRecu, &app,
+                     [&app](const QString& chemin) { app.EvOpDoc(chemin); });
+    QObject::connect(&instance, &InstanceUnique::AutreLancement, &app, [&app] {
+        app.Fenetre().raise();
+        app.Fenetre().activateWindow();
+    });
     app.Demarre();
-    const QStringList arguments = QApplication::arguments().mid(1);
-    for (const QString& document : arguments)
+    for (const QString& document : documents)
         app.EvOpDoc(document);
     return application.exec();
 }

@@ -116,8 +116,6 @@ WinMain::WinMain(Reglages& reglages, Horloge* horloge, QWidget* parent)
 
     UnCoup(TimerFinAffCarre, this, 1, &WinMain::TimerFinAffCarre_Action);
     UnCoup(TimerDebug, this, 1, &WinMain::TimerDebug_Action);
-    TimerVerMaJ.setSingleShot(true);
-    TimerVerMaJ.setInterval(1);
     TimerQuit.setSingleShot(true);
     TimerQuit.setInterval(10);
     connect(&TimerQuit, &QTimer::timeout, this, &WinMain::TimerQuit_Action);

@@ -118,7 +118,6 @@ class WinMain : public QMainWindow, private VueModeJeu {
 
     QTimer TimerFinAffCarre;
     QTimer TimerDebug;
-    QTimer TimerVerMaJ;
     QTimer TimerQuit;
     QTimer TimerFinWMOpen;
     QTimer TimerStTxtTpsRech;
