@@ -185,7 +185,7 @@ QString Ecrit(const ValeursPrefs& v) {
     if (partie.contains(u'\n') || partie.contains(u'\r')) partie.clear();
 
     const QStringList valeurs{
-        v.DateLaunch.isValid() ? v.DateLaunch.toString(FormatDate) : QString(),
+        v.DateLaunch.isValid() ? v.DateLaunch.toLocalTime().toString(FormatDate) : QString(),
         booleen(v.DejaDonne),
         booleen(v.AutoCheckUpdt),
         partie,
