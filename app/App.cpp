@@ -12,25 +12,18 @@
 #include <QScreen>
 
 #include "ControlesPrefs.h"
+#include "FichiersFncts.h"
 #include "Fncts.h"
 #include "Identite.h"
 #include "Localisation.h"
 #include "Menubar1.h"
 #include "MyDialogBox.h"
-#include "Provisoire.h"
+#include "Preferences.h"
 #include "Sons.h"
 #include "VerifMaJ.h"
 #include "WinInfos.h"
 #include "WinMain.h"
 #include "WinPrefs.h"
-
-namespace {
-
-QString ExtensionPartie() {
-    return QStringLiteral(".tessorine");
-}
-
-} // namespace
 
 App::App() = default;
 
@@ -177,7 +170,8 @@ bool App::FichierNouvellePartie() {
 
 bool App::FichierChargerPartie() {
     if (DiagSiPartEnCours(ModifPartie() && R.DiagAlert)) return true;
-    const QString fichier = MyDialogLoad(R.FichPartie, Localisation::Txt_SelectFichier());
+    const QString fichier = Fncts::MyDialogLoad(R.FichPartie, Localisation::Txt_SelectFichier(),
+                                                Fncts::TypeMonApp(), nullptr);
     if (fichier.isEmpty()) return true;
     ApresChargement(FenetreJeu->ChargerPartie(fichier), fichier);
     return true;
@@ -185,7 +179,7 @@ bool App::FichierChargerPartie() {
 
 void App::ApresChargement(bool reussi, const QString& fichier) {
     if (reussi) {
-        R.FichPartie = GetItemMoT_f(fichier, false);
+        R.FichPartie = Fncts::GetItemMoT_f(fichier, false);
         DefinitModifPartie(false);
         Sons::PlayT(Sons::Diapo(), true);
     }
@@ -198,8 +192,9 @@ bool App::FichierSauverPartie() {
 }
 
 bool App::FluxSauvegarde() {
-    const QString fichier = MyDialogSave(R.FichPartie, Localisation::Txt_SelectDossSauv(),
-                                         QStringLiteral("Tessori") + ExtensionPartie());
+    const QString fichier =
+        Fncts::MyDialogSave(R.FichPartie, Localisation::Txt_SelectDossSauv(), Fncts::TypeMonApp(),
+                            QStringLiteral("Tessori") + Fncts::TypeMonApp().Extension, nullptr);
     if (fichier.isEmpty()) return false;
     // The new game is written beside the old one and replaces it only once complete, so the old
     // file is never deleted first; what cannot be replaced is said before anything is written.
@@ -212,7 +207,7 @@ bool App::FluxSauvegarde() {
         return false;
     }
     if (!FenetreJeu->SauverPartie(fichier)) return false;
-    R.FichPartie = GetItemMoT_f(fichier, false);
+    R.FichPartie = Fncts::GetItemMoT_f(fichier, false);
     return true;
 }
 
@@ -294,7 +289,7 @@ bool App::DiagSiPartEnCours(bool demander) {
 }
 
 void App::EvOpDoc(const QString& document) {
-    if (!document.isEmpty()) DocumentEnAttente = GetItemMoT_f(document, false);
+    if (!document.isEmpty()) DocumentEnAttente = Fncts::GetItemMoT_f(document, false);
     if (!Fncts::AinitProg || DocumentEnAttente.isEmpty()) return;
     const QString fichier = DocumentEnAttente;
     DocumentEnAttente.clear();
@@ -304,7 +299,8 @@ void App::EvOpDoc(const QString& document) {
                     QString(), 0, nullptr);
         return;
     }
-    if (Extension_f(fichier).compare(ExtensionPartie(), Qt::CaseInsensitive) != 0) {
+    if (Fncts::Extension_f(fichier).compare(Fncts::TypeMonApp().Extension, Qt::CaseInsensitive) !=
+        0) {
         Fncts::BeepNbT(1);
         return;
     }
@@ -351,17 +347,17 @@ void App::DebutOuverture() {
 }
 
 bool App::DefDossAppDataPref() {
-    return ::DefDossAppDataPref();
+    return Preferences::DefDossAppDataPref();
 }
 
 bool App::PrefsCharger() {
     const QScreen* ecran = QGuiApplication::primaryScreen();
-    return ::PrefsCharger(R, DateDuJour, *FenetreJeu, *PrefsFenetre,
-                          ecran != nullptr ? ecran->geometry() : QRect());
+    return Preferences::PrefsCharger(R, DateDuJour, *FenetreJeu, *PrefsFenetre,
+                                     ecran != nullptr ? ecran->geometry() : QRect());
 }
 
 void App::PrefsSauver() {
-    ::PrefsSauver(R, DateDuJour, *FenetreJeu, *PrefsFenetre);
+    Preferences::PrefsSauver(R, DateDuJour, *FenetreJeu, *PrefsFenetre);
 }
 
 void App::VerifMaJAuDemarrage() {

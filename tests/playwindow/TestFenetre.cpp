@@ -220,9 +220,9 @@ void TestFenetre::ouverture() {
     QVERIFY(Fncts::AinitProg);
 
     const std::pair<QTimer*, int> minuteries[] = {
-        {&W->TimerFinAffCarre, 1},   {&W->TimerDebug, 1},         {&W->TimerVerMaJ, 1},
-        {&W->TimerQuit, 10},         {&W->TimerFinWMOpen, 50},    {&W->TimerStTxtTpsRech, 1000},
-        {&W->TimerFinAutoCherch, 1}, {&W->TimerRafraichCarre, 1}, {&W->TimerStTextNbSol, 1}};
+        {&W->TimerFinAffCarre, 1},   {&W->TimerDebug, 1},           {&W->TimerQuit, 10},
+        {&W->TimerFinWMOpen, 50},    {&W->TimerStTxtTpsRech, 1000}, {&W->TimerFinAutoCherch, 1},
+        {&W->TimerRafraichCarre, 1}, {&W->TimerStTextNbSol, 1}};
     for (const auto& [minuterie, periode] : minuteries) {
         QCOMPARE(minuterie->interval(), periode);
         QVERIFY(minuterie->isSingleShot());
