@@ -409,8 +409,8 @@ char Plateau::Algorithme(int16_t floor, int16_t d, Entourage& e) {
         }
         if (s != 0) continue;
         if (recherche) {
-            // Both flags are read at every step: a relaxed load costs nothing next to a step,
-            // and a stop is then answered at the next step whether or not a frame is due.
+            // The stop flag is read at every step (a relaxed load costs nothing next to a
+            // step), so that a stop is answered at the next step whether or not a frame is due.
             if (!RechEnCours.load(std::memory_order_relaxed)) {
                 s = '?';
             } else if (nombre > record || nombre == nbCases || e.TouchMagic_P()) {

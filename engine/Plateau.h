@@ -58,7 +58,7 @@ class Plateau {
     uint32_t CoulCase = 0;
     int16_t CaseDepart = 0;
     uint32_t NbSol = 0;
-    // -1: no search has shown a number / no replay runs.
+    // -1 when idle: no search runs (the highest number shown), no replay runs.
     int16_t ThrAutRecNbre = -1;
     int16_t AffEnCours = -1;
     int16_t ClicL = 0, ClicC = 0;
