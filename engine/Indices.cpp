@@ -1,5 +1,7 @@
 #include "Indices.h"
 
+#include <array>
+
 #include "Entourage.h"
 #include "Plateau.h"
 
@@ -17,6 +19,11 @@ uint32_t Indices::CouleurIndice(Plateau& p, Entourage& e, int16_t L, int16_t C, 
     if (p.Nombre == p.NbCases - 1) return CoulIndiceVert;
 
     const int16_t nombre = p.Nombre, cl = p.CL, cc = p.CC;
+    // The trial writes directions from Nombre upward, and DirNbre(Nombre) may be the resume
+    // point of a suspended full search: every one of them goes back as it was.
+    std::array<int16_t, 101> chemin;
+    for (int n = nombre; n <= 100; ++n)
+        chemin[n] = p.DirNbre(n);
     p.Nombre = static_cast<int16_t>(nombre + 1);
     p.CL = L;
     p.CC = C;
@@ -38,7 +45,8 @@ uint32_t Indices::CouleurIndice(Plateau& p, Entourage& e, int16_t L, int16_t C, 
     p.CL = cl;
     p.CC = cc;
     p.InitCarre(false);
-    p.DirNbre(p.Nombre) = -1;
+    for (int n = nombre; n <= 100; ++n)
+        p.DirNbre(n) = chemin[n];
     p.CptNbreDir();
     return s == 'T' ? CoulIndiceVert : (s == 'B' ? CoulIndiceOrange : CoulIndiceBleu);
 }

@@ -377,10 +377,11 @@ char Plateau::Algorithme(int16_t floor, int16_t d, Entourage& e) {
         pas = 0;
     };
 
-    // The deadline only matters to a hint trial; a search does not read the clock.
-    const int64_t echeance = RechEnCours.load(std::memory_order_relaxed)
-                                 ? 0
-                                 : e.Ticks() + static_cast<int64_t>(e.TpsCalcul());
+    // A walk started during a search is a search until it returns, and stops on RechEnCours
+    // alone: ThrAffParam then belongs to an idle display thread. A hint trial stops on
+    // ThrAffParam = -1 or on its deadline; a search does not read the clock.
+    const bool recherche = RechEnCours.load(std::memory_order_relaxed);
+    const int64_t echeance = recherche ? 0 : e.Ticks() + static_cast<int64_t>(e.TpsCalcul());
     char s = 0;
     for (;;) {
         chemin[nombre] = static_cast<int16_t>(d);
@@ -407,8 +408,12 @@ char Plateau::Algorithme(int16_t floor, int16_t d, Entourage& e) {
             d = Regles::DirPossible(t, cases, nbdir, idx, u + 1, term, isol);
         }
         if (s != 0) continue;
-        if (RechEnCours.load(std::memory_order_relaxed)) {
-            if (nombre > record || nombre == nbCases || e.TouchMagic_P()) {
+        if (recherche) {
+            // The stop flag is read at every step (a relaxed load costs nothing next to a
+            // step), so that a stop is answered at the next step whether or not a frame is due.
+            if (!RechEnCours.load(std::memory_order_relaxed)) {
+                s = '?';
+            } else if (nombre > record || nombre == nbCases || e.TouchMagic_P()) {
                 record = nombre;
                 range();
                 CoulCase =

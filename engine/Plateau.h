@@ -58,8 +58,9 @@ class Plateau {
     uint32_t CoulCase = 0;
     int16_t CaseDepart = 0;
     uint32_t NbSol = 0;
-    int16_t ThrAutRecNbre = 0;
-    int16_t AffEnCours = 0;
+    // -1 when idle: no search runs (the highest number shown), no replay runs.
+    int16_t ThrAutRecNbre = -1;
+    int16_t AffEnCours = -1;
     int16_t ClicL = 0, ClicC = 0;
     // The game has changes not saved yet.
     bool ModifPartie = false;
@@ -67,7 +68,7 @@ class Plateau {
     // hint analysis; the last press was a contextual click (read by a searching worker through
     // the magic key).
     std::atomic<bool> RechEnCours{false};
-    std::atomic<int16_t> ThrAffParam{0};
+    std::atomic<int16_t> ThrAffParam{-1}; // -1: the display thread is idle
     std::atomic<bool> DrapClicDroit{false};
 
     // The mode mirrored from the marked mode item: 0 Etoile 10, 1 Etoile 6, 2 Cavalier 10,

@@ -6,27 +6,29 @@
 #include "AutoCherche.h"
 #include "Comptage.h"
 #include "EntourageCli.h"
+#include "OutilsPlateau.h"
 #include "Plateau.h"
 
 namespace {
 
-constexpr int16_t Etoile6 = 1;
-constexpr int16_t Cavalier6 = 3;
-
-// Known counts from single starting cells: the knight's figures add up, over the symmetry
-// classes, to the 6 637 920 directed open knight's tours of the 6 x 6 board.
+// Known counts from single starting cells: the two smallest of the knight table, one star cell.
 struct CasCompte {
     int16_t Mode;
     CaseLC Depart;
     uint64_t Nb;
 };
 constexpr CasCompte CasRapides[] = {
-    {Cavalier6, {1, 2}, 49578},
-    {Cavalier6, {2, 2}, 52662},
+    {Cavalier6, {ComptesCavalier6[4].L, ComptesCavalier6[4].C}, ComptesCavalier6[4].Nb},
+    {Cavalier6, {ComptesCavalier6[5].L, ComptesCavalier6[5].C}, ComptesCavalier6[5].Nb},
     {Etoile6, {2, 2}, 101642},
 };
 
-constexpr uint64_t Cavalier6Table[] = {524486, 289050, 115837, 173402, 49578, 52662};
+std::vector<uint64_t> TableCavalier6() {
+    std::vector<uint64_t> v;
+    for (const CompteDepart& c : ComptesCavalier6)
+        v.push_back(c.Nb);
+    return v;
+}
 
 Comptage::Resultat Compte(int16_t mode, std::vector<CaseLC> departs, int fils) {
     Comptage c(mode, std::move(departs));
@@ -37,9 +39,7 @@ Comptage::Resultat Compte(int16_t mode, std::vector<CaseLC> departs, int fils) {
 // search places it, then the walk with 1 as its floor.
 uint64_t CompteSansDecoupe(int16_t mode, CaseLC depart) {
     Plateau p;
-    p.ChgtModeJeu(mode);
-    p.InitCarre(true);
-    p.CptNbreDir();
+    Nouveau(p, mode);
     const int16_t d = p.PoseDepart(depart.L, depart.C);
     EntourageCli e;
     p.RechEnCours.store(true);
@@ -82,7 +82,7 @@ TEST(ComptageFils, MemesComptesQuelQueSoitLeNombreDeFils) {
         SCOPED_TRACE(testing::Message() << fils << " fils");
         const Comptage::Resultat r = Compte(Cavalier6, departs, fils);
         ASSERT_TRUE(r.Complet());
-        EXPECT_EQ(r.ParCase, (std::vector<uint64_t>{49578, 52662}));
+        EXPECT_EQ(r.ParCase, (std::vector<uint64_t>{CasRapides[0].Nb, CasRapides[1].Nb}));
     }
 }
 
@@ -97,9 +97,9 @@ TEST(ComptageFils, ArretDonneDesComptesPartielsExacts) {
     ASSERT_EQ(r.ParCase.size(), 6u);
     for (size_t i = 0; i < 6; ++i) {
         if (r.CaseComplete[i]) {
-            EXPECT_EQ(r.ParCase[i], Cavalier6Table[i]) << "case " << i;
+            EXPECT_EQ(r.ParCase[i], ComptesCavalier6[i].Nb) << "case " << i;
         } else {
-            EXPECT_LE(r.ParCase[i], Cavalier6Table[i]) << "case " << i;
+            EXPECT_LE(r.ParCase[i], ComptesCavalier6[i].Nb) << "case " << i;
         }
     }
 }
@@ -108,9 +108,8 @@ TEST(ComptageLent, TableCavalier6) {
     const auto table = AutoCherche::CasesDepart(5);
     const Comptage::Resultat r = Compte(Cavalier6, {table.begin(), table.end()}, 2);
     ASSERT_TRUE(r.Complet());
-    EXPECT_EQ(r.ParCase,
-              std::vector<uint64_t>(std::begin(Cavalier6Table), std::end(Cavalier6Table)));
-    EXPECT_EQ(r.Total(), 1205015u);
+    EXPECT_EQ(r.ParCase, TableCavalier6());
+    EXPECT_EQ(r.Total(), TotalCavalier6);
 }
 
 } // namespace

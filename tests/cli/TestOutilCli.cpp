@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "FichierPartie.h"
+#include "OutilsPlateau.h"
 #include "Plateau.h"
 
 extern char** environ;
@@ -25,9 +26,6 @@ extern char** environ;
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int16_t Cavalier6 = 3;
-constexpr int16_t Cavalier10 = 2;
 
 // A knight's tour of the 6 x 6 board.
 constexpr const char* Tour6 = R"(
@@ -57,6 +55,7 @@ constexpr const char* Tour6Impasse = R"(
     11  6 13 28  9  4
     14 27 10  5 20 29)";
 
+// The numbers of a position written as rows of numbers, row by row.
 std::vector<int> Nombres(const std::string& grille) {
     std::istringstream in(grille);
     std::vector<int> v;
@@ -64,26 +63,6 @@ std::vector<int> Nombres(const std::string& grille) {
     while (in >> n)
         v.push_back(n);
     return v;
-}
-
-// Plays a position written as rows of numbers in number order, as the player would, so that
-// the path and the counts are the engine's own.
-void Joue(Plateau& p, int16_t mode, const std::string& grille) {
-    p.ChgtModeJeu(mode);
-    p.InitCarre(true);
-    p.CptNbreDir();
-    const std::vector<int> g = Nombres(grille);
-    const int cote = p.MaxLC + 1;
-    ASSERT_EQ(static_cast<int>(g.size()), grille.empty() ? 0 : cote * cote);
-    const int max = g.empty() ? 0 : *std::max_element(g.begin(), g.end());
-    for (int n = 1; n <= max; ++n) {
-        const auto it = std::find(g.begin(), g.end(), n);
-        ASSERT_NE(it, g.end()) << "nombre " << n;
-        const auto i = static_cast<int16_t>(it - g.begin());
-        ASSERT_NE(p.PoseNombre(static_cast<int16_t>(i / cote), static_cast<int16_t>(i % cote)),
-                  IssueCoup::Refuse)
-            << "nombre " << n;
-    }
 }
 
 // The grid of a read game as rows of numbers, 6 x 6 or 10 x 10.
@@ -427,9 +406,11 @@ TEST_F(OutilCliFils, SolveInterrompuEcritUneRechercheAReprendre) {
 }
 
 TEST_F(OutilCliLent, CountTableCavalier6EtPlateauEntier) {
-    const std::string table =
-        "0,0 524486\n0,1 289050\n0,2 115837\n1,1 173402\n1,2 49578\n2,2 52662\n"
-        "total 1205015\n";
+    std::string table;
+    for (const CompteDepart& c : ComptesCavalier6)
+        table +=
+            std::to_string(c.L) + ',' + std::to_string(c.C) + ' ' + std::to_string(c.Nb) + '\n';
+    table += "total " + std::to_string(TotalCavalier6) + '\n';
     const Issue un = Lance({"count", "3", "--threads", "1"});
     EXPECT_EQ(un.Code, 0);
     EXPECT_EQ(un.Sortie, table);

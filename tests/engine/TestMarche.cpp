@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <map>
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <iterator>
+#include <vector>
 
 #include "AutoCherche.h"
 #include "Indices.h"
@@ -8,12 +12,6 @@
 #include "Plateau.h"
 
 namespace {
-
-// Solutions of the knight 6x6 board by cell of the 1, over the starting-cell triangle.
-const std::map<std::pair<int, int>, uint32_t> SolutionsCavalier6 = {
-    {{0, 0}, 524486}, {{0, 1}, 289050}, {{0, 2}, 115837},
-    {{1, 1}, 173402}, {{1, 2}, 49578},  {{2, 2}, 52662}};
-constexpr uint32_t TotalCavalier6 = 1205015;
 
 // Runs searches until none is pending, each one as the window would after a stop, with the
 // board carried over as it stood.
@@ -23,6 +21,51 @@ void JusquAuBout(Plateau& p, EntourageTest& e) {
         AutoCherche::Execute(p, e);
         ASSERT_FALSE(p.RechEnCours);
     } while (p.CaseDepart < Plateau::PasDeRecherche);
+}
+
+// Counts the steps of the walk where it asks for the magic key (nearly every step) and asks
+// for a stop at every one from Arret on.
+struct ArretAuPas {
+    uint64_t Pas = 0, Arret = UINT64_MAX;
+    ArretAuPas(Plateau& p, EntourageTest& e) {
+        e.aChaquePas = [this, &p] {
+            if (++Pas >= Arret) p.RechEnCours = false;
+        };
+    }
+};
+
+// Suspends a full search at the first step from apres on that leaves a direction to resume
+// with. A stop before a step back leaves none (-1), and most steps deep in the tree are steps
+// back: the search is then resumed, to stop again at its next step. false: the search ended.
+bool Suspend(Plateau& p, EntourageTest& e, ArretAuPas& a, uint64_t apres) {
+    do {
+        // The search itself asks for the magic key once as it starts: the stop comes after.
+        a.Arret = std::max(apres, a.Pas + 2);
+        p.RechEnCours = true;
+        AutoCherche::Execute(p, e);
+    } while (p.CaseDepart < Plateau::PasDeRecherche && p.DirNbre(p.Nombre) < 0);
+    a.Arret = UINT64_MAX;
+    return p.CaseDepart < Plateau::PasDeRecherche;
+}
+
+// A level-3 redraw as the display thread makes it: every candidate judged in turn, with
+// ThrAffParam holding the level meanwhile. It must leave the board exactly as it found it.
+// Returns the candidates judged.
+int AnalyseNiveau3(Plateau& p, Entourage& e) {
+    const Photo avant(p);
+    const int16_t thr = p.ThrAffParam;
+    p.ThrAffParam = 3;
+    int n = 0;
+    for (int16_t L = 0; L <= p.MaxLC; ++L) {
+        for (int16_t C = 0; C <= p.MaxLC; ++C) {
+            if (!Indices::EstCandidate(p, L, C)) continue;
+            Indices::CouleurIndice(p, e, L, C, 3);
+            ++n;
+            EXPECT_EQ(Photo(p), avant) << "après l'essai de " << L << "," << C;
+        }
+    }
+    p.ThrAffParam = thr;
+    return n;
 }
 
 } // namespace
@@ -46,7 +89,7 @@ TEST(Marche, TroisResultats) {
             q.CopieDe(p);
             EXPECT_TRUE(q.ControleCarre());
             for (int k = 0; k < 12; ++k)
-                EXPECT_EQ(p.DirNbre(k), avant.Chemin[k]);
+                EXPECT_EQ(p.DirNbre(k), avant.DirNbre[k]);
         } else {
             ASSERT_EQ(s, 'B');
             ++vusB;
@@ -70,17 +113,20 @@ TEST(Marche, TroisResultats) {
     EXPECT_EQ(p.Algorithme(p.Nombre, p.DirPossible(p.CL, p.CC, 0), e), '?');
 }
 
-TEST(Recherche, GlobaleCompteChaqueCaseDeDepartDansLOrdre) {
+TEST(RechercheLent, GlobaleCompteChaqueCaseDeDepartDansLOrdre) {
     Plateau p;
-    Nouveau(p, 3);
+    Nouveau(p, Cavalier6);
     EntourageTest e;
-    std::map<std::pair<int, int>, uint32_t> parCase;
+    std::vector<CompteDepart> parCase;
     std::vector<int16_t> ordre;
     e.aChaqueSol = [&] {
-        Plateau q;
-        q.CopieDe(p);
-        q.TrouveNbre(1);
-        ++parCase[{q.CL, q.CC}];
+        int i = 0;
+        while (p.Carre(i / 6, i % 6) != 1)
+            ++i;
+        const int16_t L = static_cast<int16_t>(i / 6), C = static_cast<int16_t>(i % 6);
+        if (parCase.empty() || parCase.back().L != L || parCase.back().C != C)
+            parCase.push_back({L, C, 0});
+        ++parCase.back().Nb;
         if (ordre.empty() || ordre.back() != p.CaseDepart) ordre.push_back(p.CaseDepart);
     };
     p.RechEnCours = true;
@@ -88,7 +134,12 @@ TEST(Recherche, GlobaleCompteChaqueCaseDeDepartDansLOrdre) {
     EXPECT_FALSE(p.RechEnCours);
     EXPECT_EQ(p.CaseDepart, 15);
     EXPECT_EQ(p.NbSol, TotalCavalier6);
-    EXPECT_EQ(parCase, SolutionsCavalier6);
+    ASSERT_EQ(parCase.size(), std::size(ComptesCavalier6));
+    for (size_t i = 0; i < parCase.size(); ++i) {
+        EXPECT_EQ(parCase[i].L, ComptesCavalier6[i].L) << i;
+        EXPECT_EQ(parCase[i].C, ComptesCavalier6[i].C) << i;
+        EXPECT_EQ(parCase[i].Nb, ComptesCavalier6[i].Nb) << i;
+    }
     EXPECT_EQ(ordre, (std::vector<int16_t>{0, 1, 2, 3, 4, 5}));
     EXPECT_EQ(e.publies.front(), "0");
     EXPECT_EQ(e.publies.back(), "1 205 015");
@@ -98,11 +149,43 @@ TEST(Recherche, GlobaleCompteChaqueCaseDeDepartDansLOrdre) {
     EXPECT_EQ(p.CoulCase, CoulEnCours);
 }
 
-// Stops at many points (inside a walk, right after a solution, right after the 1 moved to the
-// next starting cell) and resumes each time from the board alone: the count is the same.
-TEST(Recherche, GlobaleArreteeEtReprise) {
+// A stop is answered at the walk's next step, whether or not a frame is due, with the clock
+// frozen and ThrAffParam not -1: the board is then at most one step away from where it stood
+// when the stop was asked.
+TEST(Recherche, ArretVuAuPasSuivant) {
+    for (const uint64_t arret : {2u, 1'000u, 123'457u}) {
+        SCOPED_TRACE(testing::Message() << "arrêt au pas " << arret);
+        Plateau p;
+        Nouveau(p, Cavalier6);
+        EntourageTest e;
+        uint64_t pas = 0;
+        std::array<int16_t, 36> cases{};
+        e.aChaquePas = [&] {
+            if (++pas != arret) return;
+            // The walk keeps Nombre and the current cell to itself between frames; the cells
+            // are written as it goes.
+            for (int i = 0; i < 36; ++i)
+                cases[i] = p.Carre(i / 6, i % 6);
+            p.RechEnCours = false;
+        };
+        p.RechEnCours = true;
+        AutoCherche::Execute(p, e);
+        ASSERT_EQ(pas, arret);
+        EXPECT_EQ(p.CaseDepart, 0);
+        int differentes = 0;
+        for (int i = 0; i < 36; ++i)
+            differentes += cases[i] != p.Carre(i / 6, i % 6);
+        EXPECT_LE(differentes, 1);
+        EXPECT_TRUE(CompteursExacts(p));
+    }
+}
+
+// Stops at many points (inside walks with a direction pending, right after a solution, at the
+// first steps from the next starting cell) and resumes each time from the board alone,
+// carried over a copy as a save and a load would: the count is the uninterrupted one.
+TEST(RechercheLent, GlobaleArreteeEtReprise) {
     Plateau p;
-    Nouveau(p, 3);
+    Nouveau(p, Cavalier6);
     EntourageTest e;
     std::mt19937 alea(99);
     uint64_t pas = 0, prochainArret = 1;
@@ -112,23 +195,58 @@ TEST(Recherche, GlobaleArreteeEtReprise) {
         if (p.CaseDepart != departPrec || pas >= prochainArret) {
             departPrec = p.CaseDepart;
             p.RechEnCours = false;
-            prochainArret = pas + 1 + alea() % 40'000'000;
         }
     };
     e.aChaqueSol = [&] {
         if (alea() % 200'000 == 0) p.RechEnCours = false;
     };
-    int reprises = 0;
+    int reprises = 0, dansUneMarche = 0;
     do {
-        // Carry the board over a copy, as a save and a load would.
         Plateau q;
         q.CopieDe(p);
         p.CopieDe(q);
         p.RechEnCours = true;
         AutoCherche::Execute(p, e);
         ++reprises;
+        // Until a stop leaves a direction pending, one is asked again at every step (after the
+        // search's own look at the magic key as it starts).
+        if (p.CaseDepart < Plateau::PasDeRecherche && pas >= prochainArret) {
+            if (p.Nombre > 1 && p.DirNbre(p.Nombre) >= 0) {
+                ++dansUneMarche;
+                prochainArret = pas + 2 + alea() % 8'000'000;
+            } else {
+                prochainArret = pas + 2;
+            }
+        }
     } while (p.CaseDepart < Plateau::PasDeRecherche);
-    EXPECT_GT(reprises, 6);
+    EXPECT_GT(dansUneMarche, 8) << "arrêts en cours de marche, une direction en attente";
+    EXPECT_EQ(p.NbSol, TotalCavalier6);
+}
+
+// A level-3 redraw between a stop and the resume ("<", a loaded game, a new help level) must
+// not move the resume point: DirNbre(Nombre) wiped made the resumed search skip the rest of a
+// branch, and count fewer solutions without a word. Any level-3 trial must pass both tests.
+TEST(Indices, AnalyseNiveau3SurUneRechercheSuspendue) {
+    Plateau p;
+    Nouveau(p, Cavalier6);
+    EntourageTest e;
+    ArretAuPas a(p, e);
+    for (const uint64_t apres : {2u, 20'001u, 40'002u, 60'003u}) {
+        ASSERT_TRUE(Suspend(p, e, a, apres));
+        EXPECT_GT(AnalyseNiveau3(p, e), 0);
+    }
+}
+
+TEST(RechercheLent, AnalyseNiveau3EntreArretEtReprise) {
+    Plateau p;
+    Nouveau(p, Cavalier6);
+    EntourageTest e;
+    ArretAuPas a(p, e);
+    for (const uint64_t apres : {50'001u, 700'005u, 3'469'137u}) {
+        ASSERT_TRUE(Suspend(p, e, a, apres));
+        EXPECT_GT(AnalyseNiveau3(p, e), 0);
+    }
+    JusquAuBout(p, e);
     EXPECT_EQ(p.NbSol, TotalCavalier6);
 }
 
@@ -141,7 +259,7 @@ struct EntourageArretImmediat : EntourageTest {
     }
 };
 
-TEST(Recherche, ArretDesLeDepart) {
+TEST(RechercheLent, ArretDesLeDepart) {
     Plateau p;
     Nouveau(p, 3);
     EntourageArretImmediat e;
@@ -284,13 +402,13 @@ TEST(Indices, CasParticuliers) {
     EXPECT_EQ(Indices::CouleurIndice(p, e, L, C, 2), CoulIndiceBleu);
 
     // A position with an isolated cell: every candidate orange at levels 2 and 3.
-    Position(p, 3,
-             " 0  0  4  0  0  0\n"
-             " 0  0  1  0  0  0\n"
-             " 0  5  0  3  0  0\n"
-             " 0  2  0  0  0  0\n"
-             " 0  0  0  0  0  0\n"
-             " 0  0  0  0  0  0\n");
+    Joue(p, 3,
+         " 0  0  4  0  0  0\n"
+         " 0  0  1  0  0  0\n"
+         " 0  5  0  3  0  0\n"
+         " 0  2  0  0  0  0\n"
+         " 0  0  0  0  0  0\n"
+         " 0  0  0  0  0  0\n");
     p.ThrAffParam = 3;
     // (0,0) lost both its targets; it is itself a candidate, and orange too.
     ASSERT_EQ(p.NbIsolee, 1);

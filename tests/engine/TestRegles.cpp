@@ -141,13 +141,13 @@ TEST(Regles, BordsDesFonctions) {
 TEST(Regles, TestDesImpasses) {
     // Knight 6x6. The 1 in the corner leaves (1,2) and (2,1) with one free target less.
     Plateau p;
-    Position(p, 3,
-             "0 0 0 0 0 0\n"
-             "0 0 0 0 0 0\n"
-             "0 0 0 0 0 0\n"
-             "0 0 0 0 0 0\n"
-             "0 0 0 0 0 0\n"
-             "0 0 0 0 0 1\n");
+    Joue(p, 3,
+         "0 0 0 0 0 0\n"
+         "0 0 0 0 0 0\n"
+         "0 0 0 0 0 0\n"
+         "0 0 0 0 0 0\n"
+         "0 0 0 0 0 0\n"
+         "0 0 0 0 0 1\n");
     // Counters driven by hand: the test reads only them and the targets' counts.
     p.NbIsolee = 1;
     p.NbTerm = 0;

@@ -14,82 +14,13 @@
 #include "AutoCherche.h"
 #include "Entourage.h"
 #include "FichierPartie.h"
-#include "JeuAuHasard.h"
+#include "OutilsPlateau.h"
 #include "Plateau.h"
 #include "VueModeJeu.h"
 
 namespace {
 
 // --- Boards ------------------------------------------------------------------------------
-
-void Nouveau(Plateau& p, int16_t mode) {
-    p.ChgtModeJeu(mode);
-    p.InitCarre(true);
-    p.CptNbreDir();
-    p.AffEnCours = -1;
-}
-
-// Plays the numbers of a position written as rows of numbers (0 = empty), in order, as the
-// player would: the path and the counts are the engine's own.
-void Joue(Plateau& p, int16_t mode, const std::string& lignes) {
-    Nouveau(p, mode);
-    std::istringstream in(lignes);
-    std::array<std::array<int, 10>, 10> g{};
-    if (lignes.empty()) return;
-    int max = 0;
-    for (int L = 0; L <= p.MaxLC; ++L) {
-        for (int C = 0; C <= p.MaxLC; ++C) {
-            in >> g[L][C];
-            max = std::max(max, g[L][C]);
-        }
-    }
-    for (int n = 1; n <= max; ++n) {
-        bool pose = false;
-        for (int16_t L = 0; L <= p.MaxLC && !pose; ++L) {
-            for (int16_t C = 0; C <= p.MaxLC && !pose; ++C) {
-                if (g[L][C] != n) continue;
-                ASSERT_NE(p.PoseNombre(L, C), IssueCoup::Refuse) << "nombre " << n;
-                pose = true;
-            }
-        }
-        ASSERT_TRUE(pose) << "nombre " << n << " absent de la position";
-    }
-}
-
-void JoueAuHasard(Plateau& p, uint32_t graine, int n) {
-    std::mt19937 alea(graine);
-    JoueAuHasard(p, alea, n);
-}
-
-// Everything a saved game restores, stored or derived.
-struct Photo {
-    int16_t Mode, Nombre, CL, CC, NbTerm, NbIsolee, CaseDepart, AffEnCours;
-    uint32_t CoulCase, NbSol;
-    std::array<int16_t, 100> Carre{}, CNbDir{};
-    std::array<int16_t, 101> DirNbre{};
-
-    explicit Photo(const Plateau& p)
-        : Mode(p.ModeJeu()), Nombre(p.Nombre), CL(p.CL), CC(p.CC), NbTerm(p.NbTerm),
-          NbIsolee(p.NbIsolee), CaseDepart(p.CaseDepart), AffEnCours(p.AffEnCours),
-          CoulCase(p.CoulCase), NbSol(p.NbSol) {
-        for (int i = 0; i < 100; ++i) {
-            const int L = i / 10, C = i % 10;
-            Carre[i] = p.Carre(L, C);
-            // Counts are kept for the cells of the board only.
-            if (L <= p.MaxLC && C <= p.MaxLC) CNbDir[i] = p.CNbDir(L, C);
-        }
-        for (int i = 0; i <= 100; ++i) {
-            DirNbre[i] = p.DirNbre(i);
-        }
-    }
-    bool operator==(const Photo&) const = default;
-};
-
-void PrintTo(const Photo& f, std::ostream* os) {
-    *os << "mode " << f.Mode << ", Nombre " << f.Nombre << " en (" << f.CL << ", " << f.CC
-        << "), CoulCase " << std::hex << f.CoulCase << std::dec << ", NbTerm " << f.NbTerm
-        << ", NbIsolee " << f.NbIsolee << ", CaseDepart " << f.CaseDepart << ", NbSol " << f.NbSol;
-}
 
 // A board that already holds another game: a load must leave nothing of it. The 10 x 10
 // Etoile game reaches rows and columns 6 to 9, which a 6 x 6 game does not use.
