@@ -2,7 +2,10 @@
 
 #include <cassert>
 
+#include "Masques.h"
 #include "Plateau.h"
+
+using namespace Masques;
 
 namespace {
 
@@ -24,30 +27,10 @@ uint64_t Melange(uint64_t x) {
     return x;
 }
 
-template <class M> M Decale(M x, int d) {
-    return d >= 0 ? x << d : x >> -d;
-}
-
-template <class M> uint64_t Bas(M x) {
-    return static_cast<uint64_t>(x);
-}
-template <class M> uint64_t Haut(M x) {
-    if constexpr (sizeof(M) > 8) return static_cast<uint64_t>(x >> 64);
-    return 0;
-}
-template <class M> int Compte1(M x) {
-    return __builtin_popcountll(Bas(x)) + __builtin_popcountll(Haut(x));
-}
-template <class M> int Premier(M x) {
-    return Bas(x) != 0 ? __builtin_ctzll(Bas(x)) : 64 + __builtin_ctzll(Haut(x));
-}
-
 } // namespace
 
 // The board as cells 0 to n - 1 (row by row) in a mask. Src[k]: the cells whose target in
 // direction k is on the board; the target of cell c is c + Delta[k].
-template <class M> struct Denombrement::Degres { M B0 = 0, B1 = 0, B2 = 0, B3 = 0; };
-
 template <class M> struct Denombrement::Tables {
     M Src[8] = {};
     int Delta[8] = {};
@@ -73,7 +56,7 @@ uint64_t Denombrement::Compte(const Plateau& p, const std::atomic<bool>& continu
     Continuer = &continuer;
     PasPublies = pas;
     Arret = false;
-    const uint64_t n = p.MaxLC <= 7 ? CompteAvec<uint64_t>(p) : CompteAvec<Masque>(p);
+    const uint64_t n = p.MaxLC <= 7 ? CompteAvec<uint64_t>(p) : CompteAvec<Grand>(p);
     termine = !Arret;
     if (PasPublies) PasPublies->store(Pas, std::memory_order_relaxed);
     return n;
@@ -98,14 +81,8 @@ template <class M> uint64_t Denombrement::CompteAvec(const Plateau& p) {
     }
     // The number of empty targets of every cell, as four bit planes of a binary counter.
     Degres<M> d;
-    for (int k = 0; k < 8; ++k) {
-        M a = Decale(vides, -t.Delta[k]) & t.Src[k];
-        for (M* plan : {&d.B0, &d.B1, &d.B2, &d.B3}) {
-            const M retenue = *plan & a;
-            *plan ^= a;
-            a = retenue;
-        }
-    }
+    for (int k = 0; k < 8; ++k)
+        d.Ajoute(Decale(vides, -t.Delta[k]) & t.Src[k]);
     return Sous(t, vides, d, p.CL * cote + p.CC, p.NbCases - p.Nombre);
 }
 
@@ -125,8 +102,8 @@ uint64_t Denombrement::Sous(const Tables<M>& t, M vides, Degres<M> d, int cur, i
     if (restantes == 1) return 1;
 
     // Cells with at least one and at least two empty targets.
-    const M deux = d.B1 | d.B2 | d.B3;
-    const M un = deux | d.B0;
+    const M deux = d.AuMoinsDeux();
+    const M un = d.AuMoinsUn();
     // Every empty cell but the first and the last of the rest of the path is entered and left
     // through empty cells: none may lack an empty target, and at most two (the first, next to
     // the current cell, and the last) may have only one. Two such ends: the next number goes
@@ -162,16 +139,7 @@ uint64_t Denombrement::Sous(const Tables<M>& t, M vides, Degres<M> d, int cur, i
     for (M c = candidats; c != 0; c &= c - 1) {
         const int x = Premier(c);
         // x is filled: each of its targets has one empty target less.
-        const M m = t.Vois[x];
-        Degres<M> e;
-        e.B0 = d.B0 ^ m;
-        M retenue = m & ~d.B0;
-        e.B1 = d.B1 ^ retenue;
-        retenue &= ~d.B1;
-        e.B2 = d.B2 ^ retenue;
-        retenue &= ~d.B2;
-        e.B3 = d.B3 ^ retenue;
-        n += Sous(t, vides & ~(M{1} << x), e, x, restantes - 1);
+        n += Sous(t, vides & ~(M{1} << x), d.Moins(t.Vois[x]), x, restantes - 1);
         if (Arret) return n;
     }
     if (memorise) {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "Masques.h"
+
 class Plateau;
 
 // Counts the completions of a position, for the command-line count. The game's search walks
@@ -38,15 +40,13 @@ class Denombrement {
     uint64_t NbPas() const { return Pas; }
 
   private:
-    using Masque = unsigned __int128;
     struct Entree {
         uint64_t Bas = 0, Haut = 0; // the empty cells and the current cell; 0 = free slot
         uint64_t Nb = 0;
     };
     template <class M> struct Tables;
-    template <class M> struct Degres;
     template <class M>
-    uint64_t Sous(const Tables<M>& t, M vides, Degres<M> d, int cur, int restantes);
+    uint64_t Sous(const Tables<M>& t, M vides, Masques::Degres<M> d, int cur, int restantes);
     template <class M> uint64_t CompteAvec(const Plateau& p);
     Entree& Case(uint64_t bas, uint64_t haut);
 
