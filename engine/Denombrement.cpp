@@ -100,6 +100,13 @@ uint64_t Denombrement::Sous(const Tables<M>& t, M vides, Degres<M> d, int cur, i
     const M suivantes = t.Vois[cur] & vides;
     if (suivantes == 0) return 0;
     if (restantes == 1) return 1;
+    if (restantes == 2) {
+        // Two cells left, a and b: the path goes on through one of them to the other.
+        const int a = Premier(vides);
+        const int b = Premier(vides & (vides - 1));
+        if (!Contient(t.Vois[a], b)) return 0;
+        return static_cast<uint64_t>(Contient(suivantes, a)) + Contient(suivantes, b);
+    }
 
     // Cells with at least one and at least two empty targets.
     const M deux = d.AuMoinsDeux();
