@@ -246,7 +246,7 @@ void BM_EssaiNiveau3Positions(benchmark::State& st) {
     const std::vector<PositionEssai> positions = PositionsEssai();
     int candidats = 0, regles = 0, verts = 0, ouverturesNonReglees = 0;
     double pire = 0;
-    uint64_t pas = 0;
+    uint64_t pas = 0, pirePas = 0;
     for (auto _ : st) {
         candidats = regles = verts = ouverturesNonReglees = 0;
         pire = 0;
@@ -270,6 +270,7 @@ void BM_EssaiNiveau3Positions(benchmark::State& st) {
                             .count();
                     pire = std::max(pire, duree);
                     pas += essai.NbPas();
+                    pirePas = std::max<uint64_t>(pirePas, essai.NbPas());
                     ++candidats;
                     regles += s != '?';
                     verts += s == 'T';
@@ -285,6 +286,8 @@ void BM_EssaiNiveau3Positions(benchmark::State& st) {
     st.counters["regles_pct"] = candidats > 0 ? 100.0 * regles / candidats : 0;
     st.counters["ouvertures_non_reglees"] = ouverturesNonReglees;
     st.counters["pire_s"] = pire;
+    st.counters["pire_pas"] = static_cast<double>(pirePas);
+    st.counters["pas"] = static_cast<double>(pas);
     st.counters["pas/s"] =
         benchmark::Counter(static_cast<double>(pas), benchmark::Counter::kIsRate);
 }

@@ -13,7 +13,7 @@ namespace {
 // How many steps between two readings of the clock: far below one tick of work.
 constexpr uint64_t PasEntreLectures = 512;
 // The first run may take this many steps; each restart doubles it.
-constexpr uint64_t PremiereLimite = 512;
+constexpr uint64_t PremiereLimite = 128;
 // 2^16 remembered hopeless positions (16 bytes each), replaced on collision.
 constexpr int BitsMemoire = 16;
 
@@ -102,59 +102,72 @@ template <class M> char EssaiCandidat::JugeAvec(const Plateau& p, int cand) {
     for (Variante = 0;; ++Variante) {
         Limite = Pas + (PremiereLimite << std::min(Variante, 40));
         Etat = Arret::Aucun;
-        if (Cherche(t, vides, d, cand, r)) return 'T';
+        if (Cherche(t, vides, d, cand, r, -1)) return 'T';
         if (Etat == Arret::Aucun) return 'B';
         if (Etat == Arret::Fin) return '?';
     }
 }
 
 // cur holds the last number; the r cells of vides are empty; d counts the empty targets of
-// every cell. True: a completion was found. False: none, or the walk was stopped (Etat).
+// every cell; fin, when not -1, is the cell the path must end on. True: a completion was
+// found. False: none, or the walk was stopped (Etat).
 template <class M>
-bool EssaiCandidat::Cherche(const Tables<M>& t, M vides, const Degres<M>& d, int cur, int r) {
+bool EssaiCandidat::Cherche(const Tables<M>& t, M vides, const Degres<M>& d, int cur, int r,
+                            int fin) {
     if (r == 0) return true;
     const M suivantes = t.Vois[cur] & vides;
     if (suivantes == 0) return false;
     if (r == 1) return true;
 
     // Dead ends: an empty cell with no empty target cannot be both entered and left; one with
-    // a single empty target is the first or the last of the rest of the path.
+    // a single empty target (an end) comes next or last.
     if ((vides & ~d.AuMoinsUn()) != 0) return false;
     const M bouts = vides & ~d.AuMoinsDeux();
-    M candidats = suivantes;
-    if (bouts != 0) {
-        const int nbBouts = NbBits(bouts);
-        if (nbBouts > 2) return false;
-        const M loin = bouts & ~suivantes; // cannot come next: must come last
-        if (NbBits(loin) > 1) return false;
-        if (nbBouts == 2) candidats &= bouts;
-        if (t.Bicolore) {
-            // The last cell of the path has the colour of cur when r is even.
-            const int couleurFin = t.Couleur[cur] ^ (r & 1);
-            if (loin != 0 && t.Couleur[Premier(loin)] != couleurFin) return false;
-            // An end next to cur has the other colour: if it cannot be last, it comes next.
-            if (loin == 0 && couleurFin == t.Couleur[cur]) {
-                if (nbBouts == 2) return false;
-                candidats = bouts;
-            }
-        }
-        if (candidats == 0) return false;
+    M derniers = bouts & ~suivantes; // ends that cannot come next
+    if (fin >= 0) derniers |= M{1} << fin;
+    // On a knight board the last cell has the colour of cur when r is even; the ends next to
+    // cur have the other colour.
+    const int couleurFin = t.Couleur[cur] ^ (r & 1);
+    const bool procheDernierPossible = !t.Bicolore || couleurFin != t.Couleur[cur];
+    if (derniers != 0) {
+        if ((derniers & (derniers - 1)) != 0) return false;
+        if (t.Bicolore && t.Couleur[Premier(derniers)] != couleurFin) return false;
+    }
+    M candidats = suivantes & ~derniers;
+    const M proches = bouts & ~derniers; // ends next to cur: next, or else last
+    if (proches != 0) {
+        const bool deux = (proches & (proches - 1)) != 0;
+        if (deux && (derniers != 0 || !procheDernierPossible)) return false;
+        if (deux || derniers != 0 || !procheDernierPossible) candidats &= proches;
+    }
+    if (candidats == 0) return false;
+
+    // An end that must come last with a single empty target: the cell before it is known.
+    // Take the end off and make that cell the end, so that the cuts see the shorter path.
+    if (derniers != 0 && r >= 3) {
+        const int f = Premier(derniers);
+        const M avant = t.Vois[f] & vides;
+        if ((avant & (avant - 1)) == 0)
+            return Cherche(t, vides & ~derniers, d.Moins(t.Vois[f]), cur, r - 1, Premier(avant));
     }
 
-    const uint64_t haut = Haut(vides) | (static_cast<uint64_t>(cur) << 56);
+    const uint64_t haut =
+        Haut(vides) | (static_cast<uint64_t>(fin + 1) << 40) | (static_cast<uint64_t>(cur) << 56);
     if (SansIssue(Bas(vides), haut)) return false;
-    if (!Structure(t, vides, cur, r, bouts, candidats)) {
+    if (!Structure(t, vides, cur, r, derniers, candidats)) {
         NoteSansIssue(Bas(vides), haut);
         return false;
     }
 
-    // Fewest onward moves first; ties in direction order (turned by the restart number).
+    // Fewest onward moves first, ties in direction order; after a restart the ties go in an
+    // order drawn from the restart number and the cell, so that each run tries other paths.
     int liste[8], cles[8], n = 0;
-    for (int j = 0; j < 8; ++j) {
-        const int k = (j + Variante) & 7;
+    for (int k = 0; k < 8; ++k) {
         const int x = t.Cible[cur][k];
         if (x < 0 || !Contient(candidats, x)) continue;
-        const int cle = d.De(x) * 8 + j;
+        const uint64_t tirage = Melange(static_cast<uint64_t>(Variante) << 16 |
+                                        static_cast<uint64_t>(cur) << 3 | static_cast<uint64_t>(k));
+        const int cle = d.De(x) * 64 + (Variante == 0 ? k : static_cast<int>(tirage & 63));
         int i = n++;
         for (; i > 0 && cles[i - 1] > cle; --i) {
             cles[i] = cles[i - 1];
@@ -178,7 +191,7 @@ bool EssaiCandidat::Cherche(const Tables<M>& t, M vides, const Degres<M>& d, int
             return false;
         }
         const int x = liste[i];
-        if (Cherche(t, vides & ~(M{1} << x), d.Moins(t.Vois[x]), x, r - 1)) return true;
+        if (Cherche(t, vides & ~(M{1} << x), d.Moins(t.Vois[x]), x, r - 1, fin)) return true;
         if (Etat != Arret::Aucun) return false;
     }
     NoteSansIssue(Bas(vides), haut);
@@ -189,7 +202,8 @@ bool EssaiCandidat::Cherche(const Tables<M>& t, M vides, const Degres<M>& d, int
 // cut cells). False: no completion is possible. Otherwise candidats loses the cells that
 // cannot come next.
 template <class M>
-bool EssaiCandidat::Structure(const Tables<M>& t, M vides, int cur, int r, M bouts, M& candidats) {
+bool EssaiCandidat::Structure(const Tables<M>& t, M vides, int cur, int r, M derniers,
+                              M& candidats) {
     ++Epoque;
     Temps = 0;
     Noirs = 0;
@@ -219,9 +233,9 @@ bool EssaiCandidat::Structure(const Tables<M>& t, M vides, int cur, int r, M bou
     for (int i = 0; i < NbSep; ++i) {
         if (petite->Debut < Seps[i].Debut || petite->Fin > Seps[i].Fin) return false;
     }
-    // An end that cannot come next comes last: in the smallest far part.
-    for (M b = bouts & ~(t.Vois[cur] & vides); b != 0; b &= b - 1) {
-        const int x = Premier(b);
+    // The cell that must come last lies in the smallest far part.
+    if (derniers != 0) {
+        const int x = Premier(derniers);
         if (Disc[x] < petite->Debut || Disc[x] >= petite->Fin) return false;
     }
     // The next number lies in no far part.

@@ -30,8 +30,9 @@ class Entourage;
 //   holds (t + 1) / 2 of the colour opposite to its cut cell, and a cell that must be the
 //   last has the colour of the end of the path;
 // - a memory of the positions (current cell, empty cells) already proved hopeless;
-// - restarts with a growing step limit, the ties taken in another order each time, so that
-//   one unlucky early move cannot hold the whole budget; the memory is kept across them.
+// - restarts with a growing step limit, the ties taken in another (drawn, repeatable) order
+//   each time, so that one unlucky early move cannot hold the whole budget; the memory is
+//   kept across them. The last run, whose limit is never reached, settles the candidate.
 class EssaiCandidat {
   public:
     EssaiCandidat();
@@ -56,9 +57,9 @@ class EssaiCandidat {
     template <class M> struct Tables;
     template <class M> char JugeAvec(const Plateau& p, int cand);
     template <class M>
-    bool Cherche(const Tables<M>& t, M vides, const Masques::Degres<M>& d, int cur, int r);
+    bool Cherche(const Tables<M>& t, M vides, const Masques::Degres<M>& d, int cur, int r, int fin);
     template <class M>
-    bool Structure(const Tables<M>& t, M vides, int cur, int r, M bouts, M& candidats);
+    bool Structure(const Tables<M>& t, M vides, int cur, int r, M derniers, M& candidats);
     template <class M> void Profondeur(const Tables<M>& t, M vides, int cur, int u, int parent);
     bool SansIssue(uint64_t bas, uint64_t haut) const;
     void NoteSansIssue(uint64_t bas, uint64_t haut);
