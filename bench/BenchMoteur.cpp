@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "AutoCherche.h"
 #include "Comptage.h"
 #include "EntourageCli.h"
+#include "EssaiCandidat.h"
 #include "Indices.h"
 #include "Plateau.h"
 
@@ -191,6 +193,105 @@ void BM_IndicesNiveau3Cavalier10(benchmark::State& st) {
 }
 BENCHMARK(BM_IndicesNiveau3Etoile10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IndicesNiveau3Cavalier10)->Unit(benchmark::kMicrosecond);
+
+// A fixed set of 10 x 10 positions for the level-3 trial: random games of both modes with 5 to
+// 40 numbers placed, plus Cavalier openings of 5 to 10 numbers. Each game is played from a
+// random cell with random legal moves, and played again when it gets stuck too early.
+struct PositionEssai {
+    int16_t Mode;
+    int NbNombres;
+    std::vector<std::pair<int16_t, int16_t>> Coups;
+};
+
+std::vector<PositionEssai> PositionsEssai() {
+    std::mt19937 alea(20240508);
+    std::vector<PositionEssai> v;
+    const auto ajoute = [&](int16_t mode, int n) {
+        for (;;) {
+            Plateau p;
+            Nouveau(p, mode);
+            PositionEssai pos{mode, n, {}};
+            int16_t L = static_cast<int16_t>(alea() % 10), C = static_cast<int16_t>(alea() % 10);
+            for (int i = 0; i < n; ++i) {
+                if (i > 0) {
+                    std::vector<std::pair<int16_t, int16_t>> coups;
+                    for (int16_t l = 0; l < 10; ++l)
+                        for (int16_t c = 0; c < 10; ++c)
+                            if (Indices::EstCandidate(p, l, c)) coups.emplace_back(l, c);
+                    if (coups.empty()) break;
+                    std::tie(L, C) = coups[alea() % coups.size()];
+                }
+                p.PoseNombre(L, C);
+                pos.Coups.emplace_back(L, C);
+            }
+            if (p.Nombre == n) {
+                v.push_back(pos);
+                return;
+            }
+        }
+    };
+    for (int i = 0; i < 24; ++i) {
+        ajoute(Etoile10, 5 + static_cast<int>(alea() % 36));
+        ajoute(Cavalier10, 5 + static_cast<int>(alea() % 36));
+    }
+    for (int i = 0; i < 16; ++i)
+        ajoute(Cavalier10, 5 + static_cast<int>(alea() % 6));
+    return v;
+}
+
+// Every candidate of the set judged at the default budget (60 ticks, one second each), as the
+// display thread judges them: the share settled (green or orange), the Cavalier openings of up
+// to 10 numbers left with an unsettled candidate, and the slowest trial.
+void BM_EssaiNiveau3Positions(benchmark::State& st) {
+    const std::vector<PositionEssai> positions = PositionsEssai();
+    int candidats = 0, regles = 0, verts = 0, ouverturesNonReglees = 0;
+    double pire = 0;
+    uint64_t pas = 0, pirePas = 0;
+    for (auto _ : st) {
+        candidats = regles = verts = ouverturesNonReglees = 0;
+        pire = 0;
+        for (const PositionEssai& pos : positions) {
+            Plateau p;
+            Nouveau(p, pos.Mode);
+            for (const auto& [L, C] : pos.Coups)
+                p.PoseNombre(L, C);
+            p.ThrAffParam.store(3);
+            EntourageCli e;
+            e.Budget = 60;
+            bool nonReglee = false;
+            for (int16_t L = 0; L < 10; ++L) {
+                for (int16_t C = 0; C < 10; ++C) {
+                    if (!Indices::EstCandidate(p, L, C)) continue;
+                    const auto debut = std::chrono::steady_clock::now();
+                    EssaiCandidat essai;
+                    const char s = essai.Juge(p, e, L, C);
+                    const double duree =
+                        std::chrono::duration<double>(std::chrono::steady_clock::now() - debut)
+                            .count();
+                    pire = std::max(pire, duree);
+                    pas += essai.NbPas();
+                    pirePas = std::max<uint64_t>(pirePas, essai.NbPas());
+                    ++candidats;
+                    regles += s != '?';
+                    verts += s == 'T';
+                    nonReglee |= s == '?';
+                }
+            }
+            if (nonReglee && pos.Mode == Cavalier10 && pos.NbNombres <= 10) ++ouverturesNonReglees;
+        }
+    }
+    st.counters["positions"] = static_cast<double>(positions.size());
+    st.counters["candidats"] = candidats;
+    st.counters["verts"] = verts;
+    st.counters["regles_pct"] = candidats > 0 ? 100.0 * regles / candidats : 0;
+    st.counters["ouvertures_non_reglees"] = ouverturesNonReglees;
+    st.counters["pire_s"] = pire;
+    st.counters["pire_pas"] = static_cast<double>(pirePas);
+    st.counters["pas"] = static_cast<double>(pas);
+    st.counters["pas/s"] =
+        benchmark::Counter(static_cast<double>(pas), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_EssaiNiveau3Positions)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 

@@ -5,14 +5,15 @@
 #include <mutex>
 #include <thread>
 
-#include "EntourageCli.h"
+#include "Denombrement.h"
 #include "Plateau.h"
 
-// One worker: its own board (the walk writes into it), its surroundings, and its step count
-// published for the progress display.
+// One worker: its own board (a unit's first moves are played on it), its counting walk with
+// the memory that the units of one thread share, and its step count published for the
+// progress display.
 struct Comptage::Fil {
     Plateau Carre;
-    EntourageCli Entourage;
+    Denombrement Compteur;
     alignas(64) std::atomic<uint64_t> Pas{0};
     std::thread Thread;
 };
@@ -46,7 +47,6 @@ Comptage::Comptage(int16_t mode, std::vector<CaseLC> departs)
         const size_t avant = Unites.size();
         Decoupe(*p, d, u);
         UnitesParCase[i] = static_cast<int>(Unites.size() - avant);
-        Premieres.push_back(d);
         Bases.push_back(std::move(p));
     }
 }
@@ -102,8 +102,6 @@ Comptage::Resultat Comptage::Execute(int nbFils, std::chrono::milliseconds perio
         // Set once for the whole count: a stop clears it and nothing sets it back, so a stop
         // cannot be lost between two units.
         f->Carre.RechEnCours.store(true);
-        f->Entourage.PlateauSuivi = &f->Carre;
-        f->Entourage.PasPublies = &f->Pas;
         Fils.push_back(std::move(f));
     }
 
@@ -145,7 +143,7 @@ Comptage::Resultat Comptage::Execute(int nbFils, std::chrono::milliseconds perio
         if (!finies[i]) r.CaseComplete[c] = false;
     }
     for (const auto& f : Fils)
-        r.NbPas += f->Carre.NbPas;
+        r.NbPas += f->Compteur.NbPas();
     return r;
 }
 
@@ -156,15 +154,14 @@ void Comptage::ExecuteFil(Fil& f, std::vector<uint64_t>& comptes, std::vector<ui
         if (i >= Unites.size()) break;
         const Unite& u = Unites[i];
         p.CopieDe(*Bases[u.Depart]);
-        int16_t d = Premieres[u.Depart];
         for (int k = 0; k < u.NbDirs; ++k) {
             p.DirNbre(p.Nombre) = u.Dirs[k];
-            d = p.AvanceDe(u.Dirs[k]);
+            p.AvanceDe(u.Dirs[k]);
         }
+        // The unit's completions in any order: the count is the walk's count below the unit.
         bool termine = false;
-        comptes[i] = AutoCherche::CompteSousArbre(p, f.Entourage, p.Nombre, d, termine);
+        comptes[i] = f.Compteur.Compte(p, p.RechEnCours, termine, &f.Pas);
         finies[i] = termine;
-        f.Pas.store(p.NbPas, std::memory_order_relaxed);
         if (termine && Restantes[u.Depart].fetch_sub(1) == 1) CasesFinies.fetch_add(1);
     }
 }

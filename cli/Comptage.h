@@ -11,10 +11,12 @@
 
 class Plateau;
 
-// Counts every solution from a list of starting cells with the game's own walk, spread over
-// worker threads. The work is cut into units: a starting cell and its first moves, taken in
-// exactly the order and with exactly the pruning the walk would apply, so that the units
-// together cover the walk's tree once and the counts do not depend on the number of threads.
+// Counts every solution from a list of starting cells, spread over worker threads. The work is
+// cut into units: a starting cell and its first moves, taken in exactly the order and with
+// exactly the pruning the game's walk would apply, so that the units together cover the
+// walk's tree once and the counts do not depend on the number of threads. Below its first
+// moves a unit is counted by a walk of its own (Denombrement), which finds the same
+// completions faster.
 class Comptage {
   public:
     // Moves fixed by a unit below the number 1. Three cut the Cavalier 6 x 6 table into 353
@@ -66,10 +68,8 @@ class Comptage {
 
     int16_t Mode;
     std::vector<CaseLC> Departs;
-    // The board with only the 1 on each starting cell, and the first direction the walk
-    // tries from there (Avance's result, as the search places the 1).
+    // The board with only the 1 on each starting cell.
     std::vector<std::unique_ptr<Plateau>> Bases;
-    std::vector<int16_t> Premieres;
     std::vector<Unite> Unites;
     std::vector<int> UnitesParCase;
 

@@ -35,9 +35,10 @@ constexpr const char* Usage =
   tessorine-cli --help
 
 Commandes :
-  count  Compte toutes les solutions depuis chaque case de départ, avec le parcours en
-         profondeur du jeu. Affiche « L,C NOMBRE » pour chaque case, dans l'ordre donné,
-         puis « total NOMBRE ».
+  count  Compte toutes les solutions depuis chaque case de départ : les premiers coups dans
+         l'ordre du parcours du jeu, la suite par un parcours de comptage (mêmes solutions,
+         plus vite). Affiche « L,C NOMBRE » pour chaque case, dans l'ordre donné, puis
+         « total NOMBRE ».
            --start L,C   case de départ (répétable) ; sans elle, la table des cases de
                          départ de la recherche complète (le triangle 0 <= L <= C du quart
                          supérieur gauche).
@@ -54,8 +55,9 @@ Commandes :
          complète ainsi suspendue reprend au « solve » suivant sur cette partie.
            --magic       la touche Magique est tenue : la recherche peut revenir jusqu'au 1.
            -o SORTIE     fichier à écrire (remplacé seulement une fois écrit en entier).
-  hints  Juge chaque case candidate : « L,C couleur RRVVBB » (bleu 0000FF, orange FF8000,
-         vert 5FB806).
+  hints  Juge chaque case candidate comme le jeu : « L,C couleur RRVVBB » (bleu 0000FF : non
+         tranché dans le temps, orange FF8000 : aucune solution, vert 5FB806 : une solution
+         trouvée).
            --level N     niveau d'aide, 1 à 3 (défaut 3).
            --budget TOPS temps accordé à chaque essai, en soixantièmes de seconde,
                          0 à 9999 (défaut 60).

@@ -16,7 +16,8 @@ class Indices {
   public:
     static bool EstCandidate(const Plateau& p, int16_t L, int16_t C);
     // The hint fill of candidate (L, C) at help level niveau >= 1. At level 3 (outside a
-    // search) it tries the move with the walk, within TpsCalcul ticks, and leaves the board,
-    // Nombre, CL, CC and the counters exactly as it found them.
+    // search) it tries the move with EssaiCandidat, within TpsCalcul ticks; the trial only
+    // reads the board, so every field (the path, DirNbre(Nombre) of a suspended full search,
+    // the counters) stays exactly as it was.
     static uint32_t CouleurIndice(Plateau& p, Entourage& e, int16_t L, int16_t C, int16_t niveau);
 };

@@ -5,6 +5,8 @@
 
 #include <QStringList>
 #include <atomic>
+#include <chrono>
+#include <thread>
 #include <deque>
 #include <mutex>
 #include <sstream>
@@ -21,7 +23,12 @@
 // Clocks the test sets. Frozen, a hint trial never runs out of time.
 class HorlogeReglable : public Horloge {
   public:
-    int64_t Ticks() override { return Figee.load() ? TicksFiges.load() : Horloge::Ticks(); }
+    int64_t Ticks() override {
+        // A slow clock keeps a trial busy for as long as a test needs, whatever its speed.
+        if (const int ms = RetardMs.load(); ms > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        return Figee.load() ? TicksFiges.load() : Horloge::Ticks();
+    }
     double Microsecondes() override {
         return MicroFixe.load() >= 0 ? static_cast<double>(MicroFixe.load())
                                      : Horloge::Microsecondes();
@@ -29,6 +36,7 @@ class HorlogeReglable : public Horloge {
     std::atomic<bool> Figee{false};
     std::atomic<int64_t> TicksFiges{0};
     std::atomic<int64_t> MicroFixe{-1}; // -1: the real clock
+    std::atomic<int> RetardMs{0};
 };
 
 // Plays nothing and notes every sound started (the sounds are started on the UI thread).

@@ -178,6 +178,7 @@ void TestFenetre::init() {
     Fncts::DefinitAlerte([this](const QString& t) { Alertes << t; });
     Fncts::DefinitBip([this] { ++Bips; });
     Horl.Figee = false;
+    Horl.RetardMs = 0;
     Horl.MicroFixe = -1;
     Menus = MenusEnregistres();
 
@@ -541,6 +542,7 @@ void TestFenetre::arretPendantUneImageEnAttente() {
     QVERIFY(PositionDure());
     R->Transp = 0;
     Horl.Figee = true;
+    Horl.RetardMs = 50;
     const Photo avant(P());
     const int64_t dessins = W->LitMesures().NbDessins;
     W->L_ThreadAffCarre(3, true);
@@ -562,6 +564,7 @@ void TestFenetre::arretAnalyseParTouches() {
     QVERIFY(PositionDure());
     R->Transp = 0;
     Horl.Figee = true;
+    Horl.RetardMs = 50;
     const Photo avant(P());
     const uint64_t images = W->NbImages();
     QTest::keyClick(W.get(), Qt::Key_Less, {});
@@ -689,6 +692,7 @@ void TestFenetre::toucheMagiqueInvalide() {
 void TestFenetre::fermetureRefuseePendantUnTravail() {
     QVERIFY(PositionDure());
     Horl.Figee = true;
+    Horl.RetardMs = 50;
     W->L_ThreadAffCarre(3, true);
     QVERIFY(!W->close());
     QVERIFY(W->isVisible());

@@ -1,0 +1,282 @@
+#include "EssaiCandidat.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "Entourage.h"
+#include "Plateau.h"
+
+using namespace Masques;
+
+namespace {
+
+// How many steps between two readings of the clock: far below one tick of work.
+constexpr uint64_t PasEntreLectures = 512;
+// The first run may take this many steps; each restart doubles it.
+constexpr uint64_t PremiereLimite = 128;
+// 2^16 remembered hopeless positions (16 bytes each), replaced on collision.
+constexpr int BitsMemoire = 16;
+
+uint64_t Melange(uint64_t x) {
+    x ^= x >> 31;
+    x *= 0x7FB5D329728EA185ULL;
+    x ^= x >> 27;
+    x *= 0x81DADEF4BC2DD44DULL;
+    x ^= x >> 33;
+    return x;
+}
+
+size_t Place(uint64_t bas, uint64_t haut) {
+    return Melange(bas ^ Melange(haut)) >> (64 - BitsMemoire);
+}
+
+} // namespace
+
+// The board as cells 0 to n - 1, row by row. Src[k]: the cells whose target in direction k
+// is on the board, that target being the cell + Delta[k]; Cible: the target of each
+// direction, -1 off the board.
+template <class M> struct EssaiCandidat::Tables {
+    M Src[8] = {};
+    int Delta[8] = {};
+    M Vois[100] = {};
+    int8_t Cible[100][8] = {};
+    uint8_t Couleur[100] = {};
+    // Every move changes the colour of the square (knight moves): the colour cuts apply.
+    bool Bicolore = false;
+};
+
+EssaiCandidat::EssaiCandidat() : Memoire(size_t{1} << BitsMemoire) {}
+
+EssaiCandidat::~EssaiCandidat() = default;
+
+bool EssaiCandidat::SansIssue(uint64_t bas, uint64_t haut) const {
+    const Cle& c = Memoire[Place(bas, haut)];
+    return c.Bas == bas && c.Haut == haut;
+}
+
+void EssaiCandidat::NoteSansIssue(uint64_t bas, uint64_t haut) {
+    Cle& c = Memoire[Place(bas, haut)];
+    c.Bas = bas;
+    c.Haut = haut;
+}
+
+char EssaiCandidat::Juge(const Plateau& p, Entourage& e, int16_t L, int16_t C) {
+    assert(p.Nombre >= 1 && p.Carre(L, C) == 0);
+    E = &e;
+    Stop = &p.ThrAffParam;
+    Echeance = e.Ticks() + static_cast<int64_t>(e.TpsCalcul());
+    Pas = 0;
+    std::fill(Memoire.begin(), Memoire.end(), Cle{});
+    const int cand = L * (p.MaxLC + 1) + C;
+    return p.MaxLC <= 7 ? JugeAvec<uint64_t>(p, cand) : JugeAvec<Grand>(p, cand);
+}
+
+template <class M> char EssaiCandidat::JugeAvec(const Plateau& p, int cand) {
+    const int cote = p.MaxLC + 1;
+    Tables<M> t;
+    t.Bicolore = true;
+    for (int k = 0; k < 8; ++k) {
+        t.Delta[k] = static_cast<int>(p.DL(k) * cote + p.DC(k));
+        if ((p.DL(k) + p.DC(k)) % 2 == 0) t.Bicolore = false;
+    }
+    M vides = 0;
+    for (int i = 0; i < cote * cote; ++i) {
+        const int L = i / cote, C = i % cote;
+        t.Couleur[i] = static_cast<uint8_t>((L + C) & 1);
+        for (int k = 0; k < 8; ++k) {
+            const int64_t l = L + p.DL(k), c = C + p.DC(k);
+            const bool dedans = l >= 0 && l < cote && c >= 0 && c < cote;
+            t.Cible[i][k] = static_cast<int8_t>(dedans ? l * cote + c : -1);
+            if (dedans) {
+                t.Src[k] |= M{1} << i;
+                t.Vois[i] |= M{1} << (l * cote + c);
+            }
+        }
+        if (p.Carre(L, C) == 0 && i != cand) vides |= M{1} << i;
+    }
+    Degres<M> d;
+    for (int k = 0; k < 8; ++k)
+        d.Ajoute(Decale(vides, -t.Delta[k]) & t.Src[k]);
+    const int r = p.NbCases - p.Nombre - 1;
+
+    for (Variante = 0;; ++Variante) {
+        Limite = Pas + (PremiereLimite << std::min(Variante, 40));
+        Etat = Arret::Aucun;
+        if (Cherche(t, vides, d, cand, r, -1)) return 'T';
+        if (Etat == Arret::Aucun) return 'B';
+        if (Etat == Arret::Fin) return '?';
+    }
+}
+
+// cur holds the last number; the r cells of vides are empty; d counts the empty targets of
+// every cell; fin, when not -1, is the cell the path must end on. True: a completion was
+// found. False: none, or the walk was stopped (Etat).
+template <class M>
+bool EssaiCandidat::Cherche(const Tables<M>& t, M vides, const Degres<M>& d, int cur, int r,
+                            int fin) {
+    if (r == 0) return true;
+    const M suivantes = t.Vois[cur] & vides;
+    if (suivantes == 0) return false;
+    if (r == 1) return true;
+
+    // Dead ends: an empty cell with no empty target cannot be both entered and left; one with
+    // a single empty target (an end) comes next or last.
+    if ((vides & ~d.AuMoinsUn()) != 0) return false;
+    const M bouts = vides & ~d.AuMoinsDeux();
+    M derniers = bouts & ~suivantes; // ends that cannot come next
+    if (fin >= 0) derniers |= M{1} << fin;
+    // On a knight board the last cell has the colour of cur when r is even; the ends next to
+    // cur have the other colour.
+    const int couleurFin = t.Couleur[cur] ^ (r & 1);
+    const bool procheDernierPossible = !t.Bicolore || couleurFin != t.Couleur[cur];
+    if (derniers != 0) {
+        if ((derniers & (derniers - 1)) != 0) return false;
+        if (t.Bicolore && t.Couleur[Premier(derniers)] != couleurFin) return false;
+    }
+    M candidats = suivantes & ~derniers;
+    const M proches = bouts & ~derniers; // ends next to cur: next, or else last
+    if (proches != 0) {
+        const bool deux = (proches & (proches - 1)) != 0;
+        if (deux && (derniers != 0 || !procheDernierPossible)) return false;
+        if (deux || derniers != 0 || !procheDernierPossible) candidats &= proches;
+    }
+    if (candidats == 0) return false;
+
+    // An end that must come last with a single empty target: the cell before it is known.
+    // Take the end off and make that cell the end, so that the cuts see the shorter path.
+    if (derniers != 0 && r >= 3) {
+        const int f = Premier(derniers);
+        const M avant = t.Vois[f] & vides;
+        if ((avant & (avant - 1)) == 0)
+            return Cherche(t, vides & ~derniers, d.Moins(t.Vois[f]), cur, r - 1, Premier(avant));
+    }
+
+    const uint64_t haut =
+        Haut(vides) | (static_cast<uint64_t>(fin + 1) << 40) | (static_cast<uint64_t>(cur) << 56);
+    if (SansIssue(Bas(vides), haut)) return false;
+    if (!Structure(t, vides, cur, r, derniers, candidats)) {
+        NoteSansIssue(Bas(vides), haut);
+        return false;
+    }
+
+    // Fewest onward moves first, ties in direction order; after a restart the ties go in an
+    // order drawn from the restart number and the cell, so that each run tries other paths.
+    int liste[8], cles[8], n = 0;
+    for (int k = 0; k < 8; ++k) {
+        const int x = t.Cible[cur][k];
+        if (x < 0 || !Contient(candidats, x)) continue;
+        const uint64_t tirage = Melange(static_cast<uint64_t>(Variante) << 16 |
+                                        static_cast<uint64_t>(cur) << 3 | static_cast<uint64_t>(k));
+        const int cle = d.De(x) * 64 + (Variante == 0 ? k : static_cast<int>(tirage & 63));
+        int i = n++;
+        for (; i > 0 && cles[i - 1] > cle; --i) {
+            cles[i] = cles[i - 1];
+            liste[i] = liste[i - 1];
+        }
+        cles[i] = cle;
+        liste[i] = x;
+    }
+    for (int i = 0; i < n; ++i) {
+        ++Pas;
+        if (Stop->load(std::memory_order_relaxed) == -1) {
+            Etat = Arret::Fin;
+            return false;
+        }
+        if (Pas % PasEntreLectures == 0 && Echeance < E->Ticks()) {
+            Etat = Arret::Fin;
+            return false;
+        }
+        if (Pas >= Limite) {
+            Etat = Arret::Limite;
+            return false;
+        }
+        const int x = liste[i];
+        if (Cherche(t, vides & ~(M{1} << x), d.Moins(t.Vois[x]), x, r - 1, fin)) return true;
+        if (Etat != Arret::Aucun) return false;
+    }
+    NoteSansIssue(Bas(vides), haut);
+    return false;
+}
+
+// The shape of the empty cells seen from cur, by a depth-first search rooted at cur (Tarjan's
+// cut cells). False: no completion is possible. Otherwise candidats loses the cells that
+// cannot come next.
+template <class M>
+bool EssaiCandidat::Structure(const Tables<M>& t, M vides, int cur, int r, M derniers,
+                              M& candidats) {
+    ++Epoque;
+    Temps = 0;
+    Noirs = 0;
+    NbSep = 0;
+    Echec = false;
+    Marque[cur] = Epoque;
+    Disc[cur] = Low[cur] = Temps++;
+    int enfants = 0;
+    for (int k = 0; k < 8 && !Echec; ++k) {
+        const int w = t.Cible[cur][k];
+        if (w < 0 || !Contient(vides, w) || Marque[w] == Epoque) continue;
+        // A second subtree below cur: the empty cells fall apart.
+        if (++enfants > 1) return false;
+        Profondeur(t, vides, cur, w, cur);
+    }
+    if (Echec || Temps - 1 != r) return false;
+    if (NbSep == 0) return true;
+
+    // Far parts are nested or disjoint; the last number lies in all of them, so they must be
+    // nested: the smallest lies in every other.
+    const Separation* petite = &Seps[0];
+    const Separation* grande = &Seps[0];
+    for (int i = 1; i < NbSep; ++i) {
+        if (Seps[i].Fin - Seps[i].Debut < petite->Fin - petite->Debut) petite = &Seps[i];
+        if (Seps[i].Fin - Seps[i].Debut > grande->Fin - grande->Debut) grande = &Seps[i];
+    }
+    for (int i = 0; i < NbSep; ++i) {
+        if (petite->Debut < Seps[i].Debut || petite->Fin > Seps[i].Fin) return false;
+    }
+    // The cell that must come last lies in the smallest far part.
+    if (derniers != 0) {
+        const int x = Premier(derniers);
+        if (Disc[x] < petite->Debut || Disc[x] >= petite->Fin) return false;
+    }
+    // The next number lies in no far part.
+    for (M c = candidats; c != 0; c &= c - 1) {
+        const int x = Premier(c);
+        if (Disc[x] >= grande->Debut && Disc[x] < grande->Fin) candidats &= ~(M{1} << x);
+    }
+    return candidats != 0;
+}
+
+template <class M>
+void EssaiCandidat::Profondeur(const Tables<M>& t, M vides, int cur, int u, int parent) {
+    Marque[u] = Epoque;
+    Disc[u] = Low[u] = Temps++;
+    Noirs += t.Couleur[u];
+    for (int k = 0; k < 8 && !Echec; ++k) {
+        const int w = t.Cible[u][k];
+        if (w < 0 || w == parent || (w != cur && !Contient(vides, w))) continue;
+        if (Marque[w] == Epoque) {
+            Low[u] = std::min(Low[u], Disc[w]);
+            continue;
+        }
+        const int debut = Temps, noirs = Noirs;
+        Profondeur(t, vides, cur, w, u);
+        Low[u] = std::min(Low[u], Low[w]);
+        if (Low[w] < Disc[u]) continue;
+        // u cuts w's subtree off from cur: the path reaches u, then runs through that subtree
+        // and ends there. A second such subtree at u would need a second way out.
+        if (MarqueSep[u] == Epoque) {
+            Echec = true;
+            return;
+        }
+        MarqueSep[u] = Epoque;
+        const int taille = Temps - debut;
+        if (t.Bicolore) {
+            const int autre = t.Couleur[u] == 1 ? taille - (Noirs - noirs) : Noirs - noirs;
+            if (autre != (taille + 1) / 2) {
+                Echec = true;
+                return;
+            }
+        }
+        Seps[NbSep++] = Separation{debut, Temps};
+    }
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+#include "Masques.h"
+
+class Plateau;
+class Entourage;
+
+// The level-3 trial of one candidate cell: can the puzzle still be completed once the next
+// number goes there? 'T': yes, and the trial has found such a completion; 'B': no, proved by
+// going through every possibility, with only cuts that never remove a completion; '?': not
+// settled (time budget spent or stop request).
+//
+// The game's search walks in the order of the direction table, which is hopeless for knight
+// paths on a big board: a wrong early move is paid for by a whole subtree. This trial walks
+// its own way, on a copy of the position as bit masks (the board is only read, so it is left
+// exactly as it was found):
+// - moves to the cells with the fewest onward moves first, ties in direction order;
+// - the game's dead-end cut: every empty cell but the first and the last of the rest of the
+//   path needs two empty targets, so at most two may have one (and the next number goes on
+//   one of them when there are two);
+// - the empty cells must hang together, and a cell whose removal splits them may split them
+//   in two only, the far part holding the last number: the path then goes through the near
+//   part, that cell and the far part in this order. The last number must lie in every far
+//   part, and the next number in none;
+// - on a knight board the squares' colours alternate along the path: a far part of t cells
+//   holds (t + 1) / 2 of the colour opposite to its cut cell, and a cell that must be the
+//   last has the colour of the end of the path;
+// - a memory of the positions (current cell, empty cells) already proved hopeless;
+// - restarts with a growing step limit, the ties taken in another (drawn, repeatable) order
+//   each time, so that one unlucky early move cannot hold the whole budget; the memory is
+//   kept across them. The last run, whose limit is never reached, settles the candidate.
+class EssaiCandidat {
+  public:
+    EssaiCandidat();
+    ~EssaiCandidat();
+    EssaiCandidat(const EssaiCandidat&) = delete;
+    EssaiCandidat& operator=(const EssaiCandidat&) = delete;
+
+    // Tries the next number on (L, C), an empty cell one move from the current cell of p
+    // (Nombre >= 1). Reads the clock through e once at the start (deadline: TpsCalcul ticks
+    // later) and then every few hundred steps; answers '?' at its next step once
+    // p.ThrAffParam is -1.
+    char Juge(const Plateau& p, Entourage& e, int16_t L, int16_t C);
+
+    // Steps taken by the last trial (moves tried, over all its runs).
+    uint64_t NbPas() const { return Pas; }
+
+  private:
+    enum class Arret : uint8_t { Aucun, Limite, Fin };
+    struct Separation {
+        int Debut, Fin; // the far part: the cells discovered in [Debut, Fin) by the DFS
+    };
+    template <class M> struct Tables;
+    template <class M> char JugeAvec(const Plateau& p, int cand);
+    template <class M>
+    bool Cherche(const Tables<M>& t, M vides, const Masques::Degres<M>& d, int cur, int r, int fin);
+    template <class M>
+    bool Structure(const Tables<M>& t, M vides, int cur, int r, M derniers, M& candidats);
+    template <class M> void Profondeur(const Tables<M>& t, M vides, int cur, int u, int parent);
+    bool SansIssue(uint64_t bas, uint64_t haut) const;
+    void NoteSansIssue(uint64_t bas, uint64_t haut);
+
+    Entourage* E = nullptr;
+    const std::atomic<int16_t>* Stop = nullptr;
+    int64_t Echeance = 0;
+    uint64_t Pas = 0, Limite = 0;
+    int Variante = 0;
+    Arret Etat = Arret::Aucun;
+
+    struct Cle {
+        uint64_t Bas = 0, Haut = 0;
+    };
+    std::vector<Cle> Memoire;
+
+    // Scratch of the depth-first search that finds the cut cells.
+    int Disc[100] = {}, Low[100] = {};
+    uint32_t Marque[100] = {}, MarqueSep[100] = {};
+    uint32_t Epoque = 0;
+    int Temps = 0, Noirs = 0, NbSep = 0;
+    bool Echec = false;
+    Separation Seps[100] = {};
+};

@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "AutoCherche.h"
+#include "Denombrement.h"
+#include "EssaiCandidat.h"
+#include "Indices.h"
+#include "Outils.h"
+#include "Plateau.h"
+
+namespace {
+
+// The trial as the game first made it: the candidate played on a copy of the board, then the
+// game's walk with the candidate's number as floor, the clock frozen so that it always
+// settles.
+char EssaiDuJeu(const Plateau& p, int16_t L, int16_t C) {
+    Plateau q;
+    q.CopieDe(p);
+    q.ThrAffParam = 3;
+    q.PoseNombre(L, C);
+    if (q.Nombre == q.NbCases) return 'T';
+    int16_t d = q.DirSuivante(L, C, 0);
+    if (d >= 0 && q.Nombre < q.NbCases - 1) d = q.DirPossible(L, C, d);
+    if (d == -1) return 'B';
+    EntourageTest e;
+    return q.Algorithme(q.Nombre, d, e);
+}
+
+// Every field of the board a trial could disturb, the whole path array included (a suspended
+// full search keeps its next direction in DirNbre(Nombre)).
+struct Instantane {
+    Photo Base;
+    std::array<int16_t, 101> Chemin{};
+    int16_t CaseDepart, ThrAutRecNbre, AffEnCours;
+    uint32_t NbSol, CoulCase;
+    bool ModifPartie;
+    uint64_t NbPas;
+
+    explicit Instantane(const Plateau& p)
+        : Base(p), CaseDepart(p.CaseDepart), ThrAutRecNbre(p.ThrAutRecNbre),
+          AffEnCours(p.AffEnCours), NbSol(p.NbSol), CoulCase(p.CoulCase),
+          ModifPartie(p.ModifPartie), NbPas(p.NbPas) {
+        for (int n = 0; n <= 100; ++n)
+            Chemin[n] = p.DirNbre(n);
+    }
+    bool operator==(const Instantane&) const = default;
+};
+
+// A 10 x 10 star position with one candidate, (7,0), that the trial settles (green) only after
+// a few hundred thousand steps.
+constexpr const char* PositionDifficile = R"(
+     0  0  0  0  0  0  0  0  0  0
+     0  0  0  0  2  5  0  0  4  0
+     0 15 18  0 14 17  0  0  0  0
+     0  0  1  0  7  0  3  6  9  0
+    19  0  0 16  0  0 13  0  0  0
+     0  0 23  0  0  0  8  0  0  0
+     0  0 20  0  0  0  0  0 10  0
+     0  0  0  0 22  0 12  0  0  0
+     0  0  0  0  0  0  0  0  0  0
+     0  0 21  0  0  0  0  0 11  0)";
+
+} // namespace
+
+// On 6 x 6 boards the game's own trial always settles: the verdicts must be the same, for
+// every candidate of random positions of both modes, and the board must be left as it was.
+TEST(EssaiCandidat, MemesVerdictsQueLaMarcheDuJeuEn6x6) {
+    std::mt19937 alea(6);
+    int vus[2] = {0, 0};
+    for (int i = 0; i < 1000; ++i) {
+        Plateau p;
+        Nouveau(p, static_cast<int16_t>(1 + 2 * (i % 2)));
+        JoueAuHasard(p, alea, 4 + static_cast<int>(alea() % 30));
+        const Instantane avant(p);
+        for (int16_t L = 0; L <= p.MaxLC; ++L) {
+            for (int16_t C = 0; C <= p.MaxLC; ++C) {
+                if (!Indices::EstCandidate(p, L, C)) continue;
+                EntourageTest e;
+                EssaiCandidat essai;
+                const char s = essai.Juge(p, e, L, C);
+                ASSERT_EQ(s, EssaiDuJeu(p, L, C))
+                    << "mode " << p.ModeJeu() << ", essai " << i << ", " << L << ',' << C;
+                ASSERT_TRUE(Instantane(p) == avant);
+                ++vus[s == 'T'];
+            }
+        }
+    }
+    EXPECT_GT(vus[0], 500);
+    EXPECT_GT(vus[1], 100);
+}
+
+// On 10 x 10 boards the reference is the count: green exactly when the position after the
+// candidate has a completion. Positions from the end of two tours (24 to 45 empty cells) with
+// a few random moves, so that both verdicts come up in both modes.
+TEST(EssaiCandidat, VerdictsSelonLeCompteEn10x10) {
+    constexpr const char* Tours[2] = {R"(
+     1  92  97   2  91  65   3  78  64   4
+    95  59  71  94  60  76  69  61  75  68
+    98  83  90  51  82  79  52  66  80  53
+    72  93  96  73  70  62  74  77  63   5
+    89  58  99  84  55  50  81  54  49  67
+    32  44  17  33  45  18  34  46  19  35
+    11  25  88  12  26  40  13  27  39   6
+    86  57 100  85  56  47  20  36  48  21
+    31  43  16  30  42  15  29  41  14  28
+    10  24  87   9  23  37   8  22  38   7)",
+                                      R"(
+     1  92  61  70  79  90  77  72  81  88
+    60  69   2  91  62  71  80  89  76  73
+    93  96  59  68   3  78  63  74  87  82
+    44  51  94  97  58  67   4  83  64  75
+    95  38  45  52  41  84  57  66   5  86
+    50  43  98  39  46  53  32  85  56  65
+    37  12  49  42  33  40  47  54  31   6
+    20  99  34  13  48  23  16  29  26  55
+    11  36  21  18   9  14  27  24   7  30
+   100  19  10  35  22  17   8  15  28  25)"};
+    std::mt19937 alea(10);
+    for (int16_t mode : {int16_t{0}, int16_t{2}}) {
+        int vus[2] = {0, 0};
+        for (int i = 0; i < 30; ++i) {
+            Plateau p;
+            Joue(p, mode, Tours[mode / 2]);
+            p.TrouveNbre(static_cast<int16_t>(55 + alea() % 22));
+            p.RevientA(p.CL, p.CC);
+            JoueAuHasard(p, alea, static_cast<int>(alea() % 4));
+            const Instantane avant(p);
+            for (int16_t L = 0; L < 10; ++L) {
+                for (int16_t C = 0; C < 10; ++C) {
+                    if (!Indices::EstCandidate(p, L, C)) continue;
+                    EntourageTest e;
+                    EssaiCandidat essai;
+                    const char s = essai.Juge(p, e, L, C);
+                    Plateau q;
+                    q.CopieDe(p);
+                    q.PoseNombre(L, C);
+                    Denombrement d;
+                    std::atomic<bool> continuer{true};
+                    bool fini = false;
+                    const uint64_t n = q.Nombre == q.NbCases ? 1 : d.Compte(q, continuer, fini);
+                    ASSERT_EQ(s, n > 0 ? 'T' : 'B') << "mode " << mode << ", essai " << i;
+                    ASSERT_TRUE(Instantane(p) == avant);
+                    ++vus[s == 'T'];
+                }
+            }
+        }
+        EXPECT_GT(vus[0], 5) << "mode " << mode;
+        EXPECT_GT(vus[1], 5) << "mode " << mode;
+    }
+}
+
+// The budget and a stop request give '?', and the board stays as it was. A candidate the
+// dead-end test refuses is orange even when a stop has been asked: no walk is needed.
+TEST(EssaiCandidat, BudgetEtArret) {
+    Plateau p;
+    Joue(p, Etoile10, PositionDifficile);
+    const Instantane avant(p);
+    EntourageTest e;
+    EssaiCandidat essai;
+
+    // A clock that moves one tick at each reading, a budget of one tick.
+    e.pasHorloge = 1;
+    e.tpsCalcul = 1;
+    EXPECT_EQ(essai.Juge(p, e, 7, 0), '?');
+    EXPECT_TRUE(Instantane(p) == avant);
+    // The same clock, a budget large enough: settled.
+    e.tpsCalcul = 60'000;
+    EXPECT_EQ(essai.Juge(p, e, 7, 0), 'T');
+    EXPECT_TRUE(Instantane(p) == avant);
+
+    // A stop request: the trial gives up before its first step.
+    p.ThrAffParam = -1;
+    EXPECT_EQ(essai.Juge(p, e, 7, 0), '?');
+    EXPECT_EQ(essai.NbPas(), 1u);
+    EXPECT_TRUE(Instantane(p) == avant);
+
+    // The first candidate of random Cavalier 6 x 6 games that the dead-end test refuses right
+    // after the move, on a position that passes it.
+    std::mt19937 alea(3);
+    int vus = 0;
+    for (int i = 0; i < 200 && vus < 5; ++i) {
+        Nouveau(p, Cavalier6);
+        JoueAuHasard(p, alea, 4 + static_cast<int>(alea() % 20));
+        if (p.DirPossible(p.CL, p.CC, 0) < 0) continue;
+        for (int16_t L = 0; L <= 5; ++L) {
+            for (int16_t C = 0; C <= 5; ++C) {
+                if (!Indices::EstCandidate(p, L, C)) continue;
+                Plateau q;
+                q.CopieDe(p);
+                q.PoseNombre(L, C);
+                if (q.DirPossible(L, C, 0) >= 0) continue;
+                p.ThrAffParam = -1;
+                EXPECT_EQ(essai.Juge(p, e, L, C), 'B');
+                ++vus;
+            }
+        }
+    }
+    EXPECT_GT(vus, 0);
+}
+
+// A full search stopped at several points (inside walks), a level-3 analysis of the position
+// it stopped on, and the search resumed: the count must be that of an uninterrupted search.
+TEST(EssaiCandidatLent, RechercheSuspendueIntacteApresLesIndices) {
+    Plateau p;
+    Nouveau(p, Cavalier6);
+    EntourageTest e;
+    uint64_t pas = 0;
+    const uint64_t arrets[] = {50'001, 700'005, 3'469'137, 9'000'011};
+    size_t prochain = 0;
+    e.aChaquePas = [&] {
+        if (prochain < std::size(arrets) && ++pas == arrets[prochain]) {
+            ++prochain;
+            p.RechEnCours = false;
+            p.ThrAffParam = -1;
+        }
+    };
+    int analyses = 0;
+    do {
+        p.RechEnCours = true;
+        AutoCherche::Execute(p, e);
+        if (p.CaseDepart == Plateau::PasDeRecherche) break;
+        // Suspended inside a walk: "<" asks for the level-3 hints of this position.
+        p.ThrAffParam = 3;
+        const Instantane avant(p);
+        for (int16_t L = 0; L <= 5; ++L) {
+            for (int16_t C = 0; C <= 5; ++C) {
+                if (Indices::EstCandidate(p, L, C)) Indices::CouleurIndice(p, e, L, C, 3);
+            }
+        }
+        ASSERT_TRUE(Instantane(p) == avant);
+        ++analyses;
+        p.ThrAffParam = -1;
+    } while (true);
+    EXPECT_EQ(analyses, 4);
+    EXPECT_EQ(p.NbSol, 1205015u);
+}
