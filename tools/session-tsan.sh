@@ -3,7 +3,8 @@
 # as a new user would: numbers clicked onto the board, "<", take-backs, a full search started
 # with Ctrl+F, stopped with Escape, resumed, the magic key held during the search, a new game,
 # then quitting. Fails when ThreadSanitizer reports anything whose stack passes through our
-# own code; reports wholly inside Qt's threads are silenced, narrowly, by tools/tsan-session.supp.
+# own code; reports wholly inside Qt's own threads are listed but not held against us (below).
+# SESSION_GARDE=<folder> keeps the logs there.
 #
 # Usage: tools/session-tsan.sh <game binary built with -DTESSORINE_SANITIZE=thread>
 set -euo pipefail
@@ -21,6 +22,7 @@ pid_jeu=""
 fin() {
   [ -n "$pid_jeu" ] && kill -KILL "$pid_jeu" 2>/dev/null || true
   [ -n "$pid_xvfb" ] && kill "$pid_xvfb" 2>/dev/null || true
+  if [ -n "${SESSION_GARDE:-}" ]; then cp -r "$travail" "$SESSION_GARDE"; fi
   rm -rf "$travail"
 }
 trap fin EXIT
@@ -45,7 +47,7 @@ done
 export DISPLAY=":$(head -n1 "$travail/affichage")"
 
 export QT_QPA_PLATFORM=xcb
-export TSAN_OPTIONS="halt_on_error=0 second_deadlock_stack=1 log_path=$travail/tsan suppressions=$racine/tools/tsan-session.supp"
+export TSAN_OPTIONS="halt_on_error=0 second_deadlock_stack=1 log_path=$travail/tsan"
 "$jeu" >"$travail/jeu.log" 2>&1 &
 pid_jeu=$!
 
@@ -121,7 +123,11 @@ wait "$pid_jeu" 2>/dev/null || true
 pid_jeu=""
 
 # Only ThreadSanitizer's reports are judged. A report is ours when one of its frames lies in
-# our sources.
+# our sources, unless one of its two accesses is made by Qt's own D-Bus connection thread: that
+# thread, started by Qt when the first window and the menu bar are made, hands memory back and
+# forth with the UI thread under Qt's own locks, which ThreadSanitizer cannot see (Qt is not
+# instrumented); the only frame of ours in such a report is the call that made the window. No
+# code of ours runs on that thread.
 shopt -s nullglob
 rapports=("$travail"/tsan.*)
 total=0
@@ -130,10 +136,13 @@ for f in "${rapports[@]}"; do
   n=$(grep -c '^WARNING: ThreadSanitizer:' "$f" || true)
   total=$((total + n))
   awk '
-    /^WARNING: ThreadSanitizer:/ { dans = 1; bloc = ""; notre = 0 }
+    /^WARNING: ThreadSanitizer:/ { dans = 1; bloc = ""; notre = 0; qt = 0; split("", acces) }
     dans { bloc = bloc $0 "\n"
-           if ($0 ~ /\/(app|engine|playwindow|savedgames|settings|cli)\/[A-Za-z0-9_]+\.(cpp|h):[0-9]+/) notre = 1 }
-    /^SUMMARY: ThreadSanitizer:/ { if (dans && notre) { printf "%s\n", bloc; compte++ } dans = 0 }
+           if ($0 ~ /\/(app|engine|playwindow|savedgames|settings|cli)\/[A-Za-z0-9_]+\.(cpp|h):[0-9]+/) notre = 1
+           if ($0 ~ /^  [A-Z].* by thread T[0-9]+/) {
+             t = $0; sub(/.* by thread /, "", t); sub(/[^0-9T].*/, "", t); acces[t] = 1 }
+           if ($0 ~ /^  Thread T[0-9]+ .QDBusConnection. /) { if ($2 in acces) qt = 1 } }
+    /^SUMMARY: ThreadSanitizer:/ { if (dans && notre && !qt) { printf "%s\n", bloc; compte++ } dans = 0 }
     END { printf "%d\n", compte + 0 > "/dev/stderr" }' "$f" 2>"$travail/compte" >>"$travail/notres"
   notres=$((notres + $(cat "$travail/compte")))
 done

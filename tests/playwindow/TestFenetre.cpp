@@ -610,7 +610,7 @@ void TestFenetre::arretAnalyseParTouches() {
     QVERIFY(Photo(P()) == avant);
 }
 
-// Escape while the search waits on a frame the UI thread has not taken: the search stops at once,
+// Escape while a frame of the search waits to be taken by the UI thread: the search stops at once,
 // keeps its partial path, shows its time in milliseconds for a second, then tidies up.
 void TestFenetre::arretRechercheParEchap() {
     QVERIFY(PositionDure());
@@ -679,20 +679,30 @@ void TestFenetre::rechercheEtEcran() {
     QCOMPARE(W->StaticTextNbSol->text(), QString::fromStdString(Texte::Groupe(P().NbSol)));
 }
 
-// A level-3 analysis started at once after a search has stopped, before the window has tidied
-// the search up: the tidying must not write the board the analysis now owns (ThreadSanitizer
-// watches it).
+// A level-3 analysis started at once after a search has stopped, while a dialog holds back the
+// window's tidying of the search: the tidying runs during the analysis's trials and must not
+// write the board they now own (ThreadSanitizer watches it).
 void TestFenetre::analyseApresArretDeRecherche() {
     QVERIFY(PositionDure());
     Horl.Figee = true;
+    // With the magic key (a right press held) the search stops on its first step: the analysis
+    // then has long trials to run from there.
+    P().DrapClicDroit = true;
+    const int64_t dessins = W->LitMesures().NbDessins;
     W->OptionsAuto();
-    QVERIFY(W->RechercheActive());
-    QTest::qWait(50);
+    QVERIFY(AttendSansEvenement([&] { return W->LitMesures().NbDessins > dessins; }));
+    P().DrapClicDroit = false;
+    Fncts::DrapDiagBox = true;
     W->Event_KeyDown(Qt::Key_Escape, QString());
     W->Event_KeyDown(Qt::Key_Less, QStringLiteral("<"));
     QVERIFY(W->AffichageActif());
+    const uint64_t images = W->NbImages();
+    // The level-1 pass is on screen: the trials run.
+    QVERIFY(QTest::qWaitFor([&] { return W->NbImages() > images; }));
+    QVERIFY(W->RechercheCochee());
+    Fncts::DrapDiagBox = false;
     QVERIFY(QTest::qWaitFor([&] { return !W->RechercheCochee(); }));
-    QTest::qWait(50);
+    QVERIFY(W->AffichageActif());
     W->L_ThreadAffCarre(-2, false);
     QVERIFY(Attend());
     QCOMPARE(P().ThrAutRecNbre, int16_t(-1));
