@@ -1,5 +1,7 @@
 #include "Fncts.h"
 
+#include "RelaisInterface.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
@@ -114,14 +116,9 @@ void Pause(uint16_t ticks, bool useEvents) {
 
 void AlerteDev(const QString& texte) {
     if (!SurFilInterface()) {
-        QCoreApplication* app = QCoreApplication::instance();
-        if (app != nullptr) {
-            // A box can only be shown by the UI thread; the alert waits for it there.
-            QMetaObject::invokeMethod(
-                app, [texte] { AlerteDev(texte); }, Qt::QueuedConnection);
-        } else {
+        // A box can only be shown by the UI thread; the alert waits for it there.
+        if (!RelaisInterface::Envoie(nullptr, [texte] { AlerteDev(texte); }))
             std::fprintf(stderr, "%s\n", qPrintable(texte));
-        }
         return;
     }
     if (Alerte) {

@@ -3,7 +3,7 @@
 #include "Fncts.h"
 #include "LecteurQt.h"
 #include "LimiteurSons.h"
-#include "RelaisSons.h"
+#include "RelaisInterface.h"
 #include "Son.h"
 
 #include <QCoreApplication>
@@ -68,20 +68,12 @@ int JoueIci(Son* son) {
     return duree > 0 ? duree : son->DureeMs();
 }
 
-void InstalleRelais() {
-    RelaisSons::Installe([](Son* son) { JoueIci(son); });
-}
-
 Son* ChargeSon(const char* nom) {
     const QString n = QString::fromLatin1(nom);
     return Son::Charge(n, Sons::DossierRessources() + u'/' + n + QStringLiteral(".wav"));
 }
 
 } // namespace
-
-// The relay must exist before any worker asks for a sound, and it can only be made on the UI
-// thread: it is made with the application object.
-Q_COREAPP_STARTUP_FUNCTION(InstalleRelais)
 
 #define ACCESSEUR_SON(nom)                                                                         \
     Son* Sons::nom() {                                                                             \
@@ -119,7 +111,7 @@ int Sons::LanceT(Son* son) {
         // A worker never waits for the UI thread: it leaves the request and trusts the file's
         // own length for its wait.
         if (LecteurInjecte.load() == nullptr && LecteurQt::EtatSortie() == 0) return 0;
-        if (!RelaisSons::Envoie(son)) return 0;
+        if (!RelaisInterface::Envoie(nullptr, [son] { JoueIci(son); })) return 0;
         duree = son->DureeMs();
     }
     return duree + MargeAttenteMs;

@@ -1,5 +1,8 @@
 #include "EntourageFenetre.h"
 
+#include <algorithm>
+#include <chrono>
+
 #include "Reglages.h"
 #include "Sons.h"
 #include "WinMain.h"
@@ -24,6 +27,18 @@ uint16_t EntourageFenetre::TpsCalcul() {
 }
 
 void EntourageFenetre::AfficheCarre(int16_t niveau) {
+    // A search without the magic key never waits for the screen: a frame the screen cannot
+    // show yet is not drawn at all, and the walk goes on counting. With the magic key, and for
+    // the search's last frame (the stop has been asked for, or it has ended), every frame is
+    // drawn and handed over.
+    if (Recherche && Fenetre.P.RechEnCours.load(std::memory_order_relaxed) && !TouchMagic_P()) {
+        const int64_t ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                               std::chrono::steady_clock::now().time_since_epoch())
+                               .count();
+        if (!Fil.EcranPret(ns, Fenetre.NsPeriodeEcran)) return;
+        Fenetre.RafraichiCarre(niveau, *this, false);
+        return;
+    }
     Fenetre.RafraichiCarre(niveau, *this);
 }
 
@@ -33,6 +48,17 @@ void EntourageFenetre::PublieNbSol(const std::string& texte) {
 
 void EntourageFenetre::JoueCarillon(bool attendre) {
     WinMain& f = Fenetre;
+    if (attendre && !TouchMagic_P()) {
+        // Without the magic key a search does not wait for its chime, and asks for a new one
+        // only once the last has played out (or after a fifth of a second, when nothing played):
+        // chimes closer than that are one sound to the ear, and a stream of them would hold
+        // the burst limiter of PlayT full and silence the player's own sounds after the search.
+        const auto maintenant = std::chrono::steady_clock::now();
+        if (maintenant < FinCarillon) return;
+        const int duree = std::max(Sons::LanceT(Sons::Carillon()), EcartCarillonsMs);
+        FinCarillon = maintenant + std::chrono::milliseconds(duree);
+        return;
+    }
     Sons::PlayT(Sons::Carillon(), attendre, [&f] { return !f.P.RechEnCours.load(); });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <chrono>
 #include <string>
 
 #include "Entourage.h"
@@ -11,8 +12,8 @@ class WinMain;
 // What a worker of the main window (the display thread or the search) reaches of the window:
 // the clock, the settings, the magic key, its own picture and the hand-over of its frames, and
 // the texts and timers that carry its results to the UI thread. Everything here is safe to call
-// from the worker: atomics, the hand-over's mutex, and queued calls that arm the timers on the
-// UI thread.
+// from the worker: atomics, the hand-over's mutex, and requests through RelaisInterface that arm
+// the timers on the UI thread.
 class EntourageFenetre : public Entourage {
   public:
     EntourageFenetre(WinMain& fenetre, FilTravail& fil, bool recherche);
@@ -36,6 +37,11 @@ class EntourageFenetre : public Entourage {
     FilTravail& Fil;
 
   private:
+    // The shortest time between two chimes of a search without the magic key.
+    static constexpr int EcartCarillonsMs = 200;
+
     WinMain& Fenetre;
     const bool Recherche;
+    // Until then the search asks for no new chime (the worker's own).
+    std::chrono::steady_clock::time_point FinCarillon{};
 };

@@ -12,6 +12,7 @@ void FilTravail::Lance(std::function<void()> corps) {
         std::lock_guard<std::mutex> verrou(M);
         CorpsFini = false;
         Prete = false;
+        APeindre = false;
     }
     Fil = std::thread([this, corps = std::move(corps)] {
         corps();
@@ -31,8 +32,31 @@ bool FilTravail::PrendImage(QImage& ecran) {
     if (!Prete) return false;
     ecran.swap(Livree);
     Prete = false;
+    APeindre = true;
     Cv.notify_all();
     return true;
+}
+
+void FilTravail::ImagePeinte(int64_t nsMaintenant) {
+    std::lock_guard<std::mutex> verrou(M);
+    if (!APeindre) return;
+    APeindre = false;
+    NsPeinte = nsMaintenant;
+}
+
+bool FilTravail::EcranPret(int64_t nsMaintenant, int64_t nsPeriode) {
+    std::lock_guard<std::mutex> verrou(M);
+    return !Prete && !APeindre && nsMaintenant - NsPeinte >= nsPeriode;
+}
+
+void FilTravail::LivreImage(QImage& tampon, const std::function<void()>& signale) {
+    {
+        std::lock_guard<std::mutex> verrou(M);
+        Livree.swap(tampon);
+        Prete = true;
+        Cv.notify_all();
+    }
+    signale();
 }
 
 void FilTravail::Reveille() {
@@ -48,6 +72,7 @@ void FilTravail::AttendFin(QImage& ecran, const std::function<void()>& montre) {
         if (Prete) {
             ecran.swap(Livree);
             Prete = false;
+            APeindre = true;
             Cv.notify_all();
             verrou.unlock();
             montre();

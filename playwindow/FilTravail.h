@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QImage>
+#include <climits>
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -13,6 +15,11 @@
 // it after raising the flag). The UI thread takes a frame by swapping it with its screen
 // picture, so the screen picture only ever holds finished frames and no picture is touched by
 // two threads at a time. Nothing else passes between the threads here.
+//
+// A worker that must not wait for the screen (a search without the magic key) asks first
+// whether the screen can show a new frame (EcranPret): not while a frame handed over waits to be
+// taken or painted, nor within one screen refresh of the last paint. It then hands its frame over
+// without waiting (LivreImage).
 class FilTravail {
   public:
     FilTravail() = default;
@@ -30,6 +37,8 @@ class FilTravail {
     bool Fini();
     // Takes the pending frame, if any, into ecran (swapped) and lets the worker go on.
     bool PrendImage(QImage& ecran);
+    // The screen has painted what was taken; nsMaintenant on the steady clock.
+    void ImagePeinte(int64_t nsMaintenant);
     // Wakes the worker if it waits on a frame, so that it reads its stop flag again.
     void Reveille();
     // Until the body has returned, serves the frames it hands over (into ecran, then montre()),
@@ -43,6 +52,11 @@ class FilTravail {
     // showing.
     void RemetImage(QImage& tampon, const std::function<void()>& signale,
                     const std::function<bool()>& arret);
+    // The screen can show a new frame now: none waits to be taken or painted, and the last one
+    // was painted at least nsPeriode ago (the steady clock's nsMaintenant).
+    bool EcranPret(int64_t nsMaintenant, int64_t nsPeriode);
+    // Hands the frame over as RemetImage does, without waiting for the UI thread.
+    void LivreImage(QImage& tampon, const std::function<void()>& signale);
 
   private:
     std::thread Fil;
@@ -51,4 +65,6 @@ class FilTravail {
     QImage Livree;      // the frame handed over, while Prete
     bool Prete = false; // a frame waits to be taken
     bool CorpsFini = true;
+    bool APeindre = false;            // a frame taken waits for the screen's paint
+    int64_t NsPeinte = INT64_MIN / 2; // when the screen last painted a frame of this worker
 };

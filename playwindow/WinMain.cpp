@@ -14,6 +14,7 @@
 
 #include "AutoCherche.h"
 #include "CanevasPlateau.h"
+#include "EtiquetteDroite.h"
 #include "Fncts.h"
 #include "Indices.h"
 #include "Localisation.h"
@@ -34,9 +35,7 @@ constexpr int HauteurContenu = 410;
 constexpr int PeriodeModifsMs = 50;
 
 // A label in the system font at a pixel size (the layout was drawn where a point is a pixel).
-QLabel* Etiquette(QWidget* parent, const QRect& cadre, int taillePx, Qt::Alignment alignement) {
-    auto* etiquette = new QLabel(parent);
-    etiquette->setGeometry(cadre);
+template <class Label> Label* Habille(Label* etiquette, int taillePx, Qt::Alignment alignement) {
     QFont police = QApplication::font();
     police.setPixelSize(taillePx);
     etiquette->setFont(police);
@@ -47,6 +46,12 @@ QLabel* Etiquette(QWidget* parent, const QRect& cadre, int taillePx, Qt::Alignme
     etiquette->setTextInteractionFlags(Qt::NoTextInteraction);
     etiquette->setFocusPolicy(Qt::NoFocus);
     return etiquette;
+}
+
+QLabel* Etiquette(QWidget* parent, const QRect& cadre, int taillePx, Qt::Alignment alignement) {
+    auto* etiquette = new QLabel(parent);
+    etiquette->setGeometry(cadre);
+    return Habille(etiquette, taillePx, alignement);
 }
 
 void UnCoup(QTimer& minuterie, QObject* cible, int periodeMs, void (WinMain::*action)()) {
@@ -98,8 +103,9 @@ WinMain::WinMain(Reglages& reglages, Horloge* horloge, QWidget* parent)
     CanvasBid = new CanevasPlateau(*this, contenu);
     CanvasBid->setGeometry(20, 14, CoteCanvas, CoteCanvas);
 
-    StaticTextNbSol =
-        Etiquette(contenu, QRect(314, 380, 37, 15), 9, Qt::AlignRight | Qt::AlignVCenter);
+    // The count grows to the left: "1 205 015" and longer counts show whole.
+    StaticTextNbSol = Habille(new EtiquetteDroite(contenu, QRect(314, 380, 37, 15)), 9,
+                              Qt::AlignRight | Qt::AlignVCenter);
     StaticTextTpsRech =
         Etiquette(contenu, QRect(286, 391, 65, 15), 9, Qt::AlignRight | Qt::AlignVCenter);
     StaticTextTpsRech->hide();

@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -11,9 +12,11 @@
 
 #include "DessinPlateau.h"
 #include "EntourageFenetre.h"
+#include "EtiquetteDroite.h"
 #include "FilTravail.h"
 #include "Horloge.h"
 #include "Plateau.h"
+#include "RelaisInterface.h"
 #include "VueModeJeu.h"
 
 class CanevasPlateau;
@@ -111,7 +114,7 @@ class WinMain : public QMainWindow, private VueModeJeu {
     // --- Controls and timers -----------------------------------------------------------------
     CanevasPlateau* CanvasBid = nullptr;
     QLabel* StTextNotes = nullptr;
-    QLabel* StaticTextNbSol = nullptr;
+    EtiquetteDroite* StaticTextNbSol = nullptr;
     QLabel* StaticTextTpsRech = nullptr;
     QLabel* LabBlockUI = nullptr;
     RoueProgres* ProgWheelThr = nullptr;
@@ -155,14 +158,6 @@ class WinMain : public QMainWindow, private VueModeJeu {
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* objet, QEvent* event) override;
 
-  private slots:
-    // Queued from the workers: timers are armed on the thread that owns them.
-    void ArmeTimerRafraichCarre();
-    void ArmeTimerFinAffCarre();
-    void ArmeTimerStTextNbSol();
-    void ArmeTimerFinAutoCherch();
-    void ArmeTimerDebug();
-
   private:
     // VueModeJeu
     void CocheModeJeu(int16_t mode) override;
@@ -172,14 +167,20 @@ class WinMain : public QMainWindow, private VueModeJeu {
 
     void ThreadAffCarre_Run();
     void ThreadAutoCherch_Run();
-    // Whole-board redraw into the worker's picture at help level niveau, then the hand-over.
-    void RafraichiCarre(int16_t niveau, EntourageFenetre& e);
+    // Whole-board redraw into the worker's picture at help level niveau, then the hand-over:
+    // with attendre, the worker waits until the UI thread has taken the frame (or a stop).
+    void RafraichiCarre(int16_t niveau, EntourageFenetre& e, bool attendre = true);
+    // Worker side: asks the UI thread to arm minuterie, through the one channel from the
+    // workers to the UI thread.
+    void DemandeMinuterie(QTimer& minuterie);
     // Waits for the end of a worker, showing its frames meanwhile.
     void AttendFinFil(FilTravail& fil);
     // A search that has ended by itself may still be finishing its last frame: wait for it.
     void JointRechercheFinie();
     // Texts from the workers, then the timer that shows them.
     void PublieTexteNbSol(const std::string& texte, bool fin);
+    // Puts the last count published on the label.
+    void MontreTexteNbSol();
     void AlerteDepuisFil(const std::string& texte);
     // Asks what to do with a suspended full search; true when the player chose to abandon it
     // (then abandoned) or none is pending.
@@ -231,6 +232,15 @@ class WinMain : public QMainWindow, private VueModeJeu {
     std::string TextTimerDuree; // the elapsed time of the search that has ended
     std::string TextDebug;
     std::atomic<bool> AlertePendante{false};
+    // A count waits for TimerStTextNbSol: the search does not ask again meanwhile.
+    std::atomic<bool> NbSolPendant{false};
+    // The count label follows the search at the screen's pace.
+    std::chrono::steady_clock::time_point NbSolMontre{};
+    // One refresh of the screen, in ns; set before the search worker starts.
+    int64_t NsPeriodeEcran = 16'666'667;
+
+    // Requests of the workers still on their way when the window goes away are dropped.
+    RelaisInterface::Garde GardeRelais{this};
 
     std::atomic<int64_t> NsDessin{0};
     std::atomic<int64_t> NbDessins{0};

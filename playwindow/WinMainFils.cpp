@@ -3,33 +3,54 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QScreen>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
 #include "AutoCherche.h"
 #include "CanevasPlateau.h"
+#include "EtiquetteDroite.h"
 #include "Fncts.h"
 #include "Indices.h"
 #include "Localisation.h"
 #include "MenusJeu.h"
 #include "Reglages.h"
+#include "RelaisInterface.h"
 #include "RoueProgres.h"
 #include "Texte.h"
 #include "WinMainOutils.h"
 
 // The two workers of the window and their hand-over: the frames they draw, the texts and timers
-// that carry their results to the UI thread, and their developer alerts.
+// that carry their results to the UI thread, and their developer alerts. Every request of a
+// worker reaches the UI thread through RelaisInterface, which arms the timer named by the
+// design of each request there.
 
 namespace {
 // A timer whose action must wait for a dialog to close tries again this often.
 constexpr int PeriodeReportMs = 200;
+
+int64_t NsMaintenant() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 } // namespace
+
+void WinMain::DemandeMinuterie(QTimer& minuterie) {
+    QTimer* m = &minuterie;
+    RelaisInterface::Envoie(this, [m] { m->start(); });
+}
 
 // --- Drawing -------------------------------------------------------------------------------
 
 void WinMain::CanvasBid_Paint(QPainter& g) {
     if (EcranTamp.isNull()) return;
     g.drawImage(QPointF(0, 0), EcranTamp);
+    // A search paces its frames on these paints.
+    const int64_t ns = NsMaintenant();
+    FilRech.ImagePeinte(ns);
+    FilAff.ImagePeinte(ns);
 }
 
 void WinMain::CanvCarrRefresh() {
@@ -38,17 +59,19 @@ void WinMain::CanvCarrRefresh() {
     pris = FilAff.PrendImage(EcranTamp) || pris;
     if (pris) ++Images;
     CanvasBid->update();
+    // A canvas not on screen is never painted: its frames count as shown.
+    if (!CanvasBid->isVisible()) {
+        const int64_t ns = NsMaintenant();
+        FilRech.ImagePeinte(ns);
+        FilAff.ImagePeinte(ns);
+    }
 }
 
 void WinMain::TimerRafraichCarre_Action() {
     CanvCarrRefresh();
 }
 
-void WinMain::ArmeTimerRafraichCarre() {
-    TimerRafraichCarre.start();
-}
-
-void WinMain::RafraichiCarre(int16_t niveau, EntourageFenetre& e) {
+void WinMain::RafraichiCarre(int16_t niveau, EntourageFenetre& e, bool attendre) {
     using Horloge_ = std::chrono::steady_clock;
     const auto debut = Horloge_::now();
     int64_t nsEssais = 0;
@@ -107,10 +130,12 @@ void WinMain::RafraichiCarre(int16_t niveau, EntourageFenetre& e) {
     NsDessin += ns - nsEssais;
     ++NbDessins;
 
-    e.Fil.RemetImage(
-        image,
-        [this] { QMetaObject::invokeMethod(this, "ArmeTimerRafraichCarre", Qt::QueuedConnection); },
-        [&e] { return e.Arret(); });
+    const auto signale = [this] { DemandeMinuterie(TimerRafraichCarre); };
+    if (attendre) {
+        e.Fil.RemetImage(image, signale, [&e] { return e.Arret(); });
+    } else {
+        e.Fil.LivreImage(image, signale);
+    }
 }
 
 void WinMain::PrepareCalques() {
@@ -172,11 +197,7 @@ void WinMain::ThreadAffCarre_Run() {
     if (P.ThrAffParam.load() > 1) RafraichiCarre(1, EntAff);
     RafraichiCarre(P.ThrAffParam.load(), EntAff);
     if (P.ThrAffParam.load() >= 0) P.ThrAffParam.store(-1);
-    QMetaObject::invokeMethod(this, "ArmeTimerFinAffCarre", Qt::QueuedConnection);
-}
-
-void WinMain::ArmeTimerFinAffCarre() {
-    TimerFinAffCarre.start();
+    DemandeMinuterie(TimerFinAffCarre);
 }
 
 void WinMain::TimerFinAffCarre_Action() {
@@ -228,6 +249,11 @@ void WinMain::L_ThreadAutoCherch(bool start) {
     StaticTextNbSol->setToolTip(Localisation::Txt_Attente());
     ProgWheelThr->show();
     MicSecTpsRech = Horl->Microsecondes();
+    {
+        const QScreen* ecran = CanvasBid->screen();
+        const qreal hz = ecran != nullptr ? ecran->refreshRate() : 0;
+        NsPeriodeEcran = hz >= 1 ? static_cast<int64_t>(1e9 / hz) : 16'666'667;
+    }
     MajModificateurs(QGuiApplication::queryKeyboardModifiers());
     TimerModifs.start();
     FilRech.Lance([this] { ThreadAutoCherch_Run(); });
@@ -246,19 +272,35 @@ void WinMain::PublieTexteNbSol(const std::string& texte, bool fin) {
         std::lock_guard<std::mutex> verrou(MTextes);
         (fin ? TextTimerDuree : TextTimerNbSol) = texte;
     }
-    QMetaObject::invokeMethod(this, fin ? "ArmeTimerFinAutoCherch" : "ArmeTimerStTextNbSol",
-                              Qt::QueuedConnection);
-}
-
-void WinMain::ArmeTimerStTextNbSol() {
-    TimerStTextNbSol.start();
-}
-
-void WinMain::ArmeTimerFinAutoCherch() {
-    TimerFinAutoCherch.start();
+    if (fin) {
+        // The search's last act on the board, before the UI thread tidies up without it.
+        P.ThrAutRecNbre = -1;
+        DemandeMinuterie(TimerFinAutoCherch);
+    } else if (!NbSolPendant.exchange(true)) {
+        // One request at a time: the label takes the latest count when it is shown.
+        DemandeMinuterie(TimerStTextNbSol);
+    }
 }
 
 void WinMain::TimerStTextNbSol_Action() {
+    if (TimerStTextNbSol.interval() != 1) TimerStTextNbSol.setInterval(1);
+    // A count every solution is more than a screen shows: one per refresh; the request stays
+    // pending until then, so the search does not ask again.
+    const auto periode = std::chrono::nanoseconds(NsPeriodeEcran);
+    const auto depuis = std::chrono::steady_clock::now() - NbSolMontre;
+    if (NbSolPendant.load() && depuis < periode) {
+        const auto reste = std::chrono::ceil<std::chrono::milliseconds>(periode - depuis);
+        TimerStTextNbSol.setInterval(static_cast<int>(std::max<int64_t>(1, reste.count())));
+        TimerStTextNbSol.start();
+        return;
+    }
+    MontreTexteNbSol();
+}
+
+void WinMain::MontreTexteNbSol() {
+    // Cleared before the text is read: a count published meanwhile asks again.
+    NbSolPendant.store(false);
+    NbSolMontre = std::chrono::steady_clock::now();
     std::lock_guard<std::mutex> verrou(MTextes);
     StaticTextNbSol->setText(Q(TextTimerNbSol));
 }
@@ -278,13 +320,18 @@ void WinMain::TimerFinAutoCherch_Action() {
     // board.
     AttendFinFil(FilRech);
     if (!FilAff.Actif()) ProgWheelThr->hide();
+    // The label keeps the last count published, which may still wait for its turn.
+    if (NbSolPendant.load()) {
+        TimerStTextNbSol.stop();
+        TimerStTextNbSol.setInterval(1);
+        MontreTexteNbSol();
+    }
     {
         std::lock_guard<std::mutex> verrou(MTextes);
         StaticTextNbSol->setToolTip(Q(TextTimerDuree));
     }
     StTextNotes->setText(Localisation::StTextNotes_a());
     StTextNotes->setToolTip(Localisation::StTextNotes_a_HT());
-    P.ThrAutRecNbre = -1;
     TimerModifs.stop();
     // A display started meanwhile keeps the menus until its own end.
     if (!FilAff.Actif()) {
@@ -304,11 +351,7 @@ void WinMain::AlerteDepuisFil(const std::string& texte) {
         std::lock_guard<std::mutex> verrou(MTextes);
         TextDebug = texte;
     }
-    QMetaObject::invokeMethod(this, "ArmeTimerDebug", Qt::QueuedConnection);
-}
-
-void WinMain::ArmeTimerDebug() {
-    TimerDebug.start();
+    DemandeMinuterie(TimerDebug);
 }
 
 void WinMain::TimerDebug_Action() {

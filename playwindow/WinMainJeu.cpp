@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "CanevasPlateau.h"
+#include "EtiquetteDroite.h"
 #include "Fncts.h"
 #include "Localisation.h"
 #include "MyDialogBox.h"
@@ -103,6 +104,12 @@ bool WinMain::CanvasBid_MouseDown(int x, int y, bool contextuel) {
 }
 
 void WinMain::CanvasBid_MouseUp(int x, int y) {
+    // A contextual press is the magic key until its release, whatever the release comes to: a
+    // flag left behind would make the next search or replay magic.
+    struct EffaceClicDroit {
+        std::atomic<bool>& drap;
+        ~EffaceClicDroit() { drap.store(false); }
+    } effaceClicDroit{P.DrapClicDroit};
     if (!PressionValide) return;
     PressionValide = false;
     const int16_t lh = P.LHcase;

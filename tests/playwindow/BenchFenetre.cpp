@@ -2,10 +2,14 @@
 //   - a click to the first hint frame painted on the canvas, level 1, 10 x 10 board;
 //   - the longest level-3 trial against its budget, on hard and ordinary 10 x 10 positions;
 //   - the time a stop of a running level-3 analysis takes to give control back;
-//   - the share of a search's time spent drawing frames, without the magic key.
+//   - the share of a search's time spent drawing frames, without the magic key;
+//   - a full search of the empty knight 6 x 6 board in the window, against the command-line
+//     tool's one-thread count of the same board (goal: within 3 times its time).
 // Run: QT_QPA_PLATFORM=offscreen build/tests/playwindow/bench_fenetre
+//      (only the last: --benchmark_filter=RechercheGlobaleCavalier6)
 
 #include <QApplication>
+#include <QProcess>
 #include <QtTest>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -50,13 +54,13 @@ struct Banc {
         Sons::DefinitLecteur(nullptr);
         DefinitRepondeur(nullptr);
     }
-    void Repos() {
+    void Repos(int ms = 60000) {
         const bool repos = QTest::qWaitFor(
             [this] {
                 return Fncts::DrapMenu && !W->AffichageActif() && !W->RechercheActive() &&
                        !W->TimerFinAffCarre.isActive() && !W->TimerFinAutoCherch.isActive();
             },
-            60000);
+            ms);
         if (!repos) qFatal("the window did not come to rest");
     }
     void Clique(int L, int C) {
@@ -218,6 +222,58 @@ BENCHMARK(BM_PartDessinRecherche)
     ->Args({1, 10000})
     ->UseManualTime()
     ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+// "Recherche…" on the empty knight 6 x 6 board, to its end, help level 2 (the search's highest),
+// then the command-line tool counting the same board on one thread. The window must count every
+// solution and end as the design says: 1 205 015 on the label, no search pending, the 1 on the
+// last starting cell, and that board on the screen.
+void BM_RechercheGlobaleCavalier6(benchmark::State& state) {
+    double fenetre = 0, cli = 0;
+    int64_t images = 0;
+    for (auto _ : state) {
+        Banc b(3);
+        b.R.Aide = 2;
+        b.W->RemetMesures();
+        const auto t0 = Chrono::now();
+        b.W->OptionsAuto();
+        b.Repos(600000);
+        fenetre = Secondes(Chrono::now() - t0);
+        state.SetIterationTime(fenetre);
+        images = b.W->LitMesures().NbDessins;
+
+        Plateau& p = b.W->Jeu();
+        if (p.NbSol != 1205015u) qFatal("count %u instead of 1205015", p.NbSol);
+        if (b.W->StaticTextNbSol->text() != QStringLiteral("1 205 015"))
+            qFatal("label \"%s\"", qPrintable(b.W->StaticTextNbSol->text()));
+        if (p.CaseDepart != Plateau::PasDeRecherche || p.Nombre != 1 || p.CL != 2 || p.CC != 2 ||
+            p.Carre(2, 2) != 1 || p.CoulCase != CoulEnCours)
+            qFatal("the board is not back at the 1 on the last starting cell");
+        // The screen shows that board: the same as a display of it drawn now.
+        const QImage fin = b.W->CanvTamp();
+        b.W->L_ThreadAffCarre(2, true);
+        b.Repos();
+        if (b.W->CanvTamp() != fin) qFatal("the screen does not show the final board");
+
+        QProcess outil;
+        const auto t1 = Chrono::now();
+        outil.start(QStringLiteral(TESSORINE_CLI),
+                    {QStringLiteral("count"), QStringLiteral("cavalier6"),
+                     QStringLiteral("--threads"), QStringLiteral("1")});
+        if (!outil.waitForFinished(600000)) qFatal("tessorine-cli did not finish");
+        cli = Secondes(Chrono::now() - t1);
+        if (!outil.readAllStandardOutput().contains("total 1205015"))
+            qFatal("tessorine-cli did not count 1205015");
+    }
+    state.counters["fenetre_s"] = fenetre;
+    state.counters["cli_1_fil_s"] = cli;
+    state.counters["rapport"] = fenetre / cli;
+    state.counters["images"] = static_cast<double>(images);
+}
+BENCHMARK(BM_RechercheGlobaleCavalier6)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(3)
     ->Unit(benchmark::kSecond);
 
 } // namespace

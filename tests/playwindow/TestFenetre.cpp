@@ -23,6 +23,7 @@
 #include "RoueProgres.h"
 #include "Son.h"
 #include "Sons.h"
+#include "Texte.h"
 #include "WinMain.h"
 
 #if defined(__SANITIZE_THREAD__)
@@ -157,6 +158,10 @@ class TestFenetre : public QObject {
     void arretPendantUneImageEnAttente();
     void arretAnalyseParTouches();
     void arretRechercheParEchap();
+    void rechercheEtEcran_data();
+    void rechercheEtEcran();
+    void analyseApresArretDeRecherche();
+    void compteEntier();
     void finAffichageRepousseeParDialogue();
     void choixToucheMagique_data();
     void choixToucheMagique();
@@ -298,35 +303,47 @@ void TestFenetre::clicsRefuses_data() {
     QTest::addColumn<QPoint>("presse");
     QTest::addColumn<QPoint>("lache");
     QTest::addColumn<int>("modifs");
+    QTest::addColumn<int>("bouton");
     QTest::addColumn<bool>("bop");
+    const int g = Qt::LeftButton, d = Qt::RightButton;
     QTest::newRow("lache sur une autre case legale")
-        << QPoint(137, 82) << QPoint(82, 137) << 0 << true;
-    QTest::newRow("case hors de portee") << QPoint(82, 27) << QPoint(82, 27) << 0 << true;
+        << QPoint(137, 82) << QPoint(82, 137) << 0 << g << true;
+    QTest::newRow("case hors de portee") << QPoint(82, 27) << QPoint(82, 27) << 0 << g << true;
     QTest::newRow("case courante sans touche magique")
-        << QPoint(27, 27) << QPoint(27, 27) << 0 << true;
+        << QPoint(27, 27) << QPoint(27, 27) << 0 << g << true;
     QTest::newRow("case hors de portee, touche magique")
-        << QPoint(82, 27) << QPoint(82, 27) << int(Qt::ControlModifier) << true;
-    QTest::newRow("derniere ligne de pixels") << QPoint(137, 330) << QPoint(137, 330) << 0 << false;
-    QTest::newRow("derniere colonne de pixels") << QPoint(330, 82) << QPoint(330, 82) << 0 << false;
+        << QPoint(82, 27) << QPoint(82, 27) << int(Qt::ControlModifier) << g << true;
+    QTest::newRow("derniere ligne de pixels")
+        << QPoint(137, 330) << QPoint(137, 330) << 0 << g << false;
+    QTest::newRow("derniere colonne de pixels")
+        << QPoint(330, 82) << QPoint(330, 82) << 0 << g << false;
     QTest::newRow("pression sur la derniere colonne")
-        << QPoint(330, 82) << QPoint(137, 82) << 0 << false;
-    QTest::newRow("lache hors du canevas") << QPoint(137, 82) << QPoint(137, 400) << 0 << true;
+        << QPoint(330, 82) << QPoint(137, 82) << 0 << g << false;
+    QTest::newRow("lache hors du canevas") << QPoint(137, 82) << QPoint(137, 400) << 0 << g << true;
+    QTest::newRow("clic droit lache sur la derniere ligne")
+        << QPoint(137, 82) << QPoint(137, 330) << 0 << d << false;
+    QTest::newRow("clic droit lache sur la derniere colonne")
+        << QPoint(137, 82) << QPoint(330, 82) << 0 << d << false;
 }
 
 // Refused clicks change nothing; the same-cell rule holds even between two legal cells, and the
-// canvas's last pixel row and column are no cell at all.
+// canvas's last pixel row and column are no cell at all. A right press is the magic key only until
+// its release, wherever that falls.
 void TestFenetre::clicsRefuses() {
     QFETCH(QPoint, presse);
     QFETCH(QPoint, lache);
     QFETCH(int, modifs);
+    QFETCH(int, bouton);
     QFETCH(bool, bop);
     QVERIFY(Clique(0, 0));
     Lecteur.Vide();
     const Photo avant(P());
     const auto m = Qt::KeyboardModifiers(modifs);
-    QTest::mousePress(W->CanvasBid, Qt::LeftButton, m, presse);
-    QTest::mouseRelease(W->CanvasBid, Qt::LeftButton, m, lache);
+    const auto b = Qt::MouseButton(bouton);
+    QTest::mousePress(W->CanvasBid, b, m, presse);
+    QTest::mouseRelease(W->CanvasBid, b, m, lache);
     QVERIFY(Attend());
+    QVERIFY(!P().DrapClicDroit.load());
     QVERIFY(Photo(P()) == avant);
     QCOMPARE(Lecteur.Lus(), bop ? QStringList{QStringLiteral("Bop")} : QStringList{});
 }
@@ -596,7 +613,7 @@ void TestFenetre::arretAnalyseParTouches() {
     QVERIFY(Photo(P()) == avant);
 }
 
-// Escape while the search waits on a frame the UI thread has not taken: the search stops at once,
+// Escape while a frame of the search waits to be taken by the UI thread: the search stops at once,
 // keeps its partial path, shows its time in milliseconds for a second, then tidies up.
 void TestFenetre::arretRechercheParEchap() {
     QVERIFY(PositionDure());
@@ -626,6 +643,90 @@ void TestFenetre::arretRechercheParEchap() {
     QVERIFY(!W->RechercheCochee());
     QCOMPARE(W->StTextNotes->text(), Localisation::StTextNotes_a());
     QTRY_VERIFY_WITH_TIMEOUT(!W->StaticTextTpsRech->isVisible(), 3000);
+}
+
+void TestFenetre::rechercheEtEcran_data() {
+    QTest::addColumn<bool>("magique");
+    QTest::newRow("sans la touche magique") << false;
+    QTest::newRow("touche magique tenue") << true;
+}
+
+// A full search while the UI thread stands still (no frame taken, nothing painted). Without the
+// magic key the search never waits for the screen: it draws no frame the screen cannot show and
+// goes on counting, asks for no chime while one plays, and the label ends on its last count. With
+// the magic key held it shows every step and waits for each frame.
+void TestFenetre::rechercheEtEcran() {
+    QFETCH(bool, magique);
+    R->Aide = 0;
+    const int64_t dessins = W->LitMesures().NbDessins;
+    // A right press held down is the magic key (Control).
+    P().DrapClicDroit = magique;
+    W->OptionsAuto();
+    QVERIFY(W->RechercheActive());
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const int64_t pendant = W->LitMesures().NbDessins - dessins;
+    P().DrapClicDroit = false;
+    W->OptionsAuto();
+    QVERIFY(Attend());
+    QCOMPARE(P().CaseDepart, int16_t(0));
+    if (magique) {
+        QCOMPARE(pendant, int64_t(1));
+        QCOMPARE(P().NbSol, uint32_t(0));
+    } else {
+        QVERIFY(pendant <= 1);
+        QVERIFY(P().NbSol > 0);
+        const int chimes = NbSons("Carillon");
+        QVERIFY(chimes >= 1);
+        QVERIFY(chimes < 10);
+    }
+    QCOMPARE(W->StaticTextNbSol->text(), QString::fromStdString(Texte::Groupe(P().NbSol)));
+}
+
+// A level-3 analysis started at once after a search has stopped, while a dialog holds back the
+// window's tidying of the search: the tidying runs during the analysis's trials and must not
+// write the board they now own (ThreadSanitizer watches it).
+void TestFenetre::analyseApresArretDeRecherche() {
+    QVERIFY(PositionDure());
+    Horl.Figee = true;
+    // With the magic key (a right press held) the search stops on its first step: the analysis
+    // then has long trials to run from there.
+    P().DrapClicDroit = true;
+    const int64_t dessins = W->LitMesures().NbDessins;
+    W->OptionsAuto();
+    QVERIFY(AttendSansEvenement([&] { return W->LitMesures().NbDessins > dessins; }));
+    P().DrapClicDroit = false;
+    Fncts::DrapDiagBox = true;
+    W->Event_KeyDown(Qt::Key_Escape, QString());
+    W->Event_KeyDown(Qt::Key_Less, QStringLiteral("<"));
+    QVERIFY(W->AffichageActif());
+    const uint64_t images = W->NbImages();
+    // The level-1 pass is on screen: the trials run.
+    QVERIFY(QTest::qWaitFor([&] { return W->NbImages() > images; }));
+    QVERIFY(W->RechercheCochee());
+    Fncts::DrapDiagBox = false;
+    QVERIFY(QTest::qWaitFor([&] { return !W->RechercheCochee(); }));
+    QVERIFY(W->AffichageActif());
+    W->L_ThreadAffCarre(-2, false);
+    QVERIFY(Attend());
+    QCOMPARE(P().ThrAutRecNbre, int16_t(-1));
+    QCOMPARE(W->StTextNotes->text(), Localisation::StTextNotes_a());
+}
+
+// A count always shows whole on its label, right-aligned: the label grows to the left.
+void TestFenetre::compteEntier() {
+    const QRect cadre(314, 380, 37, 15);
+    for (const char* texte : {"", "12", "1 205 015", "4 294 967 295"}) {
+        W->StaticTextNbSol->setText(QString::fromLatin1(texte));
+        const QRect g = W->StaticTextNbSol->geometry();
+        QCOMPARE(g.right(), cadre.right());
+        QCOMPARE(g.top(), cadre.top());
+        QCOMPARE(g.height(), cadre.height());
+        QVERIFY(g.width() >= cadre.width());
+        QVERIFY(W->StaticTextNbSol->fontMetrics().horizontalAdvance(W->StaticTextNbSol->text()) <=
+                g.width());
+    }
+    W->StaticTextNbSol->setText(QString());
+    QCOMPARE(W->StaticTextNbSol->geometry(), cadre);
 }
 
 // While a dialog is open the end of a display waits, 200 ms at a time: the wheel stays and the

@@ -1,0 +1,157 @@
+#!/usr/bin/env bash
+# Plays a short session of the real game built with ThreadSanitizer, on a virtual screen (Xvfb),
+# as a new user would: numbers clicked onto the board, "<", take-backs, a full search started
+# with Ctrl+F, stopped with Escape, resumed, the magic key held during the search, a new game,
+# then quitting. Fails when ThreadSanitizer reports anything whose stack passes through our
+# own code; reports wholly inside Qt's own threads are listed but not held against us (below).
+# SESSION_GARDE=<folder> keeps the logs there.
+#
+# Usage: tools/session-tsan.sh <game binary built with -DTESSORINE_SANITIZE=thread>
+set -euo pipefail
+
+if [ $# -ne 1 ] || [ ! -x "$1" ]; then
+  echo "usage: $0 <game binary built with ThreadSanitizer>" >&2
+  exit 2
+fi
+jeu=$(realpath "$1")
+racine=$(cd "$(dirname "$0")/.." && pwd)
+travail=$(mktemp -d)
+pid_xvfb=""
+pid_jeu=""
+
+fin() {
+  [ -n "$pid_jeu" ] && kill -KILL "$pid_jeu" 2>/dev/null || true
+  [ -n "$pid_xvfb" ] && kill "$pid_xvfb" 2>/dev/null || true
+  if [ -n "${SESSION_GARDE:-}" ]; then cp -r "$travail" "$SESSION_GARDE"; fi
+  rm -rf "$travail"
+}
+trap fin EXIT
+
+# A first start: nothing of the player's own is read or written.
+export HOME="$travail/home"
+export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share"
+export XDG_CACHE_HOME="$HOME/.cache" XDG_RUNTIME_DIR="$travail/run"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+
+# A free display number, chosen by Xvfb itself.
+exec 3>"$travail/affichage"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$travail/xvfb.log" 2>&1 &
+pid_xvfb=$!
+exec 3>&-
+for _ in $(seq 100); do
+  [ -s "$travail/affichage" ] && break
+  sleep 0.1
+done
+[ -s "$travail/affichage" ] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$travail/affichage")"
+
+export QT_QPA_PLATFORM=xcb
+export TSAN_OPTIONS="halt_on_error=0 second_deadlock_stack=1 log_path=$travail/tsan"
+"$jeu" >"$travail/jeu.log" 2>&1 &
+pid_jeu=$!
+
+fenetre=$(timeout 120 xdotool search --sync --onlyvisible --name '^Jeu Cavalier 6x6 cases$' | head -n1) || {
+  echo "the game window did not appear" >&2
+  cat "$travail/jeu.log" >&2
+  exit 1
+}
+pause() { sleep "${1:-0.7}"; }
+pause 2
+
+# A first start may greet the player with a modal box: its default button closes it.
+if boite=$(xdotool search --onlyvisible --name '^À propos de Tessorine$' 2>/dev/null | head -n1) &&
+   [ -n "$boite" ]; then
+  xdotool windowfocus --sync "$boite" key Return || true
+  pause 1
+fi
+xdotool windowfocus --sync "$fenetre" || true
+
+# The canvas stands at (20, 14) of the content, which starts under the menu bar: the window is
+# 410 pixels high without it. Cells are 55 pixels on the 6 x 6 board.
+eval "$(xdotool getwindowgeometry --shell "$fenetre")"
+barre=$((HEIGHT - 410))
+case_() { # row column [button]
+  xdotool mousemove --window "$fenetre" $((20 + 55 * $2 + 27)) $((barre + 14 + 55 * $1 + 27)) \
+    click "${3:-1}"
+  pause
+}
+touche() { xdotool key --clearmodifiers "$@"; pause; }
+
+# Play: a knight's path from the corner, hints, take-backs.
+case_ 0 0; case_ 1 2; case_ 0 4; case_ 2 5; case_ 4 4
+touche less
+touche BackSpace
+touche ctrl+z
+case_ 4 4; case_ 5 2
+case_ 5 2 3 # a right click on the current number: the magic key, level-3 hints
+touche greater
+
+# A full search on an empty board: started, stopped, resumed, watched with the magic key held.
+touche ctrl+n
+pause 2
+touche ctrl+f
+pause 1
+touche Escape
+pause 1
+touche ctrl+f
+pause 2
+xdotool keydown Control_L
+pause 2
+xdotool keyup Control_L
+pause 2
+touche Escape
+pause 1
+
+# A new game, a few numbers, then quit.
+touche ctrl+n
+pause 1
+case_ 2 2; case_ 0 1
+touche ctrl+q
+pause 2
+touche ctrl+q
+for _ in $(seq 20); do kill -0 "$pid_jeu" 2>/dev/null || break; sleep 0.5; done
+if kill -0 "$pid_jeu" 2>/dev/null; then
+  xdotool windowclose "$fenetre" 2>/dev/null || true
+  for _ in $(seq 20); do kill -0 "$pid_jeu" 2>/dev/null || break; sleep 0.5; done
+fi
+if kill -0 "$pid_jeu" 2>/dev/null; then
+  kill -TERM "$pid_jeu" 2>/dev/null || true
+  for _ in $(seq 20); do kill -0 "$pid_jeu" 2>/dev/null || break; sleep 0.5; done
+fi
+wait "$pid_jeu" 2>/dev/null || true
+pid_jeu=""
+
+# Only ThreadSanitizer's reports are judged. A report is ours when one of its frames lies in
+# our sources, unless one of its two accesses is made by Qt's own D-Bus connection thread: that
+# thread, started by Qt when the first window and the menu bar are made, hands memory back and
+# forth with the UI thread under Qt's own locks, which ThreadSanitizer cannot see (Qt is not
+# instrumented); the only frame of ours in such a report is the call that made the window. No
+# code of ours runs on that thread.
+shopt -s nullglob
+rapports=("$travail"/tsan.*)
+total=0
+notres=0
+for f in "${rapports[@]}"; do
+  n=$(grep -c '^WARNING: ThreadSanitizer:' "$f" || true)
+  total=$((total + n))
+  awk '
+    /^WARNING: ThreadSanitizer:/ { dans = 1; bloc = ""; notre = 0; qt = 0; split("", acces) }
+    dans { bloc = bloc $0 "\n"
+           if ($0 ~ /\/(app|engine|playwindow|savedgames|settings|cli)\/[A-Za-z0-9_]+\.(cpp|h):[0-9]+/) notre = 1
+           if ($0 ~ /^  [A-Z].* by thread T[0-9]+/) {
+             t = $0; sub(/.* by thread /, "", t); sub(/[^0-9T].*/, "", t); acces[t] = 1 }
+           if ($0 ~ /^  Thread T[0-9]+ .QDBusConnection. /) { if ($2 in acces) qt = 1 } }
+    /^SUMMARY: ThreadSanitizer:/ { if (dans && notre && !qt) { printf "%s\n", bloc; compte++ } dans = 0 }
+    END { printf "%d\n", compte + 0 > "/dev/stderr" }' "$f" 2>"$travail/compte" >>"$travail/notres"
+  notres=$((notres + $(cat "$travail/compte")))
+done
+echo "ThreadSanitizer : $total rapport(s), dont $notres passant par notre code"
+if [ "$notres" -gt 0 ]; then
+  cat "$travail/notres"
+  exit 1
+fi
+if [ "$total" -gt 0 ]; then
+  echo "(rapports entièrement dans Qt, non retenus :)"
+  for f in "${rapports[@]}"; do grep -A3 '^WARNING: ThreadSanitizer:' "$f" | head -n 40; done
+fi
