@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -230,8 +231,12 @@ class WinMain : public QMainWindow, private VueModeJeu {
     std::mutex MTextes;
     std::string TextTimerNbSol; // the solution count for its label
     std::string TextTimerDuree; // the elapsed time of the search that has ended
-    std::string TextDebug;
-    std::atomic<bool> AlertePendante{false};
+    // Developer alerts from the workers waiting for their box (each text once), and whether
+    // TimerDebug has been asked for.
+    std::deque<std::string> TextDebug;
+    bool AlertePendante = false;
+    // TimerDebug's box is up (UI thread): the alerts that arrive meanwhile wait for it to close.
+    bool AlerteEnCours = false;
     // A count waits for TimerStTextNbSol: the search does not ask again meanwhile.
     std::atomic<bool> NbSolPendant{false};
     // The count label follows the search at the screen's pace.

@@ -345,21 +345,35 @@ void WinMain::TimerFinAutoCherch_Action() {
 // --- Developer alerts from the workers ----------------------------------------------------
 
 void WinMain::AlerteDepuisFil(const std::string& texte) {
-    // One alert waits at a time: a fault met at every step of a walk must not flood the queue.
-    if (AlertePendante.exchange(true)) return;
     {
         std::lock_guard<std::mutex> verrou(MTextes);
-        TextDebug = texte;
+        // A fault met at every step of a walk must not flood the queue: a text already waiting
+        // is not queued again.
+        if (std::find(TextDebug.begin(), TextDebug.end(), texte) != TextDebug.end()) return;
+        TextDebug.push_back(texte);
+        if (AlertePendante) return;
+        AlertePendante = true;
     }
     DemandeMinuterie(TimerDebug);
 }
 
 void WinMain::TimerDebug_Action() {
-    std::string texte;
-    {
-        std::lock_guard<std::mutex> verrou(MTextes);
-        texte = TextDebug;
+    // The box runs an event loop of its own: an alert arriving meanwhile must not open a second
+    // box inside it (one per millisecond until the stack runs out); this loop shows it next.
+    if (AlerteEnCours) return;
+    AlerteEnCours = true;
+    for (;;) {
+        std::string texte;
+        {
+            std::lock_guard<std::mutex> verrou(MTextes);
+            if (TextDebug.empty()) {
+                AlertePendante = false;
+                break;
+            }
+            texte = std::move(TextDebug.front());
+            TextDebug.pop_front();
+        }
+        Fncts::AlerteDev(Q(texte));
     }
-    AlertePendante.store(false);
-    Fncts::AlerteDev(Q(texte));
+    AlerteEnCours = false;
 }

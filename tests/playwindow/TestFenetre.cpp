@@ -166,6 +166,7 @@ class TestFenetre : public QObject {
     void choixToucheMagique_data();
     void choixToucheMagique();
     void toucheMagiqueInvalide();
+    void uneAlerteALaFois();
     void fermetureRefuseePendantUnTravail();
 };
 
@@ -774,6 +775,38 @@ void TestFenetre::choixToucheMagique() {
     QCOMPARE((QStringList{q.action, q.annuler, q.alternatif}), boutons);
     QCOMPARE(q.icone, int16_t(0));
     QCOMPARE(R->N_Magic.load(), int16_t(nouvelle));
+}
+
+// One alert box at a time: alerts raised while a box is up wait for it, each text once.
+void TestFenetre::uneAlerteALaFois() {
+    R->N_Magic = 7;
+    int profondeur = 0, profondeurMax = 0;
+    Fncts::DefinitAlerte([&](const QString& t) {
+        Alertes << t;
+        ++profondeur;
+        profondeurMax = std::max(profondeurMax, profondeur);
+        if (Alertes.size() == 1) {
+            // The box's own event loop runs while the walk keeps meeting the fault.
+            R->N_Magic = 9;
+            for (int i = 0; i < 3; ++i) {
+                std::thread fil([this] { W->TouchMagic_P(); });
+                fil.join();
+                QTest::qWait(5);
+            }
+            R->N_Magic = 7;
+            W->TouchMagic_P();
+            QTest::qWait(20);
+        }
+        --profondeur;
+    });
+    std::thread fil([this] { W->TouchMagic_P(); });
+    fil.join();
+    QTRY_COMPARE(Alertes.size(), 2);
+    QTest::qWait(50);
+    QCOMPARE(profondeurMax, 1);
+    // The fault met four times by the walk while the box was up: shown once, after it.
+    QCOMPARE(Alertes.size(), 2);
+    QCOMPARE(Alertes[0], Alertes[1]);
 }
 
 // An invalid magic key is never held; the fault reaches the developer through the alert timer.
