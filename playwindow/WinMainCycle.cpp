@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "CanevasPlateau.h"
+#include "FenetresFncts.h"
 #include "FichierPartie.h"
 #include "Fncts.h"
 #include "HoteFenetre.h"
@@ -49,6 +50,8 @@ QString WinMain::CheminSauveAuto() {
 // --- Opening -----------------------------------------------------------------------------
 
 void WinMain::Event_Opening() {
+    Fncts::DecPosCtrl(*this);
+    Fncts::LabBlockUI_Opening(*this, *LabBlockUI);
     if (Hote != nullptr) Hote->DebutOuverture();
     const qreal dpr = RatioPixels();
     EcranTamp = DessinPlateau::NouvelleImage(CoteCanvas, CoteCanvas, dpr);
@@ -133,10 +136,21 @@ void WinMain::TimerFinWMOpen_Action() {
 
 void WinMain::closeEvent(QCloseEvent* event) {
     const bool quitte = Hote != nullptr && Hote->AppliQuitte();
-    if (Event_CancelClosing(quitte))
+    if (Event_CancelClosing(quitte)) {
         event->ignore();
-    else
-        event->accept();
+        return;
+    }
+    Fncts::WAcrashWinClose(*this);
+    event->accept();
+}
+
+void WinMain::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) Event_Activated();
+    QMainWindow::changeEvent(event);
+}
+
+void WinMain::Event_Activated() {
+    Fncts::CmLabBlockUI(2, this, nullptr, nullptr);
 }
 
 bool WinMain::Occupee() const {

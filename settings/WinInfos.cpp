@@ -11,6 +11,7 @@
 #include <QTextEdit>
 
 #include "CanevasSimple.h"
+#include "FenetresFncts.h"
 #include "Fncts.h"
 #include "Identite.h"
 #include "ImageMultiRes.h"
@@ -170,7 +171,8 @@ WinInfos::WinInfos(Reglages& reglages, QWidget* parent) : QDialog(parent), R(reg
 }
 
 void WinInfos::Event_Opening() {
-    // No control of this window is moved when it opens (no slider, no progress bar).
+    Fncts::DecPosCtrl(*this);
+    Fncts::LabBlockUI_Opening(*this, *LabBlockUI);
     DrapMovableModal = true;
     DrapMenuTemp = Fncts::DrapMenu;
     Fncts::DrapMenu = false;
@@ -304,6 +306,12 @@ void WinInfos::closeEvent(QCloseEvent* event) {
         return;
     }
     Fncts::DrapMenu = DrapMenuTemp;
-    // The window helpers' hook for a window closing for good comes here once they are merged.
+    Fncts::WAcrashWinClose(*this);
     QDialog::closeEvent(event); // hides the window and ends its modal loop
+}
+
+void WinInfos::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        Fncts::CmLabBlockUI(2, this, nullptr, nullptr);
+    QDialog::changeEvent(event);
 }

@@ -38,6 +38,8 @@ class WinInfos : public QDialog {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    // Activation passes through the busy overlay's hook.
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* objet, QEvent* event) override;
 
   public:

@@ -15,6 +15,7 @@
 #include <chrono>
 
 #include "CanevasSimple.h"
+#include "FenetresFncts.h"
 #include "Fncts.h"
 #include "HotePrefs.h"
 #include "Localisation.h"
@@ -216,11 +217,8 @@ WinPrefs::WinPrefs(Reglages& reglages, HotePrefs& hote, QWidget* parent)
 }
 
 void WinPrefs::Event_Opening() {
-    // Sliders stand 2 pixels lower than drawn, as in every window of the program. This stands in
-    // for the shared control adjustment of the window helpers until they are merged here; the
-    // busy overlay's twin label is theirs to make as well.
-    for (QSlider* curseur : findChildren<QSlider*>(Qt::FindDirectChildrenOnly))
-        curseur->move(curseur->x(), curseur->y() + 2);
+    Fncts::DecPosCtrl(*this);
+    Fncts::LabBlockUI_Opening(*this, *LabBlockUI);
     Hote.CocheApplePrefs(true);
 }
 
@@ -409,6 +407,12 @@ void WinPrefs::closeEvent(QCloseEvent* event) {
         return;
     }
     Hote.CocheApplePrefs(false);
-    // The window helpers' hook for a window closing for good comes here once they are merged.
+    Fncts::WAcrashWinClose(*this);
     event->accept();
+}
+
+void WinPrefs::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        Fncts::CmLabBlockUI(2, this, nullptr, nullptr);
+    QWidget::changeEvent(event);
 }

@@ -50,6 +50,8 @@ class WinPrefs : public QWidget, public ControlesPrefs {
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Activation passes through the busy overlay's hook.
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* objet, QEvent* event) override;
 
   private:
