@@ -2,7 +2,8 @@
 # The real game under X (Xvfb) as a player uses it: a first start with an empty home, numbers
 # clicked onto the board, the window closed with its close button (two passes), the automatic
 # save and the preferences file checked on disk; then a second start that must bring the game
-# back. Usage: tools/bout-en-bout.sh path/to/tessorine   (DISPLAY set, e.g. under xvfb-run -a)
+# back; and a third one that asks for updates from the Aide menu against a version server on the
+# loopback interface and must show its answer. Usage: tools/bout-en-bout.sh path/to/tessorine   (DISPLAY set, e.g. under xvfb-run -a)
 set -euo pipefail
 jeu=$(realpath "$1")
 outils=$(dirname "$(realpath "$0")")
@@ -95,4 +96,34 @@ if kill -0 "$pid" 2>/dev/null; then
     echec "le jeu ne se ferme pas au second lancement"
 fi
 cmp -s "$sauve" "$maison/premiere.tessorine" || echec "la partie n'est pas revenue au second lancement"
-echo "Bout en bout : 1 passed, 0 failed"
+
+# Third start: "Vérifier les mises à jour…", the last item of the Aide menu, against a version
+# file announcing a newer version.
+printf 'Release Notes\r\nhttps://www.example.org/telechargement\r\nv.1.5.0\r\n-- Un point\r\n' \
+    >"$maison/Tessorine_V.txt"
+python3 "$outils/serveur-version.py" "$maison/Tessorine_V.txt" >"$maison/serveur.txt" 2>&1 &
+serveur=$!
+trap 'kill "$serveur" 2>/dev/null; rm -rf "$maison"' EXIT
+for ((i = 0; i < 50; i++)); do [ -s "$maison/serveur.txt" ] && break; sleep 0.1; done
+TESSORINE_URL_MAJ=$(head -1 "$maison/serveur.txt") "$jeu" >"$maison/sortie3.txt" 2>&1 &
+pid=$!
+ferme_apropos
+fen=$(attend_fenetre "Jeu Cavalier 6x6 cases" 10) || echec "la fenêtre de jeu ne s'ouvre pas (3)"
+avant=$(xdotool search --onlyvisible --pid "$pid" | wc -l)
+# "Aide" is the fourth title of the menu bar; Up from no item chooses the last one.
+xdotool mousemove --window "$fen" 194 8 click 1
+sleep 0.5
+xdotool key Up Return
+for ((i = 0; i < 100; i++)); do
+    [ "$(xdotool search --onlyvisible --pid "$pid" | wc -l)" -gt "$avant" ] && break
+    sleep 0.1
+done
+[ "$(xdotool search --onlyvisible --pid "$pid" | wc -l)" -gt "$avant" ] ||
+    echec "pas de réponse à l'écran après « Vérifier les mises à jour… »"
+grep -q '"GET /' "$maison/serveur.txt" || echec "le serveur de version n'a pas été interrogé"
+[ -n "${CAPTURE_MAJ:-}" ] && import -window root "$CAPTURE_MAJ"
+xdotool key Escape
+sleep 0.5
+python3 "$outils/ferme-fenetre.py" "$fen"
+attend_fin "$pid" 10 || { kill "$pid"; echec "le jeu ne se ferme pas (3)"; }
+echo "Bout-en-bout: 3 passed, 0 failed"
