@@ -1,11 +1,13 @@
 #include <QApplication>
+#include <QIcon>
 
 #include "App.h"
-#include "WinMain.h"
 #include "Fncts.h"
 #include "Identite.h"
 #include "InstanceUnique.h"
 #include "Localisation.h"
+#include "Sons.h"
+#include "WinMain.h"
 
 // Starts the program; saved games named on the command line open as documents handed over by
 // the system, once start-up has finished (the last one named wins).
@@ -15,6 +17,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(Identite::VersionCourte());
     QGuiApplication::setDesktopFileName(Fncts::IdentifiantAppli());
     Localisation::ChargeTraductionsQt();
+    QApplication::setWindowIcon(
+        QIcon(Sons::DossierRessources() + QStringLiteral("/IconApp_128.png")));
 
     // A second launch hands its documents to the program already running, which opens them.
     const QStringList documents = InstanceUnique::CheminsAbsolus(QApplication::arguments().mid(1));

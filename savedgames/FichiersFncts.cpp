@@ -59,6 +59,10 @@ bool NomEnfant(const QString& nom) {
 QString DossierDocuments() {
     const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!docs.isEmpty() && QFileInfo(docs).isDir()) return docs;
+    // Many homes have no documents folder; the program's own folder is then no place to offer
+    // (installed, nobody may write there): the home folder comes first.
+    const QString maison = QDir::homePath();
+    if (!maison.isEmpty() && QFileInfo(maison).isDir()) return maison;
     return RetDossCetApp();
 }
 

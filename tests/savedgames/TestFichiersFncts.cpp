@@ -222,6 +222,19 @@ class TestFichiersFncts : public QObject {
         QVERIFY(QApplication::overrideCursor() == nullptr);
     }
 
+    // A home without a documents folder: the dialogs start in the home folder, never in the
+    // program's own folder, where an installed program's player may not write.
+    void DialogueSansDocuments() {
+        QVERIFY(QDir(racine + QStringLiteral("/Documents")).removeRecursively());
+        ChoixNote choix;
+        Fncts::DefinitChoixFichier(&choix);
+        Fncts::MyDialogSave(QString(), QStringLiteral("Sélectionner :"), Fncts::TypeMonApp(),
+                            QStringLiteral("Tessori.tessorine"), nullptr);
+        Fncts::DefinitChoixFichier(nullptr);
+        QVERIFY(QDir().mkpath(racine + QStringLiteral("/Documents")));
+        QCOMPARE(choix.demande.Dossier, racine);
+    }
+
     void DialogueAnnule() {
         ChoixNote choix;
         Fncts::DefinitChoixFichier(&choix);
