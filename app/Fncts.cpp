@@ -82,7 +82,10 @@ void OuvreUrl(const QUrl& url) {
 bool EcritFichierSur(const QString& chemin, const QByteArray& contenu) {
     QSaveFile fichier(chemin);
     if (!fichier.open(QIODevice::WriteOnly)) return false;
-    if (fichier.write(contenu) != contenu.size()) {
+    // Qt's commit reports success even when its own last flush fell short (a full disk, a file
+    // size limit), which would put a cut-off file in place of the old one: flush first, and
+    // give up on any shortfall.
+    if (fichier.write(contenu) != contenu.size() || !fichier.flush()) {
         fichier.cancelWriting();
         return false;
     }

@@ -9,11 +9,15 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
+#include <deque>
 #include <memory>
+#include <sys/resource.h>
 
 #include "App.h"
 #include "Doublures.h"
 #include "FichierPartie.h"
+#include "FichiersFncts.h"
 #include "Fncts.h"
 #include "Localisation.h"
 #include "Menubar1.h"
@@ -33,6 +37,25 @@ QByteArray Partie(int16_t mode, const QList<QPoint>& coups, int16_t caseDepart) 
         p.PoseNombre(int16_t(c.y()), int16_t(c.x()));
     p.CaseDepart = caseDepart;
     return QByteArray::fromStdString(FichierPartie::Ecrit(p));
+}
+
+// Answers the file dialogs from a script (an empty answer cancels) and notes what they asked.
+class ChoixScript : public Fncts::ChoixFichier {
+  public:
+    QString Choisit(const Fncts::DemandeFichier& demande) override {
+        Demandes.push_back(demande);
+        if (Reponses.empty()) return {};
+        const QString r = Reponses.front();
+        Reponses.pop_front();
+        return r;
+    }
+    std::deque<QString> Reponses;
+    std::vector<Fncts::DemandeFichier> Demandes;
+};
+
+QByteArray Lit(const QString& chemin) {
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 } // namespace
@@ -58,6 +81,8 @@ class TestApp : public QObject {
     void ecranTropPetit();
     void rechercheParRaccourciPasMagique();
     void messageAide();
+    void enregistrerEtCharger();
+    void echecsDeFichiers();
 
   private:
     // Starts the program as far as the end of start-up.
@@ -418,6 +443,113 @@ void TestApp::messageAide() {
     Rep.Reponses = {1};
     A->Menus().Choisit(Item("AideAide"));
     QCOMPARE(Apropos, 2); // the first start's, then this one
+}
+
+// The save and load flows through their dialogs, and the unsaved-game question's "Enregistrer".
+void TestApp::enregistrerEtCharger() {
+    Demarre();
+    QTemporaryDir dossier;
+    const QString fichier = dossier.filePath(QStringLiteral("Ma partie.tessorine"));
+    ChoixScript choix;
+    Fncts::DefinitChoixFichier(&choix);
+    A->Fenetre().CanvasBid_MouseDown(10, 10, false);
+    A->Fenetre().CanvasBid_MouseUp(10, 10);
+    QVERIFY(Attend());
+
+    // Cancelled: nothing written, nothing remembered.
+    A->Menus().Choisit(Item("FichierSauverPartie"));
+    QCOMPARE(choix.Demandes.back().NomPropose, QStringLiteral("Tessori.tessorine"));
+    QVERIFY(choix.Demandes.back().Enregistrer);
+    QVERIFY(A->R.FichPartie.isEmpty());
+    QVERIFY(A->ModifPartie());
+
+    // "Enregistrer" to the question, then a cancelled dialog: the new game is abandoned.
+    Rep.Reponses = {1};
+    A->Menus().Choisit(Item("JeuNbCases", 0));
+    QVERIFY(Attend());
+    QCOMPARE(A->ModeCoche(), int16_t(3));
+    QCOMPARE(A->Fenetre().Jeu().Nombre, int16_t(1));
+
+    // "Enregistrer" and a file: saved, then the new game goes on.
+    Rep.Reponses = {1};
+    choix.Reponses = {fichier};
+    A->Menus().Choisit(Item("JeuNbCases", 0));
+    QVERIFY(Attend());
+    QCOMPARE(A->ModeCoche(), int16_t(0));
+    QCOMPARE(A->R.FichPartie, fichier);
+    QVERIFY(Lit(fichier).startsWith("3\r\n1\t"));
+
+    // Loaded back: the game, the file remembered, not modified, the slide sound.
+    Lecteur.Vide();
+    choix.Reponses = {fichier};
+    A->Menus().Choisit(Item("FichierChargerPartie"));
+    QVERIFY(Attend());
+    QCOMPARE(choix.Demandes.back().Titre, Localisation::Txt_SelectFichier());
+    QCOMPARE(choix.Demandes.back().Dossier, QFileInfo(fichier).absolutePath());
+    QCOMPARE(A->ModeCoche(), int16_t(3));
+    QCOMPARE(A->Fenetre().Jeu().Nombre, int16_t(1));
+    QVERIFY(!A->ModifPartie());
+    QVERIFY(Lecteur.Lus().contains(QStringLiteral("Diapo")));
+    Fncts::DefinitChoixFichier(nullptr);
+}
+
+// A destination that cannot be replaced, a write that fails half-way, a file that is no game.
+void TestApp::echecsDeFichiers() {
+    Demarre();
+    QTemporaryDir dossier;
+    ChoixScript choix;
+    Fncts::DefinitChoixFichier(&choix);
+    A->Fenetre().CanvasBid_MouseDown(10, 10, false);
+    A->Fenetre().CanvasBid_MouseUp(10, 10);
+    QVERIFY(Attend());
+
+    // A folder of that name: "Remplacement impossible !", nothing written.
+    const QString unDossier = dossier.filePath(QStringLiteral("Dossier.tessorine"));
+    QVERIFY(QDir().mkpath(unDossier));
+    choix.Reponses = {unDossier};
+    A->Menus().Choisit(Item("FichierSauverPartie"));
+    QCOMPARE(Rep.Questions.back().message, Localisation::Txt_Rempl_Imposs());
+    QCOMPARE(Rep.Questions.back().icone, int16_t(1));
+    QVERIFY(QFileInfo(unDossier).isDir());
+
+    // The disk refuses the new game half-way: the error, and the old game is still there whole.
+    const QString ancienne = dossier.filePath(QStringLiteral("Ancienne.tessorine"));
+    {
+        QFile f(ancienne);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(Partie(1, {{0, 0}}, 15));
+    }
+    const QByteArray avant = Lit(ancienne);
+    choix.Reponses = {ancienne};
+    rlimit limite{};
+    getrlimit(RLIMIT_FSIZE, &limite);
+    const rlimit petite{64, limite.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &petite);
+    A->Menus().Choisit(Item("FichierSauverPartie"));
+    setrlimit(RLIMIT_FSIZE, &limite);
+    QCOMPARE(Rep.Questions.back().message, Localisation::Txt_ErreurEcritFich());
+    QCOMPARE(Lit(ancienne), avant);
+    QVERIFY(A->R.FichPartie.isEmpty());
+    QVERIFY(A->ModifPartie());
+
+    // A file that is no game: the error with its reason, then a fresh Étoile 10 x 10 game.
+    const QString mauvaise = dossier.filePath(QStringLiteral("Mauvaise.tessorine"));
+    {
+        QFile f(mauvaise);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("7\r\n");
+    }
+    Rep.Reponses = {3};
+    choix.Reponses = {mauvaise};
+    A->Menus().Choisit(Item("FichierChargerPartie"));
+    QVERIFY(Attend());
+    QCOMPARE(Rep.Questions.back().message, Localisation::Txt_ErreurLectFich());
+    QVERIFY(!Rep.Questions.back().explication.isEmpty());
+    QCOMPARE(A->ModeCoche(), int16_t(0));
+    QCOMPARE(A->Fenetre().Jeu().Nombre, int16_t(0));
+    QVERIFY(A->R.FichPartie.isEmpty());
+    Fncts::DefinitChoixFichier(nullptr);
 }
 
 int main(int argc, char** argv) {
