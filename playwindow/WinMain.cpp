@@ -15,6 +15,7 @@
 #include "AutoCherche.h"
 #include "CanevasPlateau.h"
 #include "EtiquetteDroite.h"
+#include "FenetresFncts.h"
 #include "Fncts.h"
 #include "Indices.h"
 #include "Localisation.h"
@@ -110,15 +111,7 @@ WinMain::WinMain(Reglages& reglages, Horloge* horloge, QWidget* parent)
         Etiquette(contenu, QRect(286, 391, 65, 15), 9, Qt::AlignRight | Qt::AlignVCenter);
     StaticTextTpsRech->hide();
 
-    LabBlockUI = new QLabel(QStringLiteral("UI"), contenu);
-    LabBlockUI->setGeometry(0, 0, 16, 16);
-    LabBlockUI->setAlignment(Qt::AlignCenter);
-    {
-        QPalette palette = LabBlockUI->palette();
-        palette.setColor(QPalette::WindowText, QColor::fromRgb(0xFF0000));
-        LabBlockUI->setPalette(palette);
-    }
-    LabBlockUI->hide();
+    LabBlockUI = Fncts::CreeLabBlockUI(*contenu);
 
     UnCoup(TimerFinAffCarre, this, 1, &WinMain::TimerFinAffCarre_Action);
     UnCoup(TimerDebug, this, 1, &WinMain::TimerDebug_Action);

@@ -150,14 +150,7 @@ WinInfos::WinInfos(Reglages& reglages, QWidget* parent) : QDialog(parent), R(reg
     BoutonOk->setDefault(true);
 
     // The busy overlay's label: hidden, and in this program never shown.
-    LabBlockUI = new QLabel(QStringLiteral("UI"), this);
-    LabBlockUI->setObjectName(QStringLiteral("LabBlockUI"));
-    LabBlockUI->setGeometry(0, 0, 16, 16);
-    LabBlockUI->setAlignment(Qt::AlignCenter);
-    QPalette rouge = LabBlockUI->palette();
-    rouge.setColor(QPalette::WindowText, QColor(0xFF0000));
-    LabBlockUI->setPalette(rouge);
-    LabBlockUI->hide();
+    LabBlockUI = Fncts::CreeLabBlockUI(*this);
 
     for (QWidget* w : {static_cast<QWidget*>(Web2), static_cast<QWidget*>(Email2),
                        static_cast<QWidget*>(CanvDevLogo), static_cast<QWidget*>(BevButtDon)})

@@ -172,14 +172,7 @@ WinPrefs::WinPrefs(Reglages& reglages, HotePrefs& hote, QWidget* parent)
                                        Localisation::WinPref_ChBoxAutoUpdt(), false);
 
     // The busy overlay's label: hidden, and in this program never shown.
-    LabBlockUI = new QLabel(QStringLiteral("UI"), this);
-    LabBlockUI->setObjectName(QStringLiteral("LabBlockUI"));
-    LabBlockUI->setGeometry(0, 0, 16, 16);
-    LabBlockUI->setAlignment(Qt::AlignCenter);
-    QPalette rouge = LabBlockUI->palette();
-    rouge.setColor(QPalette::WindowText, QColor(0xFF0000));
-    LabBlockUI->setPalette(rouge);
-    LabBlockUI->hide();
+    LabBlockUI = Fncts::CreeLabBlockUI(*this);
 
     const QList<QWidget*> ordre{
         SliderVol,        StaticTextVol,      StaticTextAide,   CheckBoxSauvPart, CheckBoxDiagAlert,

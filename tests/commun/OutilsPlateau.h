@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Plateau.h"
+#include "Tours10.h"
 
 constexpr int16_t Etoile10 = 0;
 constexpr int16_t Etoile6 = 1;

@@ -94,34 +94,12 @@ TEST(EssaiCandidat, MemesVerdictsQueLaMarcheDuJeuEn6x6) {
 // candidate has a completion. Positions from the end of two tours (24 to 45 empty cells) with
 // a few random moves, so that both verdicts come up in both modes.
 TEST(EssaiCandidat, VerdictsSelonLeCompteEn10x10) {
-    constexpr const char* Tours[2] = {R"(
-     1  92  97   2  91  65   3  78  64   4
-    95  59  71  94  60  76  69  61  75  68
-    98  83  90  51  82  79  52  66  80  53
-    72  93  96  73  70  62  74  77  63   5
-    89  58  99  84  55  50  81  54  49  67
-    32  44  17  33  45  18  34  46  19  35
-    11  25  88  12  26  40  13  27  39   6
-    86  57 100  85  56  47  20  36  48  21
-    31  43  16  30  42  15  29  41  14  28
-    10  24  87   9  23  37   8  22  38   7)",
-                                      R"(
-     1  92  61  70  79  90  77  72  81  88
-    60  69   2  91  62  71  80  89  76  73
-    93  96  59  68   3  78  63  74  87  82
-    44  51  94  97  58  67   4  83  64  75
-    95  38  45  52  41  84  57  66   5  86
-    50  43  98  39  46  53  32  85  56  65
-    37  12  49  42  33  40  47  54  31   6
-    20  99  34  13  48  23  16  29  26  55
-    11  36  21  18   9  14  27  24   7  30
-   100  19  10  35  22  17   8  15  28  25)"};
     std::mt19937 alea(10);
     for (int16_t mode : {int16_t{0}, int16_t{2}}) {
         int vus[2] = {0, 0};
         for (int i = 0; i < 30; ++i) {
             Plateau p;
-            Joue(p, mode, Tours[mode / 2]);
+            Joue(p, mode, Tours10[mode / 2]);
             p.TrouveNbre(static_cast<int16_t>(55 + alea() % 22));
             p.RevientA(p.CL, p.CC);
             JoueAuHasard(p, alea, static_cast<int>(alea() % 4));

@@ -431,16 +431,16 @@ TEST(Indices, CasParticuliers) {
     // A hard 10x10 position (the trial needs a few hundred thousand steps for (7,0)) with a
     // one-tick budget: undecided, blue, board unchanged.
     Joue(p, 0,
-             " 0  0  0  0  0  0  0  0  0  0\n"
-             " 0  0  0  0  2  5  0  0  4  0\n"
-             " 0 15 18  0 14 17  0  0  0  0\n"
-             " 0  0  1  0  7  0  3  6  9  0\n"
-             "19  0  0 16  0  0 13  0  0  0\n"
-             " 0  0 23  0  0  0  8  0  0  0\n"
-             " 0  0 20  0  0  0  0  0 10  0\n"
-             " 0  0  0  0 22  0 12  0  0  0\n"
-             " 0  0  0  0  0  0  0  0  0  0\n"
-             " 0  0 21  0  0  0  0  0 11  0\n");
+         " 0  0  0  0  0  0  0  0  0  0\n"
+         " 0  0  0  0  2  5  0  0  4  0\n"
+         " 0 15 18  0 14 17  0  0  0  0\n"
+         " 0  0  1  0  7  0  3  6  9  0\n"
+         "19  0  0 16  0  0 13  0  0  0\n"
+         " 0  0 23  0  0  0  8  0  0  0\n"
+         " 0  0 20  0  0  0  0  0 10  0\n"
+         " 0  0  0  0 22  0 12  0  0  0\n"
+         " 0  0  0  0  0  0  0  0  0  0\n"
+         " 0  0 21  0  0  0  0  0 11  0\n");
     const Photo avant(p);
     e.pasHorloge = 1;
     e.tpsCalcul = 1;
