@@ -9,7 +9,11 @@ jeu=$(realpath "$1")
 outils=$(dirname "$(realpath "$0")")
 maison=$(mktemp -d)
 trap 'rm -rf "$maison"' EXIT
+# A runtime folder of its own too: a game already open for this user elsewhere would otherwise
+# take the launches over (one program per user and session).
+mkdir -m 700 "$maison/run"
 export HOME="$maison" XDG_DATA_HOME="$maison/.local/share" XDG_CONFIG_HOME="$maison/.config"
+export XDG_RUNTIME_DIR="$maison/run"
 export QT_QPA_PLATFORM=xcb
 dossier="$XDG_DATA_HOME/fr.tessorine.Tessorine Datas"
 sauve="$dossier/Tessorine SauveAuto.tessorine"
