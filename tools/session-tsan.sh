@@ -127,7 +127,10 @@ pid_jeu=""
 # thread, started by Qt when the first window and the menu bar are made, hands memory back and
 # forth with the UI thread under Qt's own locks, which ThreadSanitizer cannot see (Qt is not
 # instrumented); the only frame of ours in such a report is the call that made the window. No
-# code of ours runs on that thread.
+# code of ours runs on that thread. Likewise for the threads of Qt's own pool ("Thread
+# (pooled)"): Qt's raster painting splits large fills and image conversions across them and
+# waits for them under its own locks; our code never hands work to a thread pool, so the only
+# frames of ours in such a report are the paint handler that asked Qt to draw.
 shopt -s nullglob
 rapports=("$travail"/tsan.*)
 total=0
@@ -141,7 +144,7 @@ for f in "${rapports[@]}"; do
            if ($0 ~ /\/(app|engine|playwindow|savedgames|settings|cli)\/[A-Za-z0-9_]+\.(cpp|h):[0-9]+/) notre = 1
            if ($0 ~ /^  [A-Z].* by thread T[0-9]+/) {
              t = $0; sub(/.* by thread /, "", t); sub(/[^0-9T].*/, "", t); acces[t] = 1 }
-           if ($0 ~ /^  Thread T[0-9]+ .QDBusConnection. /) { if ($2 in acces) qt = 1 } }
+           if ($0 ~ /^  Thread T[0-9]+ .(QDBusConnection|Thread \(pooled\)). /) { if ($2 in acces) qt = 1 } }
     /^SUMMARY: ThreadSanitizer:/ { if (dans && notre && !qt) { printf "%s\n", bloc; compte++ } dans = 0 }
     END { printf "%d\n", compte + 0 > "/dev/stderr" }' "$f" 2>"$travail/compte" >>"$travail/notres"
   notres=$((notres + $(cat "$travail/compte")))
