@@ -18,15 +18,6 @@ constexpr int MemoireMax = 20;
 constexpr int BitsMemoire = 15;
 constexpr uint64_t PasEntrePublications = 1 << 16;
 
-uint64_t Melange(uint64_t x) {
-    x ^= x >> 31;
-    x *= 0x7FB5D329728EA185ULL;
-    x ^= x >> 27;
-    x *= 0x81DADEF4BC2DD44DULL;
-    x ^= x >> 33;
-    return x;
-}
-
 } // namespace
 
 // The board as cells 0 to n - 1 (row by row) in a mask. Src[k]: the cells whose target in
@@ -42,7 +33,7 @@ Denombrement::Denombrement() : Memoire(size_t{1} << BitsMemoire) {}
 Denombrement::~Denombrement() = default;
 
 Denombrement::Entree& Denombrement::Case(uint64_t bas, uint64_t haut) {
-    return Memoire[Melange(bas ^ Melange(haut)) >> (64 - BitsMemoire)];
+    return Memoire[Masques::Melange(bas ^ Masques::Melange(haut)) >> (64 - BitsMemoire)];
 }
 
 uint64_t Denombrement::Compte(const Plateau& p, const std::atomic<bool>& continuer, bool& termine,

@@ -17,17 +17,8 @@ constexpr uint64_t PremiereLimite = 128;
 // 2^16 remembered hopeless positions (16 bytes each), replaced on collision.
 constexpr int BitsMemoire = 16;
 
-uint64_t Melange(uint64_t x) {
-    x ^= x >> 31;
-    x *= 0x7FB5D329728EA185ULL;
-    x ^= x >> 27;
-    x *= 0x81DADEF4BC2DD44DULL;
-    x ^= x >> 33;
-    return x;
-}
-
 size_t Place(uint64_t bas, uint64_t haut) {
-    return Melange(bas ^ Melange(haut)) >> (64 - BitsMemoire);
+    return Masques::Melange(bas ^ Masques::Melange(haut)) >> (64 - BitsMemoire);
 }
 
 } // namespace
@@ -165,8 +156,9 @@ bool EssaiCandidat::Cherche(const Tables<M>& t, M vides, const Degres<M>& d, int
     for (int k = 0; k < 8; ++k) {
         const int x = t.Cible[cur][k];
         if (x < 0 || !Contient(candidats, x)) continue;
-        const uint64_t tirage = Melange(static_cast<uint64_t>(Variante) << 16 |
-                                        static_cast<uint64_t>(cur) << 3 | static_cast<uint64_t>(k));
+        const uint64_t tirage =
+            Masques::Melange(static_cast<uint64_t>(Variante) << 16 |
+                             static_cast<uint64_t>(cur) << 3 | static_cast<uint64_t>(k));
         const int cle = d.De(x) * 64 + (Variante == 0 ? k : static_cast<int>(tirage & 63));
         int i = n++;
         for (; i > 0 && cles[i - 1] > cle; --i) {

@@ -64,4 +64,14 @@ template <class M> struct Degres {
     }
 };
 
+// Mixes the bits of a position's key, so that the memories of positions index it evenly.
+inline uint64_t Melange(uint64_t x) {
+    x ^= x >> 31;
+    x *= 0x7FB5D329728EA185ULL;
+    x ^= x >> 27;
+    x *= 0x81DADEF4BC2DD44DULL;
+    x ^= x >> 33;
+    return x;
+}
+
 } // namespace Masques
