@@ -10,16 +10,7 @@
 #include <thread>
 #include <vector>
 
-#if defined(__SANITIZE_THREAD__)
-// QtTest's own watchdog thread is joined through Qt's mutex, which ThreadSanitizer cannot see
-// (Qt is not instrumented): it then flags the destruction of the watchdog and of its thread's
-// wait condition at exit. Only accesses made inside QtTest and QWaitCondition are excused; our
-// hand-over uses std::mutex and a pipe only, which ThreadSanitizer follows.
-extern "C" const char* __tsan_default_suppressions() {
-    return "race:libQt6Test.so\n"
-           "race:QWaitCondition::~QWaitCondition\n";
-}
-#endif
+#include "TsanQtTest.h"
 
 // Workers ask for sounds; the player is only ever called on the UI thread, and a worker never
 // waits for the UI thread to serve it.

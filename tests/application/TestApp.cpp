@@ -23,6 +23,7 @@
 #include "Menubar1.h"
 #include "MyDialogBox.h"
 #include "Sons.h"
+#include "TsanQtTest.h"
 #include "WinMain.h"
 
 namespace {

@@ -26,15 +26,7 @@
 #include "Texte.h"
 #include "WinMain.h"
 
-#if defined(__SANITIZE_THREAD__)
-// QtTest's watchdog thread is joined through Qt's own (uninstrumented) wait condition, which
-// ThreadSanitizer cannot follow: it flags the condition's destruction at exit. Only that is
-// excused; the window's workers share nothing but std::mutex, condition variables and atomics.
-extern "C" const char* __tsan_default_suppressions() {
-    return "race:libQt6Test.so\n"
-           "race:QWaitCondition::~QWaitCondition\n";
-}
-#endif
+#include "TsanQtTest.h"
 
 namespace {
 

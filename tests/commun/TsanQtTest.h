@@ -1,0 +1,13 @@
+#pragma once
+
+// Included once by each QtTest program that drives threads (also run under ThreadSanitizer).
+#if defined(__SANITIZE_THREAD__)
+// QtTest's own watchdog thread is joined through Qt's mutex, which ThreadSanitizer cannot see
+// (Qt is not instrumented): it then flags the destruction of the watchdog and of its thread's
+// wait condition at exit. Only accesses made inside QtTest and QWaitCondition are excused; our
+// hand-over uses std::mutex and a pipe only, which ThreadSanitizer follows.
+extern "C" const char* __tsan_default_suppressions() {
+    return "race:libQt6Test.so\n"
+           "race:QWaitCondition::~QWaitCondition\n";
+}
+#endif
