@@ -133,7 +133,9 @@ pid_jeu=""
 # frames of ours in such a report are the paint handler that asked Qt to draw. And for Qt's
 # X event thread ("QXcbEventQueue"), which reads the X server's events and hands them to the UI
 # thread, which frees them, under the same invisible locks: any code of ours that runs an event
-# loop (a modal dialog) can stand under such a report, none runs on that thread.
+# loop (a modal dialog) can stand under such a report, none runs on that thread. The same holds
+# for PulseAudio's main loop thread ("threaded-ml"), which the sound output starts and which
+# shares its objects with the UI thread under PulseAudio's own, uninstrumented, locks.
 shopt -s nullglob
 rapports=("$travail"/tsan.*)
 total=0
@@ -147,7 +149,7 @@ for f in "${rapports[@]}"; do
            if ($0 ~ /\/(app|engine|playwindow|savedgames|settings|cli)\/[A-Za-z0-9_]+\.(cpp|h):[0-9]+/) notre = 1
            if ($0 ~ /^  [A-Z].* by thread T[0-9]+/) {
              t = $0; sub(/.* by thread /, "", t); sub(/[^0-9T].*/, "", t); acces[t] = 1 }
-           if ($0 ~ /^  Thread T[0-9]+ .(QDBusConnection|QXcbEventQueue|Thread \(pooled\)). /) { if ($2 in acces) qt = 1 } }
+           if ($0 ~ /^  Thread T[0-9]+ .(QDBusConnection|QXcbEventQueue|Thread \(pooled\)|threaded-ml). /) { if ($2 in acces) qt = 1 } }
     /^SUMMARY: ThreadSanitizer:/ { if (dans && notre && !qt) { printf "%s\n", bloc; compte++ } dans = 0 }
     END { printf "%d\n", compte + 0 > "/dev/stderr" }' "$f" 2>"$travail/compte" >>"$travail/notres"
   notres=$((notres + $(cat "$travail/compte")))
