@@ -4,6 +4,7 @@
 
 #include "Entourage.h"
 #include "Plateau.h"
+#include "RecherchePosition.h"
 #include "Texte.h"
 
 namespace {
@@ -61,7 +62,6 @@ void AutoCherche::Execute(Plateau& p, Entourage& e) {
         if (!trouvee) {
             p.RechEnCours.store(false);
         } else if (p.CaseDepart == Plateau::PasDeRecherche) {
-            d = PremiereDir(p, 0);
             floor = (magic || p.Nombre == p.NbCases) ? 1 : p.Nombre;
         } else {
             floor = 1;
@@ -74,6 +74,11 @@ void AutoCherche::Execute(Plateau& p, Entourage& e) {
 
     p.ThrAutRecNbre = floor;
     const int64_t debut = e.Ticks();
+    if (trouvee && p.Nombre != 0 && p.CaseDepart == Plateau::PasDeRecherche &&
+        p.RechEnCours.load()) {
+        // A stop leaves RechEnCours cleared already; a solution or a proof ends the search.
+        if (RecherchePosition::Execute(p, e, floor) != '?') p.RechEnCours.store(false);
+    }
     while (p.RechEnCours.load()) {
         const char s = p.Algorithme(floor, d, e);
         if (s == 'B') {

@@ -11,8 +11,9 @@ struct CaseLC {
 };
 
 // The search driver: one whole search on a board, as the search worker runs it. From an
-// empty board it counts the solutions over the starting cells (and can be stopped and
-// resumed from the board alone); from a position it stops at the first solution.
+// empty board it counts the solutions over the starting cells with the walk in direction
+// order (and can be stopped and resumed from the board alone); from a position it stops at
+// the first solution, found by RecherchePosition.
 class AutoCherche {
   public:
     // The starting cells of the full search, the triangle 0 <= L <= C of the top-left quarter.

@@ -55,15 +55,31 @@ char EssaiCandidat::Juge(const Plateau& p, Entourage& e, int16_t L, int16_t C) {
     assert(p.Nombre >= 1 && p.Carre(L, C) == 0);
     E = &e;
     Stop = &p.ThrAffParam;
+    SuiviPas = nullptr;
     Echeance = e.Ticks() + static_cast<int64_t>(e.TpsCalcul());
     Pas = 0;
     std::fill(Memoire.begin(), Memoire.end(), Cle{});
     const int cand = L * (p.MaxLC + 1) + C;
-    return p.MaxLC <= 7 ? JugeAvec<uint64_t>(p, cand) : JugeAvec<Grand>(p, cand);
+    return p.MaxLC <= 7 ? Lance<uint64_t>(p, p.Nombre, cand, 0xFF)
+                        : Lance<Grand>(p, p.Nombre, cand, 0xFF);
 }
 
-template <class M> char EssaiCandidat::JugeAvec(const Plateau& p, int cand) {
+char EssaiCandidat::Complete(const Plateau& p, int16_t jusqua, uint8_t permises, Suivi& suivi) {
+    assert(jusqua >= 1 && jusqua <= p.Nombre && jusqua < p.NbCases);
+    E = nullptr;
+    Stop = nullptr;
+    SuiviPas = &suivi;
+    Pas = 0;
+    return p.MaxLC <= 7 ? Lance<uint64_t>(p, jusqua, -1, permises)
+                        : Lance<Grand>(p, jusqua, -1, permises);
+}
+
+// The walk from the cell of jusqua (cand = -1) or from cand, which then takes the number
+// jusqua + 1; every cell holding a number above jusqua counts as empty.
+template <class M>
+char EssaiCandidat::Lance(const Plateau& p, int jusqua, int cand, uint8_t permises) {
     const int cote = p.MaxLC + 1;
+    Cote = cote;
     Tables<M> t;
     t.Bicolore = true;
     for (int k = 0; k < 8; ++k) {
@@ -71,6 +87,7 @@ template <class M> char EssaiCandidat::JugeAvec(const Plateau& p, int cand) {
         if ((p.DL(k) + p.DC(k)) % 2 == 0) t.Bicolore = false;
     }
     M vides = 0;
+    int cur = cand;
     for (int i = 0; i < cote * cote; ++i) {
         const int L = i / cote, C = i % cote;
         t.Couleur[i] = static_cast<uint8_t>((L + C) & 1);
@@ -83,32 +100,54 @@ template <class M> char EssaiCandidat::JugeAvec(const Plateau& p, int cand) {
                 t.Vois[i] |= M{1} << (l * cote + c);
             }
         }
-        if (p.Carre(L, C) == 0 && i != cand) vides |= M{1} << i;
+        const int16_t v = p.Carre(L, C);
+        if ((v == 0 || v > jusqua) && i != cand) vides |= M{1} << i;
+        if (cand < 0 && v == jusqua) cur = i;
     }
     Degres<M> d;
     for (int k = 0; k < 8; ++k)
         d.Ajoute(Decale(vides, -t.Delta[k]) & t.Src[k]);
-    const int r = p.NbCases - p.Nombre - 1;
+    const int numero = cand >= 0 ? jusqua + 1 : jusqua;
+    const int r = p.NbCases - numero;
+    Sol[numero] = static_cast<int8_t>(cur);
+    NumeroRacine = permises == 0xFF ? -1 : numero;
+    M permis = 0;
+    for (int k = 0; k < 8; ++k) {
+        if (((permises >> k) & 1) != 0 && t.Cible[cur][k] >= 0) permis |= M{1} << t.Cible[cur][k];
+    }
+    PermisBas = Bas(permis);
+    PermisHaut = Haut(permis);
 
     for (Variante = 0;; ++Variante) {
         Limite = Pas + (PremiereLimite << std::min(Variante, 40));
         Etat = Arret::Aucun;
-        if (Cherche(t, vides, d, cand, r, -1)) return 'T';
+        if (Cherche(t, vides, d, cur, r, -1, numero)) return 'T';
         if (Etat == Arret::Aucun) return 'B';
         if (Etat == Arret::Fin) return '?';
     }
 }
 
-// cur holds the last number; the r cells of vides are empty; d counts the empty targets of
-// every cell; fin, when not -1, is the cell the path must end on. True: a completion was
-// found. False: none, or the walk was stopped (Etat).
+// cur holds the last number, numero; the r cells of vides are empty; d counts the empty
+// targets of every cell; fin, when not -1, is the cell the path must end on. True: a
+// completion was found, written into Sol. False: none, or the walk was stopped (Etat).
 template <class M>
 bool EssaiCandidat::Cherche(const Tables<M>& t, M vides, const Degres<M>& d, int cur, int r,
-                            int fin) {
+                            int fin, int numero) {
     if (r == 0) return true;
-    const M suivantes = t.Vois[cur] & vides;
+    // Where the first move is restricted, the verdict is about that restriction alone: it
+    // must not go into the memory of hopeless positions, which holds whole positions.
+    const bool contrainte = numero == NumeroRacine;
+    M suivantes = t.Vois[cur] & vides;
+    if (contrainte) {
+        M permis = static_cast<M>(PermisBas);
+        if constexpr (sizeof(M) > 8) permis |= static_cast<M>(PermisHaut) << 64;
+        suivantes &= permis;
+    }
     if (suivantes == 0) return false;
-    if (r == 1) return true;
+    if (r == 1) {
+        Sol[numero + 1] = static_cast<int8_t>(Premier(vides));
+        return true;
+    }
 
     // Dead ends: an empty cell with no empty target cannot be both entered and left; one with
     // a single empty target (an end) comes next or last.
@@ -138,15 +177,18 @@ bool EssaiCandidat::Cherche(const Tables<M>& t, M vides, const Degres<M>& d, int
     if (derniers != 0 && r >= 3) {
         const int f = Premier(derniers);
         const M avant = t.Vois[f] & vides;
-        if ((avant & (avant - 1)) == 0)
-            return Cherche(t, vides & ~derniers, d.Moins(t.Vois[f]), cur, r - 1, Premier(avant));
+        if ((avant & (avant - 1)) == 0) {
+            Sol[numero + r] = static_cast<int8_t>(f);
+            return Cherche(t, vides & ~derniers, d.Moins(t.Vois[f]), cur, r - 1, Premier(avant),
+                           numero);
+        }
     }
 
     const uint64_t haut =
         Haut(vides) | (static_cast<uint64_t>(fin + 1) << 40) | (static_cast<uint64_t>(cur) << 56);
     if (SansIssue(Bas(vides), haut)) return false;
     if (!Structure(t, vides, cur, r, derniers, candidats)) {
-        NoteSansIssue(Bas(vides), haut);
+        if (!contrainte) NoteSansIssue(Bas(vides), haut);
         return false;
     }
 
@@ -170,11 +212,15 @@ bool EssaiCandidat::Cherche(const Tables<M>& t, M vides, const Degres<M>& d, int
     }
     for (int i = 0; i < n; ++i) {
         ++Pas;
-        if (Stop->load(std::memory_order_relaxed) == -1) {
-            Etat = Arret::Fin;
-            return false;
-        }
-        if (Pas % PasEntreLectures == 0 && Echeance < E->Ticks()) {
+        const int x = liste[i];
+        Sol[numero + 1] = static_cast<int8_t>(x);
+        if (SuiviPas != nullptr) {
+            if (!SuiviPas->Pas(numero + 1)) {
+                Etat = Arret::Fin;
+                return false;
+            }
+        } else if (Stop->load(std::memory_order_relaxed) == -1 ||
+                   (Pas % PasEntreLectures == 0 && Echeance < E->Ticks())) {
             Etat = Arret::Fin;
             return false;
         }
@@ -182,11 +228,11 @@ bool EssaiCandidat::Cherche(const Tables<M>& t, M vides, const Degres<M>& d, int
             Etat = Arret::Limite;
             return false;
         }
-        const int x = liste[i];
-        if (Cherche(t, vides & ~(M{1} << x), d.Moins(t.Vois[x]), x, r - 1, fin)) return true;
+        if (Cherche(t, vides & ~(M{1} << x), d.Moins(t.Vois[x]), x, r - 1, fin, numero + 1))
+            return true;
         if (Etat != Arret::Aucun) return false;
     }
-    NoteSansIssue(Bas(vides), haut);
+    if (!contrainte) NoteSansIssue(Bas(vides), haut);
     return false;
 }
 

@@ -49,15 +49,36 @@ class EssaiCandidat {
     // Steps taken by the last trial (moves tried, over all its runs).
     uint64_t NbPas() const { return Pas; }
 
+    // Follows a walk of Complete: told of every move, it may show the path and stop the walk.
+    class Suivi {
+      public:
+        virtual ~Suivi() = default;
+        // The walk has just put the number numero on Case(numero), the numbers from the start
+        // of the walk up to it being on Case(...). false: stop the walk.
+        virtual bool Pas(int numero) = 0;
+    };
+
+    // The same walk used to finish a position: can the path of p, cut back to its number
+    // jusqua (the numbers above it taken as empty cells), be completed with a next number one
+    // move away in a direction of permises (bit k: direction k)? 'T': yes, the completion is
+    // in Case(jusqua + 1) to Case(NbCases); 'B': no; '?': suivi stopped the walk. No clock, no
+    // stop flag of its own. The memory of hopeless positions is kept from one call to the
+    // next: a whole search may ask about many cut-back paths of the same game.
+    char Complete(const Plateau& p, int16_t jusqua, uint8_t permises, Suivi& suivi);
+
+    // The cell (L * 10 + C, as in Plateau) of number n in the walk's path.
+    int Case(int n) const { return (Sol[n] / Cote) * 10 + Sol[n] % Cote; }
+
   private:
     enum class Arret : uint8_t { Aucun, Limite, Fin };
     struct Separation {
         int Debut, Fin; // the far part: the cells discovered in [Debut, Fin) by the DFS
     };
     template <class M> struct Tables;
-    template <class M> char JugeAvec(const Plateau& p, int cand);
+    template <class M> char Lance(const Plateau& p, int jusqua, int cand, uint8_t permises);
     template <class M>
-    bool Cherche(const Tables<M>& t, M vides, const Masques::Degres<M>& d, int cur, int r, int fin);
+    bool Cherche(const Tables<M>& t, M vides, const Masques::Degres<M>& d, int cur, int r, int fin,
+                 int numero);
     template <class M>
     bool Structure(const Tables<M>& t, M vides, int cur, int r, M derniers, M& candidats);
     template <class M> void Profondeur(const Tables<M>& t, M vides, int cur, int u, int parent);
@@ -70,6 +91,13 @@ class EssaiCandidat {
     uint64_t Pas = 0, Limite = 0;
     int Variante = 0;
     Arret Etat = Arret::Aucun;
+    Suivi* SuiviPas = nullptr;
+    // The number of the cell the walk starts from, and the cells its first move may go to
+    // (a mask of type M, kept as its two halves).
+    int NumeroRacine = 0;
+    uint64_t PermisBas = 0, PermisHaut = 0;
+    int Cote = 10;
+    int8_t Sol[101] = {};
 
     struct Cle {
         uint64_t Bas = 0, Haut = 0;

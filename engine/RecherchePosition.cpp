@@ -1,0 +1,92 @@
+#include "RecherchePosition.h"
+
+#include <algorithm>
+
+#include "Entourage.h"
+#include "Plateau.h"
+
+RecherchePosition::RecherchePosition(Plateau& p, Entourage& e) : P(p), E(e) {}
+
+char RecherchePosition::Execute(Plateau& p, Entourage& e, int16_t plancher) {
+    RecherchePosition r(p, e);
+    const int n = p.Nombre;
+    for (int L = 0; L <= p.MaxLC; ++L) {
+        for (int C = 0; C <= p.MaxLC; ++C) {
+            const int v = p.Carre(L, C);
+            if (v >= 1 && v <= n) r.Origine[v] = L * 10 + C;
+        }
+    }
+    std::copy(std::begin(r.Origine), std::end(r.Origine), std::begin(r.Actuel));
+    r.NbActuel = n;
+
+    char s = 'B';
+    // A full board is the solution shown: the search looks past it, as the game's walk backs
+    // off from it.
+    for (int j = n == p.NbCases ? n - 1 : n; j >= plancher && s == 'B'; --j) {
+        uint8_t permises = 0xFF;
+        if (j < n) {
+            // Only the branches after the one the path takes, as in the walk's order.
+            const int a = r.Origine[j], b = r.Origine[j + 1];
+            int k = 0;
+            while (k < 8 && (p.DL(k) != b / 10 - a / 10 || p.DC(k) != b % 10 - a % 10))
+                ++k;
+            permises = k < 8 ? static_cast<uint8_t>(0xFF << (k + 1)) : 0;
+        }
+        r.Jusqua = j;
+        if (permises != 0) s = r.Essai.Complete(p, static_cast<int16_t>(j), permises, r);
+    }
+    if (s == 'T') {
+        r.AmeneA(p.NbCases);
+    } else if (s == 'B') {
+        r.Jusqua = plancher;
+        r.AmeneA(plancher);
+    }
+    // '?': the last step has already brought the board up to the path reached.
+    return s;
+}
+
+bool RecherchePosition::Pas(int numero) {
+    if (!P.RechEnCours.load(std::memory_order_relaxed)) {
+        AmeneA(numero);
+        return false;
+    }
+    if (numero > P.ThrAutRecNbre || numero == P.NbCases || E.TouchMagic_P()) {
+        P.ThrAutRecNbre = static_cast<int16_t>(numero);
+        AmeneA(numero);
+        P.CoulCase = P.CNbDir(P.CL, P.CC) != 0 ? CoulEnCours
+                                               : (numero == P.NbCases ? CoulGagne : CoulBloque);
+        E.AfficheCarre(std::min<int16_t>(E.Aide(), 2));
+        if (!P.RechEnCours.load(std::memory_order_relaxed)) return false;
+    }
+    return true;
+}
+
+void RecherchePosition::AmeneA(int n) {
+    int k = 1;
+    const int commun = std::min(n, NbActuel);
+    while (k <= commun && Actuel[k] == CaseCible(k))
+        ++k;
+    for (int m = NbActuel; m >= k; --m) {
+        const auto L = static_cast<int16_t>(Actuel[m] / 10),
+                   C = static_cast<int16_t>(Actuel[m] % 10);
+        P.Carre(L, C) = 0;
+        P.Recule(L, C);
+        P.DirNbre(m) = -1;
+    }
+    for (int m = k; m <= n; ++m) {
+        const int c = CaseCible(m);
+        const auto L = static_cast<int16_t>(c / 10), C = static_cast<int16_t>(c % 10);
+        if (m > 1) {
+            P.DirNbre(m - 1) = P.DirPrise(static_cast<int16_t>(Actuel[m - 1] / 10),
+                                          static_cast<int16_t>(Actuel[m - 1] % 10), L, C);
+        }
+        Actuel[m] = c;
+        P.Carre(L, C) = static_cast<int16_t>(m);
+        P.Avance(L, C);
+    }
+    NbActuel = n;
+    P.Nombre = static_cast<int16_t>(n);
+    P.CL = static_cast<int16_t>(Actuel[n] / 10);
+    P.CC = static_cast<int16_t>(Actuel[n] % 10);
+    P.DirNbre(n) = -1;
+}
