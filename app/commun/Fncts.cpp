@@ -116,6 +116,9 @@ bool RemplaceLectureSeule(const QString& chemin, const QByteArray& contenu) {
 
 bool EcritFichierSur(const QString& chemin, const QByteArray& contenu) {
     const QFileInfo existant(chemin);
+    // A link is written through to what it leads to, whose folder then gets the new file: a
+    // link to a device or a pipe would have that replaced (by the superuser, /dev/zero).
+    if (existant.isSymLink() && existant.exists() && !existant.isFile()) return false;
     if (existant.isFile() && !existant.isSymLink() && !existant.isWritable())
         return RemplaceLectureSeule(chemin, contenu);
     QSaveFile fichier(chemin);

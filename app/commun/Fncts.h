@@ -33,7 +33,7 @@ void DefinitOuvreUrl(std::function<void(const QUrl&)> ouvre);
 
 // Writes a whole file safely: the bytes go to a temporary file in the same folder, which
 // replaces the old file only once complete. False when anything failed; the old file is then
-// left as it was.
+// left as it was. A link to anything but a regular file is not written through.
 bool EcritFichierSur(const QString& chemin, const QByteArray& contenu);
 
 // Reads a whole file of at most tailleMax bytes. Only a regular file is read (a link counts for

@@ -254,6 +254,7 @@ class TestPreferences : public QObject {
         QTest::newRow("trop grand") << "trop grand";
         QTest::newRow("tube sans écrivain") << "tube";
         QTest::newRow("lien vers /dev/zero") << "peripherique";
+        QTest::newRow("lien vers un tube") << "lien tube";
     }
     void FichierIllisible() {
         QFETCH(QString, genre);
@@ -268,6 +269,10 @@ class TestPreferences : public QObject {
             Ecrit(Fichier(), texte);
         } else if (genre == u"tube") {
             QCOMPARE(::mkfifo(QFile::encodeName(Fichier()).constData(), 0600), 0);
+        } else if (genre == u"lien tube") {
+            const QString tube = maison->filePath(QStringLiteral("tube"));
+            QCOMPARE(::mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
+            QVERIFY(QFile::link(tube, Fichier()));
         } else {
             QVERIFY(QFile::link(QStringLiteral("/dev/zero"), Fichier()));
         }
@@ -283,6 +288,20 @@ class TestPreferences : public QObject {
         QCOMPARE(r.VolSons, 60);
         QCOMPARE(winMain.pos(), QPoint(312, 234));
         QCOMPARE(prefs.appels.size(), 2);
+
+        // Nor is a link written through to a pipe: the write is refused and the pipe stays.
+        if (genre == u"lien tube") {
+            alertes.clear();
+            Preferences::PrefsSauver(r, Aujourdhui, winMain, prefs);
+            QCOMPARE(alertes, QStringList{QStringLiteral("Error ! Please contact the authors.\n"
+                                                         "PrefsSauver, problem while writing "
+                                                         "file!")});
+            struct stat etat {};
+            QCOMPARE(::stat(QFile::encodeName(maison->filePath(QStringLiteral("tube"))).constData(),
+                            &etat),
+                     0);
+            QVERIFY(S_ISFIFO(etat.st_mode));
+        }
     }
 
     // A failed write is reported and the old file stays whole; without a folder nothing is
