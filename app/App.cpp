@@ -12,6 +12,7 @@
 #include <QScreen>
 
 #include "ControlesPrefs.h"
+#include "FenetresFncts.h"
 #include "FichiersFncts.h"
 #include "Fncts.h"
 #include "Identite.h"
@@ -197,10 +198,12 @@ bool App::FluxSauvegarde() {
                             QStringLiteral("Tessori") + Fncts::TypeMonApp().Extension, nullptr);
     if (fichier.isEmpty()) return false;
     // The new game is written beside the old one and replaces it only once complete, so the old
-    // file is never deleted first; what cannot be replaced is said before anything is written.
+    // file is never deleted first. An old file that could not have been deleted (a folder, or a
+    // folder that keeps its files) cannot be replaced: said before anything is written. A new
+    // file that cannot be made is a failed write.
     const QFileInfo info(fichier);
-    const QFileInfo dossier(info.absolutePath());
-    if ((info.exists() && (info.isDir() || !info.isWritable())) || !dossier.isWritable()) {
+    if ((info.exists() || info.isSymLink()) &&
+        (info.isDir() || !QFileInfo(info.absolutePath()).isWritable())) {
         Fncts::BeepNbT(1);
         MyDialogBox(Localisation::Txt_Rempl_Imposs(), QString(), Localisation::Btn_Annuler(),
                     QString(), QString(), 1, nullptr);
@@ -271,7 +274,7 @@ bool App::AppleDon() {
 }
 
 bool App::AppleVMaJ() {
-    URLCnctVerMaJ->Envoie(Identite::UrlVersion());
+    URLCnctVerMaJ->VerifieParLaMain(Identite::UrlVersion());
     return true;
 }
 
@@ -315,20 +318,11 @@ void App::OuvreDocumentEnAttente() {
 // --- Windows ---------------------------------------------------------------------------------
 
 int16_t App::Fnct_NbFenetrs() const {
-    int16_t n = 0;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isWindow() && w->isVisible()) ++n;
-    return n;
+    return static_cast<int16_t>(Fncts::FenetresOuvertes().size());
 }
 
 QWidget* App::Fnct_FenetrNo(int16_t index) const {
-    int16_t n = 0;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (!w->isWindow() || !w->isVisible()) continue;
-        if (n == index) return w;
-        ++n;
-    }
-    return nullptr;
+    return Fncts::FenetresOuvertes().value(index, nullptr);
 }
 
 void App::MontreApropos(bool donation) {

@@ -60,6 +60,8 @@ class App : public QObject, public MenusJeu, public HoteFenetre, public HotePref
     // Opens a document handed over by the system (or the pending one when empty).
     void EvOpDoc(const QString& document = QString());
 
+    // The program's open windows, from the one list the window helpers keep (menus and tooltips
+    // are no windows of the program). Fnct_FenetrNo gives nullptr past the last one.
     int16_t Fnct_NbFenetrs() const;
     QWidget* Fnct_FenetrNo(int16_t index) const;
 

@@ -1,7 +1,6 @@
 #include "WinMain.h"
 
 #include <QCloseEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -99,7 +98,10 @@ void WinMain::Event_Opening() {
 
     bool restauree = false;
     const QString sauveAuto = CheminSauveAuto();
-    if (Hote != nullptr && R.SauvPart && !sauveAuto.isEmpty() && QFileInfo(sauveAuto).isFile()) {
+    // Whatever stands under that name is read, so that anything but a saved game is reported.
+    const QFileInfo infoSauveAuto(sauveAuto);
+    if (Hote != nullptr && R.SauvPart && !sauveAuto.isEmpty() &&
+        (infoSauveAuto.exists() || infoSauveAuto.isSymLink())) {
         restauree = ChargerPartie(sauveAuto);
     }
     if (restauree) {
@@ -220,26 +222,20 @@ bool WinMain::ChargerPartie(const QString& chemin) {
     L_ThreadAffCarre(-2, false);
     PartieLue partie;
     std::string raison;
-    QFile fichier(chemin);
-    if (!fichier.open(QIODevice::ReadOnly)) {
-        raison = fichier.errorString().toStdString();
-    } else if (fichier.size() > TailleMaxPartie) {
-        raison = "Ce fichier est bien trop grand pour être une partie enregistrée.";
-    } else {
-        const QByteArray texte = fichier.read(TailleMaxPartie + 1);
-        if (fichier.error() != QFileDevice::NoError)
-            raison = fichier.errorString().toStdString();
-        else
-            raison = FichierPartie::Lit(std::string_view(texte.constData(), size_t(texte.size())),
-                                        partie);
-    }
+    QByteArray texte;
+    QString raisonFichier;
+    if (!Fncts::LitFichierBorne(chemin, TailleMaxPartie, texte, &raisonFichier))
+        raison = raisonFichier.toStdString();
+    else
+        raison =
+            FichierPartie::Lit(std::string_view(texte.constData(), size_t(texte.size())), partie);
     if (!raison.empty()) {
         Fncts::BeepNbT(1);
         // The reason names the line and the field, so that the player can tell what is wrong.
         MyDialogBox(Localisation::Txt_ErreurLectFich(), Q(raison), Localisation::Btn_Ok(),
                     QString(), QString(), 1, nullptr);
-        P.ChgtModeJeu(0, this);
-        InitCarre(true);
+        // The file was checked whole before anything of it reached the board: the game in
+        // progress is still there, untouched, and stays.
         return false;
     }
     FichierPartie::Applique(partie, P, this);

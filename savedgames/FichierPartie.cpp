@@ -214,9 +214,9 @@ std::string FichierPartie::Lit(std::string_view texte, PartieLue& partie) {
 
     std::string_view fin;
     if (auto r = ligne(15, fin); !r.empty()) return r;
+    // What follows the end marker is not read: an editor's blank line or a note leaves the
+    // game as it was.
     if (fin != "@@@") return Lieu(15, 0) + "« @@@ » attendu";
-    // The writer ends line 15 with a line break like the others; anything after it is not ours.
-    if (pos < texte.size()) return Lieu(16, 0) + "contenu inattendu après « @@@ »";
 
     // The path check runs on a scratch board so that a refused file leaves no trace.
     Plateau s;

@@ -8,7 +8,6 @@
 #include "TextePrefs.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QWidget>
@@ -18,6 +17,8 @@ namespace Preferences {
 namespace {
 
 const QString DebutAlerte = QStringLiteral("Error ! Please contact the authors.\n");
+// Fifteen short lines make well under a kilobyte; a file far larger is not ours to read whole.
+constexpr qint64 TailleMaxPrefs = 64 * 1024;
 
 void Echec(const char* detail) {
     Fncts::BeepNbT(3);
@@ -111,8 +112,8 @@ bool DefDossAppDataPref() {
         Fncts::DossierPref = dossier;
     }
     if (!DossierUtilisable(Fncts::DossierPref)) {
+        // The main window tells the player, in the one box that also closes it.
         Fncts::DossierPref.clear();
-        Echec("DefDossAppDataPref, problem while creating Preferences folder!");
         return false;
     }
     return true;
@@ -128,10 +129,8 @@ bool PrefsCharger(Reglages& r, const QDateTime& dateDuJour, QWidget& winMain, Co
         const QFileInfo fi(chemin);
         if (fi.exists() || fi.isSymLink()) {
             present = true;
-            QFile fichier(chemin);
             QByteArray octets;
-            if (fichier.open(QIODevice::ReadOnly)) octets = fichier.readAll();
-            if (!fichier.isOpen() || fichier.error() != QFileDevice::NoError) {
+            if (!Fncts::LitFichierBorne(chemin, TailleMaxPrefs, octets)) {
                 // The defaults stand for everything; the file is replaced at closing.
                 echec = true;
                 Echec("PrefsCharger, problem while reading file!");

@@ -3,10 +3,15 @@
 #include "Fncts.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QWidget>
+#include <algorithm>
 
 namespace {
 
@@ -25,6 +30,35 @@ QMessageBox::Icon IconeDe(int16_t icone) {
     default:
         return QMessageBox::NoIcon;
     }
+}
+
+// Release notes can run to thousands of lines: past half the screen's height the explanation
+// scrolls inside the box, so that the box and its buttons stay on the screen.
+void BorneExplication(QMessageBox& boite, QLabel& etiquette, QWidget* parent) {
+    auto* grille = qobject_cast<QGridLayout*>(boite.layout());
+    const QScreen* ecran = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
+    if (grille == nullptr || ecran == nullptr) return;
+    const QRect dispo = ecran->availableGeometry();
+    const int largeur = std::min(480, dispo.width() / 2);
+    const int hauteurMax = dispo.height() / 2;
+    etiquette.setWordWrap(true);
+    if (etiquette.heightForWidth(largeur) <= hauteurMax) return;
+    int ligne = 0, colonne = 0, lignes = 1, colonnes = 1;
+    const int index = grille->indexOf(&etiquette);
+    if (index < 0) return;
+    grille->getItemPosition(index, &ligne, &colonne, &lignes, &colonnes);
+    grille->removeWidget(&etiquette);
+    auto* zone = new QScrollArea(&boite);
+    zone->setObjectName(QStringLiteral("ZoneExplication"));
+    zone->setFrameShape(QFrame::NoFrame);
+    zone->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    zone->setWidgetResizable(true);
+    QSizePolicy politique(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    politique.setHeightForWidth(true);
+    etiquette.setSizePolicy(politique);
+    zone->setWidget(&etiquette);
+    zone->setFixedSize(largeur + zone->verticalScrollBar()->sizeHint().width(), hauteurMax);
+    grille->addWidget(zone, ligne, colonne, lignes, colonnes);
 }
 
 int16_t MontreBoite(const QString& message, const QString& explication, const QString& action,
@@ -55,8 +89,10 @@ int16_t MontreBoite(const QString& message, const QString& explication, const QS
     if (!explication.isEmpty()) {
         boite.setInformativeText(explication);
         if (auto* etiquette =
-                boite.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+                boite.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"))) {
             etiquette->setTextFormat(Qt::PlainText);
+            BorneExplication(boite, *etiquette, parent);
+        }
     }
 
     boite.exec();
@@ -77,7 +113,10 @@ void DefinitRepondeur(RepondeurDialogue* r) {
 int16_t MyDialogBox(const QString& message, const QString& explication, const QString& action,
                     const QString& annuler, const QString& alternatif, int16_t icone,
                     QWidget* parent) {
-    // While the box is open no menu command may run, the search command included.
+    // While the box is open no menu command may run, the search command included. A box may
+    // open over another box or a file dialog (a document handed over meanwhile): the flag goes
+    // back to what this box found, so the outer one still counts as open.
+    const bool drapDiagAvant = Fncts::DrapDiagBox;
     Fncts::DrapDiagBox = true;
     QApplication::setOverrideCursor(Qt::ArrowCursor);
     const bool drapMenuAvant = Fncts::DrapMenu;
@@ -99,6 +138,6 @@ int16_t MyDialogBox(const QString& message, const QString& explication, const QS
 
     Fncts::DrapMenu = drapMenuAvant;
     QApplication::restoreOverrideCursor();
-    Fncts::DrapDiagBox = false;
+    Fncts::DrapDiagBox = drapDiagAvant;
     return resultat;
 }

@@ -8,8 +8,8 @@ class QWidget;
 // The one routine for questions and reports.
 // icone: 0 information, 1 caution, 2 question, 3 stop, any other value none.
 // Returns 1 action, 2 cancel, 3 alternate, 0 none of them.
-// Sets Fncts::DrapDiagBox while shown and holds Fncts::DrapMenu false meanwhile, giving it back
-// its previous value afterwards. UI thread only.
+// Sets Fncts::DrapDiagBox while shown and holds Fncts::DrapMenu false meanwhile, giving both
+// back their previous values afterwards. UI thread only.
 int16_t MyDialogBox(const QString& message, const QString& explication, const QString& action,
                     const QString& annuler, const QString& alternatif, int16_t icone,
                     QWidget* parent);

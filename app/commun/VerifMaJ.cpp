@@ -41,6 +41,8 @@ bool VrfVerMaJ(const QString& version, const QString& texteAJour, const QString&
     } else {
         const QUrl adresse(texte.left(finAdresse));
         QString fichier = texte.mid(finAdresse + 1);
+        // Some editors start a UTF-8 text with a byte-order mark; it is no part of line 1.
+        if (fichier.startsWith(QChar(0xFEFF))) fichier.remove(0, 1);
         const qsizetype anciennes = fichier.indexOf(MarqueAnciennes);
         if (anciennes >= 0) fichier.truncate(anciennes);
 
@@ -114,10 +116,14 @@ bool VerifAutoDue(const QDateTime& dateDuJour, const QDateTime& dateDerLaunch, b
 
 namespace {
 
-// An HTTP status other than success still brings a body (an error page): that is content,
-// which the handling finds unusable, not a failure of the connection.
+// A reply that carries an HTTP status brings a body (an error page): that is content, which the
+// handling finds unusable, not a failure of the connection. These are the errors Qt derives from
+// an HTTP status (407 is its proxy error, 400 and 418 its invalid operation); any other error
+// after the status (a time-out, a connection cut) means the body did not arrive whole.
 bool ErreurDeStatut(QNetworkReply::NetworkError erreur) {
-    return (erreur >= QNetworkReply::ContentAccessDenied &&
+    return erreur == QNetworkReply::ProxyAuthenticationRequiredError ||
+           erreur == QNetworkReply::ProtocolInvalidOperationError ||
+           (erreur >= QNetworkReply::ContentAccessDenied &&
             erreur <= QNetworkReply::UnknownContentError) ||
            (erreur >= QNetworkReply::InternalServerError &&
             erreur <= QNetworkReply::UnknownServerError);
@@ -129,6 +135,11 @@ VerifMaJ::VerifMaJ(QWidget* fenetre, QObject* parent) : QObject(parent), Fenetre
     TimerVerMaJ.setSingleShot(true);
     TimerVerMaJ.setInterval(1);
     connect(&TimerVerMaJ, &QTimer::timeout, this, &VerifMaJ::TimerVerMaJ_Action);
+    Echeance.setSingleShot(true);
+    connect(&Echeance, &QTimer::timeout, this, [this] {
+        // Reported as the time-out without data is: the request was cancelled.
+        if (!Reponse.isNull()) Reponse->abort();
+    });
 }
 
 VerifMaJ::~VerifMaJ() {
@@ -136,6 +147,7 @@ VerifMaJ::~VerifMaJ() {
 }
 
 void VerifMaJ::Abandonne() {
+    Echeance.stop();
     if (Reponse.isNull()) return;
     QNetworkReply* ancienne = Reponse;
     Reponse.clear();
@@ -164,6 +176,16 @@ void VerifMaJ::Envoie(const QUrl& adresse) {
     });
     connect(reponse, &QNetworkReply::readyRead, this, &VerifMaJ::Reponse_ReadyRead);
     connect(reponse, &QNetworkReply::finished, this, &VerifMaJ::Reponse_Finished);
+    Echeance.start(DelaiTotal);
+}
+
+void VerifMaJ::VerifieParLaMain(const QUrl& adresse) {
+    Fncts::AlertVerAjour = true;
+    // A waiting answer would only be replaced by this one's.
+    TimerVerMaJ.stop();
+    TimerVerMaJ.setInterval(1);
+    Fncts::TexteVerMaJ.clear();
+    Envoie(adresse);
 }
 
 bool VerifMaJ::DemarrageAuto(const QDateTime& dateDuJour, const QDateTime& dateDerLaunch,
@@ -189,6 +211,7 @@ void VerifMaJ::Reponse_ReadyRead() {
 
 void VerifMaJ::Reponse_Finished() {
     if (Reponse.isNull()) return;
+    Echeance.stop();
     Reponse_ReadyRead();
     QNetworkReply* reponse = Reponse;
     Reponse.clear();

@@ -42,6 +42,9 @@ class VerifMaJ : public QObject {
     // A version file is a few kilobytes: a bigger answer is not one.
     static constexpr qint64 TailleMaxReponse = 1024 * 1024;
     static constexpr int DelaiMaxDefaut = 10'000; // ms without any data before giving up
+    // ms from the request to the end of the answer: a server that trickles its answer a byte at
+    // a time would never let the time-out without data run out.
+    static constexpr int DelaiTotalDefaut = 30'000;
 
     // fenetre: the parent of the answer's dialogs (may be null).
     explicit VerifMaJ(QWidget* fenetre = nullptr, QObject* parent = nullptr);
@@ -50,6 +53,9 @@ class VerifMaJ : public QObject {
     // Sends the version request (GET). A request still under way is dropped: only the newest
     // answer counts.
     void Envoie(const QUrl& adresse);
+    // The check by hand: its outcome is reported whatever it is, also when it takes the place of
+    // the day's silent check still under way or of an answer of it still waiting.
+    void VerifieParLaMain(const QUrl& adresse);
     // The after-opening step's decision: when the daily check is due, silent mode and the
     // request is sent (true); otherwise reporting mode and nothing is sent (false).
     bool DemarrageAuto(const QDateTime& dateDuJour, const QDateTime& dateDerLaunch,
@@ -57,6 +63,8 @@ class VerifMaJ : public QObject {
 
     // Test seam: the limit without data, in milliseconds.
     void DefinitDelaiMax(int ms) { DelaiMax = ms; }
+    // Test seam: the limit for the whole answer, in milliseconds.
+    void DefinitDelaiTotal(int ms) { DelaiTotal = ms; }
     bool RequeteEnCours() const { return !Reponse.isNull(); }
     const QTimer& Minuterie() const { return TimerVerMaJ; }
 
@@ -78,5 +86,7 @@ class VerifMaJ : public QObject {
     QByteArray Contenu;
     bool TropGrande = false;
     int DelaiMax = DelaiMaxDefaut;
+    int DelaiTotal = DelaiTotalDefaut;
+    QTimer Echeance;
     QPointer<QWidget> Fenetre;
 };

@@ -86,6 +86,8 @@ QString VraiDialogue(const DemandeFichier& d) {
 
 QString Dialogue(bool enregistrer, const QString& initial, const QString& titre,
                  const TypeFichier& filtre, QString nomPropose, QWidget* parent) {
+    // Restored as found, like the message box does: a dialog may stand over another one.
+    const bool drapDiagAvant = DrapDiagBox;
     DrapDiagBox = true;
     QApplication::setOverrideCursor(Qt::ArrowCursor);
     const bool drapMenuAvant = DrapMenu;
@@ -119,7 +121,7 @@ QString Dialogue(bool enregistrer, const QString& initial, const QString& titre,
 
     DrapMenu = drapMenuAvant;
     QApplication::restoreOverrideCursor();
-    DrapDiagBox = false;
+    DrapDiagBox = drapDiagAvant;
     return choisi.isEmpty() ? QString() : Propre(choisi);
 }
 

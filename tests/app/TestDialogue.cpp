@@ -136,6 +136,32 @@ class TestDialogue : public QObject {
         QVERIFY(alertes.isEmpty());
     }
 
+    // A box opened while another is up (a document handed over meanwhile): closing the inner one
+    // leaves the outer one counted as open, and the menus held, until the outer one closes.
+    void boiteDansUneBoite() {
+        struct Imbrique : RepondeurDialogue {
+            int16_t Repond(const QString& message, const QString&, const QString&, const QString&,
+                           const QString&, int16_t) override {
+                if (message == u"dehors") {
+                    MyDialogBox(QStringLiteral("dedans"), QString(), QStringLiteral("Ok"),
+                                QString(), QString(), 0, nullptr);
+                    diagApres = Fncts::DrapDiagBox;
+                    menuApres = Fncts::DrapMenu;
+                }
+                return 1;
+            }
+            bool diagApres = false, menuApres = true;
+        } r;
+        DefinitRepondeur(&r);
+        MyDialogBox(QStringLiteral("dehors"), QString(), QStringLiteral("Ok"), QString(), QString(),
+                    0, nullptr);
+        QVERIFY(r.diagApres);
+        QVERIFY(!r.menuApres);
+        QVERIFY(!Fncts::DrapDiagBox);
+        QVERIFY(Fncts::DrapMenu);
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+    }
+
     void actionVideDonneUneAlerte() {
         RepondeurNote r;
         DefinitRepondeur(&r);

@@ -41,10 +41,11 @@ class RepondeurNote : public RepondeurDialogue {
 };
 
 // A small web server on the loopback interface: answers every request with the bytes it was
-// given, then closes the connection, keeps it open, or never answers at all.
+// given, then closes the connection, keeps it open, trickles more bytes for ever, or never answers
+// at all.
 class ServeurEssai : public QObject {
   public:
-    enum Mode { Ferme, GardeOuvert, Muet };
+    enum Mode { Ferme, GardeOuvert, Muet, Goutte };
 
     explicit ServeurEssai(QTcpServer* serveur) : Serveur(serveur) {
         Serveur->setParent(this);
@@ -77,6 +78,12 @@ class ServeurEssai : public QObject {
                 ++nbRequetes;
                 if (mode == Muet) return;
                 s->write(reponse);
+                if (mode == Goutte) {
+                    // One more byte every tenth of a second, never the end.
+                    auto* goutte = new QTimer(s);
+                    connect(goutte, &QTimer::timeout, s, [s] { s->write("a"); });
+                    goutte->start(100);
+                }
                 if (mode == Ferme) {
                     s->setProperty("parNous", true);
                     s->disconnectFromHost();
@@ -203,6 +210,9 @@ class TestVerifMaJ : public QObject {
             << QStringList{nouv, "v.2\n• Lit les parties\ndes older versions\n• Plus vite", site,
                            fermer, histo}
             << 0 << dial << "";
+        QTest::newRow("marque d'ordre des octets")
+            << a + QChar(0xFEFF) + QString::fromUtf8(FichierAJour) << false << 1
+            << QStringList{ajour, "v.1.4.9", ok, histo, ""} << 0 << dial << "";
         QTest::newRow("page d'erreur")
             << a + "<html><body>404 Not Found</body></html>" << false << 1
             << QStringList{Impo(), "", ok, "", ""} << 1 << bipDial << "";
@@ -298,38 +308,51 @@ class TestVerifMaJ : public QObject {
         QTest::addColumn<QByteArray>("reponseServeur");
         QTest::addColumn<int>("mode");
         QTest::addColumn<int>("delaiMax");
+        QTest::addColumn<int>("delaiTotal");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("explication"); // its beginning for a failure of the connection
         QTest::addColumn<bool>("fermeeParClient");
 
         const QByteArray trop(VerifMaJ::TailleMaxReponse + 1, 'a');
         QTest::newRow("version courante")
-            << Http("200 OK", FichierAJour) << int(ServeurEssai::Ferme) << 10000
+            << Http("200 OK", FichierAJour) << int(ServeurEssai::Ferme) << 10000 << 30000
             << Localisation::Txt_Ver_a_jour() << "v.1.4.9" << false;
         QTest::newRow("nouvelle version")
-            << Http("200 OK", FichierNouveau) << int(ServeurEssai::Ferme) << 10000
+            << Http("200 OK", FichierNouveau) << int(ServeurEssai::Ferme) << 10000 << 30000
             << Localisation::Txt_Ver_Nouv() << "v.1.5.0\n• Premier point\n• Second point" << false;
         QTest::newRow("page d'erreur 404")
             << Http("404 Not Found", "<html><body><h1>Not Found</h1></body></html>")
-            << int(ServeurEssai::Ferme) << 10000 << Impo() << "" << false;
-        QTest::newRow("réponse vide")
-            << Http("200 OK", "") << int(ServeurEssai::Ferme) << 10000 << Impo() << "" << false;
+            << int(ServeurEssai::Ferme) << 10000 << 30000 << Impo() << "" << false;
+        // Every HTTP status brings its page, whatever error Qt makes of it.
+        for (const char* statut : {"400 Bad Request", "407 Proxy Authentication Required",
+                                   "418 I'm a teapot", "500 Internal Server Error"}) {
+            QTest::newRow(statut) << Http(statut, "<html><body>Non</body></html>")
+                                  << int(ServeurEssai::Ferme) << 10000 << 30000 << Impo() << ""
+                                  << false;
+        }
+        QTest::newRow("réponse vide") << Http("200 OK", "") << int(ServeurEssai::Ferme) << 10000
+                                      << 30000 << Impo() << "" << false;
         // Both too big: the download is dropped at once, long before the limit of 10 s.
         QTest::newRow("trop grande, annoncée")
             << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 2097152\r\n\r\nRelease Notes\r\n")
-            << int(ServeurEssai::GardeOuvert) << 10000 << Impo() << "" << true;
+            << int(ServeurEssai::GardeOuvert) << 10000 << 30000 << Impo() << "" << true;
         QTest::newRow("trop grande, non annoncée")
             << "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + trop
-            << int(ServeurEssai::GardeOuvert) << 10000 << Impo() << "" << true;
-        QTest::newRow("délai dépassé") << QByteArray() << int(ServeurEssai::Muet) << 300 << Impo()
-                                       << "Server Error 5 " << true;
+            << int(ServeurEssai::GardeOuvert) << 10000 << 30000 << Impo() << "" << true;
+        QTest::newRow("délai dépassé") << QByteArray() << int(ServeurEssai::Muet) << 300 << 30000
+                                       << Impo() << "Server Error 5 " << true;
+        // Data keeps coming, so only the limit on the whole answer ends the wait.
+        QTest::newRow("un octet après l'autre")
+            << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\nRelease Notes\r\n")
+            << int(ServeurEssai::Goutte) << 10000 << 600 << Impo() << "Server Error 5 " << true;
         QTest::newRow("connexion refusée")
-            << QByteArray() << -1 << 10000 << Impo() << "Server Error 1 " << false;
+            << QByteArray() << -1 << 10000 << 30000 << Impo() << "Server Error 1 " << false;
     }
     void reseau() {
         QFETCH(QByteArray, reponseServeur);
         QFETCH(int, mode);
         QFETCH(int, delaiMax);
+        QFETCH(int, delaiTotal);
         QFETCH(QString, message);
         QFETCH(QString, explication);
         QFETCH(bool, fermeeParClient);
@@ -348,6 +371,7 @@ class TestVerifMaJ : public QObject {
         }
         VerifMaJ verif;
         verif.DefinitDelaiMax(delaiMax);
+        verif.DefinitDelaiTotal(delaiTotal);
         QSignalSpy traitee(&verif, &VerifMaJ::ReponseTraitee);
         verif.Envoie(adresse);
         QVERIFY(verif.RequeteEnCours());
@@ -393,6 +417,20 @@ class TestVerifMaJ : public QObject {
         QCOMPARE(serveur.nbRequetes, 1);
         QCOMPARE(Journal, QStringList({QStringLiteral("bip"), QStringLiteral("dialogue")}));
         QCOMPARE(Fncts::AlertVerAjour, true);
+
+        // A check by hand while the day's silent check is still under way takes its place and
+        // reports its outcome, even "up to date", which the silent check keeps to itself.
+        ServeurEssai muet(new QTcpServer);
+        muet.mode = ServeurEssai::Muet;
+        serveur.reponse = Http("200 OK", FichierAJour);
+        QCOMPARE(verif.DemarrageAuto(maintenant, maintenant.addDays(-1), true, muet.Adresse()),
+                 true);
+        QTRY_COMPARE(muet.nbRequetes, 1);
+        verif.VerifieParLaMain(serveur.Adresse());
+        QTRY_COMPARE(traitee.size(), 2);
+        QCOMPARE(repondeur.questions.size(), 2);
+        QCOMPARE(repondeur.questions[1].message, Localisation::Txt_Ver_a_jour());
+        QVERIFY(!verif.RequeteEnCours());
     }
 
     void reponsePendantUneOperation() {

@@ -13,6 +13,9 @@
 #include <deque>
 #include <memory>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "App.h"
 #include "Doublures.h"
@@ -84,6 +87,9 @@ class TestApp : public QObject {
     void messageAide();
     void enregistrerEtCharger();
     void echecsDeFichiers();
+    void chargementRate_data();
+    void chargementRate();
+    void sauveAutoIllisible();
 
   private:
     // Starts the program as far as the end of start-up.
@@ -534,23 +540,139 @@ void TestApp::echecsDeFichiers() {
     QVERIFY(A->R.FichPartie.isEmpty());
     QVERIFY(A->ModifPartie());
 
-    // A file that is no game: the error with its reason, then a fresh Étoile 10 x 10 game.
-    const QString mauvaise = dossier.filePath(QStringLiteral("Mauvaise.tessorine"));
+    // A new file in a folder where nothing can be made: the write error, not a replacement.
+    const QString sansDossier = dossier.filePath(QStringLiteral("Parti/Tessori.tessorine"));
+    choix.Reponses = {sansDossier};
+    A->Menus().Choisit(Item("FichierSauverPartie"));
+    QCOMPARE(Rep.Questions.back().message, Localisation::Txt_ErreurEcritFich());
+    QVERIFY(A->R.FichPartie.isEmpty());
+
+    // An existing file made read-only, in a folder that lets it go: replaced.
+    QVERIFY(QFile::setPermissions(ancienne, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    const size_t nbQuestions = Rep.Questions.size();
+    choix.Reponses = {ancienne};
+    A->Menus().Choisit(Item("FichierSauverPartie"));
+    QCOMPARE(Rep.Questions.size(), nbQuestions);
+    QVERIFY(Lit(ancienne).startsWith("3\r\n1\t"));
+    QCOMPARE(A->R.FichPartie, ancienne);
+#ifndef __SANITIZE_THREAD__
+    // The superuser writes through the read-only mark: the same write as an ordinary user, in a
+    // child process of its own (not under ThreadSanitizer, which a fork of a threaded program
+    // upsets).
+    if (::geteuid() == 0) {
+        const QString autre = dossier.filePath(QStringLiteral("Autre.tessorine"));
+        {
+            QFile f(autre);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("ancien");
+        }
+        QVERIFY(QFile::setPermissions(autre, QFileDevice::ReadOwner | QFileDevice::ReadOther));
+        QVERIFY(QFile::setPermissions(dossier.path(), QFileDevice::Permissions(0x7777)));
+        const pid_t fils = ::fork();
+        if (fils == 0) {
+            const bool ecrit = ::setgid(65534) == 0 && ::setuid(65534) == 0 &&
+                               ::access(QFile::encodeName(autre).constData(), W_OK) != 0 &&
+                               Fncts::EcritFichierSur(autre, "nouveau");
+            ::_exit(ecrit ? 0 : 1);
+        }
+        int etat = -1;
+        QCOMPARE(::waitpid(fils, &etat, 0), fils);
+        QVERIFY(WIFEXITED(etat) && WEXITSTATUS(etat) == 0);
+        QCOMPARE(Lit(autre), QByteArray("nouveau"));
+    }
+#endif
+    Fncts::DefinitChoixFichier(nullptr);
+}
+
+void TestApp::chargementRate_data() {
+    QTest::addColumn<QString>("genre");
+    QTest::newRow("vide") << "vide";
+    QTest::newRow("tronqué") << "tronqué";
+    QTest::newRow("n'importe quoi") << "n'importe quoi";
+    QTest::newRow("trop grand") << "trop grand";
+    QTest::newRow("tube sans écrivain") << "tube";
+    QTest::newRow("dossier") << "dossier";
+    QTest::newRow("lien vers /dev/zero") << "périphérique";
+}
+
+// A file that cannot be loaded, from the load dialog or handed over: the error with its reason,
+// and the game, its mode, its modified flag and its file stay as they were.
+void TestApp::chargementRate() {
+    QFETCH(QString, genre);
+    Demarre();
+    QTemporaryDir dossier;
+    const QString bonne = dossier.filePath(QStringLiteral("Bonne.tessorine"));
+    const QByteArray texteBon = Partie(3, {{0, 0}, {2, 1}}, 15);
     {
+        QFile f(bonne);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(texteBon);
+    }
+    A->EvOpDoc(bonne);
+    QVERIFY(Attend());
+    // The knight's move from row 1, column 2 to row 0, column 4.
+    const int lh = A->Fenetre().Jeu().LHcase;
+    A->Fenetre().CanvasBid_MouseDown(4 * lh + lh / 2, lh / 2, false);
+    A->Fenetre().CanvasBid_MouseUp(4 * lh + lh / 2, lh / 2);
+    QVERIFY(Attend());
+    QCOMPARE(A->Fenetre().Jeu().Nombre, int16_t(3));
+    QVERIFY(A->ModifPartie());
+    const std::string avant = FichierPartie::Ecrit(A->Fenetre().Jeu());
+
+    const QString mauvaise = dossier.filePath(QStringLiteral("Mauvaise.tessorine"));
+    if (genre == u"dossier") {
+        QVERIFY(QDir().mkpath(mauvaise));
+    } else if (genre == u"tube") {
+        QCOMPARE(::mkfifo(QFile::encodeName(mauvaise).constData(), 0600), 0);
+    } else if (genre == u"périphérique") {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), mauvaise));
+    } else {
+        QByteArray texte;
+        if (genre == u"tronqué") texte = texteBon.left(texteBon.size() / 2);
+        if (genre == u"n'importe quoi") texte = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe";
+        // A good game followed by far more than any saved game holds.
+        if (genre == u"trop grand") texte = texteBon + QByteArray(1 << 20, '\n');
         QFile f(mauvaise);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("7\r\n");
+        f.write(texte);
     }
-    Rep.Reponses = {3};
-    choix.Reponses = {mauvaise};
-    A->Menus().Choisit(Item("FichierChargerPartie"));
-    QVERIFY(Attend());
-    QCOMPARE(Rep.Questions.back().message, Localisation::Txt_ErreurLectFich());
-    QVERIFY(!Rep.Questions.back().explication.isEmpty());
-    QCOMPARE(A->ModeCoche(), int16_t(0));
-    QCOMPARE(A->Fenetre().Jeu().Nombre, int16_t(0));
-    QVERIFY(A->R.FichPartie.isEmpty());
+
+    ChoixScript choix;
+    Fncts::DefinitChoixFichier(&choix);
+    for (int chemin = 0; chemin < 2; ++chemin) {
+        Lecteur.Vide();
+        const size_t nbQuestions = Rep.Questions.size();
+        Rep.Reponses = {3, 1}; // "Ne pas enregistrer", then the error's "Ok"
+        if (chemin == 0) {
+            choix.Reponses = {mauvaise};
+            A->Menus().Choisit(Item("FichierChargerPartie"));
+        } else {
+            A->EvOpDoc(mauvaise);
+        }
+        QVERIFY(Attend());
+        QCOMPARE(Rep.Questions.size(), nbQuestions + 2);
+        QCOMPARE(Rep.Questions.back().message, Localisation::Txt_ErreurLectFich());
+        QVERIFY(!Rep.Questions.back().explication.isEmpty());
+        QCOMPARE(A->ModeCoche(), int16_t(3));
+        QCOMPARE(FichierPartie::Ecrit(A->Fenetre().Jeu()), avant);
+        QCOMPARE(A->Fenetre().Jeu().Nombre, int16_t(3));
+        QVERIFY(A->ModifPartie());
+        QCOMPARE(A->R.FichPartie, bonne);
+        QVERIFY(!Lecteur.Lus().contains(QStringLiteral("Diapo")));
+    }
     Fncts::DefinitChoixFichier(nullptr);
+}
+
+// An automatic save that is no file to read is reported, and a fresh game starts.
+void TestApp::sauveAutoIllisible() {
+    QVERIFY(QDir().mkpath(DossierPref()));
+    const QString sauve = DossierPref() + QStringLiteral("/Tessorine SauveAuto.tessorine");
+    QCOMPARE(::mkfifo(QFile::encodeName(sauve).constData(), 0600), 0);
+    Demarre();
+    QCOMPARE(Rep.Questions.size(), size_t(1));
+    QCOMPARE(Rep.Questions[0].message, Localisation::Txt_ErreurLectFich());
+    QCOMPARE(A->ModeCoche(), int16_t(3));
+    QCOMPARE(A->Fenetre().Jeu().Nombre, int16_t(0));
 }
 
 int main(int argc, char** argv) {

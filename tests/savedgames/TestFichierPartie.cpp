@@ -366,10 +366,6 @@ const CasRefuse CasRefuses[] = {
          t.resize(p);
      }),
      "ligne 8 : absente"},
-    {"ligne_vide_apres_la_fin", Retouche([](std::string& t) { t += "\r\n"; }),
-     "ligne 16 : contenu inattendu après « @@@ »"},
-    {"texte_apres_la_fin", Retouche([](std::string& t) { t += "3"; }),
-     "ligne 16 : contenu inattendu après « @@@ »"},
     {"fichier_vide", Retouche([](std::string& t) { t.clear(); }), "fichier vide"},
     {"bom_seul", Retouche([](std::string& t) { t = "\xEF\xBB\xBF"; }), "fichier vide"},
     {"double_bom", Retouche([](std::string& t) { t = "\xEF\xBB\xBF\xEF\xBB\xBF" + t; }),
@@ -430,6 +426,10 @@ TEST(FichierAccepte, FinsDeLigneBomEtValeursExtremes) {
         {"BOM et LF", "\xEF\xBB\xBF" + remplace(base, "\n")},
         {"sans saut de ligne final", SansFin(base)},
         {"sans saut de ligne final, LF", SansFin(remplace(base, "\n"))},
+        // Nothing after the end marker is read: a blank line an editor added, or any text.
+        {"ligne vide après la fin", base + "\r\n"},
+        {"texte après la fin", base + "3\r\nnotes\tlibres\n"},
+        {"« @@@ » sans fin de ligne, puis du texte", SansFin(base) + "\rx"},
     };
     for (const auto& [nom, texte] : variantes) {
         PartieLue lu;
@@ -486,7 +486,6 @@ TEST(FichiersExemples, BonsAcceptesEtReecritsPareil) {
 TEST(FichiersExemples, MauvaisRefusesPourLeurDefaut) {
     const std::map<std::string, std::string> raisons = {
         {"chemin-incoherent", "ligne 12, champ 3 : la direction 1 ne mène pas au nombre 3"},
-        {"contenu-apres-fin", "ligne 16 : contenu inattendu"},
         {"direction-8", "ligne 12, champ 3 : valeur hors limites (-1 à 7)"},
         {"hors-limites-6x6", "ligne 4, champ 6 : valeur hors limites (0 à 36)"},
         {"mode-inconnu", "ligne 1 : valeur hors limites (0 à 3)"},

@@ -1,5 +1,6 @@
 #include "FichiersFncts.h"
 #include "Fncts.h"
+#include "MyDialogBox.h"
 
 #include <QApplication>
 #include <QDir>
@@ -220,6 +221,34 @@ class TestFichiersFncts : public QObject {
         QVERIFY(choix.diagPendant && !choix.menuPendant && choix.flechePendant);
         QVERIFY(!Fncts::DrapDiagBox && Fncts::DrapMenu);
         QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+
+    // A message box over a file dialog: once it is closed the file dialog still counts as open.
+    void BoiteSurDialogue() {
+        struct Repondeur : RepondeurDialogue {
+            int16_t Repond(const QString&, const QString&, const QString&, const QString&,
+                           const QString&, int16_t) override {
+                return 1;
+            }
+        } repondeur;
+        struct ChoixAvecBoite : Fncts::ChoixFichier {
+            QString Choisit(const Fncts::DemandeFichier&) override {
+                MyDialogBox(QStringLiteral("Une opération est en cours"), QString(),
+                            QStringLiteral("Ok"), QString(), QString(), 0, nullptr);
+                diagApres = Fncts::DrapDiagBox;
+                return {};
+            }
+            bool diagApres = false;
+        } choix;
+        DefinitRepondeur(&repondeur);
+        Fncts::DefinitChoixFichier(&choix);
+        Fncts::DrapMenu = true;
+        Fncts::DrapDiagBox = false;
+        Fncts::MyDialogLoad(QString(), QStringLiteral("t"), Fncts::TypeMonApp(), nullptr);
+        Fncts::DefinitChoixFichier(nullptr);
+        DefinitRepondeur(nullptr);
+        QVERIFY(choix.diagApres);
+        QVERIFY(!Fncts::DrapDiagBox && Fncts::DrapMenu);
     }
 
     // A home without a documents folder: the dialogs start in the home folder, never in the

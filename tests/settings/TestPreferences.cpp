@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <QtTest>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -118,15 +119,14 @@ class TestPreferences : public QObject {
         QVERIFY(Fncts::DossierPref.isEmpty());
     }
 
-    // Where nothing can be made: three beeps, the developer alert, no folder.
+    // Where nothing can be made: no folder, and nothing said here (the main window's box says
+    // it, once).
     void DossierImpossible() {
         Ecrit(Donnees(), "un fichier, pas un dossier");
         QVERIFY(!Preferences::DefDossAppDataPref());
         QVERIFY(Fncts::DossierPref.isEmpty());
-        QCOMPARE(bips, 3);
-        QCOMPARE(alertes, QStringList{QStringLiteral(
-                              "Error ! Please contact the authors.\nDefDossAppDataPref, problem "
-                              "while creating Preferences folder!")});
+        QCOMPARE(bips, 0);
+        QVERIFY(alertes.isEmpty());
     }
 
     // No file: every default, the main window centred, the preferences window hidden at
@@ -246,11 +246,36 @@ class TestPreferences : public QObject {
         QVERIFY(alertes.isEmpty());
     }
 
-    // A file that cannot be read is reported and the defaults stand, windows placed all the
-    // same.
+    // Anything but a small regular file is refused without being read whole or waited on:
+    // reported, and the defaults stand, windows placed all the same.
+    void FichierIllisible_data() {
+        QTest::addColumn<QString>("genre");
+        QTest::newRow("dossier") << "dossier";
+        QTest::newRow("trop grand") << "trop grand";
+        QTest::newRow("tube sans écrivain") << "tube";
+        QTest::newRow("lien vers /dev/zero") << "peripherique";
+        QTest::newRow("lien vers un tube") << "lien tube";
+    }
     void FichierIllisible() {
+        QFETCH(QString, genre);
         QVERIFY(Preferences::DefDossAppDataPref());
-        QVERIFY(QDir().mkpath(Fichier()));
+        if (genre == u"dossier") {
+            QVERIFY(QDir().mkpath(Fichier()));
+        } else if (genre == u"trop grand") {
+            // Good lines all through, so that only the size can be the reason.
+            QByteArray texte;
+            while (texte.size() <= 64 * 1024)
+                texte += "Vol :@: 7\n";
+            Ecrit(Fichier(), texte);
+        } else if (genre == u"tube") {
+            QCOMPARE(::mkfifo(QFile::encodeName(Fichier()).constData(), 0600), 0);
+        } else if (genre == u"lien tube") {
+            const QString tube = maison->filePath(QStringLiteral("tube"));
+            QCOMPARE(::mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
+            QVERIFY(QFile::link(tube, Fichier()));
+        } else {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), Fichier()));
+        }
         Reglages r;
         QWidget winMain;
         winMain.resize(400, 300);
@@ -263,6 +288,20 @@ class TestPreferences : public QObject {
         QCOMPARE(r.VolSons, 60);
         QCOMPARE(winMain.pos(), QPoint(312, 234));
         QCOMPARE(prefs.appels.size(), 2);
+
+        // Nor is a link written through to a pipe: the write is refused and the pipe stays.
+        if (genre == u"lien tube") {
+            alertes.clear();
+            Preferences::PrefsSauver(r, Aujourdhui, winMain, prefs);
+            QCOMPARE(alertes, QStringList{QStringLiteral("Error ! Please contact the authors.\n"
+                                                         "PrefsSauver, problem while writing "
+                                                         "file!")});
+            struct stat etat {};
+            QCOMPARE(::stat(QFile::encodeName(maison->filePath(QStringLiteral("tube"))).constData(),
+                            &etat),
+                     0);
+            QVERIFY(S_ISFIFO(etat.st_mode));
+        }
     }
 
     // A failed write is reported and the old file stays whole; without a folder nothing is
