@@ -70,7 +70,8 @@ TEST(CoupSuivant, UnCoupQuiMeneAUneSolutionOuPreuveQuIlNyEnAPas) {
     EXPECT_GT(sansIssue, 20);
 }
 
-// Positions with nothing to judge, and a trial that cannot settle in its budget.
+// Positions with nothing to judge, one that only the trials prove lost, and a trial that cannot
+// settle in its budget.
 TEST(CoupSuivant, SansCandidateOuSansVerdict) {
     Plateau p;
     EntourageTest e;
@@ -90,6 +91,25 @@ TEST(CoupSuivant, SansCandidateOuSansVerdict) {
         0 0 0 0 0 0
         0 0 0 0 0 0)");
     EXPECT_EQ(CoupSuivant::Cherche(p, e).Resultat, CoupSuivant::Issue::Bloquee);
+
+    // Four knight moves from the 11, the position passes the dead-end test, and none of them
+    // can be completed: only the trials tell.
+    Joue(p, Cavalier6, R"(
+         0  0  0  0  5  0
+         0  7  0 11  0  0
+         0  0  0  6  0  4
+         8  0 10  3  0  1
+         0  0  0  0  0  0
+         0  9  0  0  2  0)");
+    ASSERT_GE(p.DirPossible(p.CL, p.CC, 0), 0);
+    EXPECT_EQ(CoupSuivant::Cherche(p, e).Resultat, CoupSuivant::Issue::SansIssue);
+    for (int16_t L = 0; L <= p.MaxLC; ++L) {
+        for (int16_t C = 0; C <= p.MaxLC; ++C) {
+            if (Indices::EstCandidate(p, L, C)) {
+                EXPECT_EQ(Completions(p, L, C), 0u);
+            }
+        }
+    }
 
     Joue(p, Etoile10, PositionDifficile);
     e.pasHorloge = 1;
