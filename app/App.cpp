@@ -22,6 +22,7 @@
 #include "Preferences.h"
 #include "Sons.h"
 #include "VerifMaJ.h"
+#include "WinAide.h"
 #include "WinInfos.h"
 #include "WinMain.h"
 #include "WinPrefs.h"
@@ -112,6 +113,8 @@ void App::EnregistreCommandes() {
     Barre->EnregistreCommande(QStringLiteral("AppleApropos"), sans(&App::AppleApropos));
     Barre->EnregistreCommande(QStringLiteral("AppleDon"), sans(&App::AppleDon));
     Barre->EnregistreCommande(QStringLiteral("AppleVMaJ"), sans(&App::AppleVMaJ));
+    Barre->EnregistreCommande(QStringLiteral("EditRefaire"), sans(&App::EditRefaire));
+    Barre->EnregistreCommande(QStringLiteral("OptionsCoupSuivant"), sans(&App::OptionsCoupSuivant));
     connect(Barre->Item(QStringLiteral("FichierQuitter")), &QAction::triggered, this,
             [this] { Quitte(); });
 }
@@ -125,6 +128,8 @@ void App::ActiveItems() {
     }
     for (int16_t i = 0; i < 4; ++i)
         Barre->Item(QStringLiteral("JeuNbCases"), i)->setEnabled(libre);
+    Barre->Item(QStringLiteral("EditRefaire"))->setEnabled(libre && FenetreJeu->PeutRefaire());
+    Barre->Item(QStringLiteral("OptionsCoupSuivant"))->setEnabled(libre);
     // The search item stays available during a search, so that choosing it again stops it.
     Barre->Item(QStringLiteral("OptionsAuto"))->setEnabled(!Fncts::DrapDiagBox);
     // The editing items only serve a focused text field.
@@ -248,17 +253,21 @@ bool App::ApplePrefs() {
 }
 
 bool App::AideAide() {
-    const QString t = Localisation::Txt_AideNonDispo();
-    const QString message = Fncts::FracTexte(t, 1) + QStringLiteral("Tessorine") +
-                            Fncts::FracTexte(t, 2) + Localisation::Menu_AppleApropos() +
-                            Fncts::FracTexte(t, 3) + Identite::TypeCompil() +
-                            Fncts::FracTexte(t, 4);
-    const int16_t r = MyDialogBox(message, QString(), Localisation::Btn_LireAbout(),
-                                  Localisation::Btn_Fermer(), Localisation::Btn_FAQ(), 0, nullptr);
-    if (r == 1)
-        MontreApropos(false);
-    else if (r == 3)
-        Fncts::OuvreUrl(Identite::PageFAQ());
+    if (!AideFenetre) {
+        AideFenetre = std::make_unique<WinAide>(nullptr);
+        AideFenetre->LireApropos = [this] { MontreApropos(false); };
+    }
+    AideFenetre->Montre();
+    return true;
+}
+
+bool App::EditRefaire() {
+    FenetreJeu->Refaire();
+    return true;
+}
+
+bool App::OptionsCoupSuivant() {
+    FenetreJeu->OptionsCoupSuivant();
     return true;
 }
 

@@ -18,6 +18,7 @@ class QWidget;
 class WinMain;
 class ControlesPrefs;
 class VerifMaJ;
+class WinAide;
 class WinPrefs;
 
 // The running program: it owns the settings and the run-time flags, carries out every command
@@ -52,6 +53,8 @@ class App : public QObject, public MenusJeu, public HoteFenetre, public HotePref
     bool AppleApropos();
     bool AppleDon();
     bool AppleVMaJ();
+    bool EditRefaire();
+    bool OptionsCoupSuivant();
 
     // Offers to save the current game; true when the caller must abandon what it was doing.
     bool DiagSiPartEnCours(bool demander) override;
@@ -72,6 +75,8 @@ class App : public QObject, public MenusJeu, public HoteFenetre, public HotePref
     Menubar1& Menus() { return *Barre; }
     WinPrefs& Prefs() { return *PrefsFenetre; }
     VerifMaJ& MaJ() { return *URLCnctVerMaJ; }
+    // The help window once "Aide Tessorine" has been chosen (nullptr before).
+    WinAide* Aide() { return AideFenetre.get(); }
 
     // --- MenusJeu ------------------------------------------------------------------------
     void CocheModeJeu(int16_t mode) override;
@@ -114,6 +119,8 @@ class App : public QObject, public MenusJeu, public HoteFenetre, public HotePref
     std::unique_ptr<WinMain> FenetreJeu;
     Menubar1* Barre = nullptr;
     std::unique_ptr<WinPrefs> PrefsFenetre;
+    // Created on first use, then only shown and hidden.
+    std::unique_ptr<WinAide> AideFenetre;
     // The update connection and its timer; its dialogs stand over the main window.
     std::unique_ptr<VerifMaJ> URLCnctVerMaJ;
     bool OkQuit = false;

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 
 #include "Localisation.h"
 
@@ -36,6 +37,9 @@ Menubar1::Menubar1(QMenuBar* barre, QObject* parent) : QObject(parent), BarreMen
     edit->setObjectName(QStringLiteral("EditMenu"));
     Ajoute(edit, QStringLiteral("EditRevenir"), Localisation::Menu_EditRevenir(),
            QStringLiteral("Ctrl+Z"));
+    Ajoute(edit, QStringLiteral("EditRefaire"), Localisation::Menu_EditRefaire())
+        ->setShortcuts(
+            {QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
     Separateur(edit, QStringLiteral("UntitledMenu1"));
     Ajoute(edit, QStringLiteral("EditCut"), Localisation::Menu_EditCut(), QStringLiteral("Ctrl+X"));
     Ajoute(edit, QStringLiteral("EditCopy"), Localisation::Menu_EditCopy(),
@@ -62,6 +66,8 @@ Menubar1::Menubar1(QMenuBar* barre, QObject* parent) : QObject(parent), BarreMen
     Ajoute(options, QStringLiteral("OptionsAuto"), Localisation::Menu_OptionsAuto(),
            QStringLiteral("Ctrl+F"))
         ->setCheckable(true);
+    Ajoute(options, QStringLiteral("OptionsCoupSuivant"), Localisation::Menu_OptionsCoupSuivant(),
+           QStringLiteral("Ctrl+H"));
     Separateur(options, QStringLiteral("OptionSeparator2"));
     Ajoute(options, QStringLiteral("OptionsDefMagic"), Localisation::Menu_OptionsDefMagic());
 
@@ -79,6 +85,8 @@ Menubar1::Menubar1(QMenuBar* barre, QObject* parent) : QObject(parent), BarreMen
     Separateur(aide, QStringLiteral("AppleSeparator"));
     Ajoute(aide, QStringLiteral("AppleVMaJ"), Localisation::Menu_AppleVMaJ())
         ->setMenuRole(QAction::ApplicationSpecificRole);
+
+    AjouteMnemoniques();
 
     for (QMenu* menu : Menus()) {
         connect(menu, &QMenu::aboutToShow, this, [this] {
@@ -98,6 +106,62 @@ Menubar1::Menubar1(QMenuBar* barre, QObject* parent) : QObject(parent), BarreMen
     surChamp("EditPaste", [](QLineEdit& c) { c.paste(); });
     surChamp("EditClear", [](QLineEdit& c) { c.del(); });
     surChamp("EditSelectAll", [](QLineEdit& c) { c.selectAll(); });
+}
+
+QString Menubar1::AvecMnemonique(const QString& texte, QChar lettre) {
+    const qsizetype i = texte.indexOf(lettre);
+    return i < 0 ? texte : texte.left(i) + u'&' + texte.mid(i);
+}
+
+void Menubar1::AjouteMnemoniques() {
+    // Chosen by hand, unique within each menu and in the bar, never an accented letter (not on
+    // every keyboard). Only the shown text carries the marker: items are found by name.
+    struct Lettre {
+        const char* nom;
+        int16_t index;
+        char lettre;
+    };
+    static constexpr Lettre lettres[] = {
+        {"FichierNouvellePartie", -1, 'N'},
+        {"FichierChargerPartie", -1, 'C'},
+        {"FichierSauverPartie", -1, 'E'},
+        {"EditRevenir", -1, 'R'},
+        {"EditRefaire", -1, 'f'},
+        {"EditCut", -1, 'u'},
+        {"EditCopy", -1, 'C'},
+        {"EditPaste", -1, 'o'},
+        {"EditClear", -1, 'E'},
+        {"EditSelectAll", -1, 'T'},
+        {"ApplePrefs", -1, 'P'},
+        {"JeuNbCases", 0, 't'},
+        {"JeuNbCases", 1, 'l'},
+        {"JeuNbCases", 2, 'C'},
+        {"JeuNbCases", 3, 'v'},
+        {"OptionsAuto", -1, 'R'},
+        {"OptionsCoupSuivant", -1, 's'},
+        {"OptionsDefMagic", -1, 'M'},
+        {"AideAide", -1, 'T'},
+        {"AppleApropos", -1, 'p'},
+        {"AppleDon", -1, 'd'},
+        {"AppleVMaJ", -1, 'V'},
+    };
+    for (const Lettre& l : lettres) {
+        if (QAction* item = Item(QString::fromLatin1(l.nom), l.index))
+            item->setText(AvecMnemonique(item->text(), QChar::fromLatin1(l.lettre)));
+    }
+    const char titres[] = {'F', 'd', 'O', 'A'};
+    const QList<QMenu*> menus = Menus();
+    for (qsizetype i = 0; i < menus.size() && i < qsizetype(sizeof titres); ++i)
+        menus[i]->setTitle(AvecMnemonique(menus[i]->title(), QChar::fromLatin1(titres[i])));
+
+    // F10 reaches the menu bar as on the other desktops of the system; Qt leaves it to the
+    // platform, which does nothing with it here.
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), BarreMenus->window());
+    f10->setContext(Qt::WindowShortcut);
+    connect(f10, &QShortcut::activated, this, [this] {
+        const QList<QAction*> titres = BarreMenus->actions();
+        if (!titres.isEmpty()) BarreMenus->setActiveAction(titres.first());
+    });
 }
 
 QAction* Menubar1::Ajoute(QMenu* menu, const QString& nom, const QString& libelle,

@@ -36,7 +36,11 @@ class Menubar1 : public QObject {
     // that the shortcut of a disabled item has no effect.
     void Choisit(QAction* item);
 
+    // The text with the access-key marker before the first lettre (unchanged when absent).
+    static QString AvecMnemonique(const QString& texte, QChar lettre);
+
   private:
+    void AjouteMnemoniques();
     QAction* Ajoute(QMenu* menu, const QString& nom, const QString& libelle,
                     const QString& raccourci = QString(), int16_t index = -1);
     void Separateur(QMenu* menu, const QString& nom);

@@ -62,6 +62,7 @@ void Plateau::CopieDe(const Plateau& a) {
     ClicL = a.ClicL;
     ClicC = a.ClicC;
     ModifPartie = a.ModifPartie;
+    Refaits = a.Refaits;
     PrepareCibles();
 }
 
@@ -114,6 +115,7 @@ void Plateau::InitCarre(bool complet) {
         CL = PasDeCase;
         CC = PasDeCase;
         NbSol = 0;
+        Refaits.Vide();
         for (int i = 0; i < 10; ++i) {
             for (int j = 0; j < 10; ++j) {
                 Carre(i, j) = 0;
@@ -270,6 +272,7 @@ IssueCoup Plateau::PoseNombre(int16_t L, int16_t C) {
     Chemin[Nombre] = d;
     ++Nombre;
     Carre(CL, CC) = Nombre;
+    Refaits.Joue(L, C);
     const int16_t r = Avance(CL, CC);
     if (r != -1) {
         CoulCase = CoulEnCours;
@@ -292,6 +295,8 @@ void Plateau::RevientA(int16_t L, int16_t C) {
     if (AffEnCours >= 0) AffEnCours = -1;
     int16_t k = v;
     int l = CL, c = CC;
+    Historique::Case retires[100];
+    int nb = 0;
     while (v < Nombre) {
         --Nombre;
         const int16_t e = Chemin[k];
@@ -301,7 +306,13 @@ void Plateau::RevientA(int16_t L, int16_t C) {
         c += static_cast<int>(TabDC[e]);
         k = Carre(l, c);
         Carre(l, c) = 0;
+        retires[nb++] = Historique::Case{static_cast<int16_t>(l), static_cast<int16_t>(c)};
         Recule(static_cast<int16_t>(l), static_cast<int16_t>(c));
+    }
+    // Taken back from the lowest up, noted from the highest down: v + 1 is put back first.
+    while (nb > 0) {
+        --nb;
+        Refaits.Retire(retires[nb].L, retires[nb].C);
     }
     CoulCase = CoulEnCours;
     ModifPartie = true;
@@ -309,6 +320,7 @@ void Plateau::RevientA(int16_t L, int16_t C) {
 
 void Plateau::RetireDernier() {
     assert(Nombre >= 1 && DansTableau(CL, CC) && Carre(CL, CC) == Nombre);
+    Refaits.Retire(CL, CC);
     Carre(CL, CC) = 0;
     Recule(CL, CC);
     --Nombre;

@@ -3,6 +3,8 @@
 #include <atomic>
 #include <cstdint>
 
+#include "Historique.h"
+
 class Entourage;
 class VueModeJeu;
 
@@ -74,6 +76,10 @@ class Plateau {
     // The mode mirrored from the marked mode item: 0 Etoile 10, 1 Etoile 6, 2 Cavalier 10,
     // 3 Cavalier 6.
     int16_t ModeJeu() const { return Mode; }
+
+    // The numbers taken back by the player and not played again (PoseNombre, RevientA and
+    // RetireDernier keep it; InitCarre(true) empties it).
+    Historique Refaits;
 
     // Walk steps taken by Algorithme since the board was made (for progress figures).
     uint64_t NbPas = 0;

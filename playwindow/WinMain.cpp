@@ -128,6 +128,7 @@ WinMain::WinMain(Reglages& reglages, Horloge* horloge, QWidget* parent)
     connect(&TimerModifs, &QTimer::timeout, this,
             [this] { MajModificateurs(QGuiApplication::queryKeyboardModifiers()); });
     qApp->installEventFilter(this);
+    PrepareCoupSuivant();
 
     setFocusPolicy(Qt::StrongFocus);
 }

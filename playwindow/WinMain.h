@@ -11,6 +11,7 @@
 #include <mutex>
 #include <string>
 
+#include "CoupSuivant.h"
 #include "DessinPlateau.h"
 #include "EntourageFenetre.h"
 #include "EtiquetteDroite.h"
@@ -92,6 +93,20 @@ class WinMain : public QMainWindow, private VueModeJeu {
     // The window's key handler; always handled.
     bool Event_KeyDown(int touche, const QString& texte);
 
+    // --- Redo and the next move (WinMainCoups.cpp) ----------------------------------------
+    // Puts back the next number taken back, as a click on its cell would.
+    void Refaire();
+    // Something taken back can be put back now; false while a worker owns the board.
+    bool PeutRefaire() const;
+    // Looks on the display thread for one move after which the puzzle can be completed, then
+    // marks its cell or says why there is none. Never plays it.
+    void OptionsCoupSuivant();
+    // The marked cell of the last answer (-20: none); cleared by any change of the board.
+    int16_t MarqueL = Plateau::PasDeCase, MarqueC = Plateau::PasDeCase;
+    QLabel* StTextCoupSuivant = nullptr;
+    QTimer TimerFinCoupSuivant;
+    QTimer TimerAnnonceCoup;
+
     // --- Workers -------------------------------------------------------------------------
     // start: cancel any running display, wait for its end, start a display at niveau.
     // Otherwise only cancel and wait (niveau unused, -2 by convention).
@@ -155,6 +170,7 @@ class WinMain : public QMainWindow, private VueModeJeu {
     void TimerFinAutoCherch_Action();
     void TimerRafraichCarre_Action();
     void TimerStTextNbSol_Action();
+    void TimerFinCoupSuivant_Action();
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -170,6 +186,13 @@ class WinMain : public QMainWindow, private VueModeJeu {
     void ComposeFond() override;
 
     void ThreadAffCarre_Run();
+    void ThreadCoupSuivant_Run(uint32_t no);
+    void PrepareCoupSuivant();
+    void AnnonceCoupSuivant(const QString& texte);
+    // Drops the mark and any answer still on its way: the board is about to change.
+    void EffaceMarqueCoup();
+    // The mark over the frame on screen, in the cells' geometry.
+    void DessineMarqueCoup(QPainter& g);
     void ThreadAutoCherch_Run();
     // Whole-board redraw into the worker's picture at help level niveau, then the hand-over:
     // with attendre, the worker waits until the UI thread has taken the frame (or a stop).
@@ -246,6 +269,13 @@ class WinMain : public QMainWindow, private VueModeJeu {
     std::chrono::steady_clock::time_point NbSolMontre{};
     // One refresh of the screen, in ns; set before the search worker starts.
     int64_t NsPeriodeEcran = 16'666'667;
+
+    // The next-move answer handed over by the display thread (under MTextes), and the number of
+    // the board it answers for: EffaceMarqueCoup counts the boards on the UI thread.
+    CoupSuivant ReponseCoup;
+    uint32_t ReponseCoupNo = 0;
+    bool ReponseCoupValide = false;
+    uint32_t NoCoupSuivant = 0;
 
     // Requests of the workers still on their way when the window goes away are dropped.
     RelaisInterface::Garde GardeRelais{this};

@@ -47,6 +47,7 @@ void WinMain::DemandeMinuterie(QTimer& minuterie) {
 void WinMain::CanvasBid_Paint(QPainter& g) {
     if (EcranTamp.isNull()) return;
     g.drawImage(QPointF(0, 0), EcranTamp);
+    DessineMarqueCoup(g);
     // A search paces its frames on these paints.
     const int64_t ns = NsMaintenant();
     FilRech.ImagePeinte(ns);
@@ -181,6 +182,7 @@ void WinMain::L_ThreadAffCarre(int16_t niveau, bool start) {
         AttendFinFil(FilAff);
         return;
     }
+    EffaceMarqueCoup();
     Fncts::DrapMenu = false;
     EnableMenuBoutons();
     AttendFinFil(FilAff);
@@ -235,6 +237,9 @@ void WinMain::L_ThreadAutoCherch(bool start) {
         return;
     }
     RechCochee = true;
+    EffaceMarqueCoup();
+    // A search replaces the player's path with its own: nothing taken back can be put back.
+    P.Refaits.Vide();
     if (Menus != nullptr) Menus->CocheRecherche(true);
     Fncts::DrapMenu = false;
     EnableMenuBoutons();

@@ -229,6 +229,7 @@ std::string FichierPartie::Lit(std::string_view texte, PartieLue& partie) {
 
 void FichierPartie::Applique(const PartieLue& partie, Plateau& p, VueModeJeu* vue) {
     p.AffEnCours = -1;
+    p.Refaits.Vide();
     p.ChgtModeJeu(partie.Mode, vue);
     int16_t nombre = 0;
     for (int r = 0; r < 10; ++r) {

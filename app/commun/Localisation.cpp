@@ -17,7 +17,7 @@ struct TexteNomme {
 
 // CR (\r) and LF (\n) inside the texts are part of them: the dialogs and labels that show them
 // rely on those exact breaks.
-constexpr std::array<TexteNomme, 71> TablePlate{{
+constexpr std::array<TexteNomme, 82> TablePlate{{
     {"Menu_Fichier", u"Fichier"},
     {"Menu_FichierNouvellePartie", u"Nouvelle partie"},
     {"Menu_FichierChargerPartie", u"Charger partie…"},
@@ -99,6 +99,61 @@ constexpr std::array<TexteNomme, 71> TablePlate{{
      u"cela a un coût. Outre le temps passé, je dois payer mes licences.\r \rIl suffit de cliquer "
      u"le bouton PayPal ci-dessous, même si vous ne faites pas de don, pour ne plus voir "
      u"apparaître cette fenêtre.\r \rMerci beaucoup."},
+    // Redo, the next-move hint and the help window.
+    {"Menu_EditRefaire", u"Refaire"},
+    {"Menu_OptionsCoupSuivant", u"Coup suivant"},
+    {"Txt_CoupSuivantTrouve", u"Le coup cerclé mène à une solution."},
+    {"Txt_CoupSuivantSansIssue", u"Aucun coup ne mène plus à une solution : revenez en arrière."},
+    {"Txt_CoupSuivantNonTranche",
+     u"Aucun coup gagnant trouvé dans le temps de calcul octroyé : aucun n'est prouvé perdant."},
+    {"Txt_CoupSuivantBloquee", u"Plus aucun coup possible."},
+    {"Txt_CoupSuivantGagnee", u"Le carré est rempli : la partie est gagnée !"},
+    {"Txt_CoupSuivantDepart", u"Le 1 se pose sur n'importe quelle case."},
+    {"Aide_Etoile", u"Étoile"},
+    {"Aide_Cavalier", u"Cavalier"},
+    {"Aide_Texte",
+     u"Remplissez le carré de 1 à 100 (ou de 1 à 36) : chaque nombre se pose à un coup du "
+     u"précédent. Le 1 se pose sur n'importe quelle case. La partie est gagnée quand le carré est "
+     u"plein, perdue quand plus aucun coup n'est possible avant.\n\n"
+     u"## Les deux coups\n\n"
+     u"- **Étoile** : trois cases en ligne ou en colonne, ou deux cases en diagonale.\n"
+     u"- **Cavalier** : le saut du cavalier des échecs, deux cases dans un sens et une dans "
+     u"l'autre.\n\n"
+     u"Cliquez une case libre à un coup du dernier nombre : le nombre suivant s'y pose. Au "
+     u"clavier, les flèches déplacent le curseur et Entrée pose le nombre.\n\n"
+     u"## Les couleurs des aides\n\n"
+     u"Le niveau d'aide se choisit dans les Préférences (Aucune aide, Coups possibles, Coups "
+     u"bloquants, Coups gagnants).\n\n"
+     u"- **bleu** : coup possible, non jugé ou non tranché dans le temps de calcul ;\n"
+     u"- **orange** : coup après lequel on ne peut plus finir ;\n"
+     u"- **vert** : coup qui mène à une solution.\n\n"
+     u"Le niveau 3 essaie chaque case candidate pendant le temps de calcul octroyé. "
+     u"« Coup suivant » cercle une case verte, sans jouer le coup.\n\n"
+     u"## La touche Magique\n\n"
+     u"Maj, Ctrl ou Alt, au choix (menu Options, « Définir touche Magique » ; un clic droit "
+     u"vaut Ctrl). Tenue en cliquant un nombre, elle revient en arrière jusqu'à ce nombre ; en "
+     u"cliquant la case courante, elle affiche l'aide niveau 3 ; pendant une recherche, elle en "
+     u"montre l'évolution.\n\n"
+     u"## La recherche\n\n"
+     u"« Recherche… » part de la position : elle s'arrête à la première solution. Depuis un "
+     u"carré vide, elle compte toutes les solutions depuis les cases de départ ; arrêtée, elle "
+     u"se reprend plus tard, même après avoir enregistré et rechargé la partie. Échap ou le même "
+     u"menu l'arrête.\n\n"
+     u"## Raccourcis\n\n"
+     u"| Touches | Action |\n"
+     u"|---|---|\n"
+     u"| Ctrl+Z, Retour arrière, Suppr | Revenir : reprendre le dernier nombre |\n"
+     u"| Ctrl+Maj+Z, Ctrl+Y | Refaire : remettre le nombre repris |\n"
+     u"| Ctrl+H | Coup suivant |\n"
+     u"| Ctrl+F | Recherche… (et de nouveau pour l'arrêter) ; Échap l'arrête |\n"
+     u"| Flèches, Entrée | jouer au clavier |\n"
+     u"| Ctrl++, Ctrl+-, Ctrl+0 | agrandir, réduire, taille d'origine du plateau |\n"
+     u"| < ou > | aide niveau 3, une fois |\n"
+     u"| Espace | plateau plein : rejouer le parcours (à rebours avec la touche Magique) |\n"
+     u"| Ctrl+N, Ctrl+O, Ctrl+S | nouvelle partie, charger, enregistrer |\n"
+     u"| Ctrl+, | Préférences… |\n"
+     u"| F1 | cette aide |\n"
+     u"| Alt+lettre soulignée, F10 | les menus |\n"},
 }};
 
 // The about window's help text, one entry per line; the preferences folder's name is put in
@@ -273,6 +328,17 @@ ACCESSEUR(StTextNotes_a_HT)
 ACCESSEUR(StTextNotes_b)
 ACCESSEUR(Infos_Text_Don)
 ACCESSEUR(Infos_Texte)
+ACCESSEUR(Menu_EditRefaire)
+ACCESSEUR(Menu_OptionsCoupSuivant)
+ACCESSEUR(Txt_CoupSuivantTrouve)
+ACCESSEUR(Txt_CoupSuivantSansIssue)
+ACCESSEUR(Txt_CoupSuivantNonTranche)
+ACCESSEUR(Txt_CoupSuivantBloquee)
+ACCESSEUR(Txt_CoupSuivantGagnee)
+ACCESSEUR(Txt_CoupSuivantDepart)
+ACCESSEUR(Aide_Etoile)
+ACCESSEUR(Aide_Cavalier)
+ACCESSEUR(Aide_Texte)
 
 #undef ACCESSEUR
 

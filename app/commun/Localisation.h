@@ -96,6 +96,19 @@ class Localisation {
     static QString Infos_Text_Don(const QString& langue = QString());
     static QString Infos_Texte(const QString& langue = QString());
 
+    // Redo, the next-move hint and the help window (Aide_Texte is Markdown).
+    static QString Menu_EditRefaire(const QString& langue = QString());
+    static QString Menu_OptionsCoupSuivant(const QString& langue = QString());
+    static QString Txt_CoupSuivantTrouve(const QString& langue = QString());
+    static QString Txt_CoupSuivantSansIssue(const QString& langue = QString());
+    static QString Txt_CoupSuivantNonTranche(const QString& langue = QString());
+    static QString Txt_CoupSuivantBloquee(const QString& langue = QString());
+    static QString Txt_CoupSuivantGagnee(const QString& langue = QString());
+    static QString Txt_CoupSuivantDepart(const QString& langue = QString());
+    static QString Aide_Etoile(const QString& langue = QString());
+    static QString Aide_Cavalier(const QString& langue = QString());
+    static QString Aide_Texte(const QString& langue = QString());
+
     // Loads Qt's own French translation (qtbase_fr from QLibraryInfo::TranslationsPath) so that
     // Qt's dialogs and buttons speak French; call once after QApplication exists.
     static void ChargeTraductionsQt();

@@ -27,8 +27,8 @@ class TestLocalisation : public QObject {
             noms << QString::fromUtf8(nom.data(), qsizetype(nom.size()));
             QVERIFY2(!Localisation::Texte(nom).isEmpty(), nom.data());
         }
-        QCOMPARE(Localisation::NbTextes(), 72);
-        QCOMPARE(noms.size(), 72);
+        QCOMPARE(Localisation::NbTextes(), 83);
+        QCOMPARE(noms.size(), 83);
         QVERIFY(alertes.isEmpty());
     }
 
@@ -107,6 +107,17 @@ class TestLocalisation : public QObject {
             {"StTextNotes_b", Localisation::StTextNotes_b},
             {"Infos_Text_Don", Localisation::Infos_Text_Don},
             {"Infos_Texte", Localisation::Infos_Texte},
+            {"Menu_EditRefaire", Localisation::Menu_EditRefaire},
+            {"Menu_OptionsCoupSuivant", Localisation::Menu_OptionsCoupSuivant},
+            {"Txt_CoupSuivantTrouve", Localisation::Txt_CoupSuivantTrouve},
+            {"Txt_CoupSuivantSansIssue", Localisation::Txt_CoupSuivantSansIssue},
+            {"Txt_CoupSuivantNonTranche", Localisation::Txt_CoupSuivantNonTranche},
+            {"Txt_CoupSuivantBloquee", Localisation::Txt_CoupSuivantBloquee},
+            {"Txt_CoupSuivantGagnee", Localisation::Txt_CoupSuivantGagnee},
+            {"Txt_CoupSuivantDepart", Localisation::Txt_CoupSuivantDepart},
+            {"Aide_Etoile", Localisation::Aide_Etoile},
+            {"Aide_Cavalier", Localisation::Aide_Cavalier},
+            {"Aide_Texte", Localisation::Aide_Texte},
         };
         QCOMPARE(int(std::size(accesseurs)), Localisation::NbTextes());
         for (const auto& [nom, accesseur] : accesseurs) {

@@ -5,9 +5,12 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QtTest>
 #include <csignal>
 #include <deque>
@@ -27,6 +30,7 @@
 #include "MyDialogBox.h"
 #include "Sons.h"
 #include "TsanQtTest.h"
+#include "WinAide.h"
 #include "WinMain.h"
 
 namespace {
@@ -84,7 +88,9 @@ class TestApp : public QObject {
     void ecranTropPetit_data();
     void ecranTropPetit();
     void rechercheParRaccourciPasMagique();
-    void messageAide();
+    void fenetreAide();
+    void refaireCeQuiAEteRepris();
+    void coupSuivantMarqueUneCase();
     void enregistrerEtCharger();
     void echecsDeFichiers();
     void chargementRate_data();
@@ -161,22 +167,44 @@ void TestApp::barreDeMenus() {
     const QStringList attendus[4] = {
         {"FichierNouvellePartie", "FichierChargerPartie", "FichierSauverPartie",
          "UntitledSeparator", "FichierQuitter"},
-        {"EditRevenir", "UntitledMenu1", "EditCut", "EditCopy", "EditPaste", "EditClear",
-         "EditSelectAll", "UntitledSeparator0", "ApplePrefs"},
+        {"EditRevenir", "EditRefaire", "UntitledMenu1", "EditCut", "EditCopy", "EditPaste",
+         "EditClear", "EditSelectAll", "UntitledSeparator0", "ApplePrefs"},
         {"JeuNbCases", "JeuNbCases", "JeuNbCases", "JeuNbCases", "OptionSeparator1", "OptionsAuto",
-         "OptionSeparator2", "OptionsDefMagic"},
+         "OptionsCoupSuivant", "OptionSeparator2", "OptionsDefMagic"},
         {"AideAide", "UntitledSeparator1", "AppleApropos", "AppleDon", "AppleSeparator",
          "AppleVMaJ"}};
     const QStringList titres = {"Fichier", "Édition", "Options", "Aide"};
     const QList<QMenu*> menus = A->Menus().Menus();
     QCOMPARE(menus.size(), 4);
+    // Every title and item carries one access key, unique in its menu (and among the titles);
+    // without the marker the texts are those of the table.
+    const auto cle = [](const QString& texte) {
+        const qsizetype i = texte.indexOf(u'&');
+        return i >= 0 && texte.count(u'&') == 1 ? texte.at(i + 1).toLower() : QChar();
+    };
+    QSet<QChar> clesTitres;
     for (int m = 0; m < 4; ++m) {
-        QCOMPARE(menus[m]->title(), titres[m]);
+        QCOMPARE(QString(menus[m]->title()).remove(u'&'), titres[m]);
+        clesTitres << cle(menus[m]->title());
         QStringList noms;
-        for (QAction* item : menus[m]->actions())
+        QSet<QChar> cles;
+        int items = 0;
+        for (QAction* item : menus[m]->actions()) {
             noms << item->objectName();
+            if (item->isSeparator()) continue;
+            ++items;
+            QVERIFY2(!cle(item->text()).isNull(), qPrintable(item->text()));
+            cles << cle(item->text());
+        }
         QCOMPARE(noms, attendus[m]);
+        QCOMPARE(cles.size(), items);
     }
+    QCOMPARE(clesTitres.size(), 4);
+    QVERIFY(!clesTitres.contains(QChar()));
+    QCOMPARE(QString(Item("EditRevenir")->text()).remove(u'&'), Localisation::Menu_EditRevenir());
+    QCOMPARE(Item("EditRefaire")->shortcuts(),
+             (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Shift+Z")),
+                                  QKeySequence(QStringLiteral("Ctrl+Y"))}));
     QCOMPARE(Item("FichierQuitter")->text(), QStringLiteral("E&xit"));
     QCOMPARE(Item("OptionsAuto")->shortcut(), QKeySequence(QStringLiteral("Ctrl+F")));
     QCOMPARE(Item("ApplePrefs")->shortcut(), QKeySequence(QStringLiteral("Ctrl+,")));
@@ -430,26 +458,122 @@ void TestApp::rechercheParRaccourciPasMagique() {
     touche(QEvent::KeyRelease);
 }
 
-void TestApp::messageAide() {
+void TestApp::fenetreAide() {
     Demarre();
-    Rep.Reponses = {3};
     QUrl ouverte;
     Fncts::DefinitOuvreUrl([&ouverte](const QUrl& u) { ouverte = u; });
     A->Menus().Choisit(Item("AideAide"));
-    QCOMPARE(Rep.Questions.size(), size_t(1));
-    const QStringList lignes = Rep.Questions[0].message.split(u'\r');
-    QCOMPARE(lignes.size(), 4);
-    QCOMPARE(lignes[0], QStringLiteral("L'aide n'est pas disponible pour Tessorine."));
-    QCOMPARE(lignes[1], QStringLiteral("Veuillez lire “À propos de Tessorine”."));
-    QCOMPARE(lignes[2], QStringLiteral(" "));
-    QVERIFY(
-        lignes[3].startsWith(QStringLiteral("Cette version a été compilée pour Linux 64-bit (")));
-    QCOMPARE(Rep.Questions[0].action, Localisation::Btn_LireAbout());
+    WinAide* aide = A->Aide();
+    QVERIFY(aide != nullptr);
+    QVERIFY(aide->isVisible());
+    QVERIFY(!aide->isModal());
+    QVERIFY(Rep.Questions.empty());
+    // The text can be read and copied from the keyboard; every shortcut of the menus is in it.
+    auto* texte = aide->findChild<QTextBrowser*>(QStringLiteral("TexteAide"));
+    QVERIFY(texte->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    const QString lu = texte->toPlainText();
+    for (QAction* item : {Item("EditRevenir"), Item("EditRefaire"), Item("OptionsCoupSuivant"),
+                          Item("OptionsAuto"), Item("FichierNouvellePartie")}) {
+        for (const QKeySequence& k : item->shortcuts()) {
+            const QString t = k.toString().replace(QStringLiteral("Shift"), QStringLiteral("Maj"));
+            QVERIFY2(lu.contains(t), qPrintable(t));
+        }
+    }
+    QVERIFY(aide->findChild<QLabel*>(QStringLiteral("StaticTextCompil"))
+                ->text()
+                .startsWith(QStringLiteral("Cette version a été compilée pour Linux 64-bit (")));
+    aide->findChild<QPushButton*>(QStringLiteral("BoutonFAQ"))->click();
     QVERIFY(ouverte.toString().endsWith(QStringLiteral("/Tessorine_FAQ.html")));
-    // "Lire À propos" shows the about window.
-    Rep.Reponses = {1};
-    A->Menus().Choisit(Item("AideAide"));
+    aide->findChild<QPushButton*>(QStringLiteral("BoutonLireAbout"))->click();
     QCOMPARE(Apropos, 2); // the first start's, then this one
+    aide->findChild<QPushButton*>(QStringLiteral("BoutonFermer"))->click();
+    QVERIFY(!aide->isVisible());
+    // Chosen again: the same window comes back.
+    A->Menus().Choisit(Item("AideAide"));
+    QCOMPARE(A->Aide(), aide);
+    QVERIFY(aide->isVisible());
+}
+
+namespace {
+// A click in the middle of a cell of the board, as the canvas delivers it.
+void Clic(WinMain& w, int L, int C) {
+    const int lh = w.Jeu().LHcase;
+    w.CanvasBid_MouseDown(C * lh + lh / 2, L * lh + lh / 2, false);
+    w.CanvasBid_MouseUp(C * lh + lh / 2, L * lh + lh / 2);
+}
+} // namespace
+
+// Taken back with Backspace, put back with the menu's shortcuts as clicks would, until another
+// move is played; the item follows.
+void TestApp::refaireCeQuiAEteRepris() {
+    Demarre();
+    WinMain& w = A->Fenetre();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    for (const QPoint& c : {QPoint(0, 0), QPoint(2, 1), QPoint(4, 2)}) {
+        Clic(w, c.y(), c.x());
+        QVERIFY(Attend());
+    }
+    A->EnableMenuBoutons();
+    QVERIFY(!Item("EditRefaire")->isEnabled());
+    for (int i = 0; i < 2; ++i) {
+        w.Event_KeyDown(Qt::Key_Backspace, QString());
+        QVERIFY(Attend());
+    }
+    QCOMPARE(w.Jeu().Nombre, int16_t(1));
+    QVERIFY(Item("EditRefaire")->isEnabled());
+    Lecteur.Vide();
+    QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(Attend());
+    QCOMPARE(w.Jeu().Nombre, int16_t(2));
+    QCOMPARE(w.Jeu().Carre(1, 2), int16_t(2));
+    QCOMPARE(Lecteur.Lus(), QStringList{QStringLiteral("SonCarte2")});
+    QVERIFY(A->ModifPartie());
+    QTest::keyClick(&w, Qt::Key_Y, Qt::ControlModifier);
+    QVERIFY(Attend());
+    QCOMPARE(w.Jeu().Carre(2, 4), int16_t(3));
+    QVERIFY(!Item("EditRefaire")->isEnabled());
+
+    // Another move than the one taken back: nothing left to put back.
+    w.Event_KeyDown(Qt::Key_Backspace, QString());
+    QVERIFY(Attend());
+    QVERIFY(Item("EditRefaire")->isEnabled());
+    Clic(w, 3, 1);
+    QVERIFY(Attend());
+    QCOMPARE(w.Jeu().Carre(3, 1), int16_t(3));
+    QVERIFY(!Item("EditRefaire")->isEnabled());
+    QTest::keyClick(&w, Qt::Key_Y, Qt::ControlModifier);
+    QVERIFY(Attend());
+    QCOMPARE(w.Jeu().Nombre, int16_t(3));
+}
+
+void TestApp::coupSuivantMarqueUneCase() {
+    Demarre();
+    WinMain& w = A->Fenetre();
+    // On an empty board there is nothing to judge: said, nothing marked.
+    A->Menus().Choisit(Item("OptionsCoupSuivant"));
+    QVERIFY(Attend());
+    QTRY_VERIFY(w.StTextCoupSuivant->isVisible());
+    QCOMPARE(w.StTextCoupSuivant->text(), Localisation::Txt_CoupSuivantDepart());
+    QCOMPARE(w.MarqueL, Plateau::PasDeCase);
+
+    Clic(w, 0, 0);
+    QVERIFY(Attend());
+    QVERIFY(!w.StTextCoupSuivant->isVisible());
+    A->Menus().Choisit(Item("OptionsCoupSuivant"));
+    QVERIFY(Attend());
+    QTRY_VERIFY(w.MarqueL != Plateau::PasDeCase);
+    QCOMPARE(w.StTextCoupSuivant->text(), Localisation::Txt_CoupSuivantTrouve());
+    // A move two cells from the corner, and never played.
+    QCOMPARE(w.Jeu().Nombre, int16_t(1));
+    QCOMPARE(w.Jeu().Carre(w.MarqueL, w.MarqueC), int16_t(0));
+    QVERIFY(w.Jeu().DirPrise(0, 0, w.MarqueL, w.MarqueC) >= 0);
+    // Played: the mark goes with the board it was for.
+    Clic(w, w.MarqueL, w.MarqueC);
+    QVERIFY(Attend());
+    QCOMPARE(w.Jeu().Nombre, int16_t(2));
+    QCOMPARE(w.MarqueL, Plateau::PasDeCase);
+    QVERIFY(Alertes.isEmpty());
 }
 
 // The save and load flows through their dialogs, and the unsaved-game question's "Enregistrer".

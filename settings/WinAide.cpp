@@ -1,0 +1,163 @@
+#include "WinAide.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include "CanevasSimple.h"
+#include "FenetresFncts.h"
+#include "Fncts.h"
+#include "Identite.h"
+#include "Localisation.h"
+
+namespace {
+
+constexpr int CoteCase = 15;
+constexpr int HauteurLegende = 18;
+// The board's colours for the current cell and a candidate, so that the diagram reads like it.
+constexpr QRgb CoulCourante = 0x0080FF;
+constexpr QRgb CoulCandidate = 0x0000FF;
+
+// One grid of cote x cote cells centred on the cell of the 1, its targets at the offsets given.
+void Grille(QPainter& g, const QRectF& zone, int cote, const int (*decalages)[2],
+            const QString& legende) {
+    const qreal taille = cote * CoteCase;
+    const QPointF origine(zone.center().x() - taille / 2, zone.top());
+    const QColor trait = g.pen().color();
+    QFont police = g.font();
+    police.setPixelSize(CoteCase - 5);
+    police.setBold(true);
+    g.setFont(police);
+    const auto cellule = [&](int L, int C) {
+        return QRectF(origine.x() + C * CoteCase, origine.y() + L * CoteCase, CoteCase, CoteCase);
+    };
+    const int centre = cote / 2;
+    const auto pose = [&](int L, int C, QRgb fond, const QString& n) {
+        g.fillRect(cellule(L, C).adjusted(1, 1, 0, 0), QColor(fond));
+        g.setPen(Qt::white);
+        g.drawText(cellule(L, C), Qt::AlignCenter, n);
+    };
+    pose(centre, centre, CoulCourante, QStringLiteral("1"));
+    for (int k = 0; k < 8; ++k)
+        pose(centre + decalages[k][0], centre + decalages[k][1], CoulCandidate,
+             QStringLiteral("2"));
+    g.setPen(QPen(trait, 1));
+    for (int i = 0; i <= cote; ++i) {
+        g.drawLine(QPointF(origine.x(), origine.y() + i * CoteCase),
+                   QPointF(origine.x() + taille, origine.y() + i * CoteCase));
+        g.drawLine(QPointF(origine.x() + i * CoteCase, origine.y()),
+                   QPointF(origine.x() + i * CoteCase, origine.y() + taille));
+    }
+    police.setPixelSize(12);
+    g.setFont(police);
+    g.drawText(QRectF(zone.left(), origine.y() + taille + 2, zone.width(), HauteurLegende),
+               Qt::AlignHCenter | Qt::AlignTop, legende);
+}
+
+} // namespace
+
+void WinAide::DessineCoups(QPainter& g, const QRectF& zone) {
+    static constexpr int etoile[8][2] = {{0, 3},  {2, 2},   {3, 0},  {2, -2},
+                                         {0, -3}, {-2, -2}, {-3, 0}, {-2, 2}};
+    static constexpr int cavalier[8][2] = {{1, 2},   {2, 1},   {2, -1}, {1, -2},
+                                           {-1, -2}, {-2, -1}, {-2, 1}, {-1, 2}};
+    const qreal moitie = zone.width() / 2;
+    Grille(g, QRectF(zone.left(), zone.top(), moitie, zone.height()), 7, etoile,
+           Localisation::Aide_Etoile());
+    // The knight's grid is smaller: it sits level with the middle of the star's.
+    Grille(g, QRectF(zone.left() + moitie, zone.top() + CoteCase, moitie, zone.height()), 5,
+           cavalier, Localisation::Aide_Cavalier());
+}
+
+WinAide::WinAide(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("WinAide"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(Localisation::Menu_AideAide());
+    setModal(false);
+
+    const QRect cadre(0, 0, 2 * 7 * CoteCase + 60, 7 * CoteCase + HauteurLegende + 6);
+    CanvCoups = new CanevasSimple(this, cadre, [this](QPainter& g) {
+        g.setRenderHint(QPainter::Antialiasing, false);
+        g.setPen(palette().color(QPalette::WindowText));
+        DessineCoups(g, QRectF(CanvCoups->rect()));
+    });
+    CanvCoups->setObjectName(QStringLiteral("CanvCoups"));
+    CanvCoups->setFixedSize(cadre.size());
+    CanvCoups->setAccessibleName(Localisation::Aide_Etoile() + QStringLiteral(", ") +
+                                 Localisation::Aide_Cavalier());
+
+    TexteAide = new QTextBrowser(this);
+    TexteAide->setObjectName(QStringLiteral("TexteAide"));
+    TexteAide->setOpenLinks(false);
+    TexteAide->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    TexteAide->setFocusPolicy(Qt::StrongFocus);
+    TexteAide->setMarkdown(Localisation::Aide_Texte());
+    TexteAide->setMinimumSize(420, 300);
+
+    // The build the player runs, as the help message said it.
+    const QString t = Localisation::Txt_AideNonDispo();
+    QString compil = Fncts::FracTexte(t, 3);
+    compil = compil.mid(compil.lastIndexOf(u'\r') + 1);
+    StaticTextCompil = new QLabel(compil + Identite::TypeCompil() + Fncts::FracTexte(t, 4), this);
+    StaticTextCompil->setObjectName(QStringLiteral("StaticTextCompil"));
+    StaticTextCompil->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    StaticTextCompil->setWordWrap(true);
+
+    BoutonLireAbout = new QPushButton(Localisation::Btn_LireAbout(), this);
+    BoutonLireAbout->setObjectName(QStringLiteral("BoutonLireAbout"));
+    BoutonFAQ = new QPushButton(Localisation::Btn_FAQ(), this);
+    BoutonFAQ->setObjectName(QStringLiteral("BoutonFAQ"));
+    BoutonFermer = new QPushButton(Localisation::Btn_Fermer(), this);
+    BoutonFermer->setObjectName(QStringLiteral("BoutonFermer"));
+    BoutonFermer->setDefault(true);
+    for (QPushButton* b : {BoutonLireAbout, BoutonFAQ, BoutonFermer})
+        b->setFocusPolicy(Qt::StrongFocus);
+
+    auto* boutons = new QHBoxLayout;
+    boutons->addWidget(BoutonLireAbout);
+    boutons->addWidget(BoutonFAQ);
+    boutons->addStretch(1);
+    boutons->addWidget(BoutonFermer);
+    auto* colonne = new QVBoxLayout(this);
+    colonne->addWidget(CanvCoups, 0, Qt::AlignHCenter);
+    colonne->addWidget(TexteAide, 1);
+    colonne->addWidget(StaticTextCompil);
+    colonne->addLayout(boutons);
+    // Tab order follows the layout, top to bottom.
+    setTabOrder(TexteAide, BoutonLireAbout);
+    setTabOrder(BoutonLireAbout, BoutonFAQ);
+    setTabOrder(BoutonFAQ, BoutonFermer);
+
+    connect(BoutonLireAbout, &QPushButton::clicked, this, [this] {
+        if (LireApropos) LireApropos();
+    });
+    connect(BoutonFAQ, &QPushButton::clicked, this, [] { Fncts::OuvreUrl(Identite::PageFAQ()); });
+    connect(BoutonFermer, &QPushButton::clicked, this, &QWidget::close);
+
+    LabBlockUI = Fncts::CreeLabBlockUI(*this);
+    Fncts::DecPosCtrl(*this);
+    Fncts::LabBlockUI_Opening(*this, *LabBlockUI);
+    resize(sizeHint().width(), 560);
+}
+
+void WinAide::Montre() {
+    show();
+    raise();
+    activateWindow();
+    TexteAide->setFocus();
+}
+
+void WinAide::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        Fncts::CmLabBlockUI(2, this, nullptr, nullptr);
+    QDialog::changeEvent(event);
+}
+
+void WinAide::closeEvent(QCloseEvent* event) {
+    Fncts::WAcrashWinClose(*this);
+    QDialog::closeEvent(event);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+class CanevasSimple;
+class QLabel;
+class QPainter;
+class QPushButton;
+class QTextBrowser;
+
+// The help window: how to play, with a diagram of the two kinds of move, the hint colours, the
+// magic key, the search and the shortcuts. Not modal, so that it can stay open beside the game;
+// created once and then only shown and hidden. It holds no state of the program.
+class WinAide : public QDialog {
+  public:
+    explicit WinAide(QWidget* parent = nullptr);
+
+    // Shows the window, or brings it to the front when it is already shown.
+    void Montre();
+    // "Lire À propos": the application shows its about window.
+    std::function<void()> LireApropos;
+
+    // The two moves from one cell: the cell with 1, its targets with 2.
+    static void DessineCoups(QPainter& g, const QRectF& zone);
+
+  protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    CanevasSimple* CanvCoups = nullptr;
+    QTextBrowser* TexteAide = nullptr;
+    QLabel* StaticTextCompil = nullptr;
+    QPushButton* BoutonLireAbout = nullptr;
+    QPushButton* BoutonFAQ = nullptr;
+    QPushButton* BoutonFermer = nullptr;
+    QLabel* LabBlockUI = nullptr;
+};
