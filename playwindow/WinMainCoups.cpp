@@ -1,5 +1,6 @@
 #include "WinMain.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPainter>
 #include <algorithm>
@@ -152,6 +153,9 @@ void WinMain::AnnonceCoupSuivant(const QString& texte) {
     StTextCoupSuivant->show();
     StTextCoupSuivant->raise();
     TimerAnnonceCoup.start();
+    // Said as well as shown: a screen reader reads the answer without looking for it.
+    QAccessibleEvent alerte(StTextCoupSuivant, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alerte);
 }
 
 void WinMain::EffaceMarqueCoup() {
