@@ -14,6 +14,16 @@ namespace {
 constexpr uint64_t PasEntreLectures = 512;
 // The first run may take this many steps; each restart doubles it.
 constexpr uint64_t PremiereLimite = 128;
+// Restarts pay off where a completion is to be found in a huge tree (many empty cells): an
+// unlucky early move there costs more than starting again. With fewer empty cells the answer
+// is most often a proof that there is none, which is exhaustive work: a restart would throw
+// away everything the interrupted run had not yet written to the memory. One run then.
+constexpr int VidesSansRelance = 60;
+// The cut-cell analysis costs a pass over the empty cells at every step; on small remainders
+// the dead-end cuts and the memory do nearly as well, many times faster.
+constexpr int VidesSansStructure = 30;
+// Small remainders are cheaper to walk again than to look up in the memory (a cache miss).
+constexpr int VidesSansMemoire = 10;
 // 2^16 remembered hopeless positions (16 bytes each), replaced on collision.
 constexpr int BitsMemoire = 16;
 
@@ -119,7 +129,8 @@ char EssaiCandidat::Lance(const Plateau& p, int jusqua, int cand, uint8_t permis
     PermisHaut = Haut(permis);
 
     for (Variante = 0;; ++Variante) {
-        Limite = Pas + (PremiereLimite << std::min(Variante, 40));
+        Limite =
+            r <= VidesSansRelance ? UINT64_MAX : Pas + (PremiereLimite << std::min(Variante, 40));
         Etat = Arret::Aucun;
         if (Cherche(t, vides, d, cur, r, -1, numero)) return 'T';
         if (Etat == Arret::Aucun) return 'B';
@@ -186,8 +197,8 @@ bool EssaiCandidat::Cherche(const Tables<M>& t, M vides, const Degres<M>& d, int
 
     const uint64_t haut =
         Haut(vides) | (static_cast<uint64_t>(fin + 1) << 40) | (static_cast<uint64_t>(cur) << 56);
-    if (SansIssue(Bas(vides), haut)) return false;
-    if (!Structure(t, vides, cur, r, derniers, candidats)) {
+    if (r > VidesSansMemoire && SansIssue(Bas(vides), haut)) return false;
+    if (r > VidesSansStructure && !Structure(t, vides, cur, r, derniers, candidats)) {
         if (!contrainte) NoteSansIssue(Bas(vides), haut);
         return false;
     }
@@ -232,7 +243,7 @@ bool EssaiCandidat::Cherche(const Tables<M>& t, M vides, const Degres<M>& d, int
             return true;
         if (Etat != Arret::Aucun) return false;
     }
-    if (!contrainte) NoteSansIssue(Bas(vides), haut);
+    if (!contrainte && r > VidesSansMemoire) NoteSansIssue(Bas(vides), haut);
     return false;
 }
 

@@ -30,9 +30,13 @@ class Entourage;
 //   holds (t + 1) / 2 of the colour opposite to its cut cell, and a cell that must be the
 //   last has the colour of the end of the path;
 // - a memory of the positions (current cell, empty cells) already proved hopeless;
-// - restarts with a growing step limit, the ties taken in another (drawn, repeatable) order
-//   each time, so that one unlucky early move cannot hold the whole budget; the memory is
-//   kept across them. The last run, whose limit is never reached, settles the candidate.
+// - with more than 60 empty cells, restarts with a growing step limit, the ties taken in
+//   another (drawn, repeatable) order each time, so that one unlucky early move cannot hold
+//   the whole budget; the memory is kept across them, and the last run, whose limit is never
+//   reached, settles the candidate. With fewer, one run: the answer is then most often a
+//   proof, which a restart would partly throw away.
+// The cut cells are looked for only while more than 30 cells are empty, and the memory only
+// while more than 10 are: below, the plain cuts settle a remainder faster than the analysis.
 class EssaiCandidat {
   public:
     EssaiCandidat();
