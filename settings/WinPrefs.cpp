@@ -97,10 +97,7 @@ WinPrefs::WinPrefs(Reglages& reglages, HotePrefs& hote, QWidget* parent)
                    Qt::WindowCloseButtonHint);
     setWindowTitle(Localisation::WinPref_Title());
     setFixedSize(Largeur, Hauteur);
-    // The colours of the palette's text areas: white with black texts on a light palette, as the
-    // window was drawn, and every text readable on a dark one, following the palette as it
-    // changes.
-    setBackgroundRole(QPalette::Base);
+    ChoisitFond();
     setAutoFillBackground(true);
     QFont police = QApplication::font();
     police.setPixelSize(PoliceFenetrePx);
@@ -382,7 +379,18 @@ void WinPrefs::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+void WinPrefs::ChoisitFond() {
+    // White with black texts on a light palette, as the window was drawn. On a dark one the
+    // window's own colours, so that the boxes and the field, filled with the text areas' colour,
+    // stand out from it.
+    const bool sombre = palette().color(QPalette::Window).lightness() < 128;
+    const QPalette::ColorRole fond = sombre ? QPalette::Window : QPalette::Base;
+    // A change of role is itself a palette change.
+    if (backgroundRole() != fond) setBackgroundRole(fond);
+}
+
 void WinPrefs::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange) ChoisitFond();
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         Fncts::CmLabBlockUI(2, this, nullptr, nullptr);
     QWidget::changeEvent(event);
