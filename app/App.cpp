@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QScreen>
+#include <QTimer>
 
 #include "ControlesPrefs.h"
 #include "FenetresFncts.h"
@@ -90,10 +91,7 @@ void App::DefinitModifPartie(bool modifiee) {
 
 void App::EnregistreCommandes() {
     const auto sans = [this](bool (App::*commande)()) {
-        return [this, commande](int16_t) {
-            FenetreJeu->NeutraliseModificateurs();
-            return (this->*commande)();
-        };
+        return [this, commande](int16_t) { return (this->*commande)(); };
     };
     Barre->EnregistreCommande(QStringLiteral("FichierNouvellePartie"),
                               sans(&App::FichierNouvellePartie));
@@ -102,10 +100,8 @@ void App::EnregistreCommandes() {
     Barre->EnregistreCommande(QStringLiteral("FichierSauverPartie"),
                               sans(&App::FichierSauverPartie));
     Barre->EnregistreCommande(QStringLiteral("EditRevenir"), sans(&App::EditRevenir));
-    Barre->EnregistreCommande(QStringLiteral("JeuNbCases"), [this](int16_t index) {
-        FenetreJeu->NeutraliseModificateurs();
-        return JeuNbCases(index);
-    });
+    Barre->EnregistreCommande(QStringLiteral("JeuNbCases"),
+                              [this](int16_t index) { return JeuNbCases(index); });
     Barre->EnregistreCommande(QStringLiteral("OptionsAuto"), sans(&App::OptionsAuto));
     Barre->EnregistreCommande(QStringLiteral("OptionsDefMagic"), sans(&App::OptionsDefMagic));
     Barre->EnregistreCommande(QStringLiteral("ApplePrefs"), sans(&App::ApplePrefs));
@@ -290,7 +286,7 @@ bool App::AppleVMaJ() {
 // --- The unsaved-game question and documents -------------------------------------------------
 
 bool App::DiagSiPartEnCours(bool demander) {
-    if (!demander) return false;
+    if (!demander || Fncts::DrapFinSession) return false;
     Fncts::BeepNbT(1);
     const int16_t r =
         MyDialogBox(Localisation::Txt_PartieEnCours(), QString(), Localisation::Btn_Enreg(),
@@ -375,6 +371,49 @@ void App::Quitte() {
     const bool ferme = FenetreJeu->close();
     QuitteEnCours = false;
     if (ferme) QCoreApplication::quit();
+}
+
+void App::FinDeSession() {
+    Fncts::DrapFinSession = true;
+    if (TimerFinSession == nullptr) {
+        TimerFinSession = new QTimer(this);
+        TimerFinSession->setInterval(250);
+        connect(TimerFinSession, &QTimer::timeout, this, &App::TimerFinSession_Action);
+    }
+    if (TimerFinSession->isActive()) return;
+    TimerFinSession->start();
+    QTimer::singleShot(0, this, &App::TimerFinSession_Action);
+}
+
+void App::TimerFinSession_Action() {
+    // Confirmed: TimerQuit ends the program.
+    if (OkQuit) {
+        TimerFinSession->stop();
+        return;
+    }
+    // A box or the about window runs its own loop in the middle of a command: it is closed as
+    // Escape would close it (the command then gives up), and the command unwinds first.
+    if (QWidget* modale = QApplication::activeModalWidget()) {
+        modale->close();
+        return;
+    }
+    if (QWidget* menu = QApplication::activePopupWidget()) {
+        menu->close();
+        return;
+    }
+    // A stop asked for by an earlier pass is still being tidied: the window goes on by itself.
+    if (!FenetreJeu->FermetureDemandee()) Quitte();
+}
+
+void App::FermetureImmediate() {
+    if (OkQuit) return;
+    Fncts::DrapFinSession = true;
+    if (FenetreJeu->RechercheActive()) FenetreJeu->L_ThreadAutoCherch(false);
+    FenetreJeu->L_ThreadAffCarre(-2, false);
+    FenetreJeu->EcritSauveAuto();
+    if (Fncts::AinitProg) PrefsSauver();
+    Fncts::AinitProg = false;
+    OkQuit = true;
 }
 
 // --- What the preferences window reaches -----------------------------------------------------

@@ -14,6 +14,7 @@
 
 class Menubar1;
 class QAction;
+class QTimer;
 class QWidget;
 class WinMain;
 class ControlesPrefs;
@@ -62,6 +63,13 @@ class App : public QObject, public MenusJeu, public HoteFenetre, public HotePref
     void EnableMenuBoutons() override;
     // Opens a document handed over by the system (or the pending one when empty).
     void EvOpDoc(const QString& document = QString());
+
+    // The session ends or a signal asks the program to end: the closing sequence runs, asking
+    // nothing, once any box or window that holds the program has been closed as Escape would.
+    void FinDeSession();
+    // The event loop is ending without the closing sequence (the system quit us): what closing
+    // writes is written now.
+    void FermetureImmediate();
 
     // The program's open windows, from the one list the window helpers keep (menus and tooltips
     // are no windows of the program). Fnct_FenetrNo gives nullptr past the last one.
@@ -115,6 +123,8 @@ class App : public QObject, public MenusJeu, public HoteFenetre, public HotePref
     // After a load, successful or not: recount and redraw (and the sound of a success).
     void ApresChargement(bool reussi, const QString& fichier);
     void RedessineAide();
+    // One step of the end of the session, until quitting is confirmed.
+    void TimerFinSession_Action();
 
     std::unique_ptr<WinMain> FenetreJeu;
     Menubar1* Barre = nullptr;
@@ -126,4 +136,5 @@ class App : public QObject, public MenusJeu, public HoteFenetre, public HotePref
     bool OkQuit = false;
     bool QuitteEnCours = false;
     QString DocumentEnAttente;
+    QTimer* TimerFinSession = nullptr;
 };

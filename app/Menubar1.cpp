@@ -30,7 +30,8 @@ Menubar1::Menubar1(QMenuBar* barre, QObject* parent) : QObject(parent), BarreMen
            QStringLiteral("Ctrl+S"));
     Separateur(fich, QStringLiteral("UntitledSeparator"));
     // The quit item's caption is not a text of the table: it reads the same in every language.
-    QAction* quitter = Ajoute(fich, QStringLiteral("FichierQuitter"), QStringLiteral("E&xit"));
+    QAction* quitter = Ajoute(fich, QStringLiteral("FichierQuitter"), QStringLiteral("E&xit"),
+                              QStringLiteral("Ctrl+Q"));
     quitter->setMenuRole(QAction::QuitRole);
 
     QMenu* edit = barre->addMenu(Localisation::Menu_Edit());

@@ -1,11 +1,13 @@
 #include <QApplication>
 #include <QIcon>
+#include <QSessionManager>
 
 #include "App.h"
 #include "Fncts.h"
 #include "Identite.h"
 #include "InstanceUnique.h"
 #include "Localisation.h"
+#include "SignauxFin.h"
 #include "Sons.h"
 #include "WinMain.h"
 
@@ -32,6 +34,12 @@ int main(int argc, char** argv) {
         app.Fenetre().raise();
         app.Fenetre().activateWindow();
     });
+    // The end of the session, however it comes, goes through the closing sequence.
+    SignauxFin signaux([&app] { app.FinDeSession(); });
+    QObject::connect(&application, &QGuiApplication::commitDataRequest, &app,
+                     [&app](QSessionManager&) { app.FinDeSession(); });
+    QObject::connect(&application, &QCoreApplication::aboutToQuit, &app,
+                     [&app] { app.FermetureImmediate(); });
     app.Demarre();
     for (const QString& document : documents)
         app.EvOpDoc(document);

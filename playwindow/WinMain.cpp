@@ -34,15 +34,14 @@ constexpr int HauteurContenu = 410;
 // While a search runs the modifier keys are also read from the system this often, so that a
 // key pressed or released outside the window is seen by the search.
 constexpr int PeriodeModifsMs = 50;
+// A game saved as it is played, without writing at every click.
+constexpr int PeriodeSauveAutoMs = 3000;
 
 // A label in the system font at a pixel size (the layout was drawn where a point is a pixel).
 template <class Label> Label* Habille(Label* etiquette, int taillePx, Qt::Alignment alignement) {
     QFont police = QApplication::font();
     police.setPixelSize(taillePx);
     etiquette->setFont(police);
-    QPalette palette = etiquette->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    etiquette->setPalette(palette);
     etiquette->setAlignment(alignement);
     etiquette->setTextInteractionFlags(Qt::NoTextInteraction);
     etiquette->setFocusPolicy(Qt::NoFocus);
@@ -123,6 +122,7 @@ WinMain::WinMain(Reglages& reglages, Horloge* horloge, QWidget* parent)
     UnCoup(TimerFinAutoCherch, this, 1, &WinMain::TimerFinAutoCherch_Action);
     UnCoup(TimerRafraichCarre, this, 1, &WinMain::TimerRafraichCarre_Action);
     UnCoup(TimerStTextNbSol, this, 1, &WinMain::TimerStTextNbSol_Action);
+    UnCoup(TimerSauveAuto, this, PeriodeSauveAutoMs, &WinMain::TimerSauveAuto_Action);
 
     TimerModifs.setInterval(PeriodeModifsMs);
     connect(&TimerModifs, &QTimer::timeout, this,

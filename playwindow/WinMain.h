@@ -72,6 +72,11 @@ class WinMain : public QMainWindow, private VueModeJeu {
     bool ChargerPartie(const QString& chemin);
     // The automatic save in the preferences folder; empty when there is no folder.
     static QString CheminSauveAuto();
+    // A close request is waiting for a stopped worker's end to be tidied up.
+    bool FermetureDemandee() const { return FermetureEnAttente; }
+    // Writes the automatic save when the game differs from the one last written there, without
+    // a word; false when it could not (or SauvPart is off). UI thread, no worker running.
+    bool EcritSauveAuto();
 
     // --- Board canvas --------------------------------------------------------------------
     bool CanvasBid_MouseDown(int x, int y, bool contextuel);
@@ -85,9 +90,13 @@ class WinMain : public QMainWindow, private VueModeJeu {
     void Revenir();
     // The magic key is held now. Any thread.
     bool TouchMagic_P();
-    // A command has started: the modifiers held for its shortcut do not count as the magic key
-    // until they have been released once (a Ctrl+F search is no magic search).
-    void NeutraliseModificateurs();
+    // A shortcut has fired a command: its modifiers do not count as the magic key until they
+    // have been released once (a Ctrl+F search is no magic search). A command chosen with the
+    // mouse hides nothing.
+    void NeutraliseModificateurs(Qt::KeyboardModifiers raccourci);
+    // Escape during a search: the stop's sound, the search stopped and joined, then what is left
+    // of the sound waited for.
+    void ArretRechercheEchap();
     // Lets the player choose the magic key.
     void TouchMagic_C();
     // The window's key handler; always handled.
@@ -145,6 +154,8 @@ class WinMain : public QMainWindow, private VueModeJeu {
     QTimer TimerFinAutoCherch;
     QTimer TimerRafraichCarre;
     QTimer TimerStTextNbSol;
+    // Writes the automatic save a few seconds after the last change, once nothing runs.
+    QTimer TimerSauveAuto;
 
     // The picture the canvas shows (UI thread).
     const QImage& CanvTamp() const { return EcranTamp; }
@@ -171,6 +182,7 @@ class WinMain : public QMainWindow, private VueModeJeu {
     void TimerRafraichCarre_Action();
     void TimerStTextNbSol_Action();
     void TimerFinCoupSuivant_Action();
+    void TimerSauveAuto_Action();
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -218,6 +230,9 @@ class WinMain : public QMainWindow, private VueModeJeu {
     void EnableMenuBoutons();
     // A worker runs or an operation holds the menus.
     bool Occupee() const;
+    // A close request stopped a worker: the closing sequence runs again once its end is tidied.
+    void ReprendFermeture();
+    void ArmeSauveAuto();
     void MajModificateurs(int modifs);
     qreal RatioPixels() const;
     void PrepareCalques();
@@ -246,6 +261,9 @@ class WinMain : public QMainWindow, private VueModeJeu {
     int16_t ClicL = -20, ClicC = -20;
     bool PressionValide = false;
     bool RechCochee = false;
+    bool FermetureEnAttente = false;
+    // The text last written to the automatic save (UI thread).
+    std::string DerniereSauveAuto;
     double MicSecTpsRech = 0;
     // The live modifier keys (Qt::KeyboardModifiers), kept by the UI thread for the workers.
     std::atomic<int> ThrModifs{0};

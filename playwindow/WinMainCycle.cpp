@@ -178,10 +178,21 @@ bool WinMain::Event_CancelClosing(bool appQuitting) {
         TimerQuit.start();
         return true;
     }
-    if (Occupee()) {
-        Fncts::BeepNbT(1);
+    if (RechercheActive() || FilAff.Actif() || P.ThrAffParam.load() >= 0) {
+        // The player wants to leave: what runs is stopped as Escape or a key would stop it, and
+        // the sequence comes back here once the worker's end has been tidied up (a stopped full
+        // search is then suspended, and goes into the automatic save).
+        if (P.RechEnCours.load()) ArretRechercheEchap();
+        JointRechercheFinie();
+        L_ThreadAffCarre(-2, false);
+        FermetureEnAttente = true;
         return true;
     }
+    if (Occupee()) {
+        if (!Fncts::DrapFinSession) Fncts::BeepNbT(1);
+        return true;
+    }
+    TimerSauveAuto.stop();
     const QString sauveAuto = CheminSauveAuto();
     if (R.SauvPart && !sauveAuto.isEmpty() && QFileInfo(Fncts::DossierPref).isDir()) {
         SauverPartie(sauveAuto);
@@ -193,6 +204,43 @@ bool WinMain::Event_CancelClosing(bool appQuitting) {
     Fncts::DrapMenu = false;
     EnableMenuBoutons();
     TimerQuit.start();
+    return true;
+}
+
+void WinMain::ReprendFermeture() {
+    if (!FermetureEnAttente) return;
+    FermetureEnAttente = false;
+    TimerQuit.start();
+}
+
+// --- Save as you play --------------------------------------------------------------------
+
+void WinMain::ArmeSauveAuto() {
+    if (Hote != nullptr) TimerSauveAuto.start();
+}
+
+void WinMain::TimerSauveAuto_Action() {
+    // Not before start-up has read the last game, nor once closing has written it.
+    if (!Fncts::AinitProg) return;
+    // The board is the workers' while they run, and a dialog may be in the middle of a command:
+    // the next quiet moment will do.
+    if (Occupee() || Fncts::DrapDiagBox) {
+        TimerSauveAuto.start();
+        return;
+    }
+    EcritSauveAuto();
+}
+
+bool WinMain::EcritSauveAuto() {
+    const QString chemin = CheminSauveAuto();
+    if (!R.SauvPart || chemin.isEmpty() || !QFileInfo(Fncts::DossierPref).isDir()) return false;
+    const int16_t mode = Menus != nullptr ? Menus->ModeCoche() : P.ModeJeu();
+    const std::string texte = FichierPartie::Ecrit(P, mode);
+    if (texte == DerniereSauveAuto) return true;
+    // Silent: it is tried again after the next change, and closing reports a failure. It is no
+    // save by the player, so the unsaved-game question still stands.
+    if (!Fncts::EcritFichierSur(chemin, QByteArray::fromStdString(texte))) return false;
+    DerniereSauveAuto = texte;
     return true;
 }
 

@@ -219,6 +219,8 @@ void WinMain::TimerFinAffCarre_Action() {
     ProgWheelThr->hide();
     Fncts::DrapMenu = true;
     EnableMenuBoutons();
+    ArmeSauveAuto();
+    ReprendFermeture();
 }
 
 // --- Search ------------------------------------------------------------------------------
@@ -338,13 +340,15 @@ void WinMain::TimerFinAutoCherch_Action() {
     StTextNotes->setText(Localisation::StTextNotes_a());
     StTextNotes->setToolTip(Localisation::StTextNotes_a_HT());
     TimerModifs.stop();
+    RechCochee = false;
+    if (Menus != nullptr) Menus->CocheRecherche(false);
     // A display started meanwhile keeps the menus until its own end.
     if (!FilAff.Actif()) {
         Fncts::DrapMenu = true;
         EnableMenuBoutons();
+        ArmeSauveAuto();
+        ReprendFermeture();
     }
-    RechCochee = false;
-    if (Menus != nullptr) Menus->CocheRecherche(false);
 }
 
 // --- Developer alerts from the workers ----------------------------------------------------

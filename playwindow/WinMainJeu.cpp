@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <chrono>
+#include <QShortcutEvent>
 #include <cmath>
 
 #include "CanevasPlateau.h"
@@ -32,10 +32,12 @@ void WinMain::MajModificateurs(int modifs) {
     ThrModifs.store(modifs, std::memory_order_relaxed);
 }
 
-void WinMain::NeutraliseModificateurs() {
-    const int tenus = ThrModifs.load(std::memory_order_relaxed) |
-                      static_cast<int>(QGuiApplication::queryKeyboardModifiers());
-    ThrModifsNeutres.store(tenus, std::memory_order_relaxed);
+void WinMain::NeutraliseModificateurs(Qt::KeyboardModifiers raccourci) {
+    ThrModifsNeutres.fetch_or(static_cast<int>(raccourci), std::memory_order_relaxed);
+}
+
+void WinMain::ArretRechercheEchap() {
+    Sons::PlayTPendant(Sons::Zoum(), [this] { L_ThreadAutoCherch(false); });
 }
 
 bool WinMain::eventFilter(QObject* objet, QEvent* event) {
@@ -50,6 +52,13 @@ bool WinMain::eventFilter(QObject* objet, QEvent* event) {
     case QEvent::MouseMove:
         MajModificateurs(static_cast<QMouseEvent*>(event)->modifiers());
         break;
+    case QEvent::Shortcut: {
+        // Delivered just before the command it fires: the keys of the shortcut are the
+        // player's way to the command, not a magic key held on purpose.
+        const QKeySequence sequence = static_cast<QShortcutEvent*>(event)->key();
+        if (!sequence.isEmpty()) NeutraliseModificateurs(sequence[0].keyboardModifiers());
+        break;
+    }
     default:
         break;
     }
@@ -81,8 +90,9 @@ void WinMain::TouchMagic_C() {
     libelles[(3 - m) % 3] = Localisation::Btn_TouchMaj();
     libelles[(4 - m) % 3] = Localisation::Btn_TouchCtrl();
     libelles[(5 - m) % 3] = Localisation::Btn_TouchAlt();
+    // Escape and the close box answer the first button: the key stays as it is.
     const int16_t b = MyDialogBox(Localisation::Txt_SelectTouchMagic(), QString(), libelles[0],
-                                  libelles[1], libelles[2], 0, this);
+                                  libelles[1], libelles[2], 0, this, 1);
     if (b >= 1 && b <= 3) R.N_Magic.store(static_cast<int16_t>((m + b - 1) % 3));
 }
 
@@ -223,16 +233,7 @@ bool WinMain::Event_KeyDown(int touche, const QString& texte) {
         if (t != -1) {
             Fncts::AlerteDev(Q(ErreurAuteurs + "ThrAffParam = " + Nb(t) + " and should be -1 !"));
         }
-        if (touche == Qt::Key_Escape) {
-            // The sound of the stop overlaps the wait for the worker; what is left of it is then
-            // waited for, so that the next sound does not cut it.
-            const auto debut = std::chrono::steady_clock::now();
-            const int duree = Sons::LanceT(Sons::Zoum());
-            L_ThreadAutoCherch(false);
-            const auto ecoule = std::chrono::duration_cast<std::chrono::milliseconds>(
-                std::chrono::steady_clock::now() - debut);
-            if (duree > ecoule.count()) Sons::Attend(duree - static_cast<int>(ecoule.count()));
-        }
+        if (touche == Qt::Key_Escape) ArretRechercheEchap();
         return true;
     }
     const bool magic = TouchMagic_P();

@@ -47,12 +47,6 @@ QFont Police(int taillePx, bool gras = false) {
     return police;
 }
 
-void Noir(QWidget* w, QPalette::ColorRole role = QPalette::WindowText) {
-    QPalette palette = w->palette();
-    palette.setColor(role, Qt::black);
-    w->setPalette(palette);
-}
-
 QLabel* Etiquette(QWidget* parent, const char* nom, const QRect& cadre, const QString& texte,
                   const QFont& police, Qt::Alignment alignement) {
     auto* etiquette = new QLabel(texte, parent);
@@ -61,7 +55,6 @@ QLabel* Etiquette(QWidget* parent, const char* nom, const QRect& cadre, const QS
     etiquette->setFont(police);
     etiquette->setAlignment(alignement | Qt::AlignVCenter);
     etiquette->setTextFormat(Qt::PlainText);
-    Noir(etiquette);
     return etiquette;
 }
 
@@ -70,9 +63,8 @@ QLabel* Lien(QWidget* parent, const char* nom, const QRect& cadre, const QString
     QFont police = Police(10);
     police.setUnderline(true);
     QLabel* lien = Etiquette(parent, nom, cadre, texte, police, alignement);
-    QPalette palette = lien->palette();
-    palette.setColor(QPalette::WindowText, QColor(0x0000FF));
-    lien->setPalette(palette);
+    // The palette's link colour: blue on a light palette, readable on a dark one.
+    lien->setForegroundRole(QPalette::Link);
     return lien;
 }
 
@@ -97,10 +89,10 @@ WinInfos::WinInfos(Reglages& reglages, QWidget* parent) : QDialog(parent), R(reg
     setWindowTitle(Localisation::Menu_AppleApropos());
     setModal(true);
     setFixedSize(Largeur, Hauteur);
-    // White with black texts whatever the system's colours (see ModeSombre for the badge).
-    QPalette fond = style()->standardPalette();
-    fond.setColor(QPalette::Window, Qt::white);
-    setPalette(fond);
+    // The colours of the palette's text areas: white with black texts on a light palette, as the
+    // window was drawn, and every text readable on a dark one, following the palette as it
+    // changes.
+    setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
 
     CanvIcon = new CanevasSimple(this, QRect(151, 14, 128, 128), [this](QPainter& p) {
@@ -120,12 +112,12 @@ WinInfos::WinInfos(Reglages& reglages, QWidget* parent) : QDialog(parent), R(reg
     TexteInfo->setAcceptRichText(false);
     TexteInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     TexteInfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    TexteInfo->setFocusPolicy(Qt::NoFocus);
+    // Read from the keyboard too: Tab reaches it, the arrows and page keys scroll it and Shift with
+    // them selects; no focus ring is drawn around it.
+    TexteInfo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    TexteInfo->setFocusPolicy(Qt::StrongFocus);
+    TexteInfo->setAttribute(Qt::WA_MacShowFocusRect, false);
     TexteInfo->setFont(Police(TailleTextePx));
-    QPalette zone = TexteInfo->palette();
-    zone.setColor(QPalette::Base, Qt::white);
-    zone.setColor(QPalette::Text, Qt::black);
-    TexteInfo->setPalette(zone);
     TexteInfo->setPlainText(Localisation::Infos_Texte() + QStringLiteral("\n \n") + TexteLicence());
 
     Web2 = Lien(this, "Web2", QRect(20, 375, 190, 12), Identite::SiteWeb(), Qt::AlignLeft);
@@ -148,6 +140,8 @@ WinInfos::WinInfos(Reglages& reglages, QWidget* parent) : QDialog(parent), R(reg
     BoutonOk->setObjectName(QStringLiteral("BoutonOk"));
     BoutonOk->setGeometry(336, 440, 74, 20);
     BoutonOk->setDefault(true);
+    // Return and Space close the window at once, as before the text could take the focus.
+    BoutonOk->setFocus();
 
     // The busy overlay's label: hidden, and in this program never shown.
     LabBlockUI = Fncts::CreeLabBlockUI(*this);
@@ -285,7 +279,7 @@ bool WinInfos::eventFilter(QObject* objet, QEvent* event) {
 }
 
 void WinInfos::reject() {
-    if (DrapMovableModal) {
+    if (DrapMovableModal && !Fncts::DrapFinSession) {
         Fncts::BeepNbT(1);
         return;
     }
@@ -293,7 +287,8 @@ void WinInfos::reject() {
 }
 
 void WinInfos::closeEvent(QCloseEvent* event) {
-    if (DrapMovableModal) {
+    // While the session ends nobody can press its buttons.
+    if (DrapMovableModal && !Fncts::DrapFinSession) {
         Fncts::BeepNbT(1);
         event->ignore();
         return;

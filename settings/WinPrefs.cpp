@@ -12,7 +12,6 @@
 #include <QRegularExpressionValidator>
 #include <QSlider>
 #include <QStyle>
-#include <chrono>
 
 #include "CanevasSimple.h"
 #include "FenetresFncts.h"
@@ -60,9 +59,6 @@ QLabel* Etiquette(QWidget* parent, const char* nom, const QRect& cadre, const QS
     auto* etiquette = new QLabel(texte, parent);
     etiquette->setObjectName(QString::fromLatin1(nom));
     etiquette->setGeometry(cadre);
-    QPalette palette = etiquette->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    etiquette->setPalette(palette);
     return etiquette;
 }
 
@@ -85,10 +81,6 @@ Bouton* Case(QWidget* parent, const char* nom, const QRect& cadre, const QString
     bouton->setObjectName(QString::fromLatin1(nom));
     bouton->setGeometry(cadre);
     bouton->setChecked(coche);
-    QPalette palette = bouton->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    palette.setColor(QPalette::ButtonText, Qt::black);
-    bouton->setPalette(palette);
     return bouton;
 }
 
@@ -105,11 +97,7 @@ WinPrefs::WinPrefs(Reglages& reglages, HotePrefs& hote, QWidget* parent)
                    Qt::WindowCloseButtonHint);
     setWindowTitle(Localisation::WinPref_Title());
     setFixedSize(Largeur, Hauteur);
-    // The window is white with black texts whatever the system's colours: the light palette of
-    // the style keeps its controls readable on it in dark mode too.
-    QPalette fond = style()->standardPalette();
-    fond.setColor(QPalette::Window, Qt::white);
-    setPalette(fond);
+    ChoisitFond();
     setAutoFillBackground(true);
     QFont police = QApplication::font();
     police.setPixelSize(PoliceFenetrePx);
@@ -154,12 +142,6 @@ WinPrefs::WinPrefs(Reglages& reglages, HotePrefs& hote, QWidget* parent)
     EditFieldTpsCalcul->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[0-9]{0,4}")), EditFieldTpsCalcul));
     EditFieldTpsCalcul->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QPalette champ = EditFieldTpsCalcul->palette();
-    champ.setColor(QPalette::Base, Qt::white);
-    // Disabled (help levels 0 to 2), the field keeps the style's grey text.
-    for (const auto groupe : {QPalette::Active, QPalette::Inactive})
-        champ.setColor(groupe, QPalette::Text, Qt::black);
-    EditFieldTpsCalcul->setPalette(champ);
     EditFieldTpsCalcul->installEventFilter(this);
 
     CheckBoxAffNbDir = Case<QCheckBox>(this, "CheckBoxAffNbDir", QRect(86, 163, 130, 20),
@@ -357,14 +339,7 @@ void WinPrefs::CheckBoxAutoUpdt_Action(bool valeur) {
 bool WinPrefs::EchapRecherche(int touche) {
     if (touche != Qt::Key_Escape) return false;
     if (!Hote.RechEnCours()) return true;
-    // The sound of the stop overlaps the wait for the worker; what is left of it is then waited
-    // for, so that the next sound does not cut it.
-    const auto debut = std::chrono::steady_clock::now();
-    const int duree = Sons::LanceT(Sons::Zoum());
-    Hote.ArreteRecherche();
-    const auto ecoule = std::chrono::duration_cast<std::chrono::milliseconds>(
-        std::chrono::steady_clock::now() - debut);
-    if (duree > ecoule.count()) Sons::Attend(duree - static_cast<int>(ecoule.count()));
+    Sons::PlayTPendant(Sons::Zoum(), [this] { Hote.ArreteRecherche(); });
     return true;
 }
 
@@ -404,7 +379,18 @@ void WinPrefs::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+void WinPrefs::ChoisitFond() {
+    // White with black texts on a light palette, as the window was drawn. On a dark one the
+    // window's own colours, so that the boxes and the field, filled with the text areas' colour,
+    // stand out from it.
+    const bool sombre = palette().color(QPalette::Window).lightness() < 128;
+    const QPalette::ColorRole fond = sombre ? QPalette::Window : QPalette::Base;
+    // A change of role is itself a palette change.
+    if (backgroundRole() != fond) setBackgroundRole(fond);
+}
+
 void WinPrefs::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange) ChoisitFond();
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         Fncts::CmLabBlockUI(2, this, nullptr, nullptr);
     QWidget::changeEvent(event);

@@ -56,6 +56,8 @@ class WinPrefs : public QWidget, public ControlesPrefs {
 
   private:
     void Event_Opening();
+    // The background role that keeps every text and control readable on the palette.
+    void ChoisitFond();
     // Escape while a search runs: the search stops under its Zoum sound. True when the key was
     // Escape.
     bool EchapRecherche(int touche);

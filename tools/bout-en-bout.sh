@@ -2,8 +2,9 @@
 # The real game under X (Xvfb) as a player uses it: a first start with an empty home, numbers
 # clicked onto the board, the window closed with its close button (two passes), the automatic
 # save and the preferences file checked on disk; then a second start that must bring the game
-# back; and a third one that asks for updates from the Aide menu against a version server on the
-# loopback interface and must show its answer. Usage: tools/bout-en-bout.sh path/to/tessorine   (DISPLAY set, e.g. under xvfb-run -a)
+# back; a third one that asks for updates from the Aide menu against a version server on the
+# loopback interface and must show its answer; and a fourth one, saved as it is played and ended
+# by SIGTERM. Usage: tools/bout-en-bout.sh path/to/tessorine   (DISPLAY set, e.g. under xvfb-run -a)
 set -euo pipefail
 jeu=$(realpath "$1")
 outils=$(dirname "$(realpath "$0")")
@@ -130,4 +131,32 @@ xdotool key Escape
 sleep 0.5
 python3 "$outils/ferme-fenetre.py" "$fen"
 attend_fin "$pid" 10 || { kill "$pid"; echec "le jeu ne se ferme pas (3)"; }
-echo "Bout-en-bout: 3 passed, 0 failed"
+kill "$serveur" 2>/dev/null || true
+
+# Fourth start: a new game, four numbers, and the game is on disk while the program still runs;
+# then SIGTERM, as a logout sends it, ends the program through its closing sequence.
+"$jeu" >"$maison/sortie4.txt" 2>&1 &
+pid=$!
+ferme_apropos
+fen=$(attend_fenetre "Jeu Cavalier 6x6 cases" 10) || echec "la fenêtre de jeu ne s'ouvre pas (4)"
+xdotool windowfocus --sync "$fen" 2>/dev/null || true
+xdotool key ctrl+n
+sleep 0.5
+clique_case "$fen" 5 5
+clique_case "$fen" 3 4
+clique_case "$fen" 1 5
+clique_case "$fen" 0 3
+attendue=$'0\t0\t0\t0\t0\t1\t0\t0\t0\t0\t@'
+for ((i = 0; i < 150; i++)); do
+    [ "$(sed -n 7p "$sauve" | tr -d '\r')" = "$attendue" ] && break
+    sleep 0.1
+done
+[ "$(sed -n 7p "$sauve" | tr -d '\r')" = "$attendue" ] || echec "la partie n'est pas sur le disque en jouant"
+kill -0 "$pid" 2>/dev/null || echec "le jeu s'est arrêté avant le signal"
+rm -f "$prefs"
+kill -TERM "$pid"
+attend_fin "$pid" 10 || { kill -KILL "$pid"; echec "le jeu ne se ferme pas sur SIGTERM"; }
+wait "$pid" || echec "code de sortie $? après SIGTERM"
+[ -f "$prefs" ] || echec "pas de préférences écrites à la fermeture sur SIGTERM"
+[ "$(sed -n 7p "$sauve" | tr -d '\r')" = "$attendue" ] || echec "partie perdue après SIGTERM"
+echo "Bout-en-bout: 4 passed, 0 failed"

@@ -30,6 +30,7 @@ namespace Fncts {
 bool DrapMenu = false;
 bool DrapDiagBox = false;
 bool AinitProg = false;
+bool DrapFinSession = false;
 QString DossierPref;
 bool AlertVerAjour = false;
 QString TexteVerMaJ;

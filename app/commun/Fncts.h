@@ -11,6 +11,8 @@ namespace Fncts {
 extern bool DrapMenu;    // no operation holds the program (UI thread only)
 extern bool DrapDiagBox; // a message or file dialog is open (UI thread only)
 extern bool AinitProg;   // start-up has finished and closing has not begun
+// The session ends (a signal, a logout): nobody is there to answer a question (UI thread only).
+extern bool DrapFinSession;
 // The preferences folder (absolute path); empty when none could be had.
 extern QString DossierPref;
 // Update check: false while a daily automatic check waits for its answer (only a newer version

@@ -3,12 +3,17 @@
 #include "Son.h"
 
 #include <QAudioDevice>
+#include <QEventLoop>
 #include <QMediaDevices>
+#include <QSocketNotifier>
 #include <QSoundEffect>
 #include <QUrl>
+#include <fcntl.h>
 #include <memory>
+#include <pthread.h>
+#include <unistd.h>
 
-// One QSoundEffect per copy of a sound, made on first use.
+// One QSoundEffect per copy of a sound, made on first use. Sound thread only.
 struct EffetsAudio {
     std::map<std::pair<QString, int>, std::unique_ptr<QSoundEffect>> copies;
 };
@@ -20,21 +25,64 @@ namespace {
 constexpr qint64 MargeCopieMs = 30;
 } // namespace
 
-LecteurQt::LecteurQt() : moteur(new QObject), effets(new EffetsAudio) {
-    fil.setObjectName(QStringLiteral("Sons"));
-    moteur->moveToThread(&fil);
-    fil.start();
+LecteurQt::LecteurQt() {
+    int tube[2];
+    // Without a pipe there is no sound thread: every sound is then silently dropped.
+    if (::pipe2(tube, O_NONBLOCK | O_CLOEXEC) == 0) {
+        lecture = tube[0];
+        ecriture = tube[1];
+        fil = std::thread([this] { Boucle(); });
+    }
     horloge.start();
 }
 
 LecteurQt::~LecteurQt() {
-    // The effects belong to the sound thread and go away there, before it stops.
-    EffetsAudio* e = effets;
-    QMetaObject::invokeMethod(
-        moteur, [e] { delete e; }, Qt::BlockingQueuedConnection);
-    fil.quit();
-    fil.wait();
-    delete moteur;
+    if (fil.joinable()) {
+        // The effects belong to the sound thread and go away there, before its loop ends.
+        Envoie(Travail());
+        fil.join();
+    }
+    if (lecture >= 0) ::close(lecture);
+    if (ecriture >= 0) ::close(ecriture);
+}
+
+void LecteurQt::Envoie(Travail travail) {
+    std::lock_guard garde(verrou);
+    const bool reveiller = travaux.empty();
+    travaux.push_back(std::move(travail));
+    if (reveiller) {
+        // A full pipe already holds a wake-up; nothing is lost when this write is refused.
+        const char octet = 1;
+        [[maybe_unused]] const ssize_t n = ::write(ecriture, &octet, 1);
+    }
+}
+
+void LecteurQt::Boucle() {
+    pthread_setname_np(pthread_self(), "Sons");
+    QEventLoop boucle;
+    EffetsAudio effets;
+    QSocketNotifier reveil(lecture, QSocketNotifier::Read);
+    QObject::connect(&reveil, &QSocketNotifier::activated, &boucle, [&] {
+        char tampon[64];
+        while (::read(lecture, tampon, sizeof tampon) > 0) {
+        }
+        for (;;) {
+            Travail t;
+            {
+                std::lock_guard garde(verrou);
+                if (travaux.empty()) return;
+                t = std::move(travaux.front());
+                travaux.pop_front();
+            }
+            if (!t) {
+                effets.copies.clear();
+                boucle.quit();
+                return;
+            }
+            t(effets);
+        }
+    });
+    boucle.exec();
 }
 
 bool LecteurQt::SortieDisponible() {
@@ -46,7 +94,7 @@ bool LecteurQt::SortieDisponible() {
 int LecteurQt::Joue(const QString&, const QString& chemin, double volume) {
     auto duree = durees.find(chemin);
     if (duree == durees.end()) duree = durees.emplace(chemin, Son::DureeFichierMs(chemin)).first;
-    if (duree->second < 0) return -1;
+    if (duree->second < 0 || !fil.joinable()) return -1;
 
     // The first free copy, or a new one: two starts of a sound overlap instead of cutting.
     const qint64 maintenant = horloge.elapsed();
@@ -60,19 +108,15 @@ int LecteurQt::Joue(const QString&, const QString& chemin, double volume) {
     }
     fins[size_t(copie)] = maintenant + duree->second + MargeCopieMs;
 
-    EffetsAudio* e = effets;
-    QMetaObject::invokeMethod(
-        moteur,
-        [e, chemin, copie, volume] {
-            std::unique_ptr<QSoundEffect>& effet = e->copies[{chemin, copie}];
-            if (!effet) {
-                effet = std::make_unique<QSoundEffect>();
-                effet->setSource(QUrl::fromLocalFile(chemin));
-            }
-            effet->setVolume(float(volume));
-            effet->stop();
-            effet->play(); // plays once loaded when the file is still being read
-        },
-        Qt::QueuedConnection);
+    Envoie([chemin, copie, volume](EffetsAudio& e) {
+        std::unique_ptr<QSoundEffect>& effet = e.copies[{chemin, copie}];
+        if (!effet) {
+            effet = std::make_unique<QSoundEffect>();
+            effet->setSource(QUrl::fromLocalFile(chemin));
+        }
+        effet->setVolume(float(volume));
+        effet->stop();
+        effet->play(); // plays once loaded when the file is still being read
+    });
     return duree->second;
 }

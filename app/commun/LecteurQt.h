@@ -3,18 +3,24 @@
 #include "Sons.h"
 
 #include <QElapsedTimer>
-#include <QThread>
 #include <atomic>
+#include <deque>
+#include <functional>
 #include <map>
+#include <mutex>
+#include <thread>
 #include <vector>
 
-class QObject;
 struct EffetsAudio;
 
 // The real player. Its QSoundEffect objects live on a thread of their own: a sound is fed by its
 // thread's event loop, and the UI thread does not run its loop while PlayT waits for a sound.
 // Whether a copy is still playing is judged from the file's own length, never from
 // QSoundEffect::isPlaying, which stays true for ever when no audio server answers.
+//
+// The UI thread hands its requests over through a queue under our own mutex and a pipe that wakes
+// the sound thread's loop, and joins that thread at the end: ThreadSanitizer follows all of it
+// (Qt's queued calls and QThread::wait are invisible to it).
 class LecteurQt : public LecteurSons {
   public:
     static constexpr int NbCopiesMax = 8; // overlapping copies of one sound
@@ -31,9 +37,16 @@ class LecteurQt : public LecteurSons {
     static int EtatSortie() { return Sortie.load(); }
 
   private:
-    QThread fil;
-    QObject* moteur;       // lives on fil; the sound effects are made there
-    EffetsAudio* effets;   // touched on fil only
+    using Travail = std::function<void(EffetsAudio&)>;
+    // UI thread: queues travail for the sound thread (an empty one ends it).
+    void Envoie(Travail travail);
+    void Boucle(); // the sound thread
+
+    int lecture = -1, ecriture = -1;
+    std::mutex verrou; // guards travaux
+    std::deque<Travail> travaux;
+    std::thread fil;
+
     QElapsedTimer horloge; // UI thread from here down
     std::map<QString, std::vector<qint64>> finsCopies;
     std::map<QString, int> durees;

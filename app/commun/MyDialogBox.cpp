@@ -63,7 +63,9 @@ void BorneExplication(QMessageBox& boite, QLabel& etiquette, QWidget* parent) {
 
 int16_t MontreBoite(const QString& message, const QString& explication, const QString& action,
                     const QString& annuler, const QString& alternatif, int16_t icone,
-                    QWidget* parent) {
+                    QWidget* parent, int16_t echap) {
+    // A box nobody can answer would hold the closing sequence until the system kills us.
+    if (Fncts::DrapFinSession) return 0;
     QMessageBox boite(parent);
     boite.setIcon(IconeDe(icone));
     boite.setWindowTitle(QString());
@@ -79,7 +81,8 @@ int16_t MontreBoite(const QString& message, const QString& explication, const QS
     if (!alternatif.isEmpty())
         btnAlternatif = boite.addButton(alternatif, QMessageBox::DestructiveRole);
     boite.setDefaultButton(qobject_cast<QPushButton*>(btnAction));
-    if (btnAnnuler != nullptr) boite.setEscapeButton(btnAnnuler);
+    QAbstractButton* btnEchap = echap == 1 ? btnAction : echap == 3 ? btnAlternatif : btnAnnuler;
+    if (btnEchap != nullptr) boite.setEscapeButton(btnEchap);
 
     // Texts that came from outside (a server's release notes, a file name) are shown as
     // written: a label left to guess would render anything that looks like HTML, links
@@ -112,7 +115,7 @@ void DefinitRepondeur(RepondeurDialogue* r) {
 
 int16_t MyDialogBox(const QString& message, const QString& explication, const QString& action,
                     const QString& annuler, const QString& alternatif, int16_t icone,
-                    QWidget* parent) {
+                    QWidget* parent, int16_t echap) {
     // While the box is open no menu command may run, the search command included. A box may
     // open over another box or a file dialog (a document handed over meanwhile): the flag goes
     // back to what this box found, so the outer one still counts as open.
@@ -134,7 +137,7 @@ int16_t MyDialogBox(const QString& message, const QString& explication, const QS
     const int16_t resultat =
         Repondeur != nullptr
             ? Repondeur->Repond(message, explication, action, annuler, alternatif, icone)
-            : MontreBoite(message, explication, action, annuler, alternatif, icone, parent);
+            : MontreBoite(message, explication, action, annuler, alternatif, icone, parent, echap);
 
     Fncts::DrapMenu = drapMenuAvant;
     QApplication::restoreOverrideCursor();

@@ -117,6 +117,15 @@ int Sons::LanceT(Son* son) {
     return duree + MargeAttenteMs;
 }
 
+void Sons::PlayTPendant(Son* son, const std::function<void()>& travail) {
+    const auto debut = std::chrono::steady_clock::now();
+    const int duree = LanceT(son);
+    travail();
+    const auto ecoule = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - debut);
+    if (duree > ecoule.count()) Attend(duree - static_cast<int>(ecoule.count()));
+}
+
 void Sons::Attend(int ms, const std::function<bool()>& arret) {
     using Horloge = std::chrono::steady_clock;
     const auto fin = Horloge::now() + std::chrono::milliseconds(ms);

@@ -34,6 +34,9 @@ class Sons {
     // Starts the sound as PlayT does, without waiting, and returns how long its end is away in
     // ms (0 when nothing plays), for a caller that has work to do before it waits (Attend).
     static int LanceT(Son* son);
+    // Starts the sound, runs travail meanwhile, then waits for what is left of the sound: a stop
+    // whose sound overlaps the wait for a worker, and is not cut by the next sound.
+    static void PlayTPendant(Son* son, const std::function<void()>& travail);
     // Waits ms milliseconds, or less when arret() says to stop.
     static void Attend(int ms, const std::function<bool()>& arret = {});
     static void DefinitVolume(int volSons);           // the VolSons setting (0..100)

@@ -85,9 +85,13 @@ class TestApp : public QObject {
     void sauveAutoRestauree();
     void fermetureEnDeuxPasses();
     void fermetureRefuseeOccupe();
+    void fermeturePendantUneRecherche_data();
+    void fermeturePendantUneRecherche();
+    void sauveAutoEnJouant();
     void ecranTropPetit_data();
     void ecranTropPetit();
-    void rechercheParRaccourciPasMagique();
+    void rechercheMagique_data();
+    void rechercheMagique();
     void fenetreAide();
     void refaireCeQuiAEteRepris();
     void coupSuivantMarqueUneCase();
@@ -396,14 +400,95 @@ void TestApp::fermetureRefuseeOccupe() {
     QVERIFY(A->Fenetre().Event_CancelClosing(false));
     QCOMPARE(Bips, 1);
     QVERIFY(Attend());
+    QVERIFY(!A->DrapOkQuit());
+}
+
+void TestApp::fermeturePendantUneRecherche_data() {
+    QTest::addColumn<bool>("parExit");
+    QTest::newRow("case de fermeture") << false;
+    QTest::newRow("Exit") << true;
+}
+
+// Leaving during a full search: the search stops as with Escape, the game closes through its
+// sequence, and the suspended search comes back with the next start, ready to go on.
+void TestApp::fermeturePendantUneRecherche() {
+    QFETCH(bool, parExit);
+    Demarre();
     A->Menus().Choisit(Item("OptionsAuto"));
     QVERIFY(A->Fenetre().RechercheActive());
-    Bips = 0;
-    QVERIFY(A->Fenetre().Event_CancelClosing(false));
-    QCOMPARE(Bips, 1);
-    QVERIFY(!A->DrapOkQuit());
+    QTRY_VERIFY(!A->Fenetre().StaticTextNbSol->text().isEmpty());
+    Lecteur.Vide();
+    if (parExit)
+        Item("FichierQuitter")->trigger();
+    else
+        QVERIFY(!A->Fenetre().close());
+    QVERIFY(QTest::qWaitFor([this] { return A->DrapOkQuit(); }, 10000));
+    // Kept from ending the test program; the second pass is the one of fermetureEnDeuxPasses.
+    A->Fenetre().TimerQuit.stop();
+    QVERIFY(!A->Fenetre().RechercheActive());
+    QCOMPARE(Lecteur.Lus(), QStringList{QStringLiteral("Zoum")});
+    QCOMPARE(Bips, 0);
+    PartieLue sauvee;
+    QCOMPARE(
+        FichierPartie::Lit(
+            Lit(DossierPref() + QStringLiteral("/Tessorine SauveAuto.tessorine")).toStdString(),
+            sauvee),
+        std::string());
+    QVERIFY(sauvee.CaseDepart < Plateau::PasDeRecherche);
+    QVERIFY(sauvee.NbSol > 0);
+
+    // The next start: the search is still suspended where it stopped, and goes on.
+    A.reset();
+    Fncts::DrapMenu = Fncts::AinitProg = false;
+    A = std::make_unique<App>();
+    A->DoublureApropos = [](bool) {};
+    Demarre();
+    QCOMPARE(A->Fenetre().Jeu().CaseDepart, sauvee.CaseDepart);
+    QCOMPARE(A->Fenetre().Jeu().NbSol, sauvee.NbSol);
+    QVERIFY(A->ModifPartie());
+    A->Menus().Choisit(Item("OptionsAuto"));
+    QTest::qWait(300);
     A->Menus().Choisit(Item("OptionsAuto"));
     QVERIFY(Attend());
+    QVERIFY(A->Fenetre().Jeu().NbSol > sauvee.NbSol);
+}
+
+// The automatic save follows the game while it is played, after each change once nothing runs,
+// and leaves the unsaved-game question standing.
+void TestApp::sauveAutoEnJouant() {
+    Demarre();
+    A->R.DiagAlert = false;
+    WinMain& w = A->Fenetre();
+    w.TimerSauveAuto.setInterval(20);
+    const QString sauve = DossierPref() + QStringLiteral("/Tessorine SauveAuto.tessorine");
+    QFile::remove(sauve);
+    w.CanvasBid_MouseDown(10, 10, false);
+    w.CanvasBid_MouseUp(10, 10);
+    QTRY_VERIFY(Lit(sauve).startsWith("3\r\n1\t0\t"));
+    QVERIFY(A->ModifPartie());
+
+    // Never while the search runs; once it is stopped, its suspended state.
+    A->Menus().Choisit(Item("FichierNouvellePartie"));
+    QVERIFY(Attend());
+    A->Menus().Choisit(Item("OptionsAuto"));
+    QVERIFY(w.RechercheActive());
+    QFile::remove(sauve);
+    QTest::qWait(200);
+    QVERIFY(!QFile::exists(sauve));
+    A->Menus().Choisit(Item("OptionsAuto"));
+    QVERIFY(Attend());
+    PartieLue lue;
+    QTRY_COMPARE(FichierPartie::Lit(Lit(sauve).toStdString(), lue), std::string());
+    QVERIFY(lue.CaseDepart < Plateau::PasDeRecherche);
+
+    // With SauvPart off nothing is written.
+    A->R.SauvPart = false;
+    QFile::remove(sauve);
+    w.CanvasBid_MouseDown(10, 10, false);
+    w.CanvasBid_MouseUp(10, 10);
+    QVERIFY(Attend());
+    QTest::qWait(200);
+    QVERIFY(!QFile::exists(sauve));
 }
 
 void TestApp::ecranTropPetit_data() {
@@ -433,29 +518,62 @@ void TestApp::ecranTropPetit() {
     QVERIFY(!QFile::exists(DossierPref() + QStringLiteral("/Tessorine Prefs.txt")));
 }
 
-void TestApp::rechercheParRaccourciPasMagique() {
+void TestApp::rechercheMagique_data() {
+    QTest::addColumn<bool>("raccourci");
+    QTest::addColumn<int>("touche");
+    QTest::addColumn<bool>("magique");
+    // touche: the magic key, held while "Recherche…" is chosen (0 Shift, 1 Control, 2 Alt).
+    const char* noms[3] = {"Maj", "Ctrl", "Alt"};
+    for (const bool raccourci : {false, true}) {
+        for (int touche = 0; touche < 3; ++touche) {
+            // Only the Control of Ctrl+F is the shortcut's own: it is no magic key then.
+            const bool magique = !(raccourci && touche == 1);
+            QTest::addRow("%s, %s", raccourci ? "Ctrl+F" : "souris", noms[touche])
+                << raccourci << touche << magique;
+        }
+    }
+}
+
+void TestApp::rechercheMagique() {
+    QFETCH(bool, raccourci);
+    QFETCH(int, touche);
+    QFETCH(bool, magique);
     Demarre();
     WinMain& w = A->Fenetre();
-    // The Control key itself, pressed or released (the event's modifiers tell the state after
-    // it, as the windowing system gives them).
-    const auto touche = [&w](QEvent::Type type) {
-        QKeyEvent e(type, Qt::Key_Control,
-                    type == QEvent::KeyPress ? Qt::NoModifier : Qt::ControlModifier);
-        QApplication::sendEvent(&w, &e);
+    A->R.N_Magic = int16_t(touche);
+    const Qt::KeyboardModifier modif[3] = {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier};
+    const Qt::Key cle[3] = {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt};
+    // The modifier keys pressed and released as the windowing system reports them: a key's event
+    // carries the state before it, the next event the state after (which the search also reads
+    // from the system).
+    QWindow* fenetre = w.windowHandle();
+    Qt::KeyboardModifiers tenus;
+    const auto presse = [&](Qt::Key k, Qt::KeyboardModifier m, bool bas) {
+        QTest::simulateEvent(fenetre, bas, k, tenus, QString(), false);
+        tenus.setFlag(m, bas);
+        QTest::simulateEvent(fenetre, false, Qt::Key_F35, tenus, QString(), false);
     };
-    touche(QEvent::KeyPress);
-    QVERIFY(w.TouchMagic_P());
-    // Ctrl+F: the Control key of the shortcut is not the magic key...
-    A->Menus().Choisit(Item("OptionsAuto"));
-    QVERIFY(!w.TouchMagic_P());
-    A->Menus().Choisit(Item("OptionsAuto"));
+    presse(cle[touche], modif[touche], true);
+    QAction* recherche = Item("OptionsAuto");
+    if (raccourci) {
+        if (touche != 1) presse(Qt::Key_Control, Qt::ControlModifier, true);
+        // What the shortcut map delivers to the item for Ctrl+F.
+        QShortcutEvent e(recherche->shortcut(), 0);
+        QApplication::sendEvent(recherche, &e);
+    } else {
+        recherche->trigger();
+    }
+    QVERIFY(w.RechercheActive());
+    QCOMPARE(w.TouchMagic_P(), magique);
+    A->Menus().Choisit(recherche);
     QVERIFY(Attend());
-    // ...until it has been released and pressed again.
-    touche(QEvent::KeyRelease);
+    // Released and pressed anew, the shortcut's Control is a magic key like any other.
+    if (touche != 1) presse(cle[touche], modif[touche], false);
+    if (raccourci || touche == 1) presse(Qt::Key_Control, Qt::ControlModifier, false);
+    presse(Qt::Key_Control, Qt::ControlModifier, true);
+    QCOMPARE(w.TouchMagic_P(), touche == 1);
+    presse(Qt::Key_Control, Qt::ControlModifier, false);
     QVERIFY(!w.TouchMagic_P());
-    touche(QEvent::KeyPress);
-    QVERIFY(w.TouchMagic_P());
-    touche(QEvent::KeyRelease);
 }
 
 void TestApp::fenetreAide() {

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QtTest>
@@ -750,6 +751,9 @@ void TestFenetre::choixToucheMagique_data() {
     QTest::newRow("Majuscule, premier") << 0 << 1 << QStringList{maj, ctrl, alt} << 0;
     QTest::newRow("Alt, deuxième") << 2 << 2 << QStringList{alt, maj, ctrl} << 0;
     QTest::newRow("Alt, aucun") << 2 << 0 << QStringList{alt, maj, ctrl} << 2;
+    // The real box: Escape and its close box keep the current key.
+    QTest::newRow("Contrôle, Échap") << 1 << -1 << QStringList{ctrl, alt, maj} << 1;
+    QTest::newRow("Alt, case de fermeture") << 2 << -2 << QStringList{alt, maj, ctrl} << 2;
 }
 
 // The chooser lists the current key first, then the others in the cycle Shift, Control, Alt.
@@ -759,6 +763,27 @@ void TestFenetre::choixToucheMagique() {
     QFETCH(QStringList, boutons);
     QFETCH(int, nouvelle);
     R->N_Magic = static_cast<int16_t>(actuelle);
+    if (bouton < 0) {
+        DefinitRepondeur(nullptr);
+        QStringList vus;
+        QTimer::singleShot(0, [bouton, &vus] {
+            auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (boite == nullptr) return;
+            for (QAbstractButton* b : boite->buttons())
+                vus << b->text();
+            if (bouton == -1)
+                QTest::keyClick(boite, Qt::Key_Escape);
+            else
+                boite->close();
+        });
+        W->OptionsDefMagic();
+        DefinitRepondeur(&Rep);
+        vus.sort();
+        boutons.sort();
+        QCOMPARE(vus, boutons);
+        QCOMPARE(R->N_Magic.load(), int16_t(nouvelle));
+        return;
+    }
     Rep.Reponses = {static_cast<int16_t>(bouton)};
     W->OptionsDefMagic();
     QCOMPARE(Rep.Questions.size(), size_t(1));

@@ -1,10 +1,12 @@
-// Pictures of the preferences window and of both forms of the about window, to look at them as
-// a player would: run under a real X server (xvfb-run) with an output folder as argument.
+// Pictures of the preferences window and of both forms of the about window, then of the play,
+// preferences and about windows under a dark palette, to look at them as a player would: run
+// under a real X server (xvfb-run) with an output folder as argument.
 //     xvfb-run -a build/tests/settings/apercu_fenetres /tmp
 #include <QApplication>
 #include <QDir>
 #include <QScrollBar>
 #include <QTextEdit>
+#include <QThread>
 #include <QTimer>
 #include <cstdio>
 
@@ -12,6 +14,7 @@
 #include "HoteEnregistre.h"
 #include "Reglages.h"
 #include "WinInfos.h"
+#include "WinMain.h"
 #include "WinPrefs.h"
 
 namespace {
@@ -62,14 +65,45 @@ int main(int argc, char** argv) {
         don.FermeFentr();
     }
     {
-        QPalette sombre = QApplication::palette();
-        sombre.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+        // A dark scheme as a desktop theme gives it: every role, not the window alone.
+        QPalette sombre;
+        sombre.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+        sombre.setColor(QPalette::WindowText, QColor(0xE8, 0xE8, 0xE8));
+        sombre.setColor(QPalette::Base, QColor(0x24, 0x24, 0x24));
+        sombre.setColor(QPalette::AlternateBase, QColor(0x35, 0x35, 0x35));
+        sombre.setColor(QPalette::Text, QColor(0xE8, 0xE8, 0xE8));
+        sombre.setColor(QPalette::Button, QColor(0x40, 0x40, 0x40));
+        sombre.setColor(QPalette::ButtonText, QColor(0xE8, 0xE8, 0xE8));
+        sombre.setColor(QPalette::Highlight, QColor(0x2A, 0x82, 0xDA));
+        sombre.setColor(QPalette::HighlightedText, Qt::white);
+        sombre.setColor(QPalette::Link, QColor(0x6C, 0xB4, 0xFF));
+        sombre.setColor(QPalette::ToolTipBase, QColor(0x24, 0x24, 0x24));
+        sombre.setColor(QPalette::ToolTipText, QColor(0xE8, 0xE8, 0xE8));
+        for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            sombre.setColor(QPalette::Disabled, role, QColor(0x80, 0x80, 0x80));
+        QApplication::setStyle(QStringLiteral("Fusion"));
         QApplication::setPalette(sombre);
         WinInfos infos(r);
         ok &= Sauve(infos, dossier, QStringLiteral("apercu_infos_sombre.png"));
         infos.FermeFentr();
         WinPrefs prefsSombre(r, hote);
+        prefsSombre.DefinitControles(r);
         ok &= Sauve(prefsSombre, dossier, QStringLiteral("apercu_prefs_sombre.png"));
+        prefsSombre.hide();
+        WinMain jeu(r);
+        const auto repos = [&jeu] {
+            for (int i = 0; i < 500 && (jeu.AffichageActif() || !Fncts::DrapMenu); ++i) {
+                QApplication::processEvents();
+                QThread::msleep(10);
+            }
+        };
+        jeu.Event_Opening();
+        repos();
+        jeu.CanvasBid_MouseDown(10, 10, false);
+        jeu.CanvasBid_MouseUp(10, 10);
+        repos();
+        ok &= Sauve(jeu, dossier, QStringLiteral("apercu_jeu_sombre.png"));
+        jeu.close();
     }
     return ok ? 0 : 1;
 }

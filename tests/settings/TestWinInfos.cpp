@@ -1,5 +1,6 @@
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QtTest>
@@ -213,7 +214,51 @@ class TestWinInfos : public QObject {
         QApplication::setPalette(nuit);
         QVERIFY(WinInfos::ModeSombre());
         QCOMPARE(logo->grab().toImage().pixel(p), sombre.pixel(p));
-        QCOMPARE(w->palette().color(QPalette::Window), QColor(Qt::white));
+    }
+
+    // White with black texts and blue links on a light palette; a dark one is followed by every
+    // text, the links included.
+    void palettes() {
+        Ouvre(false);
+        const auto couleur = [this](const char* nom, bool fond = false) {
+            auto* c = Ctrl<QWidget>(nom);
+            return c->palette().color(fond ? c->backgroundRole() : c->foregroundRole());
+        };
+        QCOMPARE(w->palette().color(w->backgroundRole()), QColor(Qt::white));
+        QCOMPARE(couleur("StaticTextNomProg"), QColor(Qt::black));
+        QCOMPARE(couleur("Web2"), QColor(0x0000FF));
+        QPalette nuit = QApplication::palette();
+        nuit.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+        nuit.setColor(QPalette::WindowText, QColor(0xE8, 0xE8, 0xE8));
+        nuit.setColor(QPalette::Base, QColor(0x24, 0x24, 0x24));
+        nuit.setColor(QPalette::Text, QColor(0xE0, 0xE0, 0xE0));
+        nuit.setColor(QPalette::Link, QColor(0x6C, 0xB4, 0xFF));
+        w->FermeFentr();
+        QApplication::setPalette(nuit);
+        Ouvre(false);
+        QCOMPARE(w->palette().color(w->backgroundRole()), QColor(0x24, 0x24, 0x24));
+        for (const char* nom : {"StaticTextNomProg", "StaticTextVersion", "TexteInfo"})
+            QCOMPARE(couleur(nom), QColor(0xE0, 0xE0, 0xE0));
+        QCOMPARE(couleur("TexteInfo", true), QColor(0x24, 0x24, 0x24));
+        QCOMPARE(couleur("Email2"), QColor(0x6C, 0xB4, 0xFF));
+    }
+
+    // The text is reached with Tab, scrolled and selected from the keyboard; Return still closes
+    // the window through Ok.
+    void texteAuClavier() {
+        Ouvre(false);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        auto* texte = Ctrl<QTextEdit>("TexteInfo");
+        QCOMPARE(QApplication::focusWidget(), Ctrl<QWidget>("BoutonOk"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), texte);
+        QTest::keyClick(texte, Qt::Key_PageDown);
+        QVERIFY(texte->verticalScrollBar()->value() > 0);
+        QTest::keyClick(texte, Qt::Key_Down, Qt::ShiftModifier);
+        QVERIFY(texte->textCursor().hasSelection());
+        QTest::keyClick(texte, Qt::Key_Return);
+        QVERIFY(!w->isVisible());
     }
 };
 
