@@ -178,7 +178,7 @@ void DessinPlateau::DessChemin(QPainter& g, const GeometriePlateau& geo, const i
         trouve[v] = true;
     }
     QPen trait(QColor(0xFF, 0xA0, 0x30, 215));
-    trait.setWidthF(std::max(1.5, geo.Lh() / 14));
+    trait.setWidthF(std::max(1.5, geo.Lh() / 22));
     trait.setCapStyle(Qt::RoundCap);
     trait.setJoinStyle(Qt::RoundJoin);
     g.save();
@@ -192,7 +192,7 @@ void DessinPlateau::DessChemin(QPainter& g, const GeometriePlateau& geo, const i
 
 void DessinPlateau::DessCurseur(QPainter& g, const GeometriePlateau& geo, int L, int C) {
     const QRectF c = geo.Case(L, C).adjusted(geo.Ligne(), geo.Ligne(), 0, 0);
-    const double e = std::max(2.0, geo.Lh() / 14);
+    const double e = std::max(2.0, geo.Lh() / 22);
     g.save();
     g.setRenderHint(QPainter::Antialiasing, true);
     g.setBrush(Qt::NoBrush);
