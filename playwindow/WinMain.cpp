@@ -217,6 +217,7 @@ void WinMain::ComposeFond() {
 }
 
 void WinMain::PlaceControles(QSize contenu) {
+    if (StTextEtat == nullptr) return;
     // The design's anchors: the canvas keeps all four edges, the counts and the wheel the
     // bottom right, the notes the bottom left.
     const int dw = std::max(0, contenu.width() - LargeurContenu);

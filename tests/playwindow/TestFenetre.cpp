@@ -983,6 +983,12 @@ void TestFenetre::progresDeRecherche() {
         [this] { return W->StTextEtat->text().contains(QStringLiteral("Case de départ 2 / 6")); },
         20000), qPrintable(W->StTextEtat->text()));
     QVERIFY(W->StTextEtat->text().startsWith(QStringLiteral("Recherche 0:")));
+    // A resize under the running search: its next frames come at the new size.
+    W->resize(W->size() + QSize(120, 120));
+    QVERIFY(QTest::qWaitFor([this] {
+        return W->CanvTamp().deviceIndependentSize() == QSizeF(W->CanvasBid->size()) &&
+               W->CanvasBid->width() == 331 + 120;
+    }));
     QTest::keyClick(W.get(), Qt::Key_Escape);
     QVERIFY(Attend());
     QVERIFY(P().CaseDepart < Plateau::PasDeRecherche);
