@@ -102,13 +102,13 @@ void DessinPlateau::ComposeFond(QImage& fond, const GeometriePlateau& geo) const
         g.setCompositionMode(QPainter::CompositionMode_Source);
         g.fillRect(QRectF(QPointF(0, 0), fond.deviceIndependentSize()), Qt::transparent);
         g.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        // Laid side by side at its natural size, never stretched: the texture keeps its grain
+        // on a large board, and the design's board is one whole picture at its top left.
         const QRectF grille = geo.Grille();
-        if (grille.size() == QSizeF(Decor.size())) {
-            g.drawImage(grille.topLeft(), Decor);
-        } else {
-            g.setRenderHint(QPainter::SmoothPixmapTransform, true);
-            g.drawImage(grille, Decor);
-        }
+        g.setClipRect(grille);
+        for (double y = grille.y(); y < grille.bottom(); y += Decor.height())
+            for (double x = grille.x(); x < grille.right(); x += Decor.width())
+                g.drawImage(QPointF(x, y), Decor);
     }
     QPainter g(&fond);
     // Rectangles on whole device pixels: every line has the same width at any density.

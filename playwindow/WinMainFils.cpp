@@ -55,11 +55,10 @@ void WinMain::CanvasBid_Paint(QPainter& g) {
     if (geo.NbCotes == 0 || image == geo) {
         g.drawImage(QPointF(0, 0), EcranTamp);
     } else {
-        // A frame of the size before a resize, until the one asked for arrives.
-        g.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        const QRectF source = image.Grille();
-        g.drawImage(geo.Grille(), EcranTamp,
-                    QRectF(source.topLeft() * image.Dpr, source.size() * image.Dpr));
+        // A frame of the size before a resize, centred where the board now lies, until the one
+        // asked for arrives. Not stretched: a scaled copy would not be sharp anyway.
+        const QPointF decalage = geo.Grille().center() - image.Grille().center();
+        g.drawImage(QPointF(std::round(decalage.x()), std::round(decalage.y())), EcranTamp);
     }
     if (CurVisible && geo.NbCotes > 0) DessinPlateau::DessCurseur(g, geo, CurL, CurC);
     // A search paces its frames on these paints.

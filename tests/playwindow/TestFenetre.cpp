@@ -980,8 +980,12 @@ void TestFenetre::progresDeRecherche() {
     QTest::keyClick(W->CanvasBid, Qt::Key_Down);
     W->OptionsAuto();
     QVERIFY2(QTest::qWaitFor(
-        [this] { return W->StTextEtat->text().contains(QStringLiteral("Case de départ 2 / 6")); },
-        20000), qPrintable(W->StTextEtat->text()));
+                 [this] {
+                     return W->StTextEtat->text().contains(QStringLiteral("Case de départ 1 / 6")) &&
+                            W->StTextEtat->text().contains(QStringLiteral("Solutions : "));
+                 },
+                 20000),
+             qPrintable(W->StTextEtat->text()));
     QVERIFY(W->StTextEtat->text().startsWith(QStringLiteral("Recherche 0:")));
     // A resize under the running search: its next frames come at the new size.
     W->resize(W->size() + QSize(120, 120));
