@@ -103,12 +103,18 @@ void DessinPlateau::ComposeFond(QImage& fond, const GeometriePlateau& geo) const
         g.fillRect(QRectF(QPointF(0, 0), fond.deviceIndependentSize()), Qt::transparent);
         g.setCompositionMode(QPainter::CompositionMode_SourceOver);
         // Laid side by side at its natural size, never stretched: the texture keeps its grain
-        // on a large board, and the design's board is one whole picture at its top left.
+        // on a large board, and the design's board is one whole picture at its top left. Every
+        // other copy is mirrored, so that neighbours meet on the same pixels, with no seam.
         const QRectF grille = geo.Grille();
         g.setClipRect(grille);
-        for (double y = grille.y(); y < grille.bottom(); y += Decor.height())
-            for (double x = grille.x(); x < grille.right(); x += Decor.width())
-                g.drawImage(QPointF(x, y), Decor);
+        const QImage copies[2][2] = {{Decor, Decor.mirrored(true, false)},
+                                     {Decor.mirrored(false, true), Decor.mirrored(true, true)}};
+        int j = 0;
+        for (double y = grille.y(); y < grille.bottom(); y += Decor.height(), ++j) {
+            int i = 0;
+            for (double x = grille.x(); x < grille.right(); x += Decor.width(), ++i)
+                g.drawImage(QPointF(x, y), copies[j % 2][i % 2]);
+        }
     }
     QPainter g(&fond);
     // Rectangles on whole device pixels: every line has the same width at any density.
