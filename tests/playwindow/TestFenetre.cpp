@@ -1011,5 +1011,6 @@ void TestFenetre::progresDeRecherche() {
     QVERIFY(W->StTextEtat->text().endsWith(QStringLiteral(" / 100")));
     QTest::keyClick(W.get(), Qt::Key_Escape);
     QVERIFY(Attend());
-    QCOMPARE(W->StTextEtat->text(), QStringLiteral("16 / 100"));
+    // A stopped position search leaves the board where its walk stood.
+    QCOMPARE(W->StTextEtat->text(), QStringLiteral("%1 / 100").arg(P().Nombre));
 }
