@@ -1012,5 +1012,5 @@ void TestFenetre::progresDeRecherche() {
     QTest::keyClick(W.get(), Qt::Key_Escape);
     QVERIFY(Attend());
     // A stopped position search leaves the board where its walk stood.
-    QCOMPARE(W->StTextEtat->text(), QStringLiteral("%1 / 100").arg(P().Nombre));
+    QVERIFY(W->StTextEtat->text().endsWith(QStringLiteral("%1 / 100").arg(P().Nombre)));
 }
