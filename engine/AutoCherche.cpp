@@ -91,6 +91,7 @@ void AutoCherche::Execute(Plateau& p, Entourage& e) {
                 p.Carre(p.CL, p.CC) = p.Nombre;
                 d = p.Avance(p.CL, p.CC);
                 p.DirNbre(p.Nombre) = d;
+                e.NouveauDepart();
             } else {
                 p.CaseDepart = Plateau::PasDeRecherche;
                 p.RechEnCours.store(false);

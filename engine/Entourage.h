@@ -26,6 +26,8 @@ class Entourage {
     virtual void PublieNbSol(const std::string& texte) { (void)texte; }
     // Search only: play the chime; attendre: return only when it has finished playing.
     virtual void JoueCarillon(bool attendre) { (void)attendre; }
+    // Search only: the full search has moved on to its next starting cell (CaseDepart).
+    virtual void NouveauDepart() {}
     // Search only: the worker has finished; texteDuree is its elapsed time for the tooltip.
     virtual void FinRecherche(const std::string& texteDuree) { (void)texteDuree; }
     // A developer alert raised on a worker (TextDebug + TimerDebug).

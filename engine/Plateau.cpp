@@ -345,6 +345,12 @@ uint32_t Plateau::CouleurSelonCoups() const {
     return Nombre == NbCases ? CoulGagne : CoulBloque;
 }
 
+EtatPartie Plateau::Etat() const {
+    if (Nombre == 0 || NbCases == 0) return EtatPartie::EnCours;
+    if (Nombre == NbCases) return EtatPartie::Gagnee;
+    return DirSuivante(CL, CC, 0) != -1 ? EtatPartie::EnCours : EtatPartie::Bloquee;
+}
+
 int16_t Plateau::PoseDepart(int16_t L, int16_t C) {
     Chemin[0] = 0;
     Nombre = 1;

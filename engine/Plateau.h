@@ -21,6 +21,13 @@ enum class IssueCoup : uint8_t {
     Bloque,   // placed, no move left before the board is full
 };
 
+// Where a game stands, told in words under the board.
+enum class EtatPartie : uint8_t {
+    EnCours, // a move is left (or nothing placed yet)
+    Gagnee,  // the board is full
+    Bloquee, // no move left before the board is full
+};
+
 // The board of one game: the state every part of the program reads and changes, the rule
 // functions that keep the reachability counts up to date, play and take-back, and the
 // depth-first walk. Plain data, owned by one thread at a time (the UI thread, or the worker
@@ -114,6 +121,7 @@ class Plateau {
     // The first move from a fresh start and every take-back leave a move to play.
     // Colour of the current cell after a load or a search ended: from the moves left.
     uint32_t CouleurSelonCoups() const;
+    EtatPartie Etat() const;
 
     // --- The depth-first walk --------------------------------------------------------------
     // Continues from the current position, first trying direction d (-1: none left here), and

@@ -7,7 +7,8 @@
 
 CanevasPlateau::CanevasPlateau(WinMain& fenetre, QWidget* parent)
     : QWidget(parent), Fenetre(fenetre) {
-    setFocusPolicy(Qt::NoFocus);
+    // The board is played from the keyboard too; its focus shows as the cursor.
+    setFocusPolicy(Qt::StrongFocus);
     // A right click is a click on the board (the magic key, when it is Control), not a menu.
     setContextMenuPolicy(Qt::PreventContextMenu);
     // Every paint covers the whole canvas with the screen picture.
@@ -18,6 +19,13 @@ void CanevasPlateau::paintEvent(QPaintEvent*) {
     ++Peints;
     QPainter g(this);
     Fenetre.CanvasBid_Paint(g);
+}
+
+void CanevasPlateau::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    // Reached with Tab: the cursor shows where the keys will act.
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        Fenetre.MontreCurseur();
 }
 
 void CanevasPlateau::mousePressEvent(QMouseEvent* event) {

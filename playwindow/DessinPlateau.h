@@ -2,12 +2,40 @@
 
 #include <QFont>
 #include <QImage>
+#include <QRectF>
 #include <QRgb>
 #include <QString>
 #include <cstdint>
 #include <unordered_map>
 
 class QPainter;
+
+// Where the board lies on its canvas, in whole device pixels so that every grid line has the
+// same width and every cell the same side at any pixel ratio (1.25 and 1.5 included). Every mark
+// on the board (grid, cells, texts, path, cursor) is placed from it.
+struct GeometriePlateau {
+    int NbCotes = 0;  // cells on a side
+    qreal Dpr = 1;    // device pixels per logical pixel
+    int CoteDev = 0;  // side of a cell, its grid line at the top and left included
+    int LigneDev = 1; // width of a grid line
+    int MargeDev = 1; // gap between the grid line and a cell's fill
+    int OxDev = 0, OyDev = 0; // top left of the grid on the canvas
+
+    // The largest square board that fits a canvas of logical size taille, centred on it.
+    static GeometriePlateau Calcule(QSizeF taille, qreal dpr, int nbCotes);
+
+    // Logical pixels.
+    double Lh() const { return CoteDev / Dpr; }
+    double Ligne() const { return LigneDev / Dpr; }
+    double Marge() const { return MargeDev / Dpr; }
+    // The square of cell (L, C), its grid line at the top and left included.
+    QRectF Case(int L, int C) const;
+    // The grid with its last line at the right and bottom.
+    QRectF Grille() const;
+    // The cell under logical point (x, y); false on the last grid line or beside the board.
+    bool CaseSous(double x, double y, int& L, int& C) const;
+    bool operator==(const GeometriePlateau&) const = default;
+};
 
 // Board colours of the drawing (24-bit RGB).
 constexpr QRgb CoulNombre = 0x00407E;      // fill of a numbered cell other than the current one
@@ -33,11 +61,14 @@ class DessinPlateau {
     static QImage NouvelleImage(int w, int h, qreal dpr);
     // CanvasFond at its natural size, nothing else: what the canvas shows before any redraw.
     void DessineDecor(QImage& image) const;
-    // Fond: CanvasFond, then the grid lines of a board of maxLC + 1 cells a side.
-    void ComposeFond(QImage& fond, int16_t maxLC) const;
+    // Fond: CanvasFond laid over the grid of geo at its natural size (once on the design's
+    // canvas, side by side on a larger one), then the grid lines.
+    void ComposeFond(QImage& fond, const GeometriePlateau& geo) const;
+    // The geometry of a picture of the canvas for a board of maxLC + 1 cells a side.
+    static GeometriePlateau GeometrieDe(const QImage& image, int16_t maxLC);
 
-    // The bold sans-serif of the cell texts for cells of side lh.
-    static QFont Police(int16_t lh);
+    // The bold sans-serif of the cell texts for cells of side lh (logical pixels).
+    static QFont Police(double lh);
     // The fills with their texts already drawn by one thread, ready to be laid on a cell. Each
     // thread that draws whole frames keeps its own.
     struct Calques {
@@ -49,32 +80,42 @@ class DessinPlateau {
         struct HacheCle {
             size_t operator()(const Cle& c) const noexcept;
         };
-        int16_t Lh = 0;
+        int CoteDev = 0;
         qreal Dpr = 0;
         uint8_t Transp = 0;
         std::unordered_map<Cle, QImage, HacheCle> Images;
     };
 
-    // Draws cell (L, C) of side lh: background interior, fill (translucent for the three hint
-    // fills, none for CoulSansFond, opaque otherwise), then the centred text. transp is the
-    // transparency of the hint fills (0 opaque, 255 invisible). The painter's font must be
-    // Police(lh). With calques, the fill and the text come from (or go into) that cache.
-    void DessCell(QPainter& g, int16_t L, int16_t C, const QString& texte, QRgb fond,
-                  QRgb couleurTexte, int16_t lh, uint8_t transp, Calques* calques = nullptr) const;
+    // Draws cell (L, C) of geo: background interior (from grille, the picture of ComposeFond for
+    // geo), fill (translucent for the three hint fills, none for CoulSansFond, opaque
+    // otherwise), then the centred text. transp is the transparency of the hint fills (0 opaque,
+    // 255 invisible). The painter's font must be Police(geo.Lh()). With calques, the fill and
+    // the text come from (or go into) that cache.
+    void DessCell(QPainter& g, const GeometriePlateau& geo, const QImage& grille, int16_t L,
+                  int16_t C, const QString& texte, QRgb fond, QRgb couleurTexte, uint8_t transp,
+                  Calques* calques = nullptr) const;
+    // The text of cell (L, C) alone, over what the cell shows.
+    void DessTexte(QPainter& g, const GeometriePlateau& geo, int16_t L, int16_t C,
+                   const QString& texte, QRgb couleurTexte, Calques& calques) const;
+    // Thin lines from the centre of each number's cell to the next one's, 1 to nombre.
+    static void DessChemin(QPainter& g, const GeometriePlateau& geo, const int16_t* carres,
+                           int16_t nombre);
+    // The keyboard cursor on cell (L, C): a ring inside the cell that shows on every fill.
+    static void DessCurseur(QPainter& g, const GeometriePlateau& geo, int L, int C);
 
     // Draws into calques, ahead of the frames, the pictures of every number of a board of
     // nbCases cells, as a numbered cell and as the current cell in each of its colours: then
     // no worker has to set up text drawing of its own.
-    void PrepareCalques(Calques& calques, int16_t lh, qreal dpr, uint8_t transp,
+    void PrepareCalques(Calques& calques, const GeometriePlateau& geo, uint8_t transp,
                         int16_t nbCases) const;
 
   private:
     // The cell picture of a fill with its text, drawn into calques if it is not there yet.
     const QImage& Calque(Calques& calques, const QString& texte, QRgb fond, QRgb couleurTexte,
-                         int16_t lh, qreal dpr, uint8_t transp) const;
+                         const GeometriePlateau& geo, uint8_t transp) const;
     // The fill and the text of a cell whose square starts at (x, y).
     void DessineDessus(QPainter& g, double x, double y, const QString& texte, QRgb fond,
-                       QRgb couleurTexte, int16_t lh, uint8_t transp) const;
+                       QRgb couleurTexte, const GeometriePlateau& geo, uint8_t transp) const;
 
     QImage Decor;
 };

@@ -27,6 +27,8 @@ uint16_t EntourageFenetre::TpsCalcul() {
 }
 
 void EntourageFenetre::AfficheCarre(int16_t niveau) {
+    // The walk calls here at each new highest number: the progress line follows it.
+    if (Recherche) Fenetre.PublieProgres(Fenetre.P.CaseDepart, Fenetre.P.ThrAutRecNbre);
     // A search without the magic key never waits for the screen: a frame the screen cannot
     // show yet is not drawn at all, and the walk goes on counting. With the magic key, and for
     // the search's last frame (the stop has been asked for, or it has ended), every frame is
@@ -60,6 +62,10 @@ void EntourageFenetre::JoueCarillon(bool attendre) {
         return;
     }
     Sons::PlayT(Sons::Carillon(), attendre, [&f] { return !f.P.RechEnCours.load(); });
+}
+
+void EntourageFenetre::NouveauDepart() {
+    Fenetre.PublieProgres(Fenetre.P.CaseDepart, Fenetre.P.ThrAutRecNbre);
 }
 
 void EntourageFenetre::FinRecherche(const std::string& texteDuree) {

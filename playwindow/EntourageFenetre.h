@@ -4,6 +4,7 @@
 #include <chrono>
 #include <string>
 
+#include "DessinPlateau.h"
 #include "Entourage.h"
 
 class FilTravail;
@@ -26,6 +27,7 @@ class EntourageFenetre : public Entourage {
     void PublieNbSol(const std::string& texte) override;
     void JoueCarillon(bool attendre) override;
     void FinRecherche(const std::string& texteDuree) override;
+    void NouveauDepart() override;
     void AlerteDev(const std::string& texte) override;
 
     // The worker has been asked to stop: RechEnCours cleared for the search, ThrAffParam -1 for
@@ -35,6 +37,10 @@ class EntourageFenetre : public Entourage {
     // The picture the worker draws into; handed over to the screen frame by frame.
     QImage Tampon;
     FilTravail& Fil;
+    // The worker's copy of the window's drawing plan (geometry and background).
+    GeometriePlateau Geo;
+    QImage Fond;
+    uint64_t VersionPlan = ~uint64_t{0};
 
   private:
     // The shortest time between two chimes of a search without the magic key.

@@ -14,6 +14,12 @@ void EtiquetteDroite::setText(const QString& texte) {
     Ajuste();
 }
 
+void EtiquetteDroite::Place(const QRect& cadre) {
+    Droite = cadre.x() + cadre.width();
+    setGeometry(cadre);
+    Ajuste();
+}
+
 void EtiquetteDroite::Ajuste() {
     // The label's own margins and indent come on top of the text's advance.
     const int largeur = std::max(LargeurMin, fontMetrics().horizontalAdvance(text()) +

@@ -12,6 +12,8 @@ class EtiquetteDroite : public QLabel {
     void setText(const QString& texte);
     // Refits the label to its text and font (after a change of font).
     void Ajuste();
+    // Moves the label: cadre's right edge is kept from now on.
+    void Place(const QRect& cadre);
 
   private:
     int Droite;

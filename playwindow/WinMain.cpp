@@ -60,6 +60,21 @@ void UnCoup(QTimer& minuterie, QObject* cible, int periodeMs, void (WinMain::*ac
     QObject::connect(&minuterie, &QTimer::timeout, static_cast<WinMain*>(cible), action);
 }
 
+// The window's content: it lays its controls out at every size.
+class ContenuJeu : public QWidget {
+  public:
+    ContenuJeu(WinMain& fenetre) : QWidget(&fenetre), Fenetre(fenetre) {}
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        Fenetre.PlaceControles(size());
+    }
+
+  private:
+    WinMain& Fenetre;
+};
+
 QString LibelleMode(int16_t mode) {
     switch (mode) {
     case 0:
@@ -81,14 +96,14 @@ WinMain::WinMain(Reglages& reglages, Horloge* horloge, QWidget* parent)
       Horl(horloge != nullptr ? horloge : HorlogeParDefaut.get()), EntAff(*this, FilAff, false),
       EntRech(*this, FilRech, true) {
     setWindowTitle(QStringLiteral("Tessorine"));
+    // The board grows with the window; its first size is the one it was designed at.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
-    auto* contenu = new QWidget(this);
-    contenu->setFixedSize(LargeurContenu, HauteurContenu);
+                   Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowMaximizeButtonHint);
+    auto* contenu = new ContenuJeu(*this);
+    contenu->setMinimumSize(LargeurContenu, HauteurContenu);
+    contenu->resize(LargeurContenu, HauteurContenu);
     setCentralWidget(contenu);
-    // The window keeps the size of its content, plus the menu bar where the platform puts it
-    // inside the window.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     // In tab order.
     ProgWheelThr = new RoueProgres(contenu);
@@ -109,6 +124,13 @@ WinMain::WinMain(Reglages& reglages, Horloge* horloge, QWidget* parent)
     StaticTextTpsRech =
         Etiquette(contenu, QRect(286, 391, 65, 15), 9, Qt::AlignRight | Qt::AlignVCenter);
     StaticTextTpsRech->hide();
+    // Between the board and the notes, where the design left a gap.
+    StTextEtat = Etiquette(contenu, QRect(20, 347, 331, 17), 10, Qt::AlignLeft | Qt::AlignVCenter);
+    StTextEtat->setAccessibleName(Localisation::Acc_Etat());
+    StTextNotes->setAccessibleName(Localisation::Acc_Notes());
+    StaticTextNbSol->setAccessibleName(Localisation::Acc_NbSol());
+    StaticTextTpsRech->setAccessibleName(Localisation::Acc_TpsRech());
+    CanvasBid->setAccessibleName(Localisation::Acc_Plateau());
 
     LabBlockUI = Fncts::CreeLabBlockUI(*contenu);
 
@@ -123,6 +145,12 @@ WinMain::WinMain(Reglages& reglages, Horloge* horloge, QWidget* parent)
     UnCoup(TimerRafraichCarre, this, 1, &WinMain::TimerRafraichCarre_Action);
     UnCoup(TimerStTextNbSol, this, 1, &WinMain::TimerStTextNbSol_Action);
     UnCoup(TimerSauveAuto, this, PeriodeSauveAutoMs, &WinMain::TimerSauveAuto_Action);
+
+    // Resizes come in bursts: the board is redrawn once they pause.
+    UnCoup(TimerRedim, this, 30, &WinMain::MajGeometrie);
+    TimerEtatRech.setInterval(250);
+    connect(&TimerEtatRech, &QTimer::timeout, this, &WinMain::TimerEtatRech_Action);
+    AjouteRaccourcisZoom();
 
     TimerModifs.setInterval(PeriodeModifsMs);
     connect(&TimerModifs, &QTimer::timeout, this,
@@ -175,13 +203,33 @@ void WinMain::TitreModeJeu(int16_t mode) {
 }
 
 void WinMain::TailleCanvas(int& largeur, int& hauteur) {
-    largeur = CanvasBid->width();
-    hauteur = CanvasBid->height();
+    // The board is the largest square of the canvas.
+    largeur = hauteur = std::min(CanvasBid->width(), CanvasBid->height());
 }
 
 void WinMain::ComposeFond() {
-    Fond = DessinPlateau::NouvelleImage(CanvasBid->width(), CanvasBid->height(), RatioPixels());
-    Dessin.ComposeFond(Fond, P.MaxLC);
+    PlanDessin plan;
+    plan.Geo = GeometriePlateau::Calcule(CanvasBid->size(), RatioPixels(), P.MaxLC + 1);
+    plan.Fond = DessinPlateau::NouvelleImage(CanvasBid->width(), CanvasBid->height(), RatioPixels());
+    Dessin.ComposeFond(plan.Fond, plan.Geo);
+    std::lock_guard<std::mutex> verrou(MPlan);
+    plan.Version = PlanCourant.Version + 1;
+    PlanCourant = std::move(plan);
+}
+
+void WinMain::PlaceControles(QSize contenu) {
+    if (StTextEtat == nullptr) return;
+    // The design's anchors: the canvas keeps all four edges, the counts and the wheel the
+    // bottom right, the notes the bottom left.
+    const int dw = std::max(0, contenu.width() - LargeurContenu);
+    const int dh = std::max(0, contenu.height() - HauteurContenu);
+    CanvasBid->setGeometry(20, 14, CoteCanvas + dw, CoteCanvas + dh);
+    ProgWheelThr->move(335 + dw, 364 + dh);
+    StTextEtat->setGeometry(20, 347 + dh, CoteCanvas + dw, 17);
+    StTextNotes->setGeometry(20, 366 + dh, 288 + dw, 30);
+    StaticTextNbSol->Place(QRect(314 + dw, 380 + dh, 37, 15));
+    StaticTextTpsRech->move(286 + dw, 391 + dh);
+    if (P.MaxLC > 0) TimerRedim.start();
 }
 
 qreal WinMain::RatioPixels() const {

@@ -84,6 +84,23 @@ class WinMain : public QMainWindow, private VueModeJeu {
     void CanvasBid_Paint(QPainter& g);
     // Shows the frame a worker has handed over and lets it go on.
     void CanvCarrRefresh();
+    // Where the board lies on the canvas now (UI thread). Every mark is placed from it.
+    const GeometriePlateau& Geometrie() const { return PlanCourant.Geo; }
+    // The canvas or its pixel ratio has changed: a new background, and a frame asked for.
+    void MajGeometrie();
+    // Lays the controls out for a content area of that size; the canvas takes what grows.
+    void PlaceControles(QSize contenu);
+    // Ctrl++ / Ctrl+- : the board a step larger or smaller; 0: back to the window's first size.
+    void Zoom(int sens);
+
+    // --- Keyboard cursor (UI thread) ------------------------------------------------------
+    bool CurseurVisible() const { return CurVisible; }
+    int CurseurL() const { return CurL; }
+    int CurseurC() const { return CurC; }
+    // What the board tells a screen reader about the cursor cell.
+    QString DescriptionCurseur() const;
+    // The line under the board: moves played, the outcome, or the progress of a search.
+    QLabel* StTextEtat = nullptr;
 
     // --- Play ---------------------------------------------------------------------------
     // Takes back the last number.
@@ -183,6 +200,7 @@ class WinMain : public QMainWindow, private VueModeJeu {
     void TimerStTextNbSol_Action();
     void TimerFinCoupSuivant_Action();
     void TimerSauveAuto_Action();
+    void TimerEtatRech_Action();
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -226,6 +244,22 @@ class WinMain : public QMainWindow, private VueModeJeu {
     bool AbandonRechercheGlobale();
     // One step of the path replay.
     void PasRejeu(bool arriere);
+    // Plays cell (L, C) as a click released on it does, magic or not; the display thread
+    // has been stopped and the board is the UI thread's.
+    void JoueCase(int16_t L, int16_t C, bool magic);
+    // Arrow keys move the keyboard cursor; true when the key was one of them.
+    bool DeplaceCurseur(int touche);
+    // Enter: the cell under the cursor played as a click; the cursor shown first when hidden.
+    void JoueCurseur(bool magic);
+    void CacheCurseur();
+    void MontreCurseur();
+    // The line under the board from the board (UI thread, no worker on it).
+    void MajEtat();
+    // The search's progress on the line under the board, from what the worker published.
+    void MontreProgresRecherche();
+    // Worker side: the starting cell and the highest number of the search now.
+    void PublieProgres(int16_t caseDepart, int16_t record);
+    void AjouteRaccourcisZoom();
     void DessCellEcran(int16_t L, int16_t C, QRgb fond);
     void EnableMenuBoutons();
     // A worker runs or an operation holds the menus.
@@ -235,6 +269,8 @@ class WinMain : public QMainWindow, private VueModeJeu {
     void ArmeSauveAuto();
     void MajModificateurs(int modifs);
     qreal RatioPixels() const;
+    // The plan matches the canvas's size and pixel ratio now.
+    bool PlanAJour() const;
     void PrepareCalques();
 
     Reglages& R;
@@ -245,8 +281,32 @@ class WinMain : public QMainWindow, private VueModeJeu {
     QSize TailleEcranImposee;
     Plateau P;
     DessinPlateau Dessin;
-    QImage Fond;
+    // What a frame is drawn from: where the board lies and its background with the grid. The UI
+    // thread replaces it whole (never changes a picture in place) under MPlan; a worker copies it
+    // at the start of each frame when its version has moved on, so that a resize during a
+    // drawing only ever changes the next frame.
+    struct PlanDessin {
+        GeometriePlateau Geo;
+        QImage Fond;
+        uint64_t Version = 0;
+    };
+    std::mutex MPlan;
+    PlanDessin PlanCourant;
     QImage EcranTamp;
+    // The help level of the last display started, asked again when the board changes size.
+    int16_t NiveauAffiche = 1;
+    // The first frame has been asked for: before it the canvas shows the bare background.
+    bool PremierDessin = false;
+    QTimer TimerRedim;
+    QTimer TimerEtatRech;
+    // The board's cells as the UI thread last owned them: what the cursor describes.
+    int16_t CopieCarre[100] = {};
+    int CurL = 0, CurC = 0;
+    bool CurVisible = false;
+    // Published by the search worker for the line under the board.
+    int16_t ProgCaseDepart = 0, ProgRecord = 0;
+    std::atomic<bool> ProgPendant{false};
+    bool RechGlobale = false;
     // The cell pictures of the worker that runs (never two at a time); prepared by the UI thread
     // before it starts one.
     DessinPlateau::Calques CalquesFils;
@@ -256,6 +316,7 @@ class WinMain : public QMainWindow, private VueModeJeu {
     FilTravail FilRech;
     EntourageFenetre EntAff;
     EntourageFenetre EntRech;
+    friend class CanevasPlateau;
 
     // Under the last press on the canvas; meaningful while PressionValide.
     int16_t ClicL = -20, ClicC = -20;

@@ -170,11 +170,12 @@ void WinMain::EffaceMarqueCoup() {
 
 void WinMain::DessineMarqueCoup(QPainter& g) {
     if (MarqueL < 0 || MarqueC < 0) return;
-    const qreal lh = P.LHcase;
-    const qreal epaisseur = std::max<qreal>(2, lh / 12);
+    const GeometriePlateau& geo = Geometrie();
+    if (geo.NbCotes == 0) return;
+    const QRectF cellule = geo.Case(MarqueL, MarqueC);
+    const qreal epaisseur = std::max<qreal>(2, cellule.width() / 12);
     const qreal marge = epaisseur + 1;
-    const QRectF anneau =
-        QRectF(MarqueC * lh, MarqueL * lh, lh, lh).adjusted(marge, marge, -marge + 1, -marge + 1);
+    const QRectF anneau = cellule.adjusted(marge, marge, -marge + 1, -marge + 1);
     g.save();
     g.setRenderHint(QPainter::Antialiasing, true);
     g.setBrush(Qt::NoBrush);

@@ -53,9 +53,8 @@ void WinMain::Event_Opening() {
     Fncts::LabBlockUI_Opening(*this, *LabBlockUI);
     if (Hote != nullptr) Hote->DebutOuverture();
     const qreal dpr = RatioPixels();
-    EcranTamp = DessinPlateau::NouvelleImage(CoteCanvas, CoteCanvas, dpr);
+    EcranTamp = DessinPlateau::NouvelleImage(CanvasBid->width(), CanvasBid->height(), dpr);
     Dessin.DessineDecor(EcranTamp);
-    Fond = DessinPlateau::NouvelleImage(CoteCanvas, CoteCanvas, dpr);
 
     ClicL = ClicC = Plateau::PasDeCase;
     P.ClicL = P.ClicC = Plateau::PasDeCase;
@@ -94,7 +93,7 @@ void WinMain::Event_Opening() {
     }
 
     show();
-    setFocus();
+    CanvasBid->setFocus();
 
     bool restauree = false;
     const QString sauveAuto = CheminSauveAuto();

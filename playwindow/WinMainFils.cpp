@@ -1,6 +1,8 @@
 #include "WinMain.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QThread>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
@@ -45,13 +47,50 @@ void WinMain::DemandeMinuterie(QTimer& minuterie) {
 // --- Drawing -------------------------------------------------------------------------------
 
 void WinMain::CanvasBid_Paint(QPainter& g) {
+    // Beside a board that does not fill the canvas, the window's own background.
+    g.fillRect(QRect(QPoint(0, 0), CanvasBid->size()), CanvasBid->palette().window());
     if (EcranTamp.isNull()) return;
-    g.drawImage(QPointF(0, 0), EcranTamp);
+    const GeometriePlateau& geo = PlanCourant.Geo;
+    const GeometriePlateau image = DessinPlateau::GeometrieDe(EcranTamp, P.MaxLC);
+    if (geo.NbCotes == 0 || image == geo) {
+        g.drawImage(QPointF(0, 0), EcranTamp);
+    } else {
+        // A frame of the size before a resize, centred where the board now lies, until the one
+        // asked for arrives. Not stretched: a scaled copy would not be sharp anyway.
+        const QPointF decalage = geo.Grille().center() - image.Grille().center();
+        g.drawImage(QPointF(std::round(decalage.x()), std::round(decalage.y())), EcranTamp);
+    }
+    if (CurVisible && geo.NbCotes > 0) DessinPlateau::DessCurseur(g, geo, CurL, CurC);
     DessineMarqueCoup(g);
     // A search paces its frames on these paints.
     const int64_t ns = NsMaintenant();
     FilRech.ImagePeinte(ns);
     FilAff.ImagePeinte(ns);
+}
+
+void WinMain::MajGeometrie() {
+    if (P.MaxLC <= 0) return;
+    const GeometriePlateau geo =
+        GeometriePlateau::Calcule(CanvasBid->size(), RatioPixels(), P.MaxLC + 1);
+    if (geo != PlanCourant.Geo) ComposeFond();
+    CanvasBid->update();
+    // A search takes the new plan at its next frame; before the first frame there is nothing to
+    // redraw; a frame of the right size needs no other.
+    if (RechercheActive() || !PremierDessin) return;
+    // A display under way takes the new plan at its next frame; once it has ended, its last
+    // frame tells whether another is needed.
+    if (FilAff.Actif() && !FilAff.Fini()) {
+        TimerRedim.start();
+        return;
+    }
+    if (DessinPlateau::GeometrieDe(EcranTamp, P.MaxLC) == geo) return;
+    // A dialog or a nested event loop may hold the board meanwhile: ask again later.
+    if (Fncts::DrapDiagBox || QApplication::activeModalWidget() != nullptr ||
+        QThread::currentThread()->loopLevel() > 1) {
+        TimerRedim.start();
+        return;
+    }
+    L_ThreadAffCarre(NiveauAffiche, true);
 }
 
 void WinMain::CanvCarrRefresh() {
@@ -77,30 +116,59 @@ void WinMain::RafraichiCarre(int16_t niveau, EntourageFenetre& e, bool attendre)
     const auto debut = Horloge_::now();
     int64_t nsEssais = 0;
 
+    // The plan of this frame: a resize meanwhile changes only the next one.
+    {
+        std::lock_guard<std::mutex> verrou(MPlan);
+        if (e.VersionPlan != PlanCourant.Version) {
+            e.Geo = PlanCourant.Geo;
+            e.Fond = PlanCourant.Fond;
+            e.VersionPlan = PlanCourant.Version;
+        }
+    }
+    const GeometriePlateau& geo = e.Geo;
+    const QImage& fondGrille = e.Fond;
     QImage& image = e.Tampon;
-    if (image.size() != Fond.size() || image.devicePixelRatio() != Fond.devicePixelRatio()) {
-        image = QImage(Fond.size(), QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(Fond.devicePixelRatio());
+    if (image.size() != fondGrille.size() ||
+        image.devicePixelRatio() != fondGrille.devicePixelRatio()) {
+        image = QImage(fondGrille.size(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(fondGrille.devicePixelRatio());
     }
     {
         QPainter g(&image);
         g.setCompositionMode(QPainter::CompositionMode_Source);
-        g.drawImage(QPointF(0, 0), Fond);
+        g.drawImage(QPointF(0, 0), fondGrille);
         g.setCompositionMode(QPainter::CompositionMode_SourceOver);
         // Every cell comes from the pictures of CalquesFils, which carry their own font.
-        const int16_t lh = P.LHcase;
         const uint8_t transp = R.Transp.load();
         const bool nbDir = R.AffNbDir.load();
+        // The path runs under the numbers: the fills first, then the path, then the texts.
+        const bool chemin = R.AffChemin.load() && P.Nombre >= 2;
         const QRgb texteVide = qRgb(240, transp / 2, 140);
         const auto compte = [&](int i, int j) {
             return nbDir ? QString::number(P.CNbDir(i, j)) : QString();
+        };
+        struct Texte_ {
+            int16_t L, C;
+            QString texte;
+            QRgb couleur;
+        };
+        std::vector<Texte_> textes;
+        const auto dessCell = [&](int16_t i, int16_t j, const QString& texte, QRgb fond,
+                                  QRgb couleur) {
+            if (!chemin) {
+                Dessin.DessCell(g, geo, fondGrille, i, j, texte, fond, couleur, transp,
+                                &CalquesFils);
+                return;
+            }
+            Dessin.DessCell(g, geo, fondGrille, i, j, QString(), fond, couleur, transp,
+                            &CalquesFils);
+            if (!texte.isEmpty()) textes.push_back({i, j, texte, couleur});
         };
         for (int16_t i = 0; i <= P.MaxLC; ++i) {
             for (int16_t j = 0; j <= P.MaxLC; ++j) {
                 const int16_t v = P.Carre(i, j);
                 if (i == P.CL && j == P.CC) {
-                    Dessin.DessCell(g, i, j, QString::number(v), P.CoulCase, CoulTexteNombre, lh,
-                                    transp, &CalquesFils);
+                    dessCell(i, j, QString::number(v), P.CoulCase, CoulTexteNombre);
                 } else if (niveau >= 1 && Indices::EstCandidate(P, i, j)) {
                     const auto t = Horloge_::now();
                     const QRgb fond = Indices::CouleurIndice(P, e, i, j, niveau);
@@ -114,16 +182,21 @@ void WinMain::RafraichiCarre(int16_t niveau, EntourageFenetre& e, bool attendre)
                                !UsEssaiMax.compare_exchange_weak(max, ns / 1000)) {
                         }
                     }
-                    Dessin.DessCell(g, i, j, compte(i, j), fond, texteVide, lh, transp,
-                                    &CalquesFils);
+                    dessCell(i, j, compte(i, j), fond, texteVide);
                 } else if (v != 0) {
-                    Dessin.DessCell(g, i, j, QString::number(v), CoulNombre, CoulTexteNombre, lh,
-                                    transp, &CalquesFils);
+                    dessCell(i, j, QString::number(v), CoulNombre, CoulTexteNombre);
                 } else {
-                    Dessin.DessCell(g, i, j, compte(i, j), CoulSansFond, texteVide, lh, transp,
-                                    &CalquesFils);
+                    dessCell(i, j, compte(i, j), CoulSansFond, texteVide);
                 }
             }
+        }
+        if (chemin) {
+            int16_t carres[100];
+            for (int k = 0; k < 100; ++k)
+                carres[k] = P.Carre(k / 10, k % 10);
+            DessinPlateau::DessChemin(g, geo, carres, P.Nombre);
+            for (const Texte_& t : textes)
+                Dessin.DessTexte(g, geo, t.L, t.C, t.texte, t.couleur, CalquesFils);
         }
     }
     const int64_t ns =
@@ -140,16 +213,24 @@ void WinMain::RafraichiCarre(int16_t niveau, EntourageFenetre& e, bool attendre)
 }
 
 void WinMain::PrepareCalques() {
-    Dessin.PrepareCalques(CalquesFils, P.LHcase, Fond.devicePixelRatio(), R.Transp.load(),
-                          P.NbCases);
+    Dessin.PrepareCalques(CalquesFils, PlanCourant.Geo, R.Transp.load(), P.NbCases);
+}
+
+bool WinMain::PlanAJour() const {
+    return PlanCourant.Geo ==
+               GeometriePlateau::Calcule(CanvasBid->size(), RatioPixels(), P.MaxLC + 1) &&
+           !PlanCourant.Fond.isNull();
 }
 
 void WinMain::DessCellEcran(int16_t L, int16_t C, QRgb fond) {
     if (L < 0 || L > P.MaxLC || C < 0 || C > P.MaxLC || EcranTamp.isNull()) return;
+    // Only over a frame drawn on the present plan; another is on its way otherwise.
+    const GeometriePlateau& geo = PlanCourant.Geo;
+    if (DessinPlateau::GeometrieDe(EcranTamp, P.MaxLC) != geo) return;
     QPainter g(&EcranTamp);
-    g.setFont(DessinPlateau::Police(P.LHcase));
-    Dessin.DessCell(g, L, C, QString::number(P.Carre(L, C)), fond, CoulTexteNombre, P.LHcase,
-                    R.Transp.load());
+    g.setFont(DessinPlateau::Police(geo.Lh()));
+    Dessin.DessCell(g, geo, PlanCourant.Fond, L, C, QString::number(P.Carre(L, C)), fond,
+                    CoulTexteNombre, R.Transp.load());
     g.end();
     CanvasBid->update();
 }
@@ -188,8 +269,12 @@ void WinMain::L_ThreadAffCarre(int16_t niveau, bool start) {
     AttendFinFil(FilAff);
     // Two workers never share the board; the search's callers stop it first.
     if (RechercheActive()) return;
-    if (Fond.devicePixelRatio() != RatioPixels()) ComposeFond();
+    if (!PlanAJour()) ComposeFond();
     PrepareCalques();
+    NiveauAffiche = niveau;
+    PremierDessin = true;
+    // The board is the UI thread's for the last time before the worker takes it.
+    MajEtat();
     P.ThrAffParam.store(niveau);
     ProgWheelThr->show();
     FilAff.Lance([this] { ThreadAffCarre_Run(); });
@@ -250,8 +335,11 @@ void WinMain::L_ThreadAutoCherch(bool start) {
     AttendFinFil(FilRech);
     AttendFinFil(FilAff);
     P.ModifPartie = true;
-    if (Fond.devicePixelRatio() != RatioPixels()) ComposeFond();
+    if (!PlanAJour()) ComposeFond();
     PrepareCalques();
+    RechGlobale = P.Nombre == 0 || P.CaseDepart < Plateau::PasDeRecherche;
+    ProgCaseDepart = RechGlobale && P.Nombre != 0 ? P.CaseDepart : 0;
+    ProgRecord = P.Nombre;
     P.RechEnCours.store(true);
     StaticTextNbSol->setToolTip(Localisation::Txt_Attente());
     ProgWheelThr->show();
@@ -263,6 +351,9 @@ void WinMain::L_ThreadAutoCherch(bool start) {
     }
     MajModificateurs(QGuiApplication::queryKeyboardModifiers());
     TimerModifs.start();
+    PremierDessin = true;
+    MontreProgresRecherche();
+    TimerEtatRech.start();
     FilRech.Lance([this] { ThreadAutoCherch_Run(); });
 }
 
@@ -342,6 +433,10 @@ void WinMain::TimerFinAutoCherch_Action() {
     TimerModifs.stop();
     RechCochee = false;
     if (Menus != nullptr) Menus->CocheRecherche(false);
+    TimerEtatRech.stop();
+    MajEtat();
+    // A resize during the search's last frame asks for one of the new size.
+    TimerRedim.start();
     // A display started meanwhile keeps the menus until its own end.
     if (!FilAff.Actif()) {
         Fncts::DrapMenu = true;

@@ -19,12 +19,6 @@
 
 // The play input: the magic key, clicks on the board, take-backs, keys and the path replay.
 
-namespace {
-int DivBas(int a, int b) {
-    return static_cast<int>(std::floor(static_cast<double>(a) / b));
-}
-} // namespace
-
 // --- Magic key -----------------------------------------------------------------------------
 
 void WinMain::MajModificateurs(int modifs) {
@@ -100,12 +94,10 @@ void WinMain::TouchMagic_C() {
 
 bool WinMain::CanvasBid_MouseDown(int x, int y, bool contextuel) {
     PressionValide = false;
-    // The mode's geometry only changes while no worker runs.
-    const int16_t lh = P.LHcase;
-    if (lh <= 0) return true;
-    const int l = DivBas(y, lh), c = DivBas(x, lh);
-    // The canvas is one pixel wider than its cells: its last row and column are no cell.
-    if (l < 0 || c < 0 || l > P.MaxLC || c > P.MaxLC) return true;
+    CacheCurseur();
+    // The geometry only changes while no worker draws from it.
+    int l = 0, c = 0;
+    if (!Geometrie().CaseSous(x, y, l, c) || l > P.MaxLC || c > P.MaxLC) return true;
     ClicL = static_cast<int16_t>(l);
     ClicC = static_cast<int16_t>(c);
     PressionValide = true;
@@ -122,10 +114,12 @@ void WinMain::CanvasBid_MouseUp(int x, int y) {
     } effaceClicDroit{P.DrapClicDroit};
     if (!PressionValide) return;
     PressionValide = false;
-    const int16_t lh = P.LHcase;
-    const int l = DivBas(y, lh), c = DivBas(x, lh);
+    int l = -1, c = -1;
+    const bool surCase = Geometrie().CaseSous(x, y, l, c);
     const bool dansCanvas = x >= 0 && y >= 0 && x < CanvasBid->width() && y < CanvasBid->height();
-    if (dansCanvas && (l > P.MaxLC || c > P.MaxLC)) return;
+    // Released on the canvas beside the cells: no click at all.
+    if (dansCanvas && !surCase) return;
+    if (!surCase) l = c = Plateau::PasDeCase;
 
     JointRechercheFinie();
     if (P.RechEnCours.load()) {
@@ -146,12 +140,16 @@ void WinMain::CanvasBid_MouseUp(int x, int y) {
         Sons::PlayT(Sons::Bop(), false);
         return;
     }
-    P.ClicL = ClicL;
-    P.ClicC = ClicC;
-    const int16_t v = P.Carre(ClicL, ClicC);
+    JoueCase(ClicL, ClicC, magic);
+}
+
+void WinMain::JoueCase(int16_t L, int16_t C, bool magic) {
+    P.ClicL = L;
+    P.ClicC = C;
+    const int16_t v = P.Carre(L, C);
     if (magic && v >= 1) {
         if (v < P.Nombre) {
-            P.RevientA(ClicL, ClicC);
+            P.RevientA(L, C);
             Sons::PlayT(Sons::Zoum(), false);
             L_ThreadAffCarre(R.Aide.load(), true);
         } else {
@@ -159,7 +157,7 @@ void WinMain::CanvasBid_MouseUp(int x, int y) {
         }
         return;
     }
-    switch (P.PoseNombre(ClicL, ClicC)) {
+    switch (P.PoseNombre(L, C)) {
     case IssueCoup::Refuse:
         Sons::PlayT(Sons::Bop(), false);
         return;
@@ -227,6 +225,8 @@ void WinMain::keyPressEvent(QKeyEvent* event) {
 }
 
 bool WinMain::Event_KeyDown(int touche, const QString& texte) {
+    // The cursor is no part of the board: moving it stops nothing.
+    if (DeplaceCurseur(touche)) return true;
     JointRechercheFinie();
     if (P.RechEnCours.load()) {
         const int16_t t = P.ThrAffParam.load();
@@ -241,6 +241,8 @@ bool WinMain::Event_KeyDown(int touche, const QString& texte) {
     L_ThreadAffCarre(-2, false);
     if (touche == Qt::Key_Backspace || touche == Qt::Key_Delete) {
         Revenir();
+    } else if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
+        JoueCurseur(magic);
     } else if (touche == Qt::Key_Space) {
         if (P.Nombre == P.NbCases) PasRejeu(magic);
     } else if (touche == Qt::Key_Less || touche == Qt::Key_Greater ||

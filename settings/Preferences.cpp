@@ -38,6 +38,7 @@ ValeursPrefs ValeursDe(const Reglages& r) {
     v.AutoCheckUpdt = r.AutoCheckUpdt;
     v.TpsCalcul = r.TpsCalcul.load();
     v.AffNbDir = r.AffNbDir.load();
+    v.AffChemin = r.AffChemin.load();
     v.VolSons = r.VolSons;
     v.Transp = r.Transp.load();
     v.Aide = r.Aide.load();
@@ -54,6 +55,7 @@ void Applique(const ValeursPrefs& v, Reglages& r) {
     r.FichPartie = Fncts::GetFitemAbsPath(v.PartieEnCours, true);
     r.TpsCalcul.store(v.TpsCalcul);
     r.AffNbDir.store(v.AffNbDir);
+    r.AffChemin.store(v.AffChemin);
     r.VolSons = v.VolSons;
     r.Transp.store(v.Transp);
     r.Aide.store(v.Aide);
@@ -149,6 +151,10 @@ bool PrefsCharger(Reglages& r, const QDateTime& dateDuJour, QWidget& winMain, Co
     Applique(v, r);
 
     prefs.DefinitControles(r);
+    // The play window's size first, as its place depends on it; never beyond the screen, never
+    // under its first size (resize keeps to its minimum).
+    if (v.TailleJeu.isValid())
+        winMain.resize(v.TailleJeu.boundedTo(ecran.size() - QSize(0, 30)));
     Place(winMain, v.FenetreJeu.topLeft(), ecran, nullptr);
     const QPoint repliPrefs(20, 60);
     Place(prefs.Fenetre(), v.FenetrePref.topLeft(), ecran, &repliPrefs);
@@ -166,6 +172,7 @@ void PrefsSauver(const Reglages& r, const QDateTime& dateDuJour, const QWidget& 
     v.AffPref = prefs.Fenetre().isVisible();
     v.FenetreJeu = Geometrie(winMain);
     v.FenetrePref = Geometrie(prefs.Fenetre());
+    v.TailleJeu = winMain.isMaximized() ? winMain.normalGeometry().size() : winMain.size();
     if (!Fncts::EcritFichierSur(Fncts::DossierPref + u'/' + NomFichier(),
                                 TextePrefs::Ecrit(v).toUtf8()))
         Echec("PrefsSauver, problem while writing file!");

@@ -24,6 +24,7 @@ class Reglages {
     std::atomic<uint8_t> Transp{195};    // hint fills: 0 opaque to 255 invisible
     std::atomic<uint16_t> TpsCalcul{60}; // budget of one level-3 trial, in 60ths of a second
     std::atomic<bool> AffNbDir{false};   // empty cells show their count of free targets
+    std::atomic<bool> AffChemin{false};  // thin lines join consecutive numbers
     std::atomic<int16_t> N_Magic{1};     // magic key: 0 Shift, 1 Control, 2 Alt (Option)
     bool AutoCheckUpdt = false;          // look for a new version at the first start of a day
     bool DejaDonne = false;              // the user has declared a donation

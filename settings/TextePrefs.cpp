@@ -164,6 +164,12 @@ bool AppliqueLigne(QStringView ligne, ValeursPrefs& v) {
         Position(valeur, v.FenetreJeu);
     } else if (EstCle(cle, u"Fenetre Pref")) {
         Position(valeur, v.FenetrePref);
+    } else if (EstCle(cle, u"Taille Jeu")) {
+        // A size no screen has is no size: the window keeps its first one.
+        const int w = Nombre(Champ(valeur, 0)), h = Nombre(Champ(valeur, 1));
+        if (w > 0 && h > 0 && w <= 32767 && h <= 32767) v.TailleJeu = QSize(w, h);
+    } else if (EstCle(cle, u"Chemin")) {
+        v.AffChemin = Booleen(valeur);
     } else {
         return false;
     }
@@ -200,6 +206,10 @@ QString Ecrit(const ValeursPrefs& v) {
         QString::number(v.N_Magic),
         Position(v.FenetreJeu),
         Position(v.FenetrePref),
+        v.TailleJeu.isValid() ? QString::number(v.TailleJeu.width()) + u',' +
+                                    QString::number(v.TailleJeu.height())
+                              : QString(),
+        booleen(v.AffChemin),
     };
     static const char16_t* const cles[] = {
         u"Date Launch",
@@ -217,8 +227,10 @@ QString Ecrit(const ValeursPrefs& v) {
         u"TouchMagic",
         u"Fenetre Jeu",
         u"Fenetre Pref",
+        u"Taille Jeu",
+        u"Chemin",
     };
-    static_assert(std::size(cles) == 15);
+    static_assert(std::size(cles) == 17);
     QString texte;
     for (qsizetype i = 0; i < valeurs.size(); ++i) {
         texte += QStringView(cles[i]);

@@ -27,6 +27,10 @@ struct ValeursPrefs {
     // Reading sets only left and top (16-bit); width and height are written, never read back.
     QRect FenetreJeu{-1, -1, 0, 0};
     QRect FenetrePref{-1, -1, 0, 0};
+    // The play window's size (an invalid size, from files that do not have it: the first size)
+    // and the path lines on the board.
+    QSize TailleJeu;
+    bool AffChemin = false;
 };
 
 // The text of the preferences file: no file access, no window, Qt Core only.
@@ -48,7 +52,7 @@ bool AppliqueLigne(QStringView ligne, ValeursPrefs& v);
 // Applies every line of a whole file's text, in order.
 void Lit(QStringView texte, ValeursPrefs& v);
 
-// The 15 lines in their order, each followed by the platform's line ending. A path that holds
+// The 17 lines in their order, each followed by the platform's line ending. A path that holds
 // a line break cannot be stored on its line and is written empty.
 QString Ecrit(const ValeursPrefs& v);
 

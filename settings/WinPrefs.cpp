@@ -146,6 +146,9 @@ WinPrefs::WinPrefs(Reglages& reglages, HotePrefs& hote, QWidget* parent)
 
     CheckBoxAffNbDir = Case<QCheckBox>(this, "CheckBoxAffNbDir", QRect(86, 163, 130, 20),
                                        Localisation::WinPref_CheckBoxAffNbDir(), true);
+    // In the room left under the count option, so that the window keeps its size.
+    CheckBoxAffChemin = Case<QCheckBox>(this, "CheckBoxAffChemin", QRect(86, 183, 130, 18),
+                                        Localisation::WinPref_CheckBoxAffChemin(), false);
     CheckBoxSauvPart = Case<QCheckBox>(this, "CheckBoxSauvPart", QRect(20, 201, 196, 20),
                                        Localisation::WinPref_CheckBoxSauvPart(), true);
     CheckBoxDiagAlert = Case<QCheckBox>(this, "CheckBoxDiagAlert", QRect(20, 223, 196, 20),
@@ -156,12 +159,14 @@ WinPrefs::WinPrefs(Reglages& reglages, HotePrefs& hote, QWidget* parent)
     // The busy overlay's label: hidden, and in this program never shown.
     LabBlockUI = Fncts::CreeLabBlockUI(*this);
 
+    // Top to bottom as the window reads, left before right.
     const QList<QWidget*> ordre{
-        SliderVol,        StaticTextVol,      StaticTextAide,   CheckBoxSauvPart, CheckBoxDiagAlert,
-        RadioButtAide[0], RadioButtAide[1],   RadioButtAide[2], SliderTransp,     StaticTextTransp,
-        RadioButtAide[3], EditFieldTpsCalcul, Canvas[5],        Canvas[4],        Canvas[3],
-        Canvas[1],        Canvas[2],          Canvas[0],        CheckBoxAffNbDir, CheckBoxAutoUpdt,
-        LabBlockUI};
+        StaticTextVol,      SliderVol,         StaticTextTransp,  SliderTransp,
+        StaticTextAide,     RadioButtAide[0],  Canvas[0],         RadioButtAide[1],
+        Canvas[1],          Canvas[2],         RadioButtAide[2],  Canvas[3],
+        Canvas[4],          Canvas[5],         RadioButtAide[3],  EditFieldTpsCalcul,
+        CheckBoxAffNbDir,   CheckBoxAffChemin, CheckBoxSauvPart,  CheckBoxDiagAlert,
+        CheckBoxAutoUpdt,   LabBlockUI};
     // Controls that take no focus keep their place in the list but cannot be chained.
     QWidget* precedent = nullptr;
     for (QWidget* c : ordre) {
@@ -184,6 +189,7 @@ WinPrefs::WinPrefs(Reglages& reglages, HotePrefs& hote, QWidget* parent)
     connect(EditFieldTpsCalcul, &QLineEdit::textChanged, this,
             &WinPrefs::EditFieldTpsCalcul_TextChanged);
     connect(CheckBoxAffNbDir, &QCheckBox::toggled, this, &WinPrefs::CheckBoxAffNbDir_Action);
+    connect(CheckBoxAffChemin, &QCheckBox::toggled, this, &WinPrefs::CheckBoxAffChemin_Action);
     connect(CheckBoxSauvPart, &QCheckBox::toggled, this, &WinPrefs::CheckBoxSauvPart_Action);
     connect(CheckBoxDiagAlert, &QCheckBox::toggled, this, &WinPrefs::CheckBoxDiagAlert_Action);
     connect(CheckBoxAutoUpdt, &QCheckBox::toggled, this, &WinPrefs::CheckBoxAutoUpdt_Action);
@@ -208,6 +214,7 @@ void WinPrefs::ValeursDepart() {
 void WinPrefs::DefinitControles(const Reglages& r) {
     EditFieldTpsCalcul->setText(QString::number(r.TpsCalcul.load()));
     CheckBoxAffNbDir->setChecked(r.AffNbDir.load());
+    CheckBoxAffChemin->setChecked(r.AffChemin.load());
     SliderVol->setValue(r.VolSons);
     SliderTransp->setValue(255 - r.Transp.load());
     const uint8_t aide = r.Aide.load();
@@ -309,6 +316,16 @@ void WinPrefs::CheckBoxAffNbDir_Action(bool valeur) {
         return;
     }
     R.AffNbDir.store(valeur);
+    if (!Hote.RechEnCours()) Hote.RedessinePlateau(R.Aide.load());
+}
+
+void WinPrefs::CheckBoxAffChemin_Action(bool valeur) {
+    if (!Fncts::AinitProg) {
+        VerifieChargement(R.AffChemin.load() == valeur, QStringLiteral("AffChemin"),
+                          Oui(R.AffChemin.load()), Oui(valeur));
+        return;
+    }
+    R.AffChemin.store(valeur);
     if (!Hote.RechEnCours()) Hote.RedessinePlateau(R.Aide.load());
 }
 

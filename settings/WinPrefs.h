@@ -43,6 +43,7 @@ class WinPrefs : public QWidget, public ControlesPrefs {
     void RadioButtAide_Action(int index);
     void EditFieldTpsCalcul_TextChanged(const QString& texte);
     void CheckBoxAffNbDir_Action(bool valeur);
+    void CheckBoxAffChemin_Action(bool valeur);
     void CheckBoxSauvPart_Action(bool valeur);
     void CheckBoxDiagAlert_Action(bool valeur);
     void CheckBoxAutoUpdt_Action(bool valeur);
@@ -78,6 +79,7 @@ class WinPrefs : public QWidget, public ControlesPrefs {
     std::array<CanevasSimple*, 6> Canvas{}; // 1a, 2a, 2b, 3a, 3b, 3c
     QLineEdit* EditFieldTpsCalcul = nullptr;
     QCheckBox* CheckBoxAffNbDir = nullptr;
+    QCheckBox* CheckBoxAffChemin = nullptr;
     QCheckBox* CheckBoxSauvPart = nullptr;
     QCheckBox* CheckBoxDiagAlert = nullptr;
     QCheckBox* CheckBoxAutoUpdt = nullptr;

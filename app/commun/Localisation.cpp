@@ -156,6 +156,25 @@ constexpr std::array<TexteNomme, 82> TablePlate{{
      u"| Alt+lettre soulignée, F10 | les menus |\n"},
 }};
 
+// The board grown with its window, played from the keyboard, and the line under it.
+constexpr std::array<TexteNomme, 14> TableJeuPlateau{{
+    {"StTextEtat_Coups", u"%1 / %2"},
+    {"StTextEtat_Gagne", u"Gagné ! %1 / %2"},
+    {"StTextEtat_Bloque", u"Plus aucun coup possible : %1 / %2"},
+    {"StTextEtat_RechGlobale", u"Recherche %1 · Case de départ %2 / %3 · Solutions : %4"},
+    {"StTextEtat_RechPosition", u"Recherche %1 · Plus haut nombre atteint : %2 / %3"},
+    {"StTextEtat_RechPartielle",
+     u"Solutions : %1, compte partiel (« Recherche… » le reprend)"},
+    {"Acc_Plateau", u"Plateau"},
+    {"Acc_Case", u"Ligne %1, colonne %2 : %3"},
+    {"Acc_CaseVide", u"vide"},
+    {"Acc_Etat", u"État de la partie"},
+    {"Acc_Notes", u"Notes"},
+    {"Acc_NbSol", u"Nombre de solutions"},
+    {"Acc_TpsRech", u"Durée de la recherche"},
+    {"WinPref_CheckBoxAffChemin", u"Tracer le chemin"},
+}};
+
 // The about window's help text, one entry per line; the preferences folder's name is put in
 // line 26 so that the text can never name another folder than the one the program creates.
 QString InfosTexte() {
@@ -220,10 +239,12 @@ struct Entree {
 const std::vector<Entree>& Table() {
     static const std::vector<Entree> table = [] {
         std::vector<Entree> t;
-        t.reserve(TablePlate.size() + 1);
+        t.reserve(TablePlate.size() + 1 + TableJeuPlateau.size());
         for (const TexteNomme& e : TablePlate)
             t.push_back({e.nom, QString::fromUtf16(e.texte)});
         t.push_back({"Infos_Texte", InfosTexte()});
+        for (const TexteNomme& e : TableJeuPlateau)
+            t.push_back({e.nom, QString::fromUtf16(e.texte)});
         return t;
     }();
     return table;
@@ -339,6 +360,20 @@ ACCESSEUR(Txt_CoupSuivantDepart)
 ACCESSEUR(Aide_Etoile)
 ACCESSEUR(Aide_Cavalier)
 ACCESSEUR(Aide_Texte)
+ACCESSEUR(StTextEtat_Coups)
+ACCESSEUR(StTextEtat_Gagne)
+ACCESSEUR(StTextEtat_Bloque)
+ACCESSEUR(StTextEtat_RechGlobale)
+ACCESSEUR(StTextEtat_RechPosition)
+ACCESSEUR(StTextEtat_RechPartielle)
+ACCESSEUR(Acc_Plateau)
+ACCESSEUR(Acc_Case)
+ACCESSEUR(Acc_CaseVide)
+ACCESSEUR(Acc_Etat)
+ACCESSEUR(Acc_Notes)
+ACCESSEUR(Acc_NbSol)
+ACCESSEUR(Acc_TpsRech)
+ACCESSEUR(WinPref_CheckBoxAffChemin)
 
 #undef ACCESSEUR
 

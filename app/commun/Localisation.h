@@ -108,6 +108,22 @@ class Localisation {
     static QString Aide_Etoile(const QString& langue = QString());
     static QString Aide_Cavalier(const QString& langue = QString());
     static QString Aide_Texte(const QString& langue = QString());
+    // The line under the board (%1, %2...: the figures), the names a screen reader says, and
+    // the path option of the preferences window.
+    static QString StTextEtat_Coups(const QString& langue = QString());
+    static QString StTextEtat_Gagne(const QString& langue = QString());
+    static QString StTextEtat_Bloque(const QString& langue = QString());
+    static QString StTextEtat_RechGlobale(const QString& langue = QString());
+    static QString StTextEtat_RechPosition(const QString& langue = QString());
+    static QString StTextEtat_RechPartielle(const QString& langue = QString());
+    static QString Acc_Plateau(const QString& langue = QString());
+    static QString Acc_Case(const QString& langue = QString());
+    static QString Acc_CaseVide(const QString& langue = QString());
+    static QString Acc_Etat(const QString& langue = QString());
+    static QString Acc_Notes(const QString& langue = QString());
+    static QString Acc_NbSol(const QString& langue = QString());
+    static QString Acc_TpsRech(const QString& langue = QString());
+    static QString WinPref_CheckBoxAffChemin(const QString& langue = QString());
 
     // Loads Qt's own French translation (qtbase_fr from QLibraryInfo::TranslationsPath) so that
     // Qt's dialogs and buttons speak French; call once after QApplication exists.

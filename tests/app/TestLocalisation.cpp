@@ -27,8 +27,8 @@ class TestLocalisation : public QObject {
             noms << QString::fromUtf8(nom.data(), qsizetype(nom.size()));
             QVERIFY2(!Localisation::Texte(nom).isEmpty(), nom.data());
         }
-        QCOMPARE(Localisation::NbTextes(), 83);
-        QCOMPARE(noms.size(), 83);
+        QCOMPARE(Localisation::NbTextes(), 97);
+        QCOMPARE(noms.size(), 97);
         QVERIFY(alertes.isEmpty());
     }
 
@@ -118,6 +118,20 @@ class TestLocalisation : public QObject {
             {"Aide_Etoile", Localisation::Aide_Etoile},
             {"Aide_Cavalier", Localisation::Aide_Cavalier},
             {"Aide_Texte", Localisation::Aide_Texte},
+            {"StTextEtat_Coups", Localisation::StTextEtat_Coups},
+            {"StTextEtat_Gagne", Localisation::StTextEtat_Gagne},
+            {"StTextEtat_Bloque", Localisation::StTextEtat_Bloque},
+            {"StTextEtat_RechGlobale", Localisation::StTextEtat_RechGlobale},
+            {"StTextEtat_RechPosition", Localisation::StTextEtat_RechPosition},
+            {"StTextEtat_RechPartielle", Localisation::StTextEtat_RechPartielle},
+            {"Acc_Plateau", Localisation::Acc_Plateau},
+            {"Acc_Case", Localisation::Acc_Case},
+            {"Acc_CaseVide", Localisation::Acc_CaseVide},
+            {"Acc_Etat", Localisation::Acc_Etat},
+            {"Acc_Notes", Localisation::Acc_Notes},
+            {"Acc_NbSol", Localisation::Acc_NbSol},
+            {"Acc_TpsRech", Localisation::Acc_TpsRech},
+            {"WinPref_CheckBoxAffChemin", Localisation::WinPref_CheckBoxAffChemin},
         };
         QCOMPARE(int(std::size(accesseurs)), Localisation::NbTextes());
         for (const auto& [nom, accesseur] : accesseurs) {

@@ -18,6 +18,7 @@ void Solution(Plateau& p) {
 TEST(Jeu, PremierCoupPartoutPuisCoupsLegaux) {
     Plateau p;
     Nouveau(p, 0);
+    EXPECT_EQ(p.Etat(), EtatPartie::EnCours); // nothing placed: no dead end yet
     EXPECT_EQ(p.PoseNombre(10, 0), IssueCoup::Refuse); // the canvas's last pixel row
     EXPECT_EQ(p.PoseNombre(4, 7), IssueCoup::Continue);
     EXPECT_EQ(p.DirNbre(0), 0);
@@ -38,6 +39,7 @@ TEST(Jeu, LaDerniereCaseGagneEtUneImpasseBloque) {
     p.ModifPartie = true;
     EXPECT_EQ(p.PoseNombre(L, C), IssueCoup::Gagne);
     EXPECT_EQ(p.CoulCase, CoulGagne);
+    EXPECT_EQ(p.Etat(), EtatPartie::Gagnee);
     EXPECT_FALSE(p.ModifPartie);
 
     // Random games end blocked often enough on the star board.
@@ -50,6 +52,9 @@ TEST(Jeu, LaDerniereCaseGagneEtUneImpasseBloque) {
             vu = true;
             EXPECT_EQ(p.DirSuivante(p.CL, p.CC, 0), -1);
             EXPECT_EQ(p.CouleurSelonCoups(), CoulBloque);
+            EXPECT_EQ(p.Etat(), EtatPartie::Bloquee);
+            p.RetireDernier();
+            EXPECT_EQ(p.Etat(), EtatPartie::EnCours);
         }
     }
     EXPECT_TRUE(vu);

@@ -37,6 +37,10 @@ QImage DecorUni(QRgb couleur = Decor) {
     return image;
 }
 
+GeometriePlateau Geo(int maxLC, qreal dpr = 1.0, QSizeF canevas = QSizeF(331, 331)) {
+    return GeometriePlateau::Calcule(canevas, dpr, maxLC + 1);
+}
+
 int16_t LHcaseDe(int16_t mode) {
     Plateau p;
     p.ChgtModeJeu(mode);
@@ -56,6 +60,8 @@ class TestDessin : public QObject {
     void texteCentre_data();
     void texteCentre();
     void hauteDensite();
+    void grilleReguliere_data();
+    void grilleReguliere();
 };
 
 void TestDessin::geometrie_data() {
@@ -75,7 +81,10 @@ void TestDessin::geometrie() {
 
     DessinPlateau dessin(DecorUni());
     QImage fond = DessinPlateau::NouvelleImage(331, 331, 1.0);
-    dessin.ComposeFond(fond, maxLC);
+    const GeometriePlateau geo = Geo(maxLC);
+    QCOMPARE(geo.Lh(), double(lh));
+    dessin.ComposeFond(fond, geo);
+    const QImage grille = fond;
     for (int k = 0; k <= maxLC + 1; ++k) {
         QCOMPARE(Px(fond, k * lh, 7), CoulGrille);
         QCOMPARE(Px(fond, 7, k * lh), CoulGrille);
@@ -88,7 +97,7 @@ void TestDessin::geometrie() {
     QPainter g(&fond);
     g.setFont(DessinPlateau::Police(static_cast<int16_t>(lh)));
     const int x = 2 * lh, y = lh, m = lh / 2;
-    dessin.DessCell(g, 1, 2, QString(), CoulNombre, CoulTexteNombre, static_cast<int16_t>(lh), 195);
+    dessin.DessCell(g, geo, grille, 1, 2, QString(), CoulNombre, CoulTexteNombre, 195);
     g.end();
     QCOMPARE(Px(fond, x + m, y + m), CoulNombre);
     QCOMPARE(Px(fond, x + 2, y + m), CoulNombre);
@@ -127,12 +136,14 @@ void TestDessin::remplissages() {
     for (DessinPlateau::Calques* c :
          {static_cast<DessinPlateau::Calques*>(nullptr), &calques, &calques}) {
         QImage image = DessinPlateau::NouvelleImage(331, 331, 1.0);
-        dessin.ComposeFond(image, 9);
+        const GeometriePlateau geo = Geo(9);
+        dessin.ComposeFond(image, geo);
+        const QImage grille = image;
         QPainter g(&image);
         g.setFont(DessinPlateau::Police(33));
-        dessin.DessCell(g, 4, 4, QString(), CoulNombre, CoulTexteNombre, 33, 0, c);
-        dessin.DessCell(g, 4, 4, QString(), fond, CoulTexteNombre, 33, static_cast<uint8_t>(transp),
-                        c);
+        dessin.DessCell(g, geo, grille, 4, 4, QString(), CoulNombre, CoulTexteNombre, 0, c);
+        dessin.DessCell(g, geo, grille, 4, 4, QString(), fond, CoulTexteNombre,
+                        static_cast<uint8_t>(transp), c);
         g.end();
         QVERIFY2(Proche(Px(image, 4 * 33 + 16, 4 * 33 + 16), attendu),
                  qPrintable(QString::number(Px(image, 4 * 33 + 16, 4 * 33 + 16), 16)));
@@ -159,11 +170,12 @@ void TestDessin::texteCentre() {
     DessinPlateau dessin(DecorUni(0x101010));
     QImage image = DessinPlateau::NouvelleImage(331, 331, 1.0);
     dessin.DessineDecor(image);
+    const QImage grille = image;
     QPainter g(&image);
-    g.setFont(DessinPlateau::Police(static_cast<int16_t>(lh)));
+    g.setFont(DessinPlateau::Police(lh));
     DessinPlateau::Calques calques;
-    dessin.DessCell(g, 2, 3, texte, CoulNombre, CoulTexteNombre, static_cast<int16_t>(lh), 195,
-                    &calques);
+    dessin.DessCell(g, Geo(lh == 33 ? 9 : 5), grille, 2, 3, texte, CoulNombre, CoulTexteNombre,
+                    195, &calques);
     g.end();
     const int x0 = 3 * lh, y0 = 2 * lh;
     int gauche = lh, droite = -1, haut = lh, bas = -1;
@@ -194,17 +206,72 @@ void TestDessin::hauteDensite() {
     DessinPlateau dessin(DecorUni());
     QImage fond = DessinPlateau::NouvelleImage(331, 331, 2.0);
     QCOMPARE(fond.size(), QSize(662, 662));
-    dessin.ComposeFond(fond, 9);
+    const GeometriePlateau geo = Geo(9, 2.0);
+    dessin.ComposeFond(fond, geo);
+    const QImage grille = fond;
     QCOMPARE(fond.pixel(66, 20) & 0xFFFFFF, CoulGrille);
     QCOMPARE(fond.pixel(67, 20) & 0xFFFFFF, CoulGrille);
     QCOMPARE(fond.pixel(68, 20) & 0xFFFFFF, Decor);
     QCOMPARE(fond.pixel(65, 20) & 0xFFFFFF, Decor);
     QPainter g(&fond);
     g.setFont(DessinPlateau::Police(33));
-    dessin.DessCell(g, 0, 2, QString(), CoulNombre, CoulTexteNombre, 33, 195);
+    dessin.DessCell(g, geo, grille, 0, 2, QString(), CoulNombre, CoulTexteNombre, 195);
     g.end();
     QCOMPARE(fond.pixel(2 * 68, 33) & 0xFFFFFF, CoulNombre);
     QCOMPARE(fond.pixel(2 * 67 + 1, 33) & 0xFFFFFF, Decor);
+}
+
+void TestDessin::grilleReguliere_data() {
+    QTest::addColumn<double>("dpr");
+    QTest::addColumn<QSizeF>("canevas");
+    QTest::addColumn<int>("maxLC");
+    QTest::newRow("1.25, 10 x 10") << 1.25 << QSizeF(331, 331) << 9;
+    QTest::newRow("1.5, 10 x 10") << 1.5 << QSizeF(331, 331) << 9;
+    QTest::newRow("1.5, 6 x 6, agrandi") << 1.5 << QSizeF(613, 580) << 5;
+    QTest::newRow("1, 10 x 10, large") << 1.0 << QSizeF(900, 547) << 9;
+    QTest::newRow("2, 6 x 6, agrandi") << 2.0 << QSizeF(500, 700) << 5;
+}
+
+// At any size and pixel ratio every grid line has the same width in device pixels and every
+// cell the same side (no line of 1 pixel beside one of 2); the board is square and centred.
+void TestDessin::grilleReguliere() {
+    QFETCH(double, dpr);
+    QFETCH(QSizeF, canevas);
+    QFETCH(int, maxLC);
+    DessinPlateau dessin(DecorUni());
+    const GeometriePlateau geo = Geo(maxLC, dpr, canevas);
+    QImage fond = DessinPlateau::NouvelleImage(int(canevas.width()), int(canevas.height()), dpr);
+    dessin.ComposeFond(fond, geo);
+    const QRectF grille = geo.Grille();
+    // Centred within a device pixel, as large as the shorter side allows.
+    QVERIFY(std::abs(grille.center().x() - canevas.width() / 2) <= 1);
+    QVERIFY(std::abs(grille.center().y() - canevas.height() / 2) <= 1);
+    QVERIFY(std::min(canevas.width(), canevas.height()) - grille.width() < (maxLC + 2) / dpr + 1);
+
+    // Runs of grid colour along a row through the middle of the first cells.
+    const int y = geo.OyDev + geo.CoteDev / 2;
+    std::vector<int> debuts, largeurs;
+    for (int x = 0; x < fond.width(); ++x) {
+        if ((fond.pixel(x, y) & 0xFFFFFF) != CoulGrille) continue;
+        if (debuts.empty() || debuts.back() + largeurs.back() != x) {
+            debuts.push_back(x);
+            largeurs.push_back(0);
+        }
+        ++largeurs.back();
+    }
+    QCOMPARE(int(debuts.size()), maxLC + 2);
+    for (size_t k = 0; k < debuts.size(); ++k) {
+        QCOMPARE(largeurs[k], largeurs[0]);
+        if (k > 0) QCOMPARE(debuts[k] - debuts[k - 1], geo.CoteDev);
+    }
+
+    // The cell under a point is the one drawn there; the last grid line is no cell.
+    int L = -1, C = -1;
+    const QRectF c = geo.Case(maxLC, 1);
+    QVERIFY(geo.CaseSous(c.center().x(), c.center().y(), L, C));
+    QCOMPARE(L, maxLC);
+    QCOMPARE(C, 1);
+    QVERIFY(!geo.CaseSous(grille.right() - 0.5 / dpr, c.center().y(), L, C));
 }
 
 QTEST_MAIN(TestDessin)

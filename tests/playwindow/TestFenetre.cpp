@@ -3,6 +3,7 @@
 // workers.
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -161,6 +162,10 @@ class TestFenetre : public QObject {
     void toucheMagiqueInvalide();
     void uneAlerteALaFois();
     void fermetureRefuseePendantUnTravail();
+    void partieAuClavier();
+    void etatEnMots();
+    void plateauAgrandi();
+    void progresDeRecherche();
 };
 
 void TestFenetre::init() {
@@ -855,3 +860,182 @@ void TestFenetre::fermetureRefuseePendantUnTravail() {
 
 QTEST_MAIN(TestFenetre)
 #include "TestFenetre.moc"
+
+// A whole knight's tour played from the keyboard: the arrows walk the cursor, Enter plays the cell
+// as a click would (sound, number), and a screen reader is told the cell under the cursor.
+void TestFenetre::partieAuClavier() {
+    R->Aide = 0;
+    const auto tour = Tournee6();
+    QCOMPARE(tour.size(), size_t(36));
+    QVERIFY(W->CanvasBid->hasFocus());
+    QVERIFY(!W->CurseurVisible());
+    const auto touche = [this](Qt::Key k, Qt::KeyboardModifiers m = {}) {
+        QTest::keyClick(W->CanvasBid, k, m);
+        return Attend();
+    };
+    // Enter on a hidden cursor only shows it, at the top left of an empty board.
+    QVERIFY(touche(Qt::Key_Return));
+    QVERIFY(W->CurseurVisible());
+    QCOMPARE(P().Nombre, 0);
+    QCOMPARE(std::make_pair(W->CurseurL(), W->CurseurC()), std::make_pair(0, 0));
+    // The edges hold the cursor.
+    QVERIFY(touche(Qt::Key_Up) && touche(Qt::Key_Left));
+    QCOMPARE(std::make_pair(W->CurseurL(), W->CurseurC()), std::make_pair(0, 0));
+
+    for (size_t i = 0; i < tour.size(); ++i) {
+        while (W->CurseurL() < tour[i].L)
+            QVERIFY(touche(Qt::Key_Down));
+        while (W->CurseurL() > tour[i].L)
+            QVERIFY(touche(Qt::Key_Up));
+        while (W->CurseurC() < tour[i].C)
+            QVERIFY(touche(Qt::Key_Right));
+        while (W->CurseurC() > tour[i].C)
+            QVERIFY(touche(Qt::Key_Left));
+        QVERIFY(touche(i % 2 == 0 ? Qt::Key_Return : Qt::Key_Enter));
+        QCOMPARE(P().Nombre, int16_t(i + 1));
+    }
+    QCOMPARE(NbSons("SonCarte2"), 35);
+    QCOMPARE(Lecteur.Lus().last(), QStringLiteral("Carillon"));
+
+    // The board names the cell under the cursor and its number.
+    QAccessibleInterface* plateau = QAccessible::queryAccessibleInterface(W->CanvasBid);
+    QVERIFY(plateau != nullptr);
+    QCOMPARE(plateau->text(QAccessible::Name), Localisation::Acc_Plateau());
+    QCOMPARE(plateau->text(QAccessible::Description),
+             QStringLiteral("Ligne %1, colonne %2 : 36").arg(tour[35].L + 1).arg(tour[35].C + 1));
+    QVERIFY(touche(tour[35].C > 0 ? Qt::Key_Left : Qt::Key_Right));
+    const int16_t voisin = P().Carre(W->CurseurL(), W->CurseurC());
+    QCOMPARE(plateau->text(QAccessible::Description),
+             QStringLiteral("Ligne %1, colonne %2 : %3")
+                 .arg(W->CurseurL() + 1)
+                 .arg(W->CurseurC() + 1)
+                 .arg(voisin));
+
+    // Magic key and Enter act as a magic click: back to that number. A click hides the cursor,
+    // and the next arrow brings it back on the current number.
+    QVERIFY(touche(Qt::Key_Return, Qt::ControlModifier));
+    QCOMPARE(P().Nombre, voisin);
+    QVERIFY(Clique(tour[voisin].L, tour[voisin].C));
+    QCOMPARE(P().Nombre, int16_t(voisin + 1));
+    QVERIFY(!W->CurseurVisible());
+    QVERIFY(touche(Qt::Key_Down));
+    QCOMPARE(std::make_pair(W->CurseurL(), W->CurseurC()),
+             std::make_pair(int(tour[voisin].L), int(tour[voisin].C)));
+}
+
+// The line under the board says where the game stands, in words.
+void TestFenetre::etatEnMots() {
+    R->Aide = 0;
+    QCOMPARE(W->StTextEtat->text(), QStringLiteral("0 / 36"));
+    const auto tour = Tournee6();
+    QVERIFY(Joue(tour, 12));
+    QCOMPARE(W->StTextEtat->text(), QStringLiteral("12 / 36"));
+    for (size_t i = 12; i < tour.size(); ++i)
+        QVERIFY(Clique(tour[i].L, tour[i].C));
+    QCOMPARE(W->StTextEtat->text(), QStringLiteral("Gagné ! 36 / 36"));
+
+    // A corner knight blocked after two moves: 1 at (0, 0), 2 at (1, 2), 3 at (0, 4)... until no
+    // move is left. Any dead end will do: walk the first free move until there is none.
+    W->FichierNouvellePartie();
+    QVERIFY(Attend());
+    QVERIFY(Clique(0, 0));
+    while (P().Etat() == EtatPartie::EnCours) {
+        const int16_t L = P().CL, C = P().CC;
+        const int16_t d = P().DirSuivante(L, C, 0);
+        QVERIFY(d >= 0);
+        QVERIFY(Clique(L + int(P().DL(d)), C + int(P().DC(d))));
+    }
+    QVERIFY(P().Etat() == EtatPartie::Bloquee);
+    QCOMPARE(W->StTextEtat->text(),
+             QStringLiteral("Plus aucun coup possible : %1 / 36").arg(P().Nombre));
+    QCOMPARE(W->StTextEtat->accessibleName(), Localisation::Acc_Etat());
+}
+
+// The window grows: the board fills the canvas with square cells, centred, a click lands on the
+// cell drawn under it; the zoom keys change the size, Ctrl+0 brings the first size back.
+void TestFenetre::plateauAgrandi() {
+    R->Aide = 0;
+    const QSize depart = W->size();
+    W->resize(depart + QSize(300, 150));
+    QVERIFY(QTest::qWaitFor([this] { return W->CanvasBid->width() == 331 + 300; }));
+    QTest::qWait(60);
+    QVERIFY(Attend());
+    QCOMPARE(W->CanvasBid->size(), QSize(631, 481));
+    const GeometriePlateau& geo = W->Geometrie();
+    // 481 high: six cells of 80 and the last grid line.
+    QCOMPARE(geo.Lh(), 80.0);
+    QCOMPARE(geo.Grille().y(), 0.0);
+    QCOMPARE(geo.Grille().x(), 75.0);
+    QCOMPARE(W->CanvTamp().deviceIndependentSize(), QSizeF(631, 481));
+    // The notes keep their distance to the bottom.
+    QCOMPARE(W->StTextNotes->y(), W->centralWidget()->height() - 410 + 366);
+
+    const QPointF centre = geo.Case(2, 4).center();
+    QTest::mouseClick(W->CanvasBid, Qt::LeftButton, {}, centre.toPoint());
+    QVERIFY(Attend());
+    QCOMPARE(P().Carre(2, 4), int16_t(1));
+    // The grid of the frame shown lies where the geometry says.
+    const qreal r = W->CanvTamp().devicePixelRatio();
+    QCOMPARE(W->CanvTamp().pixel(int((75 + 80) * r), int(40 * r)) & 0xFFFFFF, CoulGrille);
+    const QRectF c = geo.Case(2, 4);
+    QCOMPARE(W->CanvTamp().pixel(int((c.x() + 6) * r), int(c.center().y() * r)) & 0xFFFFFF,
+             CoulEnCours);
+    // Beside the board, no cell.
+    QTest::mouseClick(W->CanvasBid, Qt::LeftButton, {}, QPoint(20, 200));
+    QVERIFY(Attend());
+    QCOMPARE(P().Nombre, int16_t(1));
+
+    QTest::keyClick(W.get(), Qt::Key_0, Qt::ControlModifier);
+    QVERIFY(QTest::qWaitFor([&] { return W->size() == depart; }));
+    QTest::qWait(60);
+    QVERIFY(Attend());
+    QCOMPARE(W->Geometrie().Lh(), 55.0);
+    QCOMPARE(W->CanvTamp().deviceIndependentSize(), QSizeF(331, 331));
+    W->Zoom(1);
+    QVERIFY(QTest::qWaitFor([&] { return W->CanvasBid->width() > 331; }));
+    QCOMPARE(W->CanvasBid->width(), W->CanvasBid->height());
+}
+
+// A running search says how long it has run and how far it has come; a stopped full search says
+// its count is partial.
+void TestFenetre::progresDeRecherche() {
+    R->Aide = 0;
+    // A key without modifiers: the modifiers of the keys and clicks of earlier tests are let go,
+    // or the search would be a magic one, slowed to the screen's pace.
+    QTest::keyClick(W->CanvasBid, Qt::Key_Down);
+    W->OptionsAuto();
+    QVERIFY2(QTest::qWaitFor(
+                 [this] {
+                     return W->StTextEtat->text().contains(QStringLiteral("Case de départ 1 / 6")) &&
+                            W->StTextEtat->text().contains(QStringLiteral("Solutions : "));
+                 },
+                 20000),
+             qPrintable(W->StTextEtat->text()));
+    QVERIFY(W->StTextEtat->text().startsWith(QStringLiteral("Recherche 0:")));
+    // A resize under the running search: its next frames come at the new size.
+    W->resize(W->size() + QSize(120, 120));
+    QVERIFY(QTest::qWaitFor([this] {
+        return W->CanvTamp().deviceIndependentSize() == QSizeF(W->CanvasBid->size()) &&
+               W->CanvasBid->width() == 331 + 120;
+    }));
+    QTest::keyClick(W.get(), Qt::Key_Escape);
+    QVERIFY(Attend());
+    QVERIFY(P().CaseDepart < Plateau::PasDeRecherche);
+    QVERIFY2(W->StTextEtat->text().contains(QStringLiteral("compte partiel")),
+             qPrintable(W->StTextEtat->text()));
+    QVERIFY(W->StTextEtat->text().contains(W->StaticTextNbSol->text()));
+
+    // A position search tells the highest number it has reached.
+    QVERIFY(PositionDure());
+    W->OptionsAuto();
+    QVERIFY(QTest::qWaitFor(
+        [this] {
+            return W->StTextEtat->text().contains(QStringLiteral("Plus haut nombre atteint : "));
+        },
+        20000));
+    QVERIFY(W->StTextEtat->text().endsWith(QStringLiteral(" / 100")));
+    QTest::keyClick(W.get(), Qt::Key_Escape);
+    QVERIFY(Attend());
+    // A stopped position search leaves the board where its walk stood.
+    QVERIFY(W->StTextEtat->text().endsWith(QStringLiteral("%1 / 100").arg(P().Nombre)));
+}

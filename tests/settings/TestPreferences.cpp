@@ -206,6 +206,7 @@ class TestPreferences : public QObject {
         r.SauvPart = false;
         r.DiagAlert = false;
         r.N_Magic.store(2);
+        r.AffChemin.store(true);
         QWidget winMain;
         winMain.setGeometry(50, 40, 400, 300);
         PrefsFactices prefs;
@@ -217,12 +218,13 @@ class TestPreferences : public QObject {
         QVERIFY(texte.contains("\nPartie en cours :@: /\\" +
                                QDir::cleanPath(partie).mid(1).replace(u'/', u'\\').toUtf8() +
                                "\n"));
-        QCOMPARE(texte.count('\n'), 15);
+        QCOMPARE(texte.count('\n'), 17);
         prefs.fenetre.hide(); // else the next start would find it open already
 
         Reglages relu;
         QWidget autreMain;
-        autreMain.resize(400, 300);
+        // The play window comes back at the size it was closed at.
+        autreMain.resize(371, 250);
         PrefsFactices autresPrefs;
         QVERIFY(!Preferences::PrefsCharger(relu, QDateTime::currentDateTime(), autreMain,
                                            autresPrefs, Ecran));
@@ -236,6 +238,8 @@ class TestPreferences : public QObject {
         QCOMPARE(relu.Aide.load(), 3);
         QCOMPARE(relu.N_Magic.load(), 2);
         QCOMPARE(autreMain.pos(), QPoint(50, 40));
+        QCOMPARE(autreMain.size(), QSize(400, 300));
+        QVERIFY(relu.AffChemin.load());
         QCOMPARE(autresPrefs.fenetre.pos(), QPoint(600, 500));
         QCOMPARE(autresPrefs.appels.last(), QStringLiteral("Montre"));
 

@@ -22,13 +22,16 @@ QVariant Champ(const ValeursPrefs& v, const QString& nom) {
     if (nom == u"N_Magic") return int(v.N_Magic);
     if (nom == u"FenetreJeu") return v.FenetreJeu.topLeft();
     if (nom == u"FenetrePref") return v.FenetrePref.topLeft();
+    if (nom == u"TailleJeu") return v.TailleJeu;
+    if (nom == u"AffChemin") return v.AffChemin;
     qFatal("champ inconnu %s", qPrintable(nom));
 }
 
 const QStringList TousLesChamps{
     u"DateLaunch"_qs, u"DejaDonne"_qs, u"AutoCheckUpdt"_qs, u"PartieEnCours"_qs, u"AffPref"_qs,
     u"TpsCalcul"_qs,  u"AffNbDir"_qs,  u"VolSons"_qs,       u"Transp"_qs,        u"Aide"_qs,
-    u"SauvPart"_qs,   u"DiagAlert"_qs, u"N_Magic"_qs,       u"FenetreJeu"_qs,    u"FenetrePref"_qs};
+    u"SauvPart"_qs,   u"DiagAlert"_qs, u"N_Magic"_qs,       u"FenetreJeu"_qs,    u"FenetrePref"_qs,
+    u"TailleJeu"_qs,  u"AffChemin"_qs};
 
 void Compare(const ValeursPrefs& a, const ValeursPrefs& b) {
     for (const QString& nom : TousLesChamps) {
@@ -92,6 +95,15 @@ class TestTextePrefs : public QObject {
                                            << "FenetrePref" << QVariant(QPoint(-8, 40));
         QTest::newRow("position sur 16 bits") << "Fenetre Jeu :@: 65536,65535"
                                               << "FenetreJeu" << QVariant(QPoint(0, -1));
+        QTest::newRow("taille absente: la première") << ""
+                                                     << "TailleJeu" << QVariant(QSize());
+        QTest::newRow("taille") << "Taille Jeu :@: 640,700"
+                                << "TailleJeu" << QVariant(QSize(640, 700));
+        QTest::newRow("taille nulle ou illisible")
+            << "Taille Jeu :@: 640,700\nTaille Jeu :@: 0,700\nTaille Jeu :@: abc"
+            << "TailleJeu" << QVariant(QSize(640, 700));
+        QTest::newRow("chemin tracé") << "Chemin :@: true"
+                                      << "AffChemin" << QVariant(true);
         QTest::newRow("chemin vide") << "Partie en cours :@: "
                                      << "PartieEnCours" << QVariant(QString());
         QTest::newRow("la valeur garde ses séparateurs") << "Partie en cours :@: a :@: b"
@@ -143,7 +155,7 @@ class TestTextePrefs : public QObject {
         QCOMPARE(TextePrefs::Nombre(texte), attendu);
     }
 
-    // The 15 lines in their order, with their exact spellings; what is written reads back.
+    // The 17 lines in their order, with their exact spellings; what is written reads back.
     void EcritEtRelit() {
         ValeursPrefs v;
         v.DateLaunch = QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9));
@@ -157,6 +169,8 @@ class TestTextePrefs : public QObject {
         v.N_Magic = -3;
         v.FenetreJeu = QRect(-8, 40, 400, 300);
         v.FenetrePref = QRect(20, 60, 300, 200);
+        v.TailleJeu = QSize(640, 700);
+        v.AffChemin = true;
         const QString texte = TextePrefs::Ecrit(v);
         QCOMPARE(texte, QStringLiteral("Date Launch :@: 2024-03-05 14:07:09\n"
                                        "Deja Envoye Don 02 :@: True\n"
@@ -172,7 +186,9 @@ class TestTextePrefs : public QObject {
                                        "DiagAlert :@: False\n"
                                        "TouchMagic :@: -3\n"
                                        "Fenetre Jeu :@: -8,40,400,300\n"
-                                       "Fenetre Pref :@: 20,60,300,200\n"));
+                                       "Fenetre Pref :@: 20,60,300,200\n"
+                                       "Taille Jeu :@: 640,700\n"
+                                       "Chemin :@: True\n"));
         ValeursPrefs relu;
         relu.Aide = 2;
         TextePrefs::Lit(texte, relu);
@@ -185,7 +201,7 @@ class TestTextePrefs : public QObject {
         v.PartieEnCours = QStringLiteral("/\\tmp\\a\nVol :@: 3");
         v.DateLaunch = QDateTime();
         const QString texte = TextePrefs::Ecrit(v);
-        QCOMPARE(TextePrefs::Lignes(texte).size(), 15);
+        QCOMPARE(TextePrefs::Lignes(texte).size(), 17);
         QVERIFY(texte.contains(u"\nPartie en cours :@: \n"));
         QVERIFY(texte.startsWith(u"Date Launch :@: \n"));
     }

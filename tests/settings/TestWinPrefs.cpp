@@ -101,10 +101,11 @@ class TestWinPrefs : public QObject {
         QCOMPARE(r.VolSons, uint8_t(60));
 
         // Tab order, as far as it concerns the controls that take the focus.
-        const QStringList attendu{"SliderVol",        "CheckBoxSauvPart", "CheckBoxDiagAlert",
-                                  "RadioButtAide0",   "RadioButtAide1",   "RadioButtAide2",
-                                  "SliderTransp",     "RadioButtAide3",   "EditFieldTpsCalcul",
-                                  "CheckBoxAffNbDir", "CheckBoxAutoUpdt"};
+        // Top to bottom, as the window reads.
+        const QStringList attendu{"SliderVol",          "SliderTransp",      "RadioButtAide0",
+                                  "RadioButtAide1",     "RadioButtAide2",    "RadioButtAide3",
+                                  "EditFieldTpsCalcul", "CheckBoxAffNbDir",  "CheckBoxAffChemin",
+                                  "CheckBoxSauvPart",   "CheckBoxDiagAlert", "CheckBoxAutoUpdt"};
         QStringList ordre;
         QWidget* c = Vol();
         do {

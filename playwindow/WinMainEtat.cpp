@@ -1,0 +1,90 @@
+#include "WinMain.h"
+
+#include <QLabel>
+
+#include "CanevasPlateau.h"
+#include "EtiquetteDroite.h"
+#include "AutoCherche.h"
+
+#include "Localisation.h"
+#include "Texte.h"
+#include "WinMainOutils.h"
+
+// The line under the board: the moves played, the outcome in words, or how far a search has
+// come. The board is read only while the UI thread owns it; a search's progress comes from
+// what its worker publishes.
+
+namespace {
+QString Temps(double secondes) {
+    const auto s = static_cast<int64_t>(secondes);
+    const QString mmss = QStringLiteral("%1:%2").arg(s / 60 % 60).arg(s % 60, 2, 10, QChar(u'0'));
+    return s >= 3600 ? QStringLiteral("%1:%2").arg(s / 3600).arg(mmss.rightJustified(5, u'0'))
+                     : mmss;
+}
+} // namespace
+
+void WinMain::MajEtat() {
+    for (int k = 0; k < 100; ++k)
+        CopieCarre[k] = P.Carre(k / 10, k % 10);
+    if (CurVisible) CanvasBid->setAccessibleDescription(DescriptionCurseur());
+    QString texte;
+    if (P.CaseDepart < Plateau::PasDeRecherche && P.NbCases > 0) {
+        texte = Localisation::StTextEtat_RechPartielle().arg(Q(Texte::Groupe(P.NbSol)));
+    } else {
+        switch (P.Etat()) {
+        case EtatPartie::Gagnee:
+            texte = Localisation::StTextEtat_Gagne();
+            break;
+        case EtatPartie::Bloquee:
+            texte = Localisation::StTextEtat_Bloque();
+            break;
+        case EtatPartie::EnCours:
+            texte = Localisation::StTextEtat_Coups();
+            break;
+        }
+        texte = texte.arg(P.Nombre).arg(P.NbCases);
+    }
+    StTextEtat->setText(texte);
+}
+
+void WinMain::PublieProgres(int16_t caseDepart, int16_t record) {
+    {
+        std::lock_guard<std::mutex> verrou(MTextes);
+        ProgCaseDepart = caseDepart;
+        ProgRecord = record;
+    }
+    if (!ProgPendant.exchange(true)) {
+        RelaisInterface::Envoie(this, [this] {
+            ProgPendant.store(false);
+            if (RechercheActive()) MontreProgresRecherche();
+        });
+    }
+}
+
+void WinMain::TimerEtatRech_Action() {
+    MontreProgresRecherche();
+}
+
+void WinMain::MontreProgresRecherche() {
+    const double secondes = (Horl->Microsecondes() - MicSecTpsRech) / 1e6;
+    int16_t depart, record;
+    {
+        std::lock_guard<std::mutex> verrou(MTextes);
+        depart = ProgCaseDepart;
+        record = ProgRecord;
+    }
+    // NbCases and the table of starting cells only change while no search runs.
+    if (RechGlobale) {
+        const int nbDeparts = static_cast<int>(AutoCherche::CasesDepart(P.MaxLC).size());
+        StTextEtat->setText(Localisation::StTextEtat_RechGlobale()
+                                .arg(Temps(secondes))
+                                .arg(std::min<int>(depart, nbDeparts - 1) + 1)
+                                .arg(nbDeparts)
+                                .arg(StaticTextNbSol->text()));
+    } else {
+        StTextEtat->setText(Localisation::StTextEtat_RechPosition()
+                                .arg(Temps(secondes))
+                                .arg(std::max<int16_t>(record, 0))
+                                .arg(P.NbCases));
+    }
+}
