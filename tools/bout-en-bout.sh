@@ -131,22 +131,20 @@ xdotool key Escape
 sleep 0.5
 python3 "$outils/ferme-fenetre.py" "$fen"
 attend_fin "$pid" 10 || { kill "$pid"; echec "le jeu ne se ferme pas (3)"; }
-kill "$serveur" 2>/dev/null || true
 
-# Fourth start: a new game, four numbers, and the game is on disk while the program still runs;
-# then SIGTERM, as a logout sends it, ends the program through its closing sequence.
+# Fourth start: four more numbers on the game that came back, and the game is on disk while the
+# program still runs; then SIGTERM, as a logout sends it, ends the program through its closing
+# sequence.
 "$jeu" >"$maison/sortie4.txt" 2>&1 &
 pid=$!
 ferme_apropos
 fen=$(attend_fenetre "Jeu Cavalier 6x6 cases" 10) || echec "la fenêtre de jeu ne s'ouvre pas (4)"
 xdotool windowfocus --sync "$fen" 2>/dev/null || true
-xdotool key ctrl+n
-sleep 0.5
-clique_case "$fen" 5 5
-clique_case "$fen" 3 4
-clique_case "$fen" 1 5
+clique_case "$fen" 5 3
+clique_case "$fen" 3 2
+clique_case "$fen" 1 1
 clique_case "$fen" 0 3
-attendue=$'0\t0\t0\t0\t0\t1\t0\t0\t0\t0\t@'
+attendue=$'0\t0\t0\t5\t0\t0\t0\t0\t0\t0\t@'
 for ((i = 0; i < 150; i++)); do
     [ "$(sed -n 7p "$sauve" | tr -d '\r')" = "$attendue" ] && break
     sleep 0.1

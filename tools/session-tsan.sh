@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Plays a short session of the real game built with ThreadSanitizer, on a virtual screen (Xvfb),
-# as a new user would: numbers clicked onto the board, "<", take-backs, a full search started
+# as a player would: numbers clicked onto the board, "<", take-backs, a full search started
 # with Ctrl+F, stopped with Escape, resumed, the magic key held during the search, a new game,
 # then quitting; twice, once with Ctrl+Q and once with the window's close button during a search.
 # Fails when ThreadSanitizer reports anything whose stack passes through our own code; reports
@@ -55,12 +55,14 @@ termine() { # seconds: true once the game has ended by itself
 # game idle) or "fermeture" (the window's close button, twice, while a full search runs).
 session() {
   local fin=$1
-  # A first start: nothing of the player's own is read or written.
+  # A home of its own, nothing of the player's read or written, and the unsaved-game question
+  # off: the keys below then always reach the game window.
   export HOME="$travail/home-$fin"
   export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share"
   export XDG_CACHE_HOME="$HOME/.cache" XDG_RUNTIME_DIR="$travail/run-$fin"
-  mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+  mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$XDG_DATA_HOME/fr.tessorine.Tessorine Datas"
   chmod 700 "$XDG_RUNTIME_DIR"
+  printf 'DiagAlert :@: False\r\n' >"$XDG_DATA_HOME/fr.tessorine.Tessorine Datas/Tessorine Prefs.txt"
   export TSAN_OPTIONS="halt_on_error=0 second_deadlock_stack=1 log_path=$travail/tsan-$fin"
   "$jeu" >"$travail/jeu-$fin.log" 2>&1 &
   pid_jeu=$!
@@ -72,7 +74,8 @@ session() {
   }
   pause 2
 
-  # A first start may greet the player with a modal box: its default button closes it.
+  # Start-up greets the player with the about window or the donation prompt: its default button
+  # closes it.
   if boite=$(xdotool search --onlyvisible --name '^À propos de Tessorine$' 2>/dev/null | head -n1) &&
      [ -n "$boite" ]; then
     xdotool windowfocus --sync "$boite" key Return || true
@@ -116,17 +119,15 @@ session() {
   touche Escape
   pause 1
 
-  # A new game, a few numbers, then quit.
-  touche ctrl+n
-  pause 1
-  case_ 2 2; case_ 0 1
   if [ "$fin" = ctrl-q ]; then
-    touche ctrl+q
-  else
-    # Quitting in the middle of a full search: the search stops as with Escape, then the game
-    # closes.
+    # A new game, a few numbers, then quit.
     touche ctrl+n
     pause 1
+    case_ 2 2; case_ 0 1
+    touche ctrl+q
+  else
+    # The suspended search resumed, and the window closed in the middle of it: the search stops
+    # as with Escape, then the game closes.
     touche ctrl+f
     pause 2
     python3 "$racine/tools/ferme-fenetre.py" "$fenetre"
@@ -185,5 +186,5 @@ if [ "$notres" -gt 0 ]; then
 fi
 if [ "$total" -gt 0 ]; then
   echo "(rapports entièrement dans Qt, non retenus :)"
-  for f in "${rapports[@]}"; do grep -A3 '^WARNING: ThreadSanitizer:' "$f" | head -n 40; done
+  for f in "${rapports[@]}"; do grep -A3 '^WARNING: ThreadSanitizer:' "$f" | head -n 40 || true; done
 fi

@@ -416,7 +416,9 @@ void TestApp::fermeturePendantUneRecherche() {
     Demarre();
     A->Menus().Choisit(Item("OptionsAuto"));
     QVERIFY(A->Fenetre().RechercheActive());
-    QTRY_VERIFY(!A->Fenetre().StaticTextNbSol->text().isEmpty());
+    // Some solutions counted (the label groups the digits by three).
+    QTRY_VERIFY_WITH_TIMEOUT(
+        A->Fenetre().StaticTextNbSol->text().remove(u' ').toLongLong() > 0, 30000);
     Lecteur.Vide();
     if (parExit)
         Item("FichierQuitter")->trigger();
@@ -426,7 +428,8 @@ void TestApp::fermeturePendantUneRecherche() {
     // Kept from ending the test program; the second pass is the one of fermetureEnDeuxPasses.
     A->Fenetre().TimerQuit.stop();
     QVERIFY(!A->Fenetre().RechercheActive());
-    QCOMPARE(Lecteur.Lus(), QStringList{QStringLiteral("Zoum")});
+    // The stop's sound, once (the chimes of solutions found meanwhile may come too).
+    QCOMPARE(Lecteur.Lus().count(QStringLiteral("Zoum")), 1);
     QCOMPARE(Bips, 0);
     PartieLue sauvee;
     QCOMPARE(

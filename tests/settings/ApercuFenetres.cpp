@@ -55,6 +55,9 @@ int main(int argc, char** argv) {
         // The end of the text: the licence notice.
         auto* zone = infos.findChild<QTextEdit*>(QStringLiteral("TexteInfo"));
         zone->verticalScrollBar()->setValue(zone->verticalScrollBar()->maximum());
+        // The text holding the focus, as after Tab: no ring around it.
+        infos.activateWindow();
+        zone->setFocus();
         ok &= Sauve(infos, dossier, QStringLiteral("apercu_infos_fin.png"));
         infos.FermeFentr();
     }
