@@ -184,8 +184,8 @@ void BM_ArretNiveau3(benchmark::State& state) {
 }
 BENCHMARK(BM_ArretNiveau3)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 
-// Drawing time over search time, state.range(0): 0 a position search on the hard 10 x 10
-// position, 1 a full search from the empty 10 x 10 star board.
+// Drawing time over search time, state.range(0): 0 a position search on a 10 x 10 position it
+// does not settle quickly, 1 a full search from the empty 10 x 10 star board.
 void BM_PartDessinRecherche(benchmark::State& state) {
     double part = 0;
     int64_t images = 0;
@@ -194,7 +194,7 @@ void BM_PartDessinRecherche(benchmark::State& state) {
         b.R.Aide = 2;
         if (state.range(0) == 0) {
             b.R.Aide = 0;
-            for (const CaseJeu& c : PositionDure10()) {
+            for (const CaseJeu& c : RechercheDure10()) {
                 b.Clique(c.L, c.C);
                 b.Repos();
             }

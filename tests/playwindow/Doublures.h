@@ -6,11 +6,11 @@
 #include <QStringList>
 #include <atomic>
 #include <chrono>
-#include <thread>
 #include <deque>
 #include <mutex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Entourage.h"
@@ -119,6 +119,12 @@ inline std::vector<CaseJeu> Tournee6() {
         cases.push_back({p.CL, p.CC});
     }
     return cases;
+}
+
+// A knight 10 x 10 position of ten numbers that the search from a position neither completes
+// nor exhausts for a long while.
+inline std::vector<CaseJeu> RechercheDure10() {
+    return {{5, 1}, {3, 0}, {4, 2}, {6, 3}, {7, 1}, {5, 2}, {7, 3}, {8, 5}, {9, 3}, {7, 4}};
 }
 
 // A knight 10 x 10 position whose two next cells are each worth a long analysis: the walk

@@ -615,7 +615,12 @@ void TestFenetre::arretAnalyseParTouches() {
 // Escape while a frame of the search waits to be taken by the UI thread: the search stops at once,
 // keeps its partial path, shows its time in milliseconds for a second, then tidies up.
 void TestFenetre::arretRechercheParEchap() {
-    QVERIFY(PositionDure());
+    R->Aide = 0;
+    W->JeuNbCases(2);
+    QVERIFY(Attend());
+    const auto dure = RechercheDure10();
+    QVERIFY(Joue(dure, 10));
+    Lecteur.Vide();
     Horl.MicroFixe = 5000;
     const int64_t dessins = W->LitMesures().NbDessins;
     W->OptionsAuto();
@@ -633,10 +638,9 @@ void TestFenetre::arretRechercheParEchap() {
     QVERIFY(W->StaticTextTpsRech->isVisible());
     QVERIFY(W->TimerStTxtTpsRech.isActive());
     QCOMPARE(Lecteur.Lus(), QStringList{QStringLiteral("Zoum")});
-    const auto dure = PositionDure10();
-    for (int n = 1; n <= 16; ++n)
+    for (int n = 1; n <= 10; ++n)
         QCOMPARE(P().Carre(dure[n - 1].L, dure[n - 1].C), int16_t(n));
-    QVERIFY(P().Nombre >= 16);
+    QVERIFY(P().Nombre >= 10);
 
     QVERIFY(Attend());
     QVERIFY(!W->RechercheCochee());
