@@ -64,7 +64,7 @@ GeometriePlateau GeometriePlateau::Calcule(QSizeF taille, qreal dpr, int nbCotes
     const int hDev = static_cast<int>(std::floor(taille.height() * g.Dpr + 1e-6));
     const int cote = std::min(wDev, hDev);
     g.CoteDev = std::max(g.LigneDev + 2, (cote - g.LigneDev) / g.NbCotes);
-    // One logical pixel on the design's cells (33 and 55 pixels), in proportion beyond.
+    // One logical pixel on the default cells (33 and 55 pixels), in proportion beyond.
     const double marge = std::max(1.0, std::floor(g.CoteDev / g.Dpr / 40.0));
     g.MargeDev = std::max(1, static_cast<int>(std::lround(marge * g.Dpr)));
     const int grilleDev = g.NbCotes * g.CoteDev + g.LigneDev;
@@ -103,7 +103,7 @@ void DessinPlateau::ComposeFond(QImage& fond, const GeometriePlateau& geo) const
         g.fillRect(QRectF(QPointF(0, 0), fond.deviceIndependentSize()), Qt::transparent);
         g.setCompositionMode(QPainter::CompositionMode_SourceOver);
         // Laid side by side at its natural size, never stretched: the texture keeps its grain
-        // on a large board, and the design's board is one whole picture at its top left. Every
+        // on a large board, and the default board is one whole picture at its top left. Every
         // other copy is mirrored, so that neighbours meet on the same pixels, with no seam.
         const QRectF grille = geo.Grille();
         g.setClipRect(grille);

@@ -61,7 +61,7 @@ class DessinPlateau {
     static QImage NouvelleImage(int w, int h, qreal dpr);
     // CanvasFond at its natural size, nothing else: what the canvas shows before any redraw.
     void DessineDecor(QImage& image) const;
-    // Fond: CanvasFond laid over the grid of geo at its natural size (once on the design's
+    // Fond: CanvasFond laid over the grid of geo at its natural size (once on the default
     // canvas, side by side on a larger one), then the grid lines.
     void ComposeFond(QImage& fond, const GeometriePlateau& geo) const;
     // The geometry of a picture of the canvas for a board of maxLC + 1 cells a side.

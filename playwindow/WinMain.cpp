@@ -124,7 +124,7 @@ WinMain::WinMain(Reglages& reglages, Horloge* horloge, QWidget* parent)
     StaticTextTpsRech =
         Etiquette(contenu, QRect(286, 391, 65, 15), 9, Qt::AlignRight | Qt::AlignVCenter);
     StaticTextTpsRech->hide();
-    // Between the board and the notes, where the design left a gap.
+    // Between the board and the notes, where the layout left a gap.
     StTextEtat = Etiquette(contenu, QRect(20, 347, 331, 17), 10, Qt::AlignLeft | Qt::AlignVCenter);
     StTextEtat->setAccessibleName(Localisation::Acc_Etat());
     StTextNotes->setAccessibleName(Localisation::Acc_Notes());
@@ -219,7 +219,7 @@ void WinMain::ComposeFond() {
 
 void WinMain::PlaceControles(QSize contenu) {
     if (StTextEtat == nullptr) return;
-    // The design's anchors: the canvas keeps all four edges, the counts and the wheel the
+    // The original anchors: the canvas keeps all four edges, the counts and the wheel the
     // bottom right, the notes the bottom left.
     const int dw = std::max(0, contenu.width() - LargeurContenu);
     const int dh = std::max(0, contenu.height() - HauteurContenu);

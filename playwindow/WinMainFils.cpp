@@ -25,8 +25,8 @@
 
 // The two workers of the window and their hand-over: the frames they draw, the texts and timers
 // that carry their results to the UI thread, and their developer alerts. Every request of a
-// worker reaches the UI thread through RelaisInterface, which arms the timer named by the
-// design of each request there.
+// worker reaches the UI thread through RelaisInterface, which arms there the timer that each
+// request names.
 
 namespace {
 // A timer whose action must wait for a dialog to close tries again this often.

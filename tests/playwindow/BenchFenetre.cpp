@@ -226,7 +226,7 @@ BENCHMARK(BM_PartDessinRecherche)
 
 // "Recherche…" on the empty knight 6 x 6 board, to its end, help level 2 (the search's highest),
 // then the command-line tool counting the same board on one thread. The window must count every
-// solution and end as the design says: 1 205 015 on the label, no search pending, the 1 on the
+// solution and end as a player expects: 1 205 015 on the label, no search pending, the 1 on the
 // last starting cell, and that board on the screen.
 void BM_RechercheGlobaleCavalier6(benchmark::State& state) {
     double fenetre = 0, cli = 0;
