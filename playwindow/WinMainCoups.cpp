@@ -50,26 +50,9 @@ void WinMain::Refaire() {
     L_ThreadAffCarre(-2, false);
     if (!P.Refaits.PeutRefaire()) return;
     if (!AbandonRechercheGlobale()) return;
+    // Put back exactly as a click would put it: the same rules, sounds and hints.
     const Historique::Case c = P.Refaits.Prochain();
-    P.ClicL = c.L;
-    P.ClicC = c.C;
-    switch (P.PoseNombre(c.L, c.C)) {
-    case IssueCoup::Refuse:
-        // Only the player's moves change the board while it is kept: never met.
-        P.Refaits.Vide();
-        Sons::PlayT(Sons::Bop(), false);
-        return;
-    case IssueCoup::Continue:
-        Sons::PlayT(Sons::SonCarte2(), false);
-        break;
-    case IssueCoup::Gagne:
-        Sons::PlayT(Sons::Carillon(), false);
-        break;
-    case IssueCoup::Bloque:
-        Sons::PlayT(Sons::Bris_de_verre(), false);
-        break;
-    }
-    L_ThreadAffCarre(R.Aide.load(), true);
+    JoueCase(c.L, c.C, false);
 }
 
 // --- Next move ---------------------------------------------------------------------------
