@@ -84,6 +84,9 @@ class EssaiCandidat {
     bool Cherche(const Tables<M>& t, M vides, const Masques::Degres<M>& d, int cur, int r, int fin,
                  int numero);
     template <class M>
+    bool Forcees(const Tables<M>& t, M vides, const Masques::Degres<M>& d, M suivantes, M bouts,
+                 int fin, M derniers, int couleurFin, M& candidats);
+    template <class M>
     bool Structure(const Tables<M>& t, M vides, int cur, int r, M derniers, M& candidats);
     template <class M> void Profondeur(const Tables<M>& t, M vides, int cur, int u, int parent);
     bool SansIssue(uint64_t bas, uint64_t haut) const;

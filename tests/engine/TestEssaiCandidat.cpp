@@ -47,19 +47,19 @@ struct Instantane {
     bool operator==(const Instantane&) const = default;
 };
 
-// A 10 x 10 star position with one candidate, (7,0), that the trial settles (green) only after
-// a few hundred thousand steps.
+// A 10 x 10 star position with one candidate, (3,0), that the trial settles (green) only after
+// a few tens of thousands of steps.
 constexpr const char* PositionDifficile = R"(
-     0  0  0  0  0  0  0  0  0  0
-     0  0  0  0  2  5  0  0  4  0
-     0 15 18  0 14 17  0  0  0  0
-     0  0  1  0  7  0  3  6  9  0
-    19  0  0 16  0  0 13  0  0  0
-     0  0 23  0  0  0  8  0  0  0
-     0  0 20  0  0  0  0  0 10  0
-     0  0  0  0 22  0 12  0  0  0
-     0  0  0  0  0  0  0  0  0  0
-     0  0 21  0  0  0  0  0 11  0)";
+    40 26  0  0 25  0  0 24  0 11
+    37  0  0 36  0  0  0  9  0  0
+     0  1 39 27  0  0  0 12  0  0
+     0 35  0  0 34 31  0 23 32 10
+    38 28  0  2  0  0  0  8  0 21
+     0  0  0 30  0  0 33 13  0  0
+     0  3  0  0  0  5  0 22  0  7
+     0 29  0 18  0 14 19  0  0 20
+     0  0  0  4  0  0  0  6  0  0
+     0 17  0  0 16  0  0 15  0  0)";
 
 } // namespace
 
@@ -140,16 +140,16 @@ TEST(EssaiCandidat, BudgetEtArret) {
     // A clock that moves one tick at each reading, a budget of one tick.
     e.pasHorloge = 1;
     e.tpsCalcul = 1;
-    EXPECT_EQ(essai.Juge(p, e, 7, 0), '?');
+    EXPECT_EQ(essai.Juge(p, e, 3, 0), '?');
     EXPECT_TRUE(Instantane(p) == avant);
     // The same clock, a budget large enough: settled.
     e.tpsCalcul = 60'000;
-    EXPECT_EQ(essai.Juge(p, e, 7, 0), 'T');
+    EXPECT_EQ(essai.Juge(p, e, 3, 0), 'T');
     EXPECT_TRUE(Instantane(p) == avant);
 
     // A stop request: the trial gives up before its first step.
     p.ThrAffParam = -1;
-    EXPECT_EQ(essai.Juge(p, e, 7, 0), '?');
+    EXPECT_EQ(essai.Juge(p, e, 3, 0), '?');
     EXPECT_EQ(essai.NbPas(), 1u);
     EXPECT_TRUE(Instantane(p) == avant);
 
