@@ -177,6 +177,38 @@ TEST(EssaiCandidat, BudgetEtArret) {
     EXPECT_GT(vus, 0);
 }
 
+// A late knight position where the empty cell (0,9) has one neighbour left, (1,7), through
+// which (0,5) and (2,9), with two neighbours each, must pass as well: three forced moves on a
+// cell that can take two. Without that argument the walk cannot exhaust the position for
+// seconds; with it, every candidate is orange before a one-tick budget runs out.
+TEST(EssaiCandidat, CoupsForcesSurUneCase) {
+    Plateau p;
+    Joue(p, Cavalier10, R"(
+    23  0 25  0 21  0 19 12  5  0
+    26  0 22  0 18 11  4  0  8 13
+     0 24  0  0  1 20  9  6  3  0
+     0 27  0  0 10 17  2  0 14  7
+     0  0  0  0  0  0 37 16 39  0
+    28  0  0  0  0  0  0  0 36 15
+     0  0  0  0  0  0  0 38  0 40
+     0 29  0  0  0  0  0  0  0 35
+     0  0 31  0  0  0 33  0  0  0
+    30  0  0  0 32  0  0  0 34  0)");
+    EntourageTest e;
+    e.pasHorloge = 1;
+    e.tpsCalcul = 1;
+    int vus = 0;
+    for (int16_t L = 0; L < 10; ++L) {
+        for (int16_t C = 0; C < 10; ++C) {
+            if (!Indices::EstCandidate(p, L, C)) continue;
+            EssaiCandidat essai;
+            EXPECT_EQ(essai.Juge(p, e, L, C), 'B') << L << ',' << C;
+            ++vus;
+        }
+    }
+    EXPECT_EQ(vus, 3);
+}
+
 // A full search stopped at several points (inside walks), a level-3 analysis of the position
 // it stopped on, and the search resumed: the count must be that of an uninterrupted search.
 TEST(EssaiCandidatLent, RechercheSuspendueIntacteApresLesIndices) {
