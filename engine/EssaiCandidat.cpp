@@ -42,6 +42,7 @@ template <class M> struct EssaiCandidat::Tables {
     M Vois[100] = {};
     int8_t Cible[100][8] = {};
     uint8_t Couleur[100] = {};
+    M Blancs = 0; // the cells of colour 1
     // Every move changes the colour of the square (knight moves): the colour cuts apply.
     bool Bicolore = false;
 };
@@ -101,6 +102,7 @@ char EssaiCandidat::Lance(const Plateau& p, int jusqua, int cand, uint8_t permis
     for (int i = 0; i < cote * cote; ++i) {
         const int L = i / cote, C = i % cote;
         t.Couleur[i] = static_cast<uint8_t>((L + C) & 1);
+        if (t.Couleur[i] != 0) t.Blancs |= M{1} << i;
         for (int k = 0; k < 8; ++k) {
             const int64_t l = L + p.DL(k), c = C + p.DC(k);
             const bool dedans = l >= 0 && l < cote && c >= 0 && c < cote;
@@ -198,6 +200,10 @@ bool EssaiCandidat::Cherche(const Tables<M>& t, M vides, const Degres<M>& d, int
     const uint64_t haut =
         Haut(vides) | (static_cast<uint64_t>(fin + 1) << 40) | (static_cast<uint64_t>(cur) << 56);
     if (r > VidesSansMemoire && SansIssue(Bas(vides), haut)) return false;
+    if (!Forcees(t, vides, d, suivantes, bouts, fin, derniers, couleurFin, candidats)) {
+        if (!contrainte && r > VidesSansMemoire) NoteSansIssue(Bas(vides), haut);
+        return false;
+    }
     if (r > VidesSansStructure && !Structure(t, vides, cur, r, derniers, candidats)) {
         if (!contrainte) NoteSansIssue(Bas(vides), haut);
         return false;
@@ -245,6 +251,41 @@ bool EssaiCandidat::Cherche(const Tables<M>& t, M vides, const Degres<M>& d, int
     }
     if (!contrainte && r > VidesSansMemoire) NoteSansIssue(Bas(vides), haut);
     return false;
+}
+
+// The moves forced by the cells with two possible neighbours on the path (cur counted when the
+// cell may come next): unless such a cell is the last, the path enters it from one and leaves
+// it to the other. A cell with a single possible neighbour is the last, and its move is on the
+// path too. A cell lies on two moves of the path, the last cell on one: so a cell met by three
+// forced moves needs one of them to come from the last cell, one met by two is not the last,
+// and one met by four cannot be. The moves are their own reverse on both boards, so the
+// neighbours of a cell are the cells it reaches. False: no completion is possible; otherwise
+// candidats loses the last cell when it is known.
+template <class M>
+bool EssaiCandidat::Forcees(const Tables<M>& t, M vides, const Degres<M>& d, M suivantes, M bouts,
+                            int fin, M derniers, int couleurFin, M& candidats) {
+    const M deux = vides & d.B1 & ~(d.B0 | d.B2 | d.B3);
+    M paires = (deux & ~suivantes) | (bouts & suivantes);
+    // The last cell's moves are not forced: where it is known, it forces none.
+    if (fin >= 0) paires &= ~(M{1} << fin);
+    const M forcantes = (bouts & ~suivantes) | paires;
+    M un = 0, deuxFois = 0, trois = 0, quatre = 0;
+    for (int k = 0; k < 8; ++k) {
+        const M s = Decale(forcantes & t.Src[k], t.Delta[k]);
+        quatre |= trois & s;
+        trois |= deuxFois & s;
+        deuxFois |= un & s;
+        un |= s;
+    }
+    if ((quatre & vides) != 0) return false;
+    M fins = derniers != 0 ? derniers : vides;
+    if (t.Bicolore) fins &= couleurFin != 0 ? t.Blancs : ~t.Blancs;
+    fins &= ~deuxFois;
+    for (M c = trois & vides; c != 0 && fins != 0; c &= c - 1)
+        fins &= t.Vois[Premier(c)] & paires;
+    if (fins == 0) return false;
+    if ((fins & (fins - 1)) == 0) candidats &= ~fins;
+    return candidats != 0;
 }
 
 // The shape of the empty cells seen from cur, by a depth-first search rooted at cur (Tarjan's

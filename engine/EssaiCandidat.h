@@ -29,6 +29,9 @@ class Entourage;
 // - on a knight board the squares' colours alternate along the path: a far part of t cells
 //   holds (t + 1) / 2 of the colour opposite to its cut cell, and a cell that must be the
 //   last has the colour of the end of the path;
+// - a cell with two possible neighbours is entered from one and left to the other unless it
+//   is the last: a cell met by more such forced moves than the path can give it settles
+//   where the path ends, or that there is no completion;
 // - a memory of the positions (current cell, empty cells) already proved hopeless;
 // - with more than 60 empty cells, restarts with a growing step limit, the ties taken in
 //   another (drawn, repeatable) order each time, so that one unlucky early move cannot hold
@@ -83,6 +86,9 @@ class EssaiCandidat {
     template <class M>
     bool Cherche(const Tables<M>& t, M vides, const Masques::Degres<M>& d, int cur, int r, int fin,
                  int numero);
+    template <class M>
+    bool Forcees(const Tables<M>& t, M vides, const Masques::Degres<M>& d, M suivantes, M bouts,
+                 int fin, M derniers, int couleurFin, M& candidats);
     template <class M>
     bool Structure(const Tables<M>& t, M vides, int cur, int r, M derniers, M& candidats);
     template <class M> void Profondeur(const Tables<M>& t, M vides, int cur, int u, int parent);

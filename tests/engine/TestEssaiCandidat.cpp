@@ -47,19 +47,19 @@ struct Instantane {
     bool operator==(const Instantane&) const = default;
 };
 
-// A 10 x 10 star position with one candidate, (7,0), that the trial settles (green) only after
-// a few hundred thousand steps.
+// A 10 x 10 star position with one candidate, (3,0), that the trial settles (green) only after
+// a few tens of thousands of steps.
 constexpr const char* PositionDifficile = R"(
-     0  0  0  0  0  0  0  0  0  0
-     0  0  0  0  2  5  0  0  4  0
-     0 15 18  0 14 17  0  0  0  0
-     0  0  1  0  7  0  3  6  9  0
-    19  0  0 16  0  0 13  0  0  0
-     0  0 23  0  0  0  8  0  0  0
-     0  0 20  0  0  0  0  0 10  0
-     0  0  0  0 22  0 12  0  0  0
-     0  0  0  0  0  0  0  0  0  0
-     0  0 21  0  0  0  0  0 11  0)";
+    40 26  0  0 25  0  0 24  0 11
+    37  0  0 36  0  0  0  9  0  0
+     0  1 39 27  0  0  0 12  0  0
+     0 35  0  0 34 31  0 23 32 10
+    38 28  0  2  0  0  0  8  0 21
+     0  0  0 30  0  0 33 13  0  0
+     0  3  0  0  0  5  0 22  0  7
+     0 29  0 18  0 14 19  0  0 20
+     0  0  0  4  0  0  0  6  0  0
+     0 17  0  0 16  0  0 15  0  0)";
 
 } // namespace
 
@@ -140,16 +140,16 @@ TEST(EssaiCandidat, BudgetEtArret) {
     // A clock that moves one tick at each reading, a budget of one tick.
     e.pasHorloge = 1;
     e.tpsCalcul = 1;
-    EXPECT_EQ(essai.Juge(p, e, 7, 0), '?');
+    EXPECT_EQ(essai.Juge(p, e, 3, 0), '?');
     EXPECT_TRUE(Instantane(p) == avant);
     // The same clock, a budget large enough: settled.
     e.tpsCalcul = 60'000;
-    EXPECT_EQ(essai.Juge(p, e, 7, 0), 'T');
+    EXPECT_EQ(essai.Juge(p, e, 3, 0), 'T');
     EXPECT_TRUE(Instantane(p) == avant);
 
     // A stop request: the trial gives up before its first step.
     p.ThrAffParam = -1;
-    EXPECT_EQ(essai.Juge(p, e, 7, 0), '?');
+    EXPECT_EQ(essai.Juge(p, e, 3, 0), '?');
     EXPECT_EQ(essai.NbPas(), 1u);
     EXPECT_TRUE(Instantane(p) == avant);
 
@@ -175,6 +175,38 @@ TEST(EssaiCandidat, BudgetEtArret) {
         }
     }
     EXPECT_GT(vus, 0);
+}
+
+// A late knight position where the empty cell (0,9) has one neighbour left, (1,7), through
+// which (0,5) and (2,9), with two neighbours each, must pass as well: three forced moves on a
+// cell that can take two. Without that argument the walk cannot exhaust the position for
+// seconds; with it, every candidate is orange before a one-tick budget runs out.
+TEST(EssaiCandidat, CoupsForcesSurUneCase) {
+    Plateau p;
+    Joue(p, Cavalier10, R"(
+    23  0 25  0 21  0 19 12  5  0
+    26  0 22  0 18 11  4  0  8 13
+     0 24  0  0  1 20  9  6  3  0
+     0 27  0  0 10 17  2  0 14  7
+     0  0  0  0  0  0 37 16 39  0
+    28  0  0  0  0  0  0  0 36 15
+     0  0  0  0  0  0  0 38  0 40
+     0 29  0  0  0  0  0  0  0 35
+     0  0 31  0  0  0 33  0  0  0
+    30  0  0  0 32  0  0  0 34  0)");
+    EntourageTest e;
+    e.pasHorloge = 1;
+    e.tpsCalcul = 1;
+    int vus = 0;
+    for (int16_t L = 0; L < 10; ++L) {
+        for (int16_t C = 0; C < 10; ++C) {
+            if (!Indices::EstCandidate(p, L, C)) continue;
+            EssaiCandidat essai;
+            EXPECT_EQ(essai.Juge(p, e, L, C), 'B') << L << ',' << C;
+            ++vus;
+        }
+    }
+    EXPECT_EQ(vus, 3);
 }
 
 // A full search stopped at several points (inside walks), a level-3 analysis of the position

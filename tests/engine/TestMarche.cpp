@@ -428,27 +428,27 @@ TEST(Indices, CasParticuliers) {
     EXPECT_EQ(Indices::CouleurIndice(p, e, 4, 7, 3), CoulIndiceBleu);
     p.RechEnCours = false;
 
-    // A hard 10x10 position (the trial needs a few hundred thousand steps for (7,0)) with a
+    // A hard 10x10 position (the trial needs a few tens of thousands of steps for (3,0)) with a
     // one-tick budget: undecided, blue, board unchanged.
     Joue(p, 0,
-         " 0  0  0  0  0  0  0  0  0  0\n"
-         " 0  0  0  0  2  5  0  0  4  0\n"
-         " 0 15 18  0 14 17  0  0  0  0\n"
-         " 0  0  1  0  7  0  3  6  9  0\n"
-         "19  0  0 16  0  0 13  0  0  0\n"
-         " 0  0 23  0  0  0  8  0  0  0\n"
-         " 0  0 20  0  0  0  0  0 10  0\n"
-         " 0  0  0  0 22  0 12  0  0  0\n"
-         " 0  0  0  0  0  0  0  0  0  0\n"
-         " 0  0 21  0  0  0  0  0 11  0\n");
+         "40 26  0  0 25  0  0 24  0 11\n"
+         "37  0  0 36  0  0  0  9  0  0\n"
+         " 0  1 39 27  0  0  0 12  0  0\n"
+         " 0 35  0  0 34 31  0 23 32 10\n"
+         "38 28  0  2  0  0  0  8  0 21\n"
+         " 0  0  0 30  0  0 33 13  0  0\n"
+         " 0  3  0  0  0  5  0 22  0  7\n"
+         " 0 29  0 18  0 14 19  0  0 20\n"
+         " 0  0  0  4  0  0  0  6  0  0\n"
+         " 0 17  0  0 16  0  0 15  0  0\n");
     const Photo avant(p);
     e.pasHorloge = 1;
     e.tpsCalcul = 1;
-    EXPECT_EQ(Indices::CouleurIndice(p, e, 7, 0, 3), CoulIndiceBleu);
+    EXPECT_EQ(Indices::CouleurIndice(p, e, 3, 0, 3), CoulIndiceBleu);
     EXPECT_EQ(Photo(p), avant);
     // A stop request: blue as well.
     e.pasHorloge = 0;
     p.ThrAffParam = -1;
-    EXPECT_EQ(Indices::CouleurIndice(p, e, 7, 0, 3), CoulIndiceBleu);
+    EXPECT_EQ(Indices::CouleurIndice(p, e, 3, 0, 3), CoulIndiceBleu);
     EXPECT_EQ(Photo(p), avant);
 }

@@ -121,22 +121,16 @@ inline std::vector<CaseJeu> Tournee6() {
     return cases;
 }
 
-// A knight 10 x 10 position of ten numbers that the search from a position neither completes
-// nor exhausts for a long while.
-inline std::vector<CaseJeu> RechercheDure10() {
-    return {{5, 1}, {3, 0}, {4, 2}, {6, 3}, {7, 1}, {5, 2}, {7, 3}, {8, 5}, {9, 3}, {7, 4}};
-}
-
-// A knight 10 x 10 position whose two next cells are each worth a long analysis: the walk
-// from either of them neither finds a solution nor exhausts the position for a long while.
+// A knight 10 x 10 position whose seven next cells are each worth a long analysis: the walk
+// from any of them neither finds a solution nor exhausts the position for a long while.
 inline std::vector<CaseJeu> PositionDure10() {
     const char* lignes[10] = {
-        "0 0 0 0 0 0 0 0 0 0",   "0 0 0 0 0 0 0 0 0 0",   "0 0 0 0 0 0 0 0 0 0",
-        "0 4 0 0 0 0 0 0 0 0",   "0 0 0 0 6 0 0 0 0 0",   "3 0 5 0 0 0 11 0 0 0",
-        "0 0 2 7 10 0 0 0 0 0",  "0 0 0 0 0 8 0 12 0 14", "0 1 0 9 0 0 0 15 0 0",
-        "0 0 0 0 0 16 0 0 13 0",
+        "0 20 0 22 0 0 0 0 0 0",  "0 17 0 19 0 23 0 0 0 0", "0 0 21 0 0 0 0 0 0 0",
+        "16 0 18 0 6 0 24 0 0 0", "0 0 5 0 0 0 7 0 0 0",    "0 15 0 0 8 0 0 0 0 0",
+        "0 4 0 0 0 0 0 0 0 0",    "14 0 2 9 12 0 0 0 0 0",  "3 10 13 0 0 0 0 0 0 0",
+        "0 1 0 11 0 0 0 0 0 0",
     };
-    std::vector<CaseJeu> cases(16);
+    std::vector<CaseJeu> cases(24);
     for (int16_t L = 0; L < 10; ++L) {
         std::istringstream ligne(lignes[L]);
         for (int16_t C = 0; C < 10; ++C) {
@@ -145,5 +139,13 @@ inline std::vector<CaseJeu> PositionDure10() {
             if (v > 0) cases[v - 1] = {L, C};
         }
     }
+    return cases;
+}
+
+// A knight 10 x 10 position of 22 numbers that the search from a position neither completes
+// nor exhausts for a long while.
+inline std::vector<CaseJeu> RechercheDure10() {
+    std::vector<CaseJeu> cases = PositionDure10();
+    cases.resize(22);
     return cases;
 }

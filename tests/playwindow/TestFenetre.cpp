@@ -127,7 +127,7 @@ class TestFenetre : public QObject {
     bool PositionDure() {
         R->Aide = 0;
         W->JeuNbCases(2);
-        if (!Attend() || !Joue(PositionDure10(), 16)) return false;
+        if (!Attend() || !Joue(PositionDure10(), 24)) return false;
         Lecteur.Vide();
         return true;
     }
@@ -594,7 +594,7 @@ void TestFenetre::arretAnalyseParTouches() {
     QVERIFY(!W->AffichageActif());
     QVERIFY(Photo(P()) == avant);
     const auto candidates = Candidates();
-    QCOMPARE(candidates.size(), size_t(2));
+    QCOMPARE(candidates.size(), size_t(7));
     for (const CaseJeu& c : candidates)
         QCOMPARE(PxCase(c.L, c.C), QRgb(CoulIndiceBleu));
     QVERIFY(Attend());
@@ -619,7 +619,7 @@ void TestFenetre::arretRechercheParEchap() {
     W->JeuNbCases(2);
     QVERIFY(Attend());
     const auto dure = RechercheDure10();
-    QVERIFY(Joue(dure, 10));
+    QVERIFY(Joue(dure, 22));
     Lecteur.Vide();
     Horl.MicroFixe = 5000;
     const int64_t dessins = W->LitMesures().NbDessins;
@@ -638,9 +638,9 @@ void TestFenetre::arretRechercheParEchap() {
     QVERIFY(W->StaticTextTpsRech->isVisible());
     QVERIFY(W->TimerStTxtTpsRech.isActive());
     QCOMPARE(Lecteur.Lus(), QStringList{QStringLiteral("Zoum")});
-    for (int n = 1; n <= 10; ++n)
+    for (int n = 1; n <= 22; ++n)
         QCOMPARE(P().Carre(dure[n - 1].L, dure[n - 1].C), int16_t(n));
-    QVERIFY(P().Nombre >= 10);
+    QVERIFY(P().Nombre >= 22);
 
     QVERIFY(Attend());
     QVERIFY(!W->RechercheCochee());
