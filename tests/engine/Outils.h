@@ -41,3 +41,17 @@ struct EntourageTest : Entourage {
     void FinRecherche(const std::string& t) override { duree = t; }
     void AlerteDev(const std::string& t) override { alertes.push_back(t); }
 };
+
+// A 10 x 10 star position with one candidate, (3,0), that the trial settles (green) only after
+// a few tens of thousands of steps.
+inline constexpr const char* PositionDifficile10 = R"(
+    40 26  0  0 25  0  0 24  0 11
+    37  0  0 36  0  0  0  9  0  0
+     0  1 39 27  0  0  0 12  0  0
+     0 35  0  0 34 31  0 23 32 10
+    38 28  0  2  0  0  0  8  0 21
+     0  0  0 30  0  0 33 13  0  0
+     0  3  0  0  0  5  0 22  0  7
+     0 29  0 18  0 14 19  0  0 20
+     0  0  0  4  0  0  0  6  0  0
+     0 17  0  0 16  0  0 15  0  0)";

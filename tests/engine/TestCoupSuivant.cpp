@@ -23,18 +23,18 @@ uint64_t Completions(const Plateau& p, int16_t L, int16_t C) {
     return d.Compte(q, continuer, fini);
 }
 
-// The one candidate of this star position needs a few hundred thousand steps to be settled.
-constexpr const char* PositionDifficile = R"(
-     0  0  0  0  0  0  0  0  0  0
-     0  0  0  0  2  5  0  0  4  0
-     0 15 18  0 14 17  0  0  0  0
-     0  0  1  0  7  0  3  6  9  0
-    19  0  0 16  0  0 13  0  0  0
-     0  0 23  0  0  0  8  0  0  0
-     0  0 20  0  0  0  0  0 10  0
-     0  0  0  0 22  0 12  0  0  0
-     0  0  0  0  0  0  0  0  0  0
-     0  0 21  0  0  0  0  0 11  0)";
+// A knight position of 24 numbers none of whose seven candidates the trial settles quickly.
+constexpr const char* PositionDure = R"(
+     0 20  0 22  0  0  0  0  0  0
+     0 17  0 19  0 23  0  0  0  0
+     0  0 21  0  0  0  0  0  0  0
+    16  0 18  0  6  0 24  0  0  0
+     0  0  5  0  0  0  7  0  0  0
+     0 15  0  0  8  0  0  0  0  0
+     0  4  0  0  0  0  0  0  0  0
+    14  0  2  9 12  0  0  0  0  0
+     3 10 13  0  0  0  0  0  0  0
+     0  1  0 11  0  0  0  0  0  0)";
 
 } // namespace
 
@@ -111,14 +111,16 @@ TEST(CoupSuivant, SansCandidateOuSansVerdict) {
         }
     }
 
-    Joue(p, Etoile10, PositionDifficile);
+    Joue(p, Cavalier10, PositionDure);
     e.pasHorloge = 1;
     e.tpsCalcul = 1;
-    const CoupSuivant r = CoupSuivant::Cherche(p, e);
-    EXPECT_EQ(r.Resultat, CoupSuivant::Issue::NonTranche);
+    EXPECT_EQ(CoupSuivant::Cherche(p, e).Resultat, CoupSuivant::Issue::NonTranche);
+
+    // Given time, the move it names is one the trial proves good.
+    Joue(p, Etoile10, PositionDifficile10);
     e.tpsCalcul = 60'000;
-    const CoupSuivant r2 = CoupSuivant::Cherche(p, e);
-    EXPECT_EQ(r2.Resultat, CoupSuivant::Issue::Trouve);
-    EXPECT_EQ(r2.L, 7);
-    EXPECT_EQ(r2.C, 0);
+    const CoupSuivant r = CoupSuivant::Cherche(p, e);
+    ASSERT_EQ(r.Resultat, CoupSuivant::Issue::Trouve);
+    EXPECT_TRUE(Indices::EstCandidate(p, r.L, r.C));
+    EXPECT_EQ(Indices::CouleurIndice(p, e, r.L, r.C, 3), CoulIndiceVert);
 }

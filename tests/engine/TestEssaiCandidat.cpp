@@ -47,20 +47,6 @@ struct Instantane {
     bool operator==(const Instantane&) const = default;
 };
 
-// A 10 x 10 star position with one candidate, (3,0), that the trial settles (green) only after
-// a few tens of thousands of steps.
-constexpr const char* PositionDifficile = R"(
-    40 26  0  0 25  0  0 24  0 11
-    37  0  0 36  0  0  0  9  0  0
-     0  1 39 27  0  0  0 12  0  0
-     0 35  0  0 34 31  0 23 32 10
-    38 28  0  2  0  0  0  8  0 21
-     0  0  0 30  0  0 33 13  0  0
-     0  3  0  0  0  5  0 22  0  7
-     0 29  0 18  0 14 19  0  0 20
-     0  0  0  4  0  0  0  6  0  0
-     0 17  0  0 16  0  0 15  0  0)";
-
 } // namespace
 
 // On 6 x 6 boards the game's own trial always settles: the verdicts must be the same, for
@@ -132,7 +118,7 @@ TEST(EssaiCandidat, VerdictsSelonLeCompteEn10x10) {
 // dead-end test refuses is orange even when a stop has been asked: no walk is needed.
 TEST(EssaiCandidat, BudgetEtArret) {
     Plateau p;
-    Joue(p, Etoile10, PositionDifficile);
+    Joue(p, Etoile10, PositionDifficile10);
     const Instantane avant(p);
     EntourageTest e;
     EssaiCandidat essai;

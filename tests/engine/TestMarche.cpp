@@ -430,17 +430,7 @@ TEST(Indices, CasParticuliers) {
 
     // A hard 10x10 position (the trial needs a few tens of thousands of steps for (3,0)) with a
     // one-tick budget: undecided, blue, board unchanged.
-    Joue(p, 0,
-         "40 26  0  0 25  0  0 24  0 11\n"
-         "37  0  0 36  0  0  0  9  0  0\n"
-         " 0  1 39 27  0  0  0 12  0  0\n"
-         " 0 35  0  0 34 31  0 23 32 10\n"
-         "38 28  0  2  0  0  0  8  0 21\n"
-         " 0  0  0 30  0  0 33 13  0  0\n"
-         " 0  3  0  0  0  5  0 22  0  7\n"
-         " 0 29  0 18  0 14 19  0  0 20\n"
-         " 0  0  0  4  0  0  0  6  0  0\n"
-         " 0 17  0  0 16  0  0 15  0  0\n");
+    Joue(p, Etoile10, PositionDifficile10);
     const Photo avant(p);
     e.pasHorloge = 1;
     e.tpsCalcul = 1;
