@@ -26,6 +26,13 @@ QImage ChargeDecor() {
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
+// The whole device pixels of a logical length: at a fractional ratio the half pixel at the end
+// is shared with the next widget, so nothing of the board is laid on it. The margin absorbs the
+// error of reading a picture's logical size back (its pixels / its ratio).
+int PixelsEntiers(double logique, qreal dpr) {
+    return static_cast<int>(std::floor(logique * dpr + 1e-6));
+}
+
 bool EstIndice(QRgb fond) {
     return fond == CoulIndiceBleu || fond == CoulIndiceOrange || fond == CoulIndiceVert;
 }
@@ -39,8 +46,10 @@ DessinPlateau::DessinPlateau(QImage canvasFond) : Decor(std::move(canvasFond)) {
 }
 
 QImage DessinPlateau::NouvelleImage(int w, int h, qreal dpr) {
-    QImage image(static_cast<int>(std::ceil(w * dpr)), static_cast<int>(std::ceil(h * dpr)),
-                 QImage::Format_ARGB32_Premultiplied);
+    // The device pixels the board is laid out in: a picture one pixel larger would read back
+    // (GeometrieDe) another board than the canvas's, and the canvas would shift each frame as
+    // one of an older size.
+    QImage image(PixelsEntiers(w, dpr), PixelsEntiers(h, dpr), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(dpr);
     image.fill(Qt::transparent);
     return image;
@@ -60,8 +69,8 @@ GeometriePlateau GeometriePlateau::Calcule(QSizeF taille, qreal dpr, int nbCotes
     g.Dpr = dpr > 0 ? dpr : 1.0;
     // A grid line is one logical pixel as near as whole device pixels allow, the same for all.
     g.LigneDev = std::max(1, static_cast<int>(std::floor(g.Dpr)));
-    const int wDev = static_cast<int>(std::floor(taille.width() * g.Dpr + 1e-6));
-    const int hDev = static_cast<int>(std::floor(taille.height() * g.Dpr + 1e-6));
+    const int wDev = PixelsEntiers(taille.width(), g.Dpr);
+    const int hDev = PixelsEntiers(taille.height(), g.Dpr);
     const int cote = std::min(wDev, hDev);
     g.CoteDev = std::max(g.LigneDev + 2, (cote - g.LigneDev) / g.NbCotes);
     // One logical pixel on the default cells (33 and 55 pixels), in proportion beyond.

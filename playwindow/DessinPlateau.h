@@ -57,7 +57,8 @@ class DessinPlateau {
 
     const QImage& CanvasFond() const { return Decor; }
 
-    // A picture of the canvas size (logical w x h) at pixel ratio dpr, 32 bits with alpha.
+    // A picture of the whole device pixels of a canvas of logical size w x h at pixel ratio dpr
+    // (a half pixel at the right and bottom is left out), 32 bits with alpha.
     static QImage NouvelleImage(int w, int h, qreal dpr);
     // CanvasFond at its natural size, nothing else: what the canvas shows before any redraw.
     void DessineDecor(QImage& image) const;

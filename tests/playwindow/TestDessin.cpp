@@ -47,6 +47,26 @@ int16_t LHcaseDe(int16_t mode) {
     return p.LHcase;
 }
 
+// The starts and widths of the runs of grid colour along a row (or a column) of the picture.
+struct Traits {
+    std::vector<int> debuts, largeurs;
+};
+
+Traits TraitsLe(const QImage& image, int fixe, bool colonne) {
+    Traits t;
+    const int n = colonne ? image.height() : image.width();
+    for (int i = 0; i < n; ++i) {
+        const QRgb p = colonne ? image.pixel(fixe, i) : image.pixel(i, fixe);
+        if ((p & 0xFFFFFF) != CoulGrille || qAlpha(p) != 255) continue;
+        if (t.debuts.empty() || t.debuts.back() + t.largeurs.back() != i) {
+            t.debuts.push_back(i);
+            t.largeurs.push_back(0);
+        }
+        ++t.largeurs.back();
+    }
+    return t;
+}
+
 } // namespace
 
 class TestDessin : public QObject {
@@ -62,6 +82,8 @@ class TestDessin : public QObject {
     void hauteDensite();
     void grilleReguliere_data();
     void grilleReguliere();
+    void grilleComplete_data();
+    void grilleComplete();
 };
 
 void TestDessin::geometrie_data() {
@@ -272,6 +294,60 @@ void TestDessin::grilleReguliere() {
     QCOMPARE(L, maxLC);
     QCOMPARE(C, 1);
     QVERIFY(!geo.CaseSous(grille.right() - 0.5 / dpr, c.center().y(), L, C));
+}
+
+void TestDessin::grilleComplete_data() {
+    QTest::addColumn<double>("dpr");
+    QTest::addColumn<QSizeF>("canevas");
+    QTest::addColumn<int>("maxLC");
+    // The design canvas, the sides reached by the zoom steps from it (x 1.25, rounded), and a
+    // window stretched by hand.
+    const QSizeF canevas[] = {{331, 331}, {414, 414}, {518, 518}, {648, 648}, {613, 580}};
+    for (const double dpr : {1.0, 1.25, 1.5, 1.75, 2.0}) {
+        for (const QSizeF& c : canevas) {
+            for (const int maxLC : {5, 9}) {
+                QTest::addRow("%g, %gx%g, %dx%d", dpr, c.width(), c.height(), maxLC + 1, maxLC + 1)
+                    << dpr << c << maxLC;
+            }
+        }
+    }
+}
+
+// Every grid line reaches the screen, the first one included, at every pixel ratio and canvas
+// size. The window lays the board out for its canvas and draws the background of that plan into
+// a new picture; the canvas then places each frame by the geometry it reads back from the
+// picture. Both must agree, or a good frame is taken for one of an older size and shifted by a
+// rounded logical pixel, which pushes the first line off the canvas. Counted along the picture:
+// NbCotes + 1 lines each way, LigneDev wide, CoteDev apart, on device pixels the canvas covers.
+void TestDessin::grilleComplete() {
+    QFETCH(double, dpr);
+    QFETCH(QSizeF, canevas);
+    QFETCH(int, maxLC);
+    DessinPlateau dessin(DecorUni());
+    const GeometriePlateau plan = GeometriePlateau::Calcule(canevas, dpr, maxLC + 1);
+    QImage fond = DessinPlateau::NouvelleImage(int(canevas.width()), int(canevas.height()), dpr);
+    dessin.ComposeFond(fond, plan);
+    const GeometriePlateau geo = DessinPlateau::GeometrieDe(fond, static_cast<int16_t>(maxLC));
+    // A half device pixel at the far edge of the canvas is not whole on screen.
+    const int wDev = static_cast<int>(std::floor(canevas.width() * dpr + 1e-6));
+    const int hDev = static_cast<int>(std::floor(canevas.height() * dpr + 1e-6));
+
+    // Through the middle of the first cells, and through the middle of the last ones.
+    for (const int k : {0, maxLC}) {
+        const int milieu = k * geo.CoteDev + geo.LigneDev + (geo.CoteDev - geo.LigneDev) / 2;
+        for (const bool colonne : {true, false}) {
+            const Traits t = TraitsLe(fond, (colonne ? geo.OxDev : geo.OyDev) + milieu, colonne);
+            const int origine = colonne ? geo.OyDev : geo.OxDev;
+            QCOMPARE(int(t.debuts.size()), maxLC + 2);
+            QVERIFY(t.debuts.back() + t.largeurs.back() <= (colonne ? hDev : wDev));
+            for (size_t i = 0; i < t.debuts.size(); ++i) {
+                QCOMPARE(t.debuts[i], origine + int(i) * geo.CoteDev);
+                QCOMPARE(t.largeurs[i], geo.LigneDev);
+            }
+        }
+    }
+    // The clicks are read on the plan: the cells they find are the ones drawn.
+    QVERIFY(geo == plan);
 }
 
 QTEST_MAIN(TestDessin)
