@@ -30,7 +30,10 @@
 
 App::App() = default;
 
-App::~App() = default;
+App::~App() {
+    // The windows go before the menus that follow them.
+    Fncts::DefinitSuiviOccupation({});
+}
 
 void App::Demarre(QSize ecran) {
     QApplication::setQuitOnLastWindowClosed(false);
@@ -38,6 +41,8 @@ void App::Demarre(QSize ecran) {
     Barre = new Menubar1(FenetreJeu->menuBar(), this);
     EnregistreCommandes();
     Barre->DefinitAvantAffichage([this] { ActiveItems(); });
+    // The menus follow every change of what holds the program, whichever window made it.
+    Fncts::DefinitSuiviOccupation([this] { ActiveItems(); });
     FenetreJeu->DefinitMenus(this);
     FenetreJeu->DefinitHote(this);
     FenetreJeu->DefinitTailleEcran(ecran);
@@ -116,7 +121,7 @@ void App::EnregistreCommandes() {
 }
 
 void App::ActiveItems() {
-    const bool libre = Fncts::DrapMenu;
+    const bool libre = Fncts::DrapMenu();
     for (const char* nom :
          {"FichierNouvellePartie", "FichierChargerPartie", "FichierSauverPartie", "EditRevenir",
           "OptionsDefMagic", "AideAide", "AppleApropos", "AppleDon", "AppleVMaJ"}) {
@@ -127,7 +132,7 @@ void App::ActiveItems() {
     Barre->Item(QStringLiteral("EditRefaire"))->setEnabled(libre && FenetreJeu->PeutRefaire());
     Barre->Item(QStringLiteral("OptionsCoupSuivant"))->setEnabled(libre);
     // The search item stays available during a search, so that choosing it again stops it.
-    Barre->Item(QStringLiteral("OptionsAuto"))->setEnabled(!Fncts::DrapDiagBox);
+    Barre->Item(QStringLiteral("OptionsAuto"))->setEnabled(!Fncts::DrapDiagBox());
     // The editing items only serve a focused text field.
     const bool champ = qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr;
     for (const char* nom : {"EditCut", "EditCopy", "EditPaste", "EditClear", "EditSelectAll"})
@@ -301,7 +306,7 @@ void App::EvOpDoc(const QString& document) {
     if (!Fncts::AinitProg || DocumentEnAttente.isEmpty()) return;
     const QString fichier = DocumentEnAttente;
     DocumentEnAttente.clear();
-    if (!Fncts::DrapMenu) {
+    if (!Fncts::DrapMenu()) {
         Fncts::BeepNbT(1);
         MyDialogBox(Localisation::Txt_OpEnCours(), QString(), Localisation::Btn_Ok(), QString(),
                     QString(), 0, nullptr);
@@ -427,7 +432,7 @@ void App::ArreteRecherche() {
 }
 
 void App::RedessinePlateau(int16_t niveau) {
-    FenetreJeu->L_ThreadAffCarre(niveau, true);
+    FenetreJeu->MajAffichage(niveau);
 }
 
 void App::ArmeTimerQuit() {

@@ -116,7 +116,7 @@ class App : public QObject, public MenusJeu, public HoteFenetre, public HotePref
 
   private:
     void EnregistreCommandes();
-    // The menu enabling, from DrapMenu and DrapDiagBox.
+    // The menu enabling, from DrapMenu() and DrapDiagBox().
     void ActiveItems();
     // The save flow; true when saved.
     bool FluxSauvegarde();

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <chrono>
 
+#include "FilTravail.h"
 #include "Reglages.h"
 #include "Sons.h"
 #include "WinMain.h"
 
-EntourageFenetre::EntourageFenetre(WinMain& fenetre, FilTravail& fil, bool recherche)
-    : Fil(fil), Fenetre(fenetre), Recherche(recherche) {}
+EntourageFenetre::EntourageFenetre(WinMain& fenetre, FilTravail& travail)
+    : Fenetre(fenetre), Travail(travail) {}
 
 bool EntourageFenetre::TouchMagic_P() {
     return Fenetre.TouchMagic_P();
@@ -27,29 +28,32 @@ uint16_t EntourageFenetre::TpsCalcul() {
 }
 
 void EntourageFenetre::AfficheCarre(int16_t niveau) {
+    const Plateau& p = Travail.Copie;
     // The walk calls here at each new highest number: the progress line follows it.
-    if (Recherche) Fenetre.PublieProgres(Fenetre.P.CaseDepart, Fenetre.P.ThrAutRecNbre);
-    // A search without the magic key never waits for the screen: a frame the screen cannot
-    // show yet is not drawn at all, and the walk goes on counting. With the magic key, and for
-    // the search's last frame (the stop has been asked for, or it has ended), every frame is
-    // drawn and handed over.
-    if (Recherche && Fenetre.P.RechEnCours.load(std::memory_order_relaxed) && !TouchMagic_P()) {
+    Fenetre.PublieProgres(Travail, p.CaseDepart, p.ThrAutRecNbre);
+    // Without the magic key a frame the screen cannot show yet is not even copied, and the walk
+    // goes on counting. With the magic key, and for the last frame (a stop has been asked for, or
+    // the search has ended), every frame is handed over, and the magic key waits for it.
+    const bool enCours = p.RechEnCours.load(std::memory_order_relaxed);
+    const bool magic = enCours && TouchMagic_P();
+    if (enCours && !magic) {
         const int64_t ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
                                std::chrono::steady_clock::now().time_since_epoch())
                                .count();
-        if (!Fil.EcranPret(ns, Fenetre.NsPeriodeEcran)) return;
-        Fenetre.RafraichiCarre(niveau, *this, false);
-        return;
+        if (!Travail.EcranPret(ns)) return;
     }
-    Fenetre.RafraichiCarre(niveau, *this);
+    InstantPlateau instant;
+    instant.Jeu = std::make_shared<Plateau>();
+    instant.Jeu->CopieDe(p);
+    instant.Niveau = niveau;
+    Travail.RemetInstant(std::move(instant), [this] { Fenetre.SignaleInstant(Travail); }, magic);
 }
 
 void EntourageFenetre::PublieNbSol(const std::string& texte) {
-    Fenetre.PublieTexteNbSol(texte, false);
+    Fenetre.PublieTexteNbSol(Travail, texte);
 }
 
 void EntourageFenetre::JoueCarillon(bool attendre) {
-    WinMain& f = Fenetre;
     if (attendre && !TouchMagic_P()) {
         // Without the magic key a search does not wait for its chime, and asks for a new one
         // only once the last has played out (or after a fifth of a second, when nothing played):
@@ -61,22 +65,19 @@ void EntourageFenetre::JoueCarillon(bool attendre) {
         FinCarillon = maintenant + std::chrono::milliseconds(duree);
         return;
     }
-    Sons::PlayT(Sons::Carillon(), attendre, [&f] { return !f.P.RechEnCours.load(); });
+    FilTravail& t = Travail;
+    Sons::PlayT(Sons::Carillon(), attendre, [&t] { return t.ArretDemande(); });
 }
 
 void EntourageFenetre::NouveauDepart() {
-    Fenetre.PublieProgres(Fenetre.P.CaseDepart, Fenetre.P.ThrAutRecNbre);
+    Fenetre.PublieProgres(Travail, Travail.Copie.CaseDepart, Travail.Copie.ThrAutRecNbre);
 }
 
 void EntourageFenetre::FinRecherche(const std::string& texteDuree) {
-    Fenetre.PublieTexteNbSol(texteDuree, true);
+    // Read by the UI thread once the worker's end has been delivered.
+    Travail.TexteDuree = texteDuree;
 }
 
 void EntourageFenetre::AlerteDev(const std::string& texte) {
     Fenetre.AlerteDepuisFil(texte);
-}
-
-bool EntourageFenetre::Arret() const {
-    if (Recherche) return !Fenetre.P.RechEnCours.load();
-    return Fenetre.P.ThrAffParam.load() == -1;
 }

@@ -1,36 +1,29 @@
 #include "FilTravail.h"
 
-#include <cassert>
-
 FilTravail::~FilTravail() {
     if (Fil.joinable()) Fil.join();
 }
 
-void FilTravail::Lance(std::function<void()> corps) {
-    assert(!Fil.joinable());
-    {
-        std::lock_guard<std::mutex> verrou(M);
-        CorpsFini = false;
-        Prete = false;
-        APeindre = false;
-    }
-    Fil = std::thread([this, corps = std::move(corps)] {
-        corps();
-        std::lock_guard<std::mutex> verrou(M);
-        CorpsFini = true;
-        Cv.notify_all();
-    });
-}
-
-bool FilTravail::Fini() {
+void FilTravail::DemandeArret() {
+    if (Type == Genre::Recherche)
+        Copie.RechEnCours.store(false);
+    else
+        Copie.ThrAffParam.store(-1);
+    // Taking the mutex orders the flag, set before, with a waiting worker's test of it.
     std::lock_guard<std::mutex> verrou(M);
-    return CorpsFini;
+    Cv.notify_all();
 }
 
-bool FilTravail::PrendImage(QImage& ecran) {
+bool FilTravail::ArretDemande() const {
+    if (Type == Genre::Recherche) return !Copie.RechEnCours.load();
+    return Copie.ThrAffParam.load() == -1;
+}
+
+bool FilTravail::PrendInstant(InstantPlateau& instant) {
     std::lock_guard<std::mutex> verrou(M);
     if (!Prete) return false;
-    ecran.swap(Livree);
+    instant = std::move(Livre);
+    Livre = {};
     Prete = false;
     APeindre = true;
     Cv.notify_all();
@@ -44,56 +37,21 @@ void FilTravail::ImagePeinte(int64_t nsMaintenant) {
     NsPeinte = nsMaintenant;
 }
 
-bool FilTravail::EcranPret(int64_t nsMaintenant, int64_t nsPeriode) {
+bool FilTravail::EcranPret(int64_t nsMaintenant) {
     std::lock_guard<std::mutex> verrou(M);
-    return !Prete && !APeindre && nsMaintenant - NsPeinte >= nsPeriode;
+    return !Prete && !APeindre && nsMaintenant - NsPeinte >= NsPeriodeEcran;
 }
 
-void FilTravail::LivreImage(QImage& tampon, const std::function<void()>& signale) {
-    {
-        std::lock_guard<std::mutex> verrou(M);
-        Livree.swap(tampon);
-        Prete = true;
-        Cv.notify_all();
-    }
-    signale();
-}
-
-void FilTravail::Reveille() {
-    // Taking the mutex orders the stop flag, set before, with the worker's test of it.
-    std::lock_guard<std::mutex> verrou(M);
-    Cv.notify_all();
-}
-
-void FilTravail::AttendFin(QImage& ecran, const std::function<void()>& montre) {
-    if (!Fil.joinable()) return;
+void FilTravail::RemetInstant(InstantPlateau instant, const std::function<void()>& signale,
+                              bool attendre) {
     std::unique_lock<std::mutex> verrou(M);
-    for (;;) {
-        if (Prete) {
-            ecran.swap(Livree);
-            Prete = false;
-            APeindre = true;
-            Cv.notify_all();
-            verrou.unlock();
-            montre();
-            verrou.lock();
-            continue;
-        }
-        if (CorpsFini) break;
-        Cv.wait(verrou);
-    }
-    verrou.unlock();
-    Fil.join();
-}
-
-void FilTravail::RemetImage(QImage& tampon, const std::function<void()>& signale,
-                            const std::function<bool()>& arret) {
-    std::unique_lock<std::mutex> verrou(M);
-    Livree.swap(tampon);
+    Livre = std::move(instant);
+    const bool dejaSignale = Prete;
     Prete = true;
-    Cv.notify_all();
     verrou.unlock();
-    signale();
+    // One request on its way is enough: it takes whatever is latest when it runs.
+    if (!dejaSignale) signale();
+    if (!attendre) return;
     verrou.lock();
-    Cv.wait(verrou, [&] { return !Prete || arret(); });
+    Cv.wait(verrou, [&] { return !Prete || ArretDemande(); });
 }

@@ -1,70 +1,81 @@
 #pragma once
 
-#include <QImage>
+#include <atomic>
 #include <climits>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 
-// One worker thread of the main window and the hand-over of its frames.
+#include "CoupSuivant.h"
+#include "Plateau.h"
+
+// What a search shows of its walk: a copy of its board at one moment, and the help level its
+// hints are drawn at. The worker makes it; once handed over it is the UI thread's alone.
+struct InstantPlateau {
+    std::shared_ptr<Plateau> Jeu;
+    int16_t Niveau = 1;
+};
+
+// One run of a worker of the main window. The worker works on Copie, a board of its own made
+// from the live board when it started; the UI thread never reads Copie while the worker runs,
+// and only writes its stop flags (atomics: RechEnCours for a search, ThrAffParam = -1 for a
+// hint analysis or the next-move query). What the run comes to travels back by value through
+// RelaisInterface, and is dropped when its generation is no longer the window's.
 //
-// The worker draws a frame into a picture of its own and hands it over under the mutex; it then
-// waits until the UI thread has taken it, or until its stop flag is raised (the UI thread wakes
-// it after raising the flag). The UI thread takes a frame by swapping it with its screen
-// picture, so the screen picture only ever holds finished frames and no picture is touched by
-// two threads at a time. Nothing else passes between the threads here.
-//
-// A worker that must not wait for the screen (a search without the magic key) asks first
-// whether the screen can show a new frame (EcranPret): not while a frame handed over waits to be
-// taken or painted, nor within one screen refresh of the last paint. It then hands its frame over
-// without waiting (LivreImage).
+// A search hands over snapshots of its board for the screen: the latest one waits here until
+// the UI thread takes it. A search without the magic key never waits for the screen: it asks
+// first whether the screen can show a new one (EcranPret: none waits to be taken or painted,
+// and the last was painted at least one screen refresh ago). With the magic key every step is
+// shown, and the worker waits until its snapshot has been taken or it is asked to stop.
 class FilTravail {
   public:
-    FilTravail() = default;
+    enum class Genre : uint8_t { Indices, CoupSuivant, Recherche };
+
+    FilTravail(Genre genre, uint64_t generation) : Type(genre), Generation(generation) {}
     FilTravail(const FilTravail&) = delete;
     FilTravail& operator=(const FilTravail&) = delete;
-    // The owner stops the worker (its stop flag, then Reveille) before it is destroyed.
+    // Joined by its owner before it goes away.
     ~FilTravail();
 
-    // --- UI thread ---------------------------------------------------------------------
-    // Starts corps on a new thread; the previous run must have been joined (Actif false).
-    void Lance(std::function<void()> corps);
-    // Started and not joined yet (it may have finished its body already).
-    bool Actif() const { return Fil.joinable(); }
-    // The body has returned (join will not wait).
-    bool Fini();
-    // Takes the pending frame, if any, into ecran (swapped) and lets the worker go on.
-    bool PrendImage(QImage& ecran);
+    const Genre Type;
+    const uint64_t Generation;
+    Plateau Copie;
+    std::thread Fil;
+
+    // --- Results, written by the worker before its end is delivered ----------------------------
+    CoupSuivant Reponse;         // the next-move query's answer
+    std::string TexteDuree;      // a search's elapsed time, for the count's tooltip
+    int64_t NsPeriodeEcran = 16'666'667; // one refresh of the screen (set before the start)
+    // A search's starting cell and highest number (CaseDepart << 16 | record), and whether a
+    // request to show them is on its way: one at a time, it shows the latest.
+    std::atomic<uint32_t> Progres{0};
+    std::atomic<bool> ProgresPendant{false};
+
+    // --- UI thread -----------------------------------------------------------------------------
+    // Asks the worker to stop; it ends at its next check.
+    void DemandeArret();
+    // Takes the pending snapshot, if any, and lets a worker waiting on it go on.
+    bool PrendInstant(InstantPlateau& instant);
     // The screen has painted what was taken; nsMaintenant on the steady clock.
     void ImagePeinte(int64_t nsMaintenant);
-    // Wakes the worker if it waits on a frame, so that it reads its stop flag again.
-    void Reveille();
-    // Until the body has returned, serves the frames it hands over (into ecran, then montre()),
-    // waiting on the condition between two; then joins. Processes no event.
-    void AttendFin(QImage& ecran, const std::function<void()>& montre);
 
-    // --- worker --------------------------------------------------------------------------
-    // Hands over the frame in tampon (tampon gets a spare picture back), calls signale() to have
-    // the UI thread told, and waits until the UI thread has taken the frame, or at once when
-    // arret() is true. A frame still pending from before is replaced: only the latest is worth
-    // showing.
-    void RemetImage(QImage& tampon, const std::function<void()>& signale,
-                    const std::function<bool()>& arret);
-    // The screen can show a new frame now: none waits to be taken or painted, and the last one
-    // was painted at least nsPeriode ago (the steady clock's nsMaintenant).
-    bool EcranPret(int64_t nsMaintenant, int64_t nsPeriode);
-    // Hands the frame over as RemetImage does, without waiting for the UI thread.
-    void LivreImage(QImage& tampon, const std::function<void()>& signale);
+    // --- worker --------------------------------------------------------------------------------
+    bool ArretDemande() const;
+    // Hands the snapshot over (replacing one not taken yet: only the latest is worth showing),
+    // calls signale() to have the UI thread told, then with attendre waits until the UI thread
+    // has taken it or a stop is asked for.
+    void RemetInstant(InstantPlateau instant, const std::function<void()>& signale, bool attendre);
+    bool EcranPret(int64_t nsMaintenant);
 
   private:
-    std::thread Fil;
     std::mutex M;
     std::condition_variable Cv;
-    QImage Livree;      // the frame handed over, while Prete
-    bool Prete = false; // a frame waits to be taken
-    bool CorpsFini = true;
-    bool APeindre = false;            // a frame taken waits for the screen's paint
-    int64_t NsPeinte = INT64_MIN / 2; // when the screen last painted a frame of this worker
+    InstantPlateau Livre;
+    bool Prete = false;               // a snapshot waits to be taken
+    bool APeindre = false;            // a snapshot taken waits for the screen's paint
+    int64_t NsPeinte = INT64_MIN / 2; // when the screen last painted a snapshot of this run
 };

@@ -93,8 +93,7 @@ QString LibelleMode(int16_t mode) {
 WinMain::WinMain(Reglages& reglages, Horloge* horloge, QWidget* parent)
     : QMainWindow(parent), R(reglages),
       HorlogeParDefaut(horloge != nullptr ? nullptr : std::make_unique<Horloge>()),
-      Horl(horloge != nullptr ? horloge : HorlogeParDefaut.get()), EntAff(*this, FilAff, false),
-      EntRech(*this, FilRech, true) {
+      Horl(horloge != nullptr ? horloge : HorlogeParDefaut.get()) {
     setWindowTitle(QStringLiteral("Tessorine"));
     // The board grows with the window; its first size is the one it was designed at.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -134,20 +133,15 @@ WinMain::WinMain(Reglages& reglages, Horloge* horloge, QWidget* parent)
 
     LabBlockUI = Fncts::CreeLabBlockUI(*contenu);
 
-    UnCoup(TimerFinAffCarre, this, 1, &WinMain::TimerFinAffCarre_Action);
     UnCoup(TimerDebug, this, 1, &WinMain::TimerDebug_Action);
     TimerQuit.setSingleShot(true);
     TimerQuit.setInterval(10);
     connect(&TimerQuit, &QTimer::timeout, this, &WinMain::TimerQuit_Action);
     UnCoup(TimerFinWMOpen, this, 50, &WinMain::TimerFinWMOpen_Action);
     UnCoup(TimerStTxtTpsRech, this, 1000, &WinMain::TimerStTxtTpsRech_Action);
-    UnCoup(TimerFinAutoCherch, this, 1, &WinMain::TimerFinAutoCherch_Action);
-    UnCoup(TimerRafraichCarre, this, 1, &WinMain::TimerRafraichCarre_Action);
     UnCoup(TimerStTextNbSol, this, 1, &WinMain::TimerStTextNbSol_Action);
     UnCoup(TimerSauveAuto, this, PeriodeSauveAutoMs, &WinMain::TimerSauveAuto_Action);
 
-    // Resizes come in bursts: the board is redrawn once they pause.
-    UnCoup(TimerRedim, this, 30, &WinMain::MajGeometrie);
     TimerEtatRech.setInterval(250);
     connect(&TimerEtatRech, &QTimer::timeout, this, &WinMain::TimerEtatRech_Action);
     AjouteRaccourcisZoom();
@@ -159,16 +153,24 @@ WinMain::WinMain(Reglages& reglages, Horloge* horloge, QWidget* parent)
     PrepareCoupSuivant();
 
     setFocusPolicy(Qt::StrongFocus);
+    // The menus are held until the opening has ended, while a worker of the window runs, and
+    // once closing has begun.
+    Fncts::AjouteOccupation(this, [this] {
+        return !DemarrageFini || FermetureLancee || TravAff != nullptr || TravRech != nullptr;
+    });
 }
 
 WinMain::~WinMain() {
     qApp->removeEventFilter(this);
-    P.ThrAffParam.store(-1);
-    FilAff.Reveille();
-    P.RechEnCours.store(false);
-    FilRech.Reveille();
-    FilAff.AttendFin(EcranTamp, [] {});
-    FilRech.AttendFin(EcranTamp, [] {});
+    Fncts::RetireOccupation(this);
+    // Whatever still runs is stopped and waited for here: its answers go with the window.
+    for (const auto& t : Travaux)
+        t->DemandeArret();
+    for (const auto& t : Travaux)
+        if (t->Fil.joinable()) t->Fil.join();
+    Travaux.clear();
+    TravAff.reset();
+    TravRech.reset();
 }
 
 void WinMain::DefinitMenus(MenusJeu* menus) {
@@ -178,9 +180,10 @@ void WinMain::DefinitMenus(MenusJeu* menus) {
 // --- Board reset ---------------------------------------------------------------------------
 
 void WinMain::InitCarre(bool complet) {
-    // The board is reset only while no worker owns it.
+    // Never under a search: its end brings its own board back.
     if (RechercheActive()) return;
     L_ThreadAffCarre(-2, false);
+    EffaceMarqueCoup();
     if (complet) {
         {
             std::lock_guard<std::mutex> verrou(MTextes);
@@ -212,9 +215,8 @@ void WinMain::ComposeFond() {
     plan.Geo = GeometriePlateau::Calcule(CanvasBid->size(), RatioPixels(), P.MaxLC + 1);
     plan.Fond = DessinPlateau::NouvelleImage(CanvasBid->width(), CanvasBid->height(), RatioPixels());
     Dessin.ComposeFond(plan.Fond, plan.Geo);
-    std::lock_guard<std::mutex> verrou(MPlan);
-    plan.Version = PlanCourant.Version + 1;
     PlanCourant = std::move(plan);
+    EcranSale = true;
 }
 
 void WinMain::PlaceControles(QSize contenu) {
@@ -229,7 +231,7 @@ void WinMain::PlaceControles(QSize contenu) {
     StTextNotes->setGeometry(20, 366 + dh, 288 + dw, 30);
     StaticTextNbSol->Place(QRect(314 + dw, 380 + dh, 37, 15));
     StaticTextTpsRech->move(286 + dw, 391 + dh);
-    if (P.MaxLC > 0) TimerRedim.start();
+    if (P.MaxLC > 0) Redessine();
 }
 
 qreal WinMain::RatioPixels() const {
@@ -243,15 +245,15 @@ void WinMain::EnableMenuBoutons() {
 }
 
 void WinMain::FichierNouvellePartie() {
-    if (!Fncts::DrapMenu) return;
+    if (!Fncts::DrapMenu()) return;
     InitCarre(true);
-    Sons::PlayT(Sons::Beep3(), true);
+    Sons::PlayT(Sons::Beep3(), false);
     P.CptNbreDir();
     L_ThreadAffCarre(R.Aide.load(), true);
 }
 
 void WinMain::JeuNbCases(int16_t mode) {
-    if (!Fncts::DrapMenu || mode < 0 || mode > 3) return;
+    if (!Fncts::DrapMenu() || mode < 0 || mode > 3) return;
     L_ThreadAffCarre(-2, false);
     P.ChgtModeJeu(mode, this);
     InitCarre(true);
@@ -260,12 +262,12 @@ void WinMain::JeuNbCases(int16_t mode) {
 }
 
 void WinMain::EditRevenir() {
-    if (!Fncts::DrapMenu) return;
+    if (!Fncts::DrapMenu()) return;
     Revenir();
 }
 
 void WinMain::OptionsAuto() {
-    if (Fncts::DrapDiagBox) return;
+    if (Fncts::DrapDiagBox()) return;
     if (RechCochee) {
         L_ThreadAutoCherch(false);
         return;
@@ -276,6 +278,6 @@ void WinMain::OptionsAuto() {
 }
 
 void WinMain::OptionsDefMagic() {
-    if (!Fncts::DrapMenu) return;
+    if (!Fncts::DrapMenu()) return;
     TouchMagic_C();
 }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "CoupSuivant.h"
 #include "DessinPlateau.h"
@@ -29,12 +30,16 @@ class Reglages;
 class RoueProgres;
 
 // The play window: the board canvas with its pictures, the labels under it, the timers and the
-// two workers (the display thread, which redraws the board with its hints, and the search).
+// workers (the level-3 hint analysis and the next-move query, and the search).
 //
-// The window owns the board. While a worker runs the board is the worker's: the UI thread only
-// paints the last finished frame, and it stops and joins the display thread before any click or
-// key changes the board; during a search it refuses clicks and keys but Escape, and the menu
-// flag keeps the commands that change the board disabled.
+// The window owns the only live board, and only the UI thread touches it. A worker gets a copy
+// of it and a generation number, and hands back what it came to by value (the colour of each
+// judged cell, the next move, the search's board with its suspended state); an answer whose
+// generation is no longer the window's is dropped. Nothing waits for a worker: a stop is a
+// request, and a worker's end is delivered once, after it has finished. The board is painted
+// on the UI thread, from the live board or the search's latest snapshot, the colours judged so
+// far and the one geometry. During a search clicks and keys but Escape are refused, and the
+// commands that change the board are disabled.
 class WinMain : public QMainWindow, private VueModeJeu {
     Q_OBJECT
     friend class EntourageFenetre;
@@ -44,7 +49,7 @@ class WinMain : public QMainWindow, private VueModeJeu {
     explicit WinMain(Reglages& reglages, Horloge* horloge = nullptr, QWidget* parent = nullptr);
     ~WinMain() override;
 
-    // The board. UI thread, while no worker runs.
+    // The live board. UI thread; no worker ever touches it.
     Plateau& Jeu() { return P; }
     Reglages& Reg() { return R; }
     // The menu bar whose check marks and enabled states the window keeps (nullptr: none).
@@ -82,11 +87,9 @@ class WinMain : public QMainWindow, private VueModeJeu {
     bool CanvasBid_MouseDown(int x, int y, bool contextuel);
     void CanvasBid_MouseUp(int x, int y);
     void CanvasBid_Paint(QPainter& g);
-    // Shows the frame a worker has handed over and lets it go on.
-    void CanvCarrRefresh();
     // Where the board lies on the canvas now (UI thread). Every mark is placed from it.
     const GeometriePlateau& Geometrie() const { return PlanCourant.Geo; }
-    // The canvas or its pixel ratio has changed: a new background, and a frame asked for.
+    // The canvas or its pixel ratio has changed: a new background, and the board drawn again.
     void MajGeometrie();
     // Lays the controls out for a content area of that size; the canvas takes what grows.
     void PlaceControles(QSize contenu);
@@ -111,8 +114,7 @@ class WinMain : public QMainWindow, private VueModeJeu {
     // have been released once (a Ctrl+F search is no magic search). A command chosen with the
     // mouse hides nothing.
     void NeutraliseModificateurs(Qt::KeyboardModifiers raccourci);
-    // Escape during a search: the stop's sound, the search stopped and joined, then what is left
-    // of the sound waited for.
+    // Escape during a search: the stop's sound, and the search asked to stop.
     void ArretRechercheEchap();
     // Lets the player choose the magic key.
     void TouchMagic_C();
@@ -122,26 +124,33 @@ class WinMain : public QMainWindow, private VueModeJeu {
     // --- Redo and the next move (WinMainCoups.cpp) ----------------------------------------
     // Puts back the next number taken back, as a click on its cell would.
     void Refaire();
-    // Something taken back can be put back now; false while a worker owns the board.
+    // Something taken back can be put back now; false while a worker runs.
     bool PeutRefaire() const;
-    // Looks on the display thread for one move after which the puzzle can be completed, then
-    // marks its cell or says why there is none. Never plays it.
+    // Looks on a worker for one move after which the puzzle can be completed, then marks its
+    // cell or says why there is none. Never plays it.
     void OptionsCoupSuivant();
     // The marked cell of the last answer (-20: none); cleared by any change of the board.
     int16_t MarqueL = Plateau::PasDeCase, MarqueC = Plateau::PasDeCase;
     QLabel* StTextCoupSuivant = nullptr;
-    QTimer TimerFinCoupSuivant;
     QTimer TimerAnnonceCoup;
 
     // --- Workers -------------------------------------------------------------------------
-    // start: cancel any running display, wait for its end, start a display at niveau.
-    // Otherwise only cancel and wait (niveau unused, -2 by convention).
+    // start: asks any hint analysis or next-move query to stop and drops what it would still
+    // say, then shows the hints at niveau (levels 1 and 2 at once; level 3 as its worker judges
+    // each candidate). Otherwise only the stop (niveau unused, -2 by convention).
     void L_ThreadAffCarre(int16_t niveau, bool start);
-    // start: the search worker; otherwise stop it and wait for its end.
+    // start: the search worker on a copy of the board; otherwise asks it to stop (its end,
+    // delivered once it has finished, brings its board back).
     void L_ThreadAutoCherch(bool start);
-    // A worker has been started and not joined yet.
-    bool AffichageActif() const { return FilAff.Actif(); }
-    bool RechercheActive() const { return P.RechEnCours.load() || FilRech.Actif(); }
+    // The drawing's settings have changed: the board is drawn again, and the hints judged anew
+    // only at a new help level (an analysis under way goes on).
+    void MajAffichage(int16_t niveau);
+    // A hint analysis or next-move query of the present board runs.
+    bool AffichageActif() const { return TravAff != nullptr; }
+    // A search runs, or has been asked to stop and its end has not been delivered yet.
+    bool RechercheActive() const { return TravRech != nullptr; }
+    // Workers started and not joined yet, those whose answers will be dropped included.
+    size_t NbFilsVivants() const { return Travaux.size(); }
     // "Recherche…" carries its check mark.
     bool RechercheCochee() const { return RechCochee; }
 
@@ -163,24 +172,21 @@ class WinMain : public QMainWindow, private VueModeJeu {
     QLabel* LabBlockUI = nullptr;
     RoueProgres* ProgWheelThr = nullptr;
 
-    QTimer TimerFinAffCarre;
     QTimer TimerDebug;
     QTimer TimerQuit;
     QTimer TimerFinWMOpen;
     QTimer TimerStTxtTpsRech;
-    QTimer TimerFinAutoCherch;
-    QTimer TimerRafraichCarre;
     QTimer TimerStTextNbSol;
     // Writes the automatic save a few seconds after the last change, once nothing runs.
     QTimer TimerSauveAuto;
 
-    // The picture the canvas shows (UI thread).
-    const QImage& CanvTamp() const { return EcranTamp; }
-    // Frames shown so far (taken from a worker).
+    // The picture the canvas shows (UI thread), drawn first if the board has changed since.
+    const QImage& CanvTamp();
+    // Changes of what the board shows so far (a paint draws the latest).
     uint64_t NbImages() const { return Images; }
 
-    // Figures for the benchmarks: time the workers spent drawing frames (hint trials excluded),
-    // frames drawn, and the longest level-3 trial.
+    // Figures for the benchmarks: time spent drawing the board, pictures drawn, and the longest
+    // level-3 trial.
     struct Mesures {
         int64_t NsDessin = 0;
         int64_t NbDessins = 0;
@@ -190,15 +196,11 @@ class WinMain : public QMainWindow, private VueModeJeu {
     void RemetMesures();
 
   public slots:
-    void TimerFinAffCarre_Action();
     void TimerDebug_Action();
     void TimerFinWMOpen_Action();
     void TimerQuit_Action();
     void TimerStTxtTpsRech_Action();
-    void TimerFinAutoCherch_Action();
-    void TimerRafraichCarre_Action();
     void TimerStTextNbSol_Action();
-    void TimerFinCoupSuivant_Action();
     void TimerSauveAuto_Action();
     void TimerEtatRech_Action();
 
@@ -215,27 +217,38 @@ class WinMain : public QMainWindow, private VueModeJeu {
     void TailleCanvas(int& largeur, int& hauteur) override;
     void ComposeFond() override;
 
-    void ThreadAffCarre_Run();
-    void ThreadCoupSuivant_Run(uint32_t no);
+    // --- Workers (WinMainFils.cpp) ----------------------------------------------------------
+    // Starts corps on a new thread for the run travail; fin runs on the UI thread once corps
+    // has returned and the thread has been joined, whatever became of the run meanwhile.
+    void LanceTravail(std::shared_ptr<FilTravail> travail,
+                      std::function<void(FilTravail&)> corps,
+                      std::function<void(const std::shared_ptr<FilTravail>&)> fin);
+    // The run is no longer the present one: asked to stop, and its answers dropped.
+    void Abandonne(std::shared_ptr<FilTravail>& travail);
+    // The level-3 analysis: each candidate judged on the run's board, its colour sent back.
+    void ThreadAffCarre_Run(FilTravail& t);
+    void FinAffichage(const std::shared_ptr<FilTravail>& t);
+    void ThreadCoupSuivant_Run(FilTravail& t);
+    void FinCoupSuivant(const std::shared_ptr<FilTravail>& t);
+    void FinRecherche(const std::shared_ptr<FilTravail>& t);
+    // What follows from the workers that run: the wheel, the menus, a parked close.
+    void MajOccupation();
+    // Worker side: a snapshot waits in t for the screen.
+    void SignaleInstant(FilTravail& t);
+    // The hints of the live board at level niveau (1 or 2), or of a search's snapshot.
+    void CalculeCouleurs(Plateau& p, int16_t niveau, uint32_t* couleurs);
     void PrepareCoupSuivant();
     void AnnonceCoupSuivant(const QString& texte);
     // Drops the mark and any answer still on its way: the board is about to change.
     void EffaceMarqueCoup();
-    // The mark over the frame on screen, in the cells' geometry.
+    // The mark over the board, in the cells' geometry.
     void DessineMarqueCoup(QPainter& g);
-    void ThreadAutoCherch_Run();
-    // Whole-board redraw into the worker's picture at help level niveau, then the hand-over:
-    // with attendre, the worker waits until the UI thread has taken the frame (or a stop).
-    void RafraichiCarre(int16_t niveau, EntourageFenetre& e, bool attendre = true);
-    // Worker side: asks the UI thread to arm minuterie, through the one channel from the
-    // workers to the UI thread.
-    void DemandeMinuterie(QTimer& minuterie);
-    // Waits for the end of a worker, showing its frames meanwhile.
-    void AttendFinFil(FilTravail& fil);
-    // A search that has ended by itself may still be finishing its last frame: wait for it.
-    void JointRechercheFinie();
-    // Texts from the workers, then the timer that shows them.
-    void PublieTexteNbSol(const std::string& texte, bool fin);
+    // The board has changed: drawn again at the next paint.
+    void Redessine();
+    // Draws the board shown now into EcranTamp.
+    void RendEcran();
+    // Worker side: the count for its label, then the timer that shows it.
+    void PublieTexteNbSol(FilTravail& t, const std::string& texte);
     // Puts the last count published on the label.
     void MontreTexteNbSol();
     void AlerteDepuisFil(const std::string& texte);
@@ -258,9 +271,8 @@ class WinMain : public QMainWindow, private VueModeJeu {
     // The search's progress on the line under the board, from what the worker published.
     void MontreProgresRecherche();
     // Worker side: the starting cell and the highest number of the search now.
-    void PublieProgres(int16_t caseDepart, int16_t record);
+    void PublieProgres(FilTravail& t, int16_t caseDepart, int16_t record);
     void AjouteRaccourcisZoom();
-    void DessCellEcran(int16_t L, int16_t C, QRgb fond);
     void EnableMenuBoutons();
     // A worker runs or an operation holds the menus.
     bool Occupee() const;
@@ -271,7 +283,6 @@ class WinMain : public QMainWindow, private VueModeJeu {
     qreal RatioPixels() const;
     // The plan matches the canvas's size and pixel ratio now.
     bool PlanAJour() const;
-    void PrepareCalques();
 
     Reglages& R;
     std::unique_ptr<Horloge> HorlogeParDefaut;
@@ -281,41 +292,43 @@ class WinMain : public QMainWindow, private VueModeJeu {
     QSize TailleEcranImposee;
     Plateau P;
     DessinPlateau Dessin;
-    // What a frame is drawn from: where the board lies and its background with the grid. The UI
-    // thread replaces it whole (never changes a picture in place) under MPlan; a worker copies it
-    // at the start of each frame when its version has moved on, so that a resize during a
-    // drawing only ever changes the next frame.
+    // What the board is drawn from: where it lies and its background with the grid.
     struct PlanDessin {
         GeometriePlateau Geo;
         QImage Fond;
-        uint64_t Version = 0;
     };
-    std::mutex MPlan;
     PlanDessin PlanCourant;
+    // The picture of the board the canvas shows, drawn again only when EcranSale.
     QImage EcranTamp;
-    // The help level of the last display started, asked again when the board changes size.
+    bool EcranSale = true;
+    // The cell pictures, drawn once for every paint.
+    DessinPlateau::Calques Calques;
+    // The help level of the hints shown, and the hint fill of each cell of the live board (0: none).
     int16_t NiveauAffiche = 1;
-    // The first frame has been asked for: before it the canvas shows the bare background.
+    uint32_t Couleurs[100] = {};
+    // A search's latest snapshot and its hint fills: what the board shows while it runs.
+    InstantPlateau InstantRech;
+    uint32_t CouleursInstant[100] = {};
+    // The first display has been asked for: before it the canvas shows the bare background.
     bool PremierDessin = false;
-    QTimer TimerRedim;
     QTimer TimerEtatRech;
-    // The board's cells as the UI thread last owned them: what the cursor describes.
-    int16_t CopieCarre[100] = {};
     int CurL = 0, CurC = 0;
     bool CurVisible = false;
     // Published by the search worker for the line under the board.
     int16_t ProgCaseDepart = 0, ProgRecord = 0;
-    std::atomic<bool> ProgPendant{false};
     bool RechGlobale = false;
-    // The cell pictures of the worker that runs (never two at a time); prepared by the UI thread
-    // before it starts one.
-    DessinPlateau::Calques CalquesFils;
     uint64_t Images = 0;
 
-    FilTravail FilAff;
-    FilTravail FilRech;
-    EntourageFenetre EntAff;
-    EntourageFenetre EntRech;
+    // The workers started and not joined yet, and the present ones: the hint analysis or the
+    // next-move query of the live board, and the search. A run no longer present may still be
+    // finishing: its answers are dropped, its end only joins it.
+    std::vector<std::shared_ptr<FilTravail>> Travaux;
+    std::shared_ptr<FilTravail> TravAff;
+    std::shared_ptr<FilTravail> TravRech;
+    uint64_t GenTravail = 0;
+    // The opening has ended (TimerFinWMOpen) and closing has not begun: the menus may be free.
+    bool DemarrageFini = false;
+    bool FermetureLancee = false;
     friend class CanevasPlateau;
 
     // Under the last press on the canvas; meaningful while PressionValide.
@@ -335,7 +348,6 @@ class WinMain : public QMainWindow, private VueModeJeu {
     // Texts handed over by the workers.
     std::mutex MTextes;
     std::string TextTimerNbSol; // the solution count for its label
-    std::string TextTimerDuree; // the elapsed time of the search that has ended
     // Developer alerts from the workers waiting for their box (each text once), and whether
     // TimerDebug has been asked for.
     std::deque<std::string> TextDebug;
@@ -346,20 +358,12 @@ class WinMain : public QMainWindow, private VueModeJeu {
     std::atomic<bool> NbSolPendant{false};
     // The count label follows the search at the screen's pace.
     std::chrono::steady_clock::time_point NbSolMontre{};
-    // One refresh of the screen, in ns; set before the search worker starts.
     int64_t NsPeriodeEcran = 16'666'667;
-
-    // The next-move answer handed over by the display thread (under MTextes), and the number of
-    // the board it answers for: EffaceMarqueCoup counts the boards on the UI thread.
-    CoupSuivant ReponseCoup;
-    uint32_t ReponseCoupNo = 0;
-    bool ReponseCoupValide = false;
-    uint32_t NoCoupSuivant = 0;
 
     // Requests of the workers still on their way when the window goes away are dropped.
     RelaisInterface::Garde GardeRelais{this};
 
-    std::atomic<int64_t> NsDessin{0};
-    std::atomic<int64_t> NbDessins{0};
+    int64_t NsDessin = 0;
+    int64_t NbDessins = 0;
     std::atomic<int64_t> UsEssaiMax{0};
 };

@@ -12,8 +12,8 @@
 #include "RoueProgres.h"
 #include "Sons.h"
 
-// Putting back what was taken back, and the next-move hint: the query runs on the display
-// thread as a hint analysis does, and its answer comes back through the same channel.
+// Putting back what was taken back, and the next-move hint: the query runs on a worker with a
+// copy of the board, as a hint analysis does, and its answer comes back by value.
 
 namespace {
 // How long the answer of the next-move hint stays over the board.
@@ -34,19 +34,16 @@ void WinMain::PrepareCoupSuivant() {
     TimerAnnonceCoup.setSingleShot(true);
     TimerAnnonceCoup.setInterval(DureeAnnonceMs);
     connect(&TimerAnnonceCoup, &QTimer::timeout, StTextCoupSuivant, &QWidget::hide);
-    TimerFinCoupSuivant.setSingleShot(true);
-    TimerFinCoupSuivant.setInterval(1);
-    connect(&TimerFinCoupSuivant, &QTimer::timeout, this, &WinMain::TimerFinCoupSuivant_Action);
 }
 
 // --- Redo --------------------------------------------------------------------------------
 
 bool WinMain::PeutRefaire() const {
-    return !RechercheActive() && !FilAff.Actif() && P.Refaits.PeutRefaire();
+    return !RechercheActive() && !AffichageActif() && P.Refaits.PeutRefaire();
 }
 
 void WinMain::Refaire() {
-    if (!Fncts::DrapMenu || RechercheActive()) return;
+    if (!Fncts::DrapMenu() || RechercheActive()) return;
     L_ThreadAffCarre(-2, false);
     if (!P.Refaits.PeutRefaire()) return;
     if (!AbandonRechercheGlobale()) return;
@@ -58,70 +55,57 @@ void WinMain::Refaire() {
 // --- Next move ---------------------------------------------------------------------------
 
 void WinMain::OptionsCoupSuivant() {
-    if (!Fncts::DrapMenu || RechercheActive()) return;
+    if (!Fncts::DrapMenu() || RechercheActive()) return;
     L_ThreadAffCarre(-2, false);
     EffaceMarqueCoup();
-    const uint32_t no = NoCoupSuivant;
-    Fncts::DrapMenu = false;
-    EnableMenuBoutons();
-    // Level 3 is what the trials run at; -1 from the UI thread stops them as it stops hints.
-    P.ThrAffParam.store(3);
-    ProgWheelThr->show();
-    FilAff.Lance([this, no] { ThreadCoupSuivant_Run(no); });
+    auto t = std::make_shared<FilTravail>(FilTravail::Genre::CoupSuivant, ++GenTravail);
+    t->Copie.CopieDe(P);
+    t->Copie.RechEnCours.store(false);
+    // Level 3 is what the trials run at; -1 stops them as it stops hints.
+    t->Copie.ThrAffParam.store(3);
+    TravAff = t;
+    LanceTravail(
+        t, [this](FilTravail& f) { ThreadCoupSuivant_Run(f); },
+        [this](const std::shared_ptr<FilTravail>& f) { FinCoupSuivant(f); });
+    MajOccupation();
 }
 
-void WinMain::ThreadCoupSuivant_Run(uint32_t no) {
-    const CoupSuivant r = CoupSuivant::Cherche(P, EntAff);
-    int16_t niveau = 3;
-    // A stop asked meanwhile makes the answer meaningless: the board is about to change.
-    const bool arrete = !P.ThrAffParam.compare_exchange_strong(niveau, -1);
-    {
-        std::lock_guard<std::mutex> verrou(MTextes);
-        ReponseCoup = r;
-        ReponseCoupNo = no;
-        ReponseCoupValide = !arrete;
-    }
-    DemandeMinuterie(TimerFinCoupSuivant);
+void WinMain::ThreadCoupSuivant_Run(FilTravail& t) {
+    EntourageFenetre e(*this, t);
+    t.Reponse = CoupSuivant::Cherche(t.Copie, e);
 }
 
-void WinMain::TimerFinCoupSuivant_Action() {
-    CoupSuivant r;
-    bool valide;
-    {
-        std::lock_guard<std::mutex> verrou(MTextes);
-        r = ReponseCoup;
-        valide = ReponseCoupValide && ReponseCoupNo == NoCoupSuivant;
-        ReponseCoupValide = false;
+void WinMain::FinCoupSuivant(const std::shared_ptr<FilTravail>& t) {
+    // A query asked to stop answers for a board that has changed since.
+    if (t != TravAff) return;
+    TravAff.reset();
+    const CoupSuivant& r = t->Reponse;
+    QString texte;
+    switch (r.Resultat) {
+    case CoupSuivant::Issue::Trouve:
+        MarqueL = r.L;
+        MarqueC = r.C;
+        texte = Localisation::Txt_CoupSuivantTrouve();
+        break;
+    case CoupSuivant::Issue::SansIssue:
+        texte = Localisation::Txt_CoupSuivantSansIssue();
+        break;
+    case CoupSuivant::Issue::NonTranche:
+        texte = Localisation::Txt_CoupSuivantNonTranche();
+        break;
+    case CoupSuivant::Issue::Bloquee:
+        texte = Localisation::Txt_CoupSuivantBloquee();
+        break;
+    case CoupSuivant::Issue::Gagnee:
+        texte = Localisation::Txt_CoupSuivantGagnee();
+        break;
+    case CoupSuivant::Issue::Depart:
+        texte = Localisation::Txt_CoupSuivantDepart();
+        break;
     }
-    if (valide) {
-        QString texte;
-        switch (r.Resultat) {
-        case CoupSuivant::Issue::Trouve:
-            MarqueL = r.L;
-            MarqueC = r.C;
-            texte = Localisation::Txt_CoupSuivantTrouve();
-            break;
-        case CoupSuivant::Issue::SansIssue:
-            texte = Localisation::Txt_CoupSuivantSansIssue();
-            break;
-        case CoupSuivant::Issue::NonTranche:
-            texte = Localisation::Txt_CoupSuivantNonTranche();
-            break;
-        case CoupSuivant::Issue::Bloquee:
-            texte = Localisation::Txt_CoupSuivantBloquee();
-            break;
-        case CoupSuivant::Issue::Gagnee:
-            texte = Localisation::Txt_CoupSuivantGagnee();
-            break;
-        case CoupSuivant::Issue::Depart:
-            texte = Localisation::Txt_CoupSuivantDepart();
-            break;
-        }
-        AnnonceCoupSuivant(texte);
-        CanvasBid->update();
-    }
-    // The end of the worker is the display thread's: join, wheel, menus.
-    TimerFinAffCarre_Action();
+    AnnonceCoupSuivant(texte);
+    CanvasBid->update();
+    MajOccupation();
 }
 
 void WinMain::AnnonceCoupSuivant(const QString& texte) {
@@ -142,8 +126,6 @@ void WinMain::AnnonceCoupSuivant(const QString& texte) {
 }
 
 void WinMain::EffaceMarqueCoup() {
-    // An answer still on its way belongs to the board as it was.
-    ++NoCoupSuivant;
     TimerAnnonceCoup.stop();
     if (StTextCoupSuivant != nullptr) StTextCoupSuivant->hide();
     if (MarqueL == Plateau::PasDeCase) return;

@@ -82,7 +82,7 @@ void WinMain::Event_Opening() {
             Fncts::BeepNbT(1);
             MyDialogBox(message, QString(), Localisation::Btn_Quit(), QString(), QString(), 3,
                         nullptr);
-            Fncts::DrapMenu = true;
+            DemarrageFini = true;
             Fncts::DossierPref.clear();
             // The window was never shown: the closing sequence ends the program, writing nothing.
             close();
@@ -123,7 +123,7 @@ void WinMain::TimerFinWMOpen_Action() {
         else if (!R.DejaDonne)
             Hote->MontreApropos(true);
     }
-    Fncts::DrapMenu = true;
+    DemarrageFini = true;
     EnableMenuBoutons();
     Fncts::AinitProg = true;
     if (Hote != nullptr) {
@@ -155,7 +155,7 @@ void WinMain::Event_Activated() {
 }
 
 bool WinMain::Occupee() const {
-    return RechercheActive() || FilAff.Actif() || P.ThrAffParam.load() >= 0 || !Fncts::DrapMenu;
+    return RechercheActive() || AffichageActif() || !Fncts::DrapMenu();
 }
 
 bool WinMain::Event_CancelClosing(bool appQuitting) {
@@ -177,16 +177,16 @@ bool WinMain::Event_CancelClosing(bool appQuitting) {
         TimerQuit.start();
         return true;
     }
-    if (RechercheActive() || FilAff.Actif() || P.ThrAffParam.load() >= 0) {
-        // The player wants to leave: what runs is stopped as Escape or a key would stop it, and
-        // the sequence comes back here once the worker's end has been tidied up (a stopped full
+    if (RechercheActive()) {
+        // The player wants to leave: the search is stopped as Escape would stop it, and the
+        // sequence comes back here once its end has brought its board back (a stopped full
         // search is then suspended, and goes into the automatic save).
-        if (P.RechEnCours.load()) ArretRechercheEchap();
-        JointRechercheFinie();
-        L_ThreadAffCarre(-2, false);
+        ArretRechercheEchap();
         FermetureEnAttente = true;
         return true;
     }
+    // Hints or a next-move query say nothing worth waiting for.
+    L_ThreadAffCarre(-2, false);
     if (Occupee()) {
         if (!Fncts::DrapFinSession) Fncts::BeepNbT(1);
         return true;
@@ -200,7 +200,7 @@ bool WinMain::Event_CancelClosing(bool appQuitting) {
     if (Fncts::AinitProg) Hote->PrefsSauver();
     Fncts::AinitProg = false;
     Hote->DefinitDrapOkQuit(true);
-    Fncts::DrapMenu = false;
+    FermetureLancee = true;
     EnableMenuBoutons();
     TimerQuit.start();
     return true;
@@ -223,7 +223,7 @@ void WinMain::TimerSauveAuto_Action() {
     if (!Fncts::AinitProg) return;
     // The board is the workers' while they run, and a dialog may be in the middle of a command:
     // the next quiet moment will do.
-    if (Occupee() || Fncts::DrapDiagBox) {
+    if (Occupee() || Fncts::DrapDiagBox()) {
         TimerSauveAuto.start();
         return;
     }
@@ -233,8 +233,7 @@ void WinMain::TimerSauveAuto_Action() {
 bool WinMain::EcritSauveAuto() {
     const QString chemin = CheminSauveAuto();
     if (!R.SauvPart || chemin.isEmpty() || !QFileInfo(Fncts::DossierPref).isDir()) return false;
-    const int16_t mode = Menus != nullptr ? Menus->ModeCoche() : P.ModeJeu();
-    const std::string texte = FichierPartie::Ecrit(P, mode);
+    const std::string texte = FichierPartie::Ecrit(P, P.ModeJeu());
     if (texte == DerniereSauveAuto) return true;
     // Silent: it is tried again after the next change, and closing reports a failure. It is no
     // save by the player, so the unsaved-game question still stands.
@@ -253,8 +252,7 @@ void WinMain::TimerQuit_Action() {
 // --- Saved games ---------------------------------------------------------------------------
 
 bool WinMain::SauverPartie(const QString& chemin) {
-    const int16_t mode = Menus != nullptr ? Menus->ModeCoche() : P.ModeJeu();
-    const std::string texte = FichierPartie::Ecrit(P, mode);
+    const std::string texte = FichierPartie::Ecrit(P, P.ModeJeu());
     if (!Fncts::EcritFichierSur(chemin, QByteArray::fromStdString(texte))) {
         Fncts::BeepNbT(1);
         MyDialogBox(Localisation::Txt_ErreurEcritFich(), QString(), Localisation::Btn_Ok(),
@@ -285,6 +283,7 @@ bool WinMain::ChargerPartie(const QString& chemin) {
         // progress is still there, untouched, and stays.
         return false;
     }
+    EffaceMarqueCoup();
     FichierPartie::Applique(partie, P, this);
     if (P.CaseDepart >= Plateau::PasDeRecherche) {
         std::lock_guard<std::mutex> verrou(MTextes);

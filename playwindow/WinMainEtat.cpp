@@ -11,8 +11,7 @@
 #include "WinMainOutils.h"
 
 // The line under the board: the moves played, the outcome in words, or how far a search has
-// come. The board is read only while the UI thread owns it; a search's progress comes from
-// what its worker publishes.
+// come, from what its worker publishes.
 
 namespace {
 QString Temps(double secondes) {
@@ -24,8 +23,6 @@ QString Temps(double secondes) {
 } // namespace
 
 void WinMain::MajEtat() {
-    for (int k = 0; k < 100; ++k)
-        CopieCarre[k] = P.Carre(k / 10, k % 10);
     if (CurVisible) CanvasBid->setAccessibleDescription(DescriptionCurseur());
     QString texte;
     if (P.CaseDepart < Plateau::PasDeRecherche && P.NbCases > 0) {
@@ -47,18 +44,18 @@ void WinMain::MajEtat() {
     StTextEtat->setText(texte);
 }
 
-void WinMain::PublieProgres(int16_t caseDepart, int16_t record) {
-    {
-        std::lock_guard<std::mutex> verrou(MTextes);
-        ProgCaseDepart = caseDepart;
-        ProgRecord = record;
-    }
-    if (!ProgPendant.exchange(true)) {
-        RelaisInterface::Envoie(this, [this] {
-            ProgPendant.store(false);
-            if (RechercheActive()) MontreProgresRecherche();
-        });
-    }
+void WinMain::PublieProgres(FilTravail& t, int16_t caseDepart, int16_t record) {
+    t.Progres.store(uint32_t(uint16_t(caseDepart)) << 16 | uint16_t(record));
+    if (t.ProgresPendant.exchange(true)) return;
+    const uint64_t gen = t.Generation;
+    RelaisInterface::Envoie(this, [this, gen] {
+        if (TravRech == nullptr || TravRech->Generation != gen) return;
+        TravRech->ProgresPendant.store(false);
+        const uint32_t v = TravRech->Progres.load();
+        ProgCaseDepart = static_cast<int16_t>(v >> 16);
+        ProgRecord = static_cast<int16_t>(v & 0xFFFF);
+        MontreProgresRecherche();
+    });
 }
 
 void WinMain::TimerEtatRech_Action() {
@@ -67,12 +64,7 @@ void WinMain::TimerEtatRech_Action() {
 
 void WinMain::MontreProgresRecherche() {
     const double secondes = (Horl->Microsecondes() - MicSecTpsRech) / 1e6;
-    int16_t depart, record;
-    {
-        std::lock_guard<std::mutex> verrou(MTextes);
-        depart = ProgCaseDepart;
-        record = ProgRecord;
-    }
+    const int16_t depart = ProgCaseDepart, record = ProgRecord;
     // NbCases and the table of starting cells only change while no search runs.
     if (RechGlobale) {
         const int nbDeparts = static_cast<int>(AutoCherche::CasesDepart(P.MaxLC).size());

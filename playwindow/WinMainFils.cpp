@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QThread>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
@@ -23,197 +22,38 @@
 #include "Texte.h"
 #include "WinMainOutils.h"
 
-// The two workers of the window and their hand-over: the frames they draw, the texts and timers
-// that carry their results to the UI thread, and their developer alerts. Every request of a
-// worker reaches the UI thread through RelaisInterface, which arms there the timer that each
-// request names.
+// The workers of the window and what they hand back: each run works on its own copy of the
+// board, and everything it says (a judged cell, a snapshot of the search, a count, its end)
+// reaches the UI thread through RelaisInterface, where it is dropped unless the run is still
+// the window's present one. The board is drawn here too, on the UI thread only.
 
 namespace {
-// A timer whose action must wait for a dialog to close tries again this often.
-constexpr int PeriodeReportMs = 200;
 
 int64_t NsMaintenant() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
-} // namespace
 
-void WinMain::DemandeMinuterie(QTimer& minuterie) {
-    QTimer* m = &minuterie;
-    RelaisInterface::Envoie(this, [m] { m->start(); });
-}
+// The hints up to level 2 are rules read off the board: they need nothing of a worker's.
+class EntourageRegles final : public Entourage {
+  public:
+    int64_t Ticks() override { return 0; }
+};
+
+} // namespace
 
 // --- Drawing -------------------------------------------------------------------------------
 
-void WinMain::CanvasBid_Paint(QPainter& g) {
-    // Beside a board that does not fill the canvas, the window's own background.
-    g.fillRect(QRect(QPoint(0, 0), CanvasBid->size()), CanvasBid->palette().window());
-    if (EcranTamp.isNull()) return;
-    const GeometriePlateau& geo = PlanCourant.Geo;
-    const GeometriePlateau image = DessinPlateau::GeometrieDe(EcranTamp, P.MaxLC);
-    if (geo.NbCotes == 0 || image == geo) {
-        g.drawImage(QPointF(0, 0), EcranTamp);
-    } else {
-        // A frame of the size before a resize, centred where the board now lies, until the one
-        // asked for arrives. Not stretched: a scaled copy would not be sharp anyway.
-        const QPointF decalage = geo.Grille().center() - image.Grille().center();
-        g.drawImage(QPointF(std::round(decalage.x()), std::round(decalage.y())), EcranTamp);
-    }
-    if (CurVisible && geo.NbCotes > 0) DessinPlateau::DessCurseur(g, geo, CurL, CurC);
-    DessineMarqueCoup(g);
-    // A search paces its frames on these paints.
-    const int64_t ns = NsMaintenant();
-    FilRech.ImagePeinte(ns);
-    FilAff.ImagePeinte(ns);
+void WinMain::Redessine() {
+    ++Images;
+    EcranSale = true;
+    if (CanvasBid != nullptr) CanvasBid->update();
 }
 
-void WinMain::MajGeometrie() {
-    if (P.MaxLC <= 0) return;
-    const GeometriePlateau geo =
-        GeometriePlateau::Calcule(CanvasBid->size(), RatioPixels(), P.MaxLC + 1);
-    if (geo != PlanCourant.Geo) ComposeFond();
-    CanvasBid->update();
-    // A search takes the new plan at its next frame; before the first frame there is nothing to
-    // redraw; a frame of the right size needs no other.
-    if (RechercheActive() || !PremierDessin) return;
-    // A display under way takes the new plan at its next frame; once it has ended, its last
-    // frame tells whether another is needed.
-    if (FilAff.Actif() && !FilAff.Fini()) {
-        TimerRedim.start();
-        return;
-    }
-    if (DessinPlateau::GeometrieDe(EcranTamp, P.MaxLC) == geo) return;
-    // A dialog or a nested event loop may hold the board meanwhile: ask again later.
-    if (Fncts::DrapDiagBox || QApplication::activeModalWidget() != nullptr ||
-        QThread::currentThread()->loopLevel() > 1) {
-        TimerRedim.start();
-        return;
-    }
-    L_ThreadAffCarre(NiveauAffiche, true);
-}
-
-void WinMain::CanvCarrRefresh() {
-    // The search first, as it would be resumed first.
-    bool pris = FilRech.PrendImage(EcranTamp);
-    pris = FilAff.PrendImage(EcranTamp) || pris;
-    if (pris) ++Images;
-    CanvasBid->update();
-    // A canvas not on screen is never painted: its frames count as shown.
-    if (!CanvasBid->isVisible()) {
-        const int64_t ns = NsMaintenant();
-        FilRech.ImagePeinte(ns);
-        FilAff.ImagePeinte(ns);
-    }
-}
-
-void WinMain::TimerRafraichCarre_Action() {
-    CanvCarrRefresh();
-}
-
-void WinMain::RafraichiCarre(int16_t niveau, EntourageFenetre& e, bool attendre) {
-    using Horloge_ = std::chrono::steady_clock;
-    const auto debut = Horloge_::now();
-    int64_t nsEssais = 0;
-
-    // The plan of this frame: a resize meanwhile changes only the next one.
-    {
-        std::lock_guard<std::mutex> verrou(MPlan);
-        if (e.VersionPlan != PlanCourant.Version) {
-            e.Geo = PlanCourant.Geo;
-            e.Fond = PlanCourant.Fond;
-            e.VersionPlan = PlanCourant.Version;
-        }
-    }
-    const GeometriePlateau& geo = e.Geo;
-    const QImage& fondGrille = e.Fond;
-    QImage& image = e.Tampon;
-    if (image.size() != fondGrille.size() ||
-        image.devicePixelRatio() != fondGrille.devicePixelRatio()) {
-        image = QImage(fondGrille.size(), QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(fondGrille.devicePixelRatio());
-    }
-    {
-        QPainter g(&image);
-        g.setCompositionMode(QPainter::CompositionMode_Source);
-        g.drawImage(QPointF(0, 0), fondGrille);
-        g.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        // Every cell comes from the pictures of CalquesFils, which carry their own font.
-        const uint8_t transp = R.Transp.load();
-        const bool nbDir = R.AffNbDir.load();
-        // The path runs under the numbers: the fills first, then the path, then the texts.
-        const bool chemin = R.AffChemin.load() && P.Nombre >= 2;
-        const QRgb texteVide = qRgb(240, transp / 2, 140);
-        const auto compte = [&](int i, int j) {
-            return nbDir ? QString::number(P.CNbDir(i, j)) : QString();
-        };
-        struct Texte_ {
-            int16_t L, C;
-            QString texte;
-            QRgb couleur;
-        };
-        std::vector<Texte_> textes;
-        const auto dessCell = [&](int16_t i, int16_t j, const QString& texte, QRgb fond,
-                                  QRgb couleur) {
-            if (!chemin) {
-                Dessin.DessCell(g, geo, fondGrille, i, j, texte, fond, couleur, transp,
-                                &CalquesFils);
-                return;
-            }
-            Dessin.DessCell(g, geo, fondGrille, i, j, QString(), fond, couleur, transp,
-                            &CalquesFils);
-            if (!texte.isEmpty()) textes.push_back({i, j, texte, couleur});
-        };
-        for (int16_t i = 0; i <= P.MaxLC; ++i) {
-            for (int16_t j = 0; j <= P.MaxLC; ++j) {
-                const int16_t v = P.Carre(i, j);
-                if (i == P.CL && j == P.CC) {
-                    dessCell(i, j, QString::number(v), P.CoulCase, CoulTexteNombre);
-                } else if (niveau >= 1 && Indices::EstCandidate(P, i, j)) {
-                    const auto t = Horloge_::now();
-                    const QRgb fond = Indices::CouleurIndice(P, e, i, j, niveau);
-                    const int64_t ns =
-                        std::chrono::duration_cast<std::chrono::nanoseconds>(Horloge_::now() - t)
-                            .count();
-                    nsEssais += ns;
-                    if (niveau >= 3) {
-                        int64_t max = UsEssaiMax.load();
-                        while (ns / 1000 > max &&
-                               !UsEssaiMax.compare_exchange_weak(max, ns / 1000)) {
-                        }
-                    }
-                    dessCell(i, j, compte(i, j), fond, texteVide);
-                } else if (v != 0) {
-                    dessCell(i, j, QString::number(v), CoulNombre, CoulTexteNombre);
-                } else {
-                    dessCell(i, j, compte(i, j), CoulSansFond, texteVide);
-                }
-            }
-        }
-        if (chemin) {
-            int16_t carres[100];
-            for (int k = 0; k < 100; ++k)
-                carres[k] = P.Carre(k / 10, k % 10);
-            DessinPlateau::DessChemin(g, geo, carres, P.Nombre);
-            for (const Texte_& t : textes)
-                Dessin.DessTexte(g, geo, t.L, t.C, t.texte, t.couleur, CalquesFils);
-        }
-    }
-    const int64_t ns =
-        std::chrono::duration_cast<std::chrono::nanoseconds>(Horloge_::now() - debut).count();
-    NsDessin += ns - nsEssais;
-    ++NbDessins;
-
-    const auto signale = [this] { DemandeMinuterie(TimerRafraichCarre); };
-    if (attendre) {
-        e.Fil.RemetImage(image, signale, [&e] { return e.Arret(); });
-    } else {
-        e.Fil.LivreImage(image, signale);
-    }
-}
-
-void WinMain::PrepareCalques() {
-    Dessin.PrepareCalques(CalquesFils, PlanCourant.Geo, R.Transp.load(), P.NbCases);
+const QImage& WinMain::CanvTamp() {
+    if (EcranSale) RendEcran();
+    return EcranTamp;
 }
 
 bool WinMain::PlanAJour() const {
@@ -222,127 +62,269 @@ bool WinMain::PlanAJour() const {
            !PlanCourant.Fond.isNull();
 }
 
-void WinMain::DessCellEcran(int16_t L, int16_t C, QRgb fond) {
-    if (L < 0 || L > P.MaxLC || C < 0 || C > P.MaxLC || EcranTamp.isNull()) return;
-    // Only over a frame drawn on the present plan; another is on its way otherwise.
+void WinMain::MajGeometrie() {
+    if (P.MaxLC <= 0) return;
+    if (!PlanAJour()) ComposeFond();
+    Redessine();
+}
+
+void WinMain::CanvasBid_Paint(QPainter& g) {
+    if (EcranSale) RendEcran();
+    // Beside a board that does not fill the canvas, the window's own background.
+    g.fillRect(QRect(QPoint(0, 0), CanvasBid->size()), CanvasBid->palette().window());
+    if (!EcranTamp.isNull()) g.drawImage(QPointF(0, 0), EcranTamp);
     const GeometriePlateau& geo = PlanCourant.Geo;
-    if (DessinPlateau::GeometrieDe(EcranTamp, P.MaxLC) != geo) return;
+    if (CurVisible && geo.NbCotes > 0) DessinPlateau::DessCurseur(g, geo, CurL, CurC);
+    DessineMarqueCoup(g);
+    // A search paces its snapshots on these paints.
+    if (TravRech != nullptr) TravRech->ImagePeinte(NsMaintenant());
+}
+
+void WinMain::CalculeCouleurs(Plateau& p, int16_t niveau, uint32_t* couleurs) {
+    EntourageRegles regles;
+    for (int16_t i = 0; i < 10; ++i) {
+        for (int16_t j = 0; j < 10; ++j) {
+            const bool candidate = niveau >= 1 && Indices::EstCandidate(p, i, j);
+            couleurs[i * 10 + j] =
+                candidate ? Indices::CouleurIndice(p, regles, i, j, std::min<int16_t>(niveau, 2))
+                          : 0;
+        }
+    }
+}
+
+void WinMain::RendEcran() {
+    EcranSale = false;
+    if (P.MaxLC <= 0 || CanvasBid == nullptr) return;
+    if (!PremierDessin) {
+        // Until the first display, the bare background picture.
+        EcranTamp = DessinPlateau::NouvelleImage(CanvasBid->width(), CanvasBid->height(),
+                                                 RatioPixels());
+        Dessin.DessineDecor(EcranTamp);
+        return;
+    }
+    const auto debut = std::chrono::steady_clock::now();
+    if (!PlanAJour()) ComposeFond();
+    const GeometriePlateau& geo = PlanCourant.Geo;
+    const QImage& fondGrille = PlanCourant.Fond;
+    const bool instant = TravRech != nullptr && InstantRech.Jeu != nullptr;
+    const Plateau& b = instant ? *InstantRech.Jeu : P;
+    const uint32_t* couleurs = instant ? CouleursInstant : Couleurs;
+    if (EcranTamp.size() != fondGrille.size() ||
+        EcranTamp.devicePixelRatio() != fondGrille.devicePixelRatio()) {
+        EcranTamp = QImage(fondGrille.size(), QImage::Format_ARGB32_Premultiplied);
+        EcranTamp.setDevicePixelRatio(fondGrille.devicePixelRatio());
+    }
     QPainter g(&EcranTamp);
-    g.setFont(DessinPlateau::Police(geo.Lh()));
-    Dessin.DessCell(g, geo, PlanCourant.Fond, L, C, QString::number(P.Carre(L, C)), fond,
-                    CoulTexteNombre, R.Transp.load());
+    g.setCompositionMode(QPainter::CompositionMode_Source);
+    g.drawImage(QPointF(0, 0), fondGrille);
+    g.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    const uint8_t transp = R.Transp.load();
+    const bool nbDir = R.AffNbDir.load();
+    // The path runs under the numbers: the fills first, then the path, then the texts.
+    const bool chemin = R.AffChemin.load() && b.Nombre >= 2;
+    const QRgb texteVide = qRgb(240, transp / 2, 140);
+    const auto compte = [&](int i, int j) {
+        return nbDir ? QString::number(b.CNbDir(i, j)) : QString();
+    };
+    struct Texte_ {
+        int16_t L, C;
+        QString texte;
+        QRgb couleur;
+    };
+    std::vector<Texte_> textes;
+    const auto dessCell = [&](int16_t i, int16_t j, const QString& texte, QRgb fond,
+                              QRgb couleur) {
+        if (!chemin) {
+            Dessin.DessCell(g, geo, fondGrille, i, j, texte, fond, couleur, transp, &Calques);
+            return;
+        }
+        Dessin.DessCell(g, geo, fondGrille, i, j, QString(), fond, couleur, transp, &Calques);
+        if (!texte.isEmpty()) textes.push_back({i, j, texte, couleur});
+    };
+    for (int16_t i = 0; i <= b.MaxLC; ++i) {
+        for (int16_t j = 0; j <= b.MaxLC; ++j) {
+            const int16_t v = b.Carre(i, j);
+            const uint32_t c = couleurs[i * 10 + j];
+            if (i == b.CL && j == b.CC) {
+                dessCell(i, j, QString::number(v), b.CoulCase, CoulTexteNombre);
+            } else if (c != 0 && Indices::EstCandidate(b, i, j)) {
+                dessCell(i, j, compte(i, j), c, texteVide);
+            } else if (v != 0) {
+                dessCell(i, j, QString::number(v), CoulNombre, CoulTexteNombre);
+            } else {
+                dessCell(i, j, compte(i, j), CoulSansFond, texteVide);
+            }
+        }
+    }
+    if (chemin) {
+        int16_t carres[100];
+        for (int k = 0; k < 100; ++k)
+            carres[k] = b.Carre(k / 10, k % 10);
+        DessinPlateau::DessChemin(g, geo, carres, b.Nombre);
+        for (const Texte_& t : textes)
+            Dessin.DessTexte(g, geo, t.L, t.C, t.texte, t.couleur, Calques);
+    }
     g.end();
-    CanvasBid->update();
+    ++NbDessins;
+    NsDessin += std::chrono::duration_cast<std::chrono::nanoseconds>(
+                    std::chrono::steady_clock::now() - debut)
+                    .count();
 }
 
 WinMain::Mesures WinMain::LitMesures() const {
-    return Mesures{NsDessin.load(), NbDessins.load(), UsEssaiMax.load()};
+    return Mesures{NsDessin, NbDessins, UsEssaiMax.load()};
 }
 
 void WinMain::RemetMesures() {
-    NsDessin.store(0);
-    NbDessins.store(0);
+    NsDessin = 0;
+    NbDessins = 0;
     UsEssaiMax.store(0);
 }
 
-// --- Display thread ------------------------------------------------------------------------
+// --- Workers -------------------------------------------------------------------------------
 
-void WinMain::AttendFinFil(FilTravail& fil) {
-    fil.AttendFin(EcranTamp, [this] {
-        ++Images;
-        CanvasBid->update();
+void WinMain::LanceTravail(std::shared_ptr<FilTravail> travail,
+                           std::function<void(FilTravail&)> corps,
+                           std::function<void(const std::shared_ptr<FilTravail>&)> fin) {
+    FilTravail* t = travail.get();
+    Travaux.push_back(std::move(travail));
+    // The thread owns nothing: the run lives in Travaux until its end has been delivered here
+    // and the thread joined, so that it is never destroyed on its own thread.
+    t->Fil = std::thread([this, t, corps = std::move(corps), fin = std::move(fin)] {
+        corps(*t);
+        RelaisInterface::Envoie(this, [this, t, fin] {
+            const auto it = std::find_if(Travaux.begin(), Travaux.end(),
+                                         [t](const auto& x) { return x.get() == t; });
+            if (it == Travaux.end()) return;
+            const std::shared_ptr<FilTravail> garde = *it;
+            Travaux.erase(it);
+            // The body has returned: only the thread's own exit is left to wait for.
+            garde->Fil.join();
+            fin(garde);
+        });
     });
 }
 
+void WinMain::Abandonne(std::shared_ptr<FilTravail>& travail) {
+    if (travail == nullptr) return;
+    travail->DemandeArret();
+    travail.reset();
+}
+
+void WinMain::MajOccupation() {
+    if (ProgWheelThr != nullptr) ProgWheelThr->setVisible(TravAff != nullptr || TravRech != nullptr);
+    EnableMenuBoutons();
+    if (TravAff == nullptr && TravRech == nullptr) ReprendFermeture();
+}
+
+// --- Hints ---------------------------------------------------------------------------------
+
 void WinMain::L_ThreadAffCarre(int16_t niveau, bool start) {
-    if (P.ThrAffParam.load() >= 0) {
-        P.ThrAffParam.store(-1);
-        FilAff.Reveille();
-    }
+    const bool occupe = TravAff != nullptr;
+    Abandonne(TravAff);
     if (!start) {
-        AttendFinFil(FilAff);
+        if (occupe) MajOccupation();
         return;
     }
-    EffaceMarqueCoup();
-    Fncts::DrapMenu = false;
-    EnableMenuBoutons();
-    AttendFinFil(FilAff);
-    // Two workers never share the board; the search's callers stop it first.
-    if (RechercheActive()) return;
-    if (!PlanAJour()) ComposeFond();
-    PrepareCalques();
+    // A search shows its own snapshots until its end, which asks for the hints again.
+    if (RechercheActive()) {
+        if (occupe) MajOccupation();
+        return;
+    }
     NiveauAffiche = niveau;
     PremierDessin = true;
-    // The board is the UI thread's for the last time before the worker takes it.
+    // Level 3 shows the possible moves at once, then each judgement as it comes.
+    CalculeCouleurs(P, niveau >= 3 ? 1 : niveau, Couleurs);
     MajEtat();
-    P.ThrAffParam.store(niveau);
-    ProgWheelThr->show();
-    FilAff.Lance([this] { ThreadAffCarre_Run(); });
+    Redessine();
+    const bool aJuger = niveau >= 3 && std::any_of(std::begin(Couleurs), std::end(Couleurs),
+                                                   [](uint32_t c) { return c != 0; });
+    if (aJuger) {
+        auto t = std::make_shared<FilTravail>(FilTravail::Genre::Indices, ++GenTravail);
+        t->Copie.CopieDe(P);
+        t->Copie.RechEnCours.store(false);
+        t->Copie.ThrAffParam.store(niveau);
+        TravAff = t;
+        LanceTravail(
+            t, [this](FilTravail& f) { ThreadAffCarre_Run(f); },
+            [this](const std::shared_ptr<FilTravail>& f) { FinAffichage(f); });
+    } else {
+        ArmeSauveAuto();
+    }
+    // The commands follow the game as well as the workers ("Refaire" only with something to
+    // put back).
+    MajOccupation();
 }
 
-void WinMain::ThreadAffCarre_Run() {
-    if (P.ThrAffParam.load() > 1) RafraichiCarre(1, EntAff);
-    RafraichiCarre(P.ThrAffParam.load(), EntAff);
-    if (P.ThrAffParam.load() >= 0) P.ThrAffParam.store(-1);
-    DemandeMinuterie(TimerFinAffCarre);
-}
-
-void WinMain::TimerFinAffCarre_Action() {
-    if (Fncts::DrapDiagBox) {
-        TimerFinAffCarre.setInterval(PeriodeReportMs);
-        TimerFinAffCarre.start();
+void WinMain::MajAffichage(int16_t niveau) {
+    if (RechercheActive()) return;
+    if (!PremierDessin || niveau != NiveauAffiche) {
+        L_ThreadAffCarre(niveau, true);
         return;
     }
-    if (TimerFinAffCarre.interval() != 1) TimerFinAffCarre.setInterval(1);
-    if (FilAff.Actif()) {
-        // A newer display runs: its own end will come here again.
-        if (!FilAff.Fini()) return;
-        AttendFinFil(FilAff);
+    Redessine();
+}
+
+void WinMain::ThreadAffCarre_Run(FilTravail& t) {
+    Plateau& p = t.Copie;
+    EntourageFenetre e(*this, t);
+    const uint64_t gen = t.Generation;
+    for (int16_t i = 0; i <= p.MaxLC; ++i) {
+        for (int16_t j = 0; j <= p.MaxLC; ++j) {
+            if (t.ArretDemande()) return;
+            if (!Indices::EstCandidate(p, i, j)) continue;
+            const auto debut = std::chrono::steady_clock::now();
+            const uint32_t c = Indices::CouleurIndice(p, e, i, j, 3);
+            const int64_t us = std::chrono::duration_cast<std::chrono::microseconds>(
+                                   std::chrono::steady_clock::now() - debut)
+                                   .count();
+            int64_t max = UsEssaiMax.load();
+            while (us > max && !UsEssaiMax.compare_exchange_weak(max, us)) {
+            }
+            // A trial cut short by a stop says nothing about the cell.
+            if (t.ArretDemande()) return;
+            RelaisInterface::Envoie(this, [this, gen, i, j, c] {
+                if (TravAff == nullptr || TravAff->Generation != gen) return;
+                Couleurs[i * 10 + j] = c;
+                Redessine();
+            });
+        }
     }
-    // A search started meanwhile holds the menus and the wheel until its own end.
-    if (RechercheActive()) return;
-    ProgWheelThr->hide();
-    Fncts::DrapMenu = true;
-    EnableMenuBoutons();
+}
+
+void WinMain::FinAffichage(const std::shared_ptr<FilTravail>& t) {
+    if (t != TravAff) return;
+    TravAff.reset();
     ArmeSauveAuto();
-    ReprendFermeture();
+    MajOccupation();
 }
 
 // --- Search ------------------------------------------------------------------------------
 
 void WinMain::L_ThreadAutoCherch(bool start) {
-    if (P.RechEnCours.load()) {
-        P.RechEnCours.store(false);
-        FilRech.Reveille();
-    }
     if (!start) {
-        AttendFinFil(FilRech);
+        if (TravRech == nullptr || TravRech->ArretDemande()) return;
+        TravRech->DemandeArret();
         const double ms = (Horl->Microsecondes() - MicSecTpsRech) / 1000.0;
         StaticTextTpsRech->setText(Q(Texte::Groupe(std::llround(ms))) + QStringLiteral(" ms"));
         StaticTextTpsRech->show();
         TimerStTxtTpsRech.start();
         return;
     }
+    if (TravRech != nullptr) return;
+    Abandonne(TravAff);
     RechCochee = true;
     EffaceMarqueCoup();
     // A search replaces the player's path with its own: nothing taken back can be put back.
     P.Refaits.Vide();
     if (Menus != nullptr) Menus->CocheRecherche(true);
-    Fncts::DrapMenu = false;
-    EnableMenuBoutons();
     StTextNotes->setText(Localisation::StTextNotes_b());
     StTextNotes->setToolTip(QString());
-    AttendFinFil(FilRech);
-    AttendFinFil(FilAff);
     P.ModifPartie = true;
-    if (!PlanAJour()) ComposeFond();
-    PrepareCalques();
     RechGlobale = P.Nombre == 0 || P.CaseDepart < Plateau::PasDeRecherche;
     ProgCaseDepart = RechGlobale && P.Nombre != 0 ? P.CaseDepart : 0;
     ProgRecord = P.Nombre;
-    P.RechEnCours.store(true);
     StaticTextNbSol->setToolTip(Localisation::Txt_Attente());
-    ProgWheelThr->show();
     MicSecTpsRech = Horl->Microsecondes();
     {
         const QScreen* ecran = CanvasBid->screen();
@@ -352,32 +334,83 @@ void WinMain::L_ThreadAutoCherch(bool start) {
     MajModificateurs(QGuiApplication::queryKeyboardModifiers());
     TimerModifs.start();
     PremierDessin = true;
+    auto t = std::make_shared<FilTravail>(FilTravail::Genre::Recherche, ++GenTravail);
+    t->Copie.CopieDe(P);
+    t->Copie.ThrAffParam.store(-1);
+    t->Copie.RechEnCours.store(true);
+    t->NsPeriodeEcran = NsPeriodeEcran;
+    TravRech = t;
+    InstantRech = {};
     MontreProgresRecherche();
     TimerEtatRech.start();
-    FilRech.Lance([this] { ThreadAutoCherch_Run(); });
+    LanceTravail(
+        t,
+        [this](FilTravail& f) {
+            EntourageFenetre e(*this, f);
+            AutoCherche::Execute(f.Copie, e);
+        },
+        [this](const std::shared_ptr<FilTravail>& f) { FinRecherche(f); });
+    MajOccupation();
 }
 
-void WinMain::ThreadAutoCherch_Run() {
-    AutoCherche::Execute(P, EntRech);
+void WinMain::SignaleInstant(FilTravail& t) {
+    const uint64_t gen = t.Generation;
+    RelaisInterface::Envoie(this, [this, gen] {
+        if (TravRech == nullptr || TravRech->Generation != gen) return;
+        InstantPlateau instant;
+        if (!TravRech->PrendInstant(instant)) return;
+        InstantRech = std::move(instant);
+        CalculeCouleurs(*InstantRech.Jeu, InstantRech.Niveau, CouleursInstant);
+        Redessine();
+        // A canvas not on screen is never painted: its snapshots count as shown.
+        if (!CanvasBid->isVisible()) TravRech->ImagePeinte(NsMaintenant());
+    });
 }
 
-void WinMain::JointRechercheFinie() {
-    if (!P.RechEnCours.load() && FilRech.Actif()) AttendFinFil(FilRech);
+void WinMain::FinRecherche(const std::shared_ptr<FilTravail>& t) {
+    if (t != TravRech) return;
+    TravRech.reset();
+    InstantRech = {};
+    // The search's board comes back whole: a solution, the suspended state of a full search
+    // (its path, CaseDepart, NbSol), or the board back at its floor.
+    P.CopieDe(t->Copie);
+    P.RechEnCours.store(false);
+    P.ThrAffParam.store(-1);
+    P.ThrAutRecNbre = -1;
+    // The label keeps the last count published, which may still wait for its turn.
+    if (NbSolPendant.load()) {
+        TimerStTextNbSol.stop();
+        TimerStTextNbSol.setInterval(1);
+        MontreTexteNbSol();
+    }
+    StaticTextNbSol->setToolTip(Q(t->TexteDuree));
+    StTextNotes->setText(Localisation::StTextNotes_a());
+    StTextNotes->setToolTip(Localisation::StTextNotes_a_HT());
+    TimerModifs.stop();
+    RechCochee = false;
+    if (Menus != nullptr) Menus->CocheRecherche(false);
+    TimerEtatRech.stop();
+    // The hints of the board the search has left, as after any change of the board.
+    L_ThreadAffCarre(R.Aide.load(), true);
+    ArmeSauveAuto();
+    MajOccupation();
 }
 
-void WinMain::PublieTexteNbSol(const std::string& texte, bool fin) {
+void WinMain::PublieTexteNbSol(FilTravail& t, const std::string& texte) {
     {
         std::lock_guard<std::mutex> verrou(MTextes);
-        (fin ? TextTimerDuree : TextTimerNbSol) = texte;
+        TextTimerNbSol = texte;
     }
-    if (fin) {
-        // The search's last act on the board, before the UI thread tidies up without it.
-        P.ThrAutRecNbre = -1;
-        DemandeMinuterie(TimerFinAutoCherch);
-    } else if (!NbSolPendant.exchange(true)) {
-        // One request at a time: the label takes the latest count when it is shown.
-        DemandeMinuterie(TimerStTextNbSol);
-    }
+    if (NbSolPendant.exchange(true)) return;
+    // One request at a time: the label takes the latest count when it is shown.
+    const uint64_t gen = t.Generation;
+    RelaisInterface::Envoie(this, [this, gen] {
+        if (TravRech == nullptr || TravRech->Generation != gen) {
+            NbSolPendant.store(false);
+            return;
+        }
+        TimerStTextNbSol.start();
+    });
 }
 
 void WinMain::TimerStTextNbSol_Action() {
@@ -407,45 +440,6 @@ void WinMain::TimerStTxtTpsRech_Action() {
     StaticTextTpsRech->hide();
 }
 
-void WinMain::TimerFinAutoCherch_Action() {
-    if (Fncts::DrapDiagBox) {
-        TimerFinAutoCherch.setInterval(PeriodeReportMs);
-        TimerFinAutoCherch.start();
-        return;
-    }
-    if (TimerFinAutoCherch.interval() != 1) TimerFinAutoCherch.setInterval(1);
-    // The worker armed this timer as its last act; wait for it to be gone before touching the
-    // board.
-    AttendFinFil(FilRech);
-    if (!FilAff.Actif()) ProgWheelThr->hide();
-    // The label keeps the last count published, which may still wait for its turn.
-    if (NbSolPendant.load()) {
-        TimerStTextNbSol.stop();
-        TimerStTextNbSol.setInterval(1);
-        MontreTexteNbSol();
-    }
-    {
-        std::lock_guard<std::mutex> verrou(MTextes);
-        StaticTextNbSol->setToolTip(Q(TextTimerDuree));
-    }
-    StTextNotes->setText(Localisation::StTextNotes_a());
-    StTextNotes->setToolTip(Localisation::StTextNotes_a_HT());
-    TimerModifs.stop();
-    RechCochee = false;
-    if (Menus != nullptr) Menus->CocheRecherche(false);
-    TimerEtatRech.stop();
-    MajEtat();
-    // A resize during the search's last frame asks for one of the new size.
-    TimerRedim.start();
-    // A display started meanwhile keeps the menus until its own end.
-    if (!FilAff.Actif()) {
-        Fncts::DrapMenu = true;
-        EnableMenuBoutons();
-        ArmeSauveAuto();
-        ReprendFermeture();
-    }
-}
-
 // --- Developer alerts from the workers ----------------------------------------------------
 
 void WinMain::AlerteDepuisFil(const std::string& texte) {
@@ -458,7 +452,7 @@ void WinMain::AlerteDepuisFil(const std::string& texte) {
         if (AlertePendante) return;
         AlertePendante = true;
     }
-    DemandeMinuterie(TimerDebug);
+    RelaisInterface::Envoie(this, [this] { TimerDebug.start(); });
 }
 
 void WinMain::TimerDebug_Action() {

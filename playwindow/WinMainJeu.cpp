@@ -31,7 +31,8 @@ void WinMain::NeutraliseModificateurs(Qt::KeyboardModifiers raccourci) {
 }
 
 void WinMain::ArretRechercheEchap() {
-    Sons::PlayTPendant(Sons::Zoum(), [this] { L_ThreadAutoCherch(false); });
+    Sons::PlayT(Sons::Zoum(), false);
+    L_ThreadAutoCherch(false);
 }
 
 bool WinMain::eventFilter(QObject* objet, QEvent* event) {
@@ -121,20 +122,14 @@ void WinMain::CanvasBid_MouseUp(int x, int y) {
     if (dansCanvas && !surCase) return;
     if (!surCase) l = c = Plateau::PasDeCase;
 
-    JointRechercheFinie();
-    if (P.RechEnCours.load()) {
+    if (RechercheActive()) {
         P.DrapClicDroit.store(false);
         Sons::PlayT(Sons::Bop(), false);
-        const int16_t t = P.ThrAffParam.load();
-        if (t != -1) {
-            Fncts::AlerteDev(Q(ErreurAuteurs + "ThrAffParam = " + Nb(t) + " and should be -1 !"));
-        }
         return;
     }
     const bool magic = TouchMagic_P();
     P.DrapClicDroit.store(false);
     L_ThreadAffCarre(-2, false);
-    // From here on the board is the UI thread's.
     if (!AbandonRechercheGlobale()) return;
     if (l != ClicL || c != ClicC || ClicL > P.MaxLC || ClicC > P.MaxLC) {
         Sons::PlayT(Sons::Bop(), false);
@@ -149,6 +144,7 @@ void WinMain::JoueCase(int16_t L, int16_t C, bool magic) {
     const int16_t v = P.Carre(L, C);
     if (magic && v >= 1) {
         if (v < P.Nombre) {
+            EffaceMarqueCoup();
             P.RevientA(L, C);
             Sons::PlayT(Sons::Zoum(), false);
             L_ThreadAffCarre(R.Aide.load(), true);
@@ -157,7 +153,9 @@ void WinMain::JoueCase(int16_t L, int16_t C, bool magic) {
         }
         return;
     }
-    switch (P.PoseNombre(L, C)) {
+    const IssueCoup issue = P.PoseNombre(L, C);
+    if (issue != IssueCoup::Refuse) EffaceMarqueCoup();
+    switch (issue) {
     case IssueCoup::Refuse:
         Sons::PlayT(Sons::Bop(), false);
         return;
@@ -212,6 +210,7 @@ void WinMain::Revenir() {
         P.TrouveNbre(P.Nombre);
         if (!surPlateau()) return;
     }
+    EffaceMarqueCoup();
     P.RetireDernier();
     Sons::PlayT(Sons::Zoum(), false);
     L_ThreadAffCarre(R.Aide.load(), true);
@@ -225,19 +224,32 @@ void WinMain::keyPressEvent(QKeyEvent* event) {
 }
 
 bool WinMain::Event_KeyDown(int touche, const QString& texte) {
-    // The cursor is no part of the board: moving it stops nothing.
+    // A modifier alone is the magic key being held, or the first half of a shortcut or of a
+    // switch to another window: it stops nothing. Neither does moving the cursor, which is no
+    // part of the board.
+    switch (touche) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+        return true;
+    default:
+        break;
+    }
     if (DeplaceCurseur(touche)) return true;
-    JointRechercheFinie();
-    if (P.RechEnCours.load()) {
-        const int16_t t = P.ThrAffParam.load();
-        if (t != -1) {
-            Fncts::AlerteDev(Q(ErreurAuteurs + "ThrAffParam = " + Nb(t) + " and should be -1 !"));
-        }
+    if (RechercheActive()) {
         if (touche == Qt::Key_Escape) ArretRechercheEchap();
         return true;
     }
     const bool magic = TouchMagic_P();
-    const bool inactif = P.ThrAffParam.load() == -1;
+    const bool inactif = !AffichageActif();
     L_ThreadAffCarre(-2, false);
     if (touche == Qt::Key_Backspace || touche == Qt::Key_Delete) {
         Revenir();
@@ -271,7 +283,6 @@ void WinMain::PasRejeu(bool arriere) {
             }
         }
     }
-    DessCellEcran(P.CL, P.CC, CoulNombre);
     bool cherche = false;
     if (arriere) {
         --P.AffEnCours;
@@ -299,5 +310,5 @@ void WinMain::PasRejeu(bool arriere) {
         if (!surPlateau()) alerte(P.AffEnCours);
     }
     P.CoulCase = P.AffEnCours == P.NbCases ? CoulGagne : CoulEnCours;
-    DessCellEcran(P.CL, P.CC, P.CoulCase);
+    Redessine();
 }

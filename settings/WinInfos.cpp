@@ -161,8 +161,7 @@ void WinInfos::Event_Opening() {
     Fncts::DecPosCtrl(*this);
     Fncts::LabBlockUI_Opening(*this, *LabBlockUI);
     DrapMovableModal = true;
-    DrapMenuTemp = Fncts::DrapMenu;
-    Fncts::DrapMenu = false;
+    Tenue.emplace();
     OnWeb2 = OnEmail2 = OnDevLogo = false;
     // The bevel buttons' faces: a flat button filled with its own background colour.
     for (QPushButton* bouton : {BevButtDon, BevButtDejDon}) {
@@ -293,7 +292,7 @@ void WinInfos::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    Fncts::DrapMenu = DrapMenuTemp;
+    Tenue.reset();
     Fncts::WAcrashWinClose(*this);
     QDialog::closeEvent(event); // hides the window and ends its modal loop
 }

@@ -2,6 +2,9 @@
 
 #include <QDialog>
 #include <QUrl>
+#include <optional>
+
+#include "Fncts.h"
 
 class CanevasSimple;
 class QLabel;
@@ -12,7 +15,7 @@ class Reglages;
 // The about window, a movable modal dialog created anew each time it is shown. In its about form
 // it shows the help text and the licence notice; prepared with PrepareDon it becomes the
 // donation prompt. It closes only through its own buttons; either donation button sets
-// DejaDonne. While it is up the menus are held (Fncts::DrapMenu false).
+// DejaDonne. While it is up it holds the menus.
 class WinInfos : public QDialog {
   public:
     explicit WinInfos(Reglages& reglages, QWidget* parent = nullptr);
@@ -71,5 +74,6 @@ class WinInfos : public QDialog {
     bool OnEmail2 = false;
     bool OnDevLogo = false;
     bool DrapMovableModal = false;
-    bool DrapMenuTemp = false;
+    // Holds the menus while the window is up.
+    std::optional<Fncts::TenueMenus> Tenue;
 };

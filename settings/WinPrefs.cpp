@@ -356,7 +356,8 @@ void WinPrefs::CheckBoxAutoUpdt_Action(bool valeur) {
 bool WinPrefs::EchapRecherche(int touche) {
     if (touche != Qt::Key_Escape) return false;
     if (!Hote.RechEnCours()) return true;
-    Sons::PlayTPendant(Sons::Zoum(), [this] { Hote.ArreteRecherche(); });
+    Sons::PlayT(Sons::Zoum(), false);
+    Hote.ArreteRecherche();
     return true;
 }
 

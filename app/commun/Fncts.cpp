@@ -18,6 +18,7 @@
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 // The build gives the identifier (CMake cache variable TESSORINE_IDENTIFIANT), so that the
 // desktop file, the document type and the preferences folder share one name.
@@ -27,13 +28,58 @@
 
 namespace Fncts {
 
-bool DrapMenu = false;
-bool DrapDiagBox = false;
 bool AinitProg = false;
 bool DrapFinSession = false;
 QString DossierPref;
 bool AlertVerAjour = false;
 QString TexteVerMaJ;
+
+namespace {
+int NbTenues = 0;
+int NbDiagBox = 0;
+std::vector<std::pair<const void*, std::function<bool()>>> Occupations;
+std::function<void()> SuiviOccupation;
+} // namespace
+
+bool DrapMenu() {
+    if (NbTenues > 0) return false;
+    for (const auto& o : Occupations)
+        if (o.second()) return false;
+    return true;
+}
+
+bool DrapDiagBox() {
+    return NbDiagBox > 0;
+}
+
+TenueMenus::TenueMenus(bool diag) : Diag(diag) {
+    ++NbTenues;
+    if (Diag) ++NbDiagBox;
+    SignaleOccupation();
+}
+
+TenueMenus::~TenueMenus() {
+    --NbTenues;
+    if (Diag) --NbDiagBox;
+    SignaleOccupation();
+}
+
+void AjouteOccupation(const void* proprietaire, std::function<bool()> occupee) {
+    RetireOccupation(proprietaire);
+    Occupations.emplace_back(proprietaire, std::move(occupee));
+}
+
+void RetireOccupation(const void* proprietaire) {
+    std::erase_if(Occupations, [proprietaire](const auto& o) { return o.first == proprietaire; });
+}
+
+void DefinitSuiviOccupation(std::function<void()> suivi) {
+    SuiviOccupation = std::move(suivi);
+}
+
+void SignaleOccupation() {
+    if (SuiviOccupation) SuiviOccupation();
+}
 
 namespace {
 

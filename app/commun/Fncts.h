@@ -8,8 +8,34 @@
 
 // Module flags and small routines shared by the whole program.
 namespace Fncts {
-extern bool DrapMenu;    // no operation holds the program (UI thread only)
-extern bool DrapDiagBox; // a message or file dialog is open (UI thread only)
+// No operation holds the program: every menu command may run. Derived at each call from what
+// holds it now (a TenueMenus alive, or an occupation the main window declares), never stored,
+// so that nothing can leave it stale. UI thread only.
+bool DrapMenu();
+// A message or file dialog is open (UI thread only).
+bool DrapDiagBox();
+
+// Holds the menus while it lives: a dialog (diag true: DrapDiagBox too), the about window, an
+// update answer being handled. Scoped, so that a window closed in any order gives back exactly
+// its own hold.
+class TenueMenus {
+  public:
+    explicit TenueMenus(bool diag = false);
+    ~TenueMenus();
+    TenueMenus(const TenueMenus&) = delete;
+    TenueMenus& operator=(const TenueMenus&) = delete;
+
+  private:
+    const bool Diag;
+};
+// What else holds the program, asked at each DrapMenu(): the main window's workers, its opening
+// and its closing. Declared and withdrawn by its owner.
+void AjouteOccupation(const void* proprietaire, std::function<bool()> occupee);
+void RetireOccupation(const void* proprietaire);
+// Whoever shows the menus follows their state: suivi runs after every change of a hold and
+// whenever an owner says its occupation has changed (SignaleOccupation).
+void DefinitSuiviOccupation(std::function<void()> suivi);
+void SignaleOccupation();
 extern bool AinitProg;   // start-up has finished and closing has not begun
 // The session ends (a signal, a logout): nobody is there to answer a question (UI thread only).
 extern bool DrapFinSession;

@@ -117,13 +117,9 @@ int16_t MyDialogBox(const QString& message, const QString& explication, const QS
                     const QString& annuler, const QString& alternatif, int16_t icone,
                     QWidget* parent, int16_t echap) {
     // While the box is open no menu command may run, the search command included. A box may
-    // open over another box or a file dialog (a document handed over meanwhile): the flag goes
-    // back to what this box found, so the outer one still counts as open.
-    const bool drapDiagAvant = Fncts::DrapDiagBox;
-    Fncts::DrapDiagBox = true;
+    // open over another box or a file dialog: each holds the menus for itself.
+    const Fncts::TenueMenus tenue(true);
     QApplication::setOverrideCursor(Qt::ArrowCursor);
-    const bool drapMenuAvant = Fncts::DrapMenu;
-    Fncts::DrapMenu = false;
 
     if (parent != nullptr) {
         parent->show();
@@ -139,8 +135,6 @@ int16_t MyDialogBox(const QString& message, const QString& explication, const QS
             ? Repondeur->Repond(message, explication, action, annuler, alternatif, icone)
             : MontreBoite(message, explication, action, annuler, alternatif, icone, parent, echap);
 
-    Fncts::DrapMenu = drapMenuAvant;
     QApplication::restoreOverrideCursor();
-    Fncts::DrapDiagBox = drapDiagAvant;
     return resultat;
 }

@@ -10,8 +10,7 @@ class QWidget;
 // Returns 1 action, 2 cancel, 3 alternate, 0 none of them. echap: the button that Escape and the
 // close box answer (2: the cancel button, when there is one).
 // While the session ends (Fncts::DrapFinSession) nothing is shown and the answer is 0.
-// Sets Fncts::DrapDiagBox while shown and holds Fncts::DrapMenu false meanwhile, giving both
-// back their previous values afterwards. UI thread only.
+// Holds the menus as a dialog (Fncts::TenueMenus) while shown. UI thread only.
 int16_t MyDialogBox(const QString& message, const QString& explication, const QString& action,
                     const QString& annuler, const QString& alternatif, int16_t icone,
                     QWidget* parent, int16_t echap = 2);

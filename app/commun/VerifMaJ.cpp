@@ -21,8 +21,8 @@ const QString MarqueAnciennes = QStringLiteral("Older versions");
 bool VrfVerMaJ(const QString& version, const QString& texteAJour, const QString& texteNouv,
                const QString& texteImpo, const QString& libelleOk, const QString& libelleHistorique,
                const QString& libelleSiteWeb, const QString& libelleFermer, QWidget* parent) {
-    if (!DrapMenu) return true;
-    DrapMenu = false;
+    if (!DrapMenu()) return true;
+    const TenueMenus tenue;
 
     QString texte = TexteVerMaJ;
     texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -90,7 +90,6 @@ bool VrfVerMaJ(const QString& version, const QString& texteAJour, const QString&
     }
 
     TexteVerMaJ.clear();
-    DrapMenu = true;
     return false;
 }
 

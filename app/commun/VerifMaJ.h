@@ -17,7 +17,7 @@ class QNetworkReply;
 namespace Fncts {
 // Handles the answer waiting in TexteVerMaJ (the request address, a line break and the
 // downloaded text, or an error text without line break) against the program's version.
-// True when the program was busy (DrapMenu false): nothing was done, try again later.
+// True when the program was busy (DrapMenu() false): nothing was done, try again later.
 // The dialogs it shows have parent as their window.
 bool VrfVerMaJ(const QString& version, const QString& texteAJour, const QString& texteNouv,
                const QString& texteImpo, const QString& libelleOk, const QString& libelleHistorique,
@@ -69,7 +69,7 @@ class VerifMaJ : public QObject {
     const QTimer& Minuterie() const { return TimerVerMaJ; }
 
   signals:
-    // An answer has been handled; DrapMenu is true again and the menus may be refreshed.
+    // An answer has been handled; the menus are free again and may be refreshed.
     void ReponseTraitee();
 
   private:

@@ -86,12 +86,9 @@ QString VraiDialogue(const DemandeFichier& d) {
 
 QString Dialogue(bool enregistrer, const QString& initial, const QString& titre,
                  const TypeFichier& filtre, QString nomPropose, QWidget* parent) {
-    // Restored as found, like the message box does: a dialog may stand over another one.
-    const bool drapDiagAvant = DrapDiagBox;
-    DrapDiagBox = true;
+    // Held for this dialog alone, like the message box does: a dialog may stand over another.
+    const TenueMenus tenue(true);
     QApplication::setOverrideCursor(Qt::ArrowCursor);
-    const bool drapMenuAvant = DrapMenu;
-    DrapMenu = false;
 
     if (parent != nullptr) {
         parent->raise();
@@ -119,9 +116,7 @@ QString Dialogue(bool enregistrer, const QString& initial, const QString& titre,
 
     const QString choisi = Choix != nullptr ? Choix->Choisit(d) : VraiDialogue(d);
 
-    DrapMenu = drapMenuAvant;
     QApplication::restoreOverrideCursor();
-    DrapDiagBox = drapDiagAvant;
     return choisi.isEmpty() ? QString() : Propre(choisi);
 }
 

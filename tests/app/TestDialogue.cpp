@@ -19,8 +19,8 @@ class RepondeurNote : public RepondeurDialogue {
                    const QString& annuler, const QString& alternatif, int16_t icone) override {
         questions << QStringList{message, explication, action, annuler, alternatif};
         icones << icone;
-        diagPendant = Fncts::DrapDiagBox;
-        menuPendant = Fncts::DrapMenu;
+        diagPendant = Fncts::DrapDiagBox();
+        menuPendant = Fncts::DrapMenu();
         curseurPendant = QApplication::overrideCursor() != nullptr &&
                          QApplication::overrideCursor()->shape() == Qt::ArrowCursor;
         return reponse;
@@ -63,8 +63,8 @@ class TestDialogue : public QObject {
             auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (boite == nullptr) return;
             vu = true;
-            vue.diag = Fncts::DrapDiagBox;
-            vue.menu = Fncts::DrapMenu;
+            vue.diag = Fncts::DrapDiagBox();
+            vue.menu = Fncts::DrapMenu();
             vue.titre = boite->windowTitle();
             vue.texte = boite->text();
             vue.explication = boite->informativeText();
@@ -92,8 +92,6 @@ class TestDialogue : public QObject {
     void init() {
         alertes.clear();
         Fncts::DefinitAlerte([this](const QString& t) { alertes << t; });
-        Fncts::DrapMenu = true;
-        Fncts::DrapDiagBox = false;
     }
     void cleanup() {
         DefinitRepondeur(nullptr);
@@ -116,7 +114,9 @@ class TestDialogue : public QObject {
         RepondeurNote r;
         r.reponse = int16_t(reponse);
         DefinitRepondeur(&r);
-        Fncts::DrapMenu = menuAvant;
+        // A search holds the menus before the box and after it.
+        std::optional<Fncts::TenueMenus> recherche;
+        if (!menuAvant) recherche.emplace();
         const int16_t resultat = MyDialogBox(
             QStringLiteral("Une partie est en cours"), QString(), QStringLiteral("Enregistrer"),
             QStringLiteral("Annuler"), QStringLiteral("Ne pas enregistrer"), 0, nullptr);
@@ -130,8 +130,8 @@ class TestDialogue : public QObject {
         QVERIFY(r.diagPendant);
         QVERIFY(!r.menuPendant);
         QVERIFY(r.curseurPendant);
-        QCOMPARE(Fncts::DrapDiagBox, false);
-        QCOMPARE(Fncts::DrapMenu, menuAvant);
+        QCOMPARE(Fncts::DrapDiagBox(), false);
+        QCOMPARE(Fncts::DrapMenu(), menuAvant);
         QCOMPARE(QApplication::overrideCursor(), nullptr);
         QVERIFY(alertes.isEmpty());
     }
@@ -145,8 +145,8 @@ class TestDialogue : public QObject {
                 if (message == u"dehors") {
                     MyDialogBox(QStringLiteral("dedans"), QString(), QStringLiteral("Ok"),
                                 QString(), QString(), 0, nullptr);
-                    diagApres = Fncts::DrapDiagBox;
-                    menuApres = Fncts::DrapMenu;
+                    diagApres = Fncts::DrapDiagBox();
+                    menuApres = Fncts::DrapMenu();
                 }
                 return 1;
             }
@@ -157,8 +157,8 @@ class TestDialogue : public QObject {
                     0, nullptr);
         QVERIFY(r.diagApres);
         QVERIFY(!r.menuApres);
-        QVERIFY(!Fncts::DrapDiagBox);
-        QVERIFY(Fncts::DrapMenu);
+        QVERIFY(!Fncts::DrapDiagBox());
+        QVERIFY(Fncts::DrapMenu());
         QCOMPARE(QApplication::overrideCursor(), nullptr);
     }
 
@@ -214,8 +214,8 @@ class TestDialogue : public QObject {
         QCOMPARE(vue.titre, QString());
         QCOMPARE(vue.texte, QStringLiteral("Une partie est en cours"));
         QCOMPARE(vue.explication, QStringLiteral("Explication"));
-        QCOMPARE(Fncts::DrapDiagBox, false);
-        QCOMPARE(Fncts::DrapMenu, true);
+        QCOMPARE(Fncts::DrapDiagBox(), false);
+        QCOMPARE(Fncts::DrapMenu(), true);
     }
 
     void textesVenusDAilleursEnClair() {

@@ -17,6 +17,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
 
 namespace {
 
@@ -144,7 +145,6 @@ class TestVerifMaJ : public QObject {
         Fncts::DefinitBip([] { Journal << QStringLiteral("bip"); });
         Fncts::DefinitOuvreUrl([this](const QUrl& u) { ouvertes << u; });
         Fncts::DefinitAlerte([this](const QString& t) { alertes << t; });
-        Fncts::DrapMenu = true;
         Fncts::AlertVerAjour = true;
         Fncts::TexteVerMaJ.clear();
     }
@@ -257,17 +257,17 @@ class TestVerifMaJ : public QObject {
         QCOMPARE(ouvertes, ouverte.isEmpty() ? QList<QUrl>() : QList<QUrl>{QUrl(ouverte)});
         // The answer is used up, the program free again and every later check reported.
         QCOMPARE(Fncts::TexteVerMaJ, QString());
-        QCOMPARE(Fncts::DrapMenu, true);
+        QCOMPARE(Fncts::DrapMenu(), true);
         QCOMPARE(Fncts::AlertVerAjour, true);
     }
 
     void occupeRienNeChange() {
         Fncts::TexteVerMaJ = AdresseVersion + u'\n' + FichierNouveau;
-        Fncts::DrapMenu = false;
+        const Fncts::TenueMenus tenue;
         Fncts::AlertVerAjour = false;
         QCOMPARE(Traite(), true);
         QCOMPARE(Fncts::TexteVerMaJ, AdresseVersion + u'\n' + FichierNouveau);
-        QCOMPARE(Fncts::DrapMenu, false);
+        QCOMPARE(Fncts::DrapMenu(), false);
         QCOMPARE(Fncts::AlertVerAjour, false);
         QVERIFY(Journal.isEmpty());
     }
@@ -389,7 +389,7 @@ class TestVerifMaJ : public QObject {
         QVERIFY(!verif.RequeteEnCours());
         QVERIFY(!verif.Minuterie().isActive());
         QCOMPARE(Fncts::TexteVerMaJ, QString());
-        QCOMPARE(Fncts::DrapMenu, true);
+        QCOMPARE(Fncts::DrapMenu(), true);
         if (fermeeParClient) QTRY_VERIFY_WITH_TIMEOUT(serveur.fermeeParClient, 2000);
         // "Historique" leads to the page beside the version file on the same server.
         if (message == Localisation::Txt_Ver_a_jour())
@@ -440,7 +440,7 @@ class TestVerifMaJ : public QObject {
         serveur.reponse = Http("200 OK", FichierNouveau);
         VerifMaJ verif;
         QSignalSpy traitee(&verif, &VerifMaJ::ReponseTraitee);
-        Fncts::DrapMenu = false;
+        auto tenue = std::make_unique<Fncts::TenueMenus>();
         verif.Envoie(serveur.Adresse());
         QTRY_VERIFY(!Fncts::TexteVerMaJ.isEmpty());
         QTRY_COMPARE(verif.Minuterie().interval(), 1000);
@@ -450,7 +450,7 @@ class TestVerifMaJ : public QObject {
         QVERIFY(verif.Minuterie().isActive());
         QVERIFY(Fncts::TexteVerMaJ.contains(QStringLiteral("v.1.5.0")));
 
-        Fncts::DrapMenu = true;
+        tenue.reset();
         QTRY_COMPARE_WITH_TIMEOUT(traitee.size(), 1, 2000);
         QCOMPARE(repondeur.questions.size(), 1);
         QCOMPARE(repondeur.questions[0].message, Localisation::Txt_Ver_Nouv());

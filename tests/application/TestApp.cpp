@@ -15,6 +15,7 @@
 #include <csignal>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -124,8 +125,6 @@ QString TestApp::DossierPref() const {
 }
 
 void TestApp::init() {
-    Fncts::DrapMenu = false;
-    Fncts::DrapDiagBox = false;
     Fncts::AinitProg = false;
     Fncts::DossierPref.clear();
     QDir(DossierPref()).removeRecursively();
@@ -154,7 +153,7 @@ void TestApp::cleanup() {
 bool TestApp::Attend(int ms) {
     return QTest::qWaitFor(
         [this] {
-            return Fncts::AinitProg && Fncts::DrapMenu && !A->Fenetre().AffichageActif() &&
+            return Fncts::AinitProg && Fncts::DrapMenu() && !A->Fenetre().AffichageActif() &&
                    !A->Fenetre().RechercheActive();
         },
         ms);
@@ -229,9 +228,12 @@ void TestApp::activationDesItems() {
         bool nouvelle, recherche;
     };
     for (const Cas& c : {Cas{true, false, true, true}, Cas{false, false, false, true},
-                         Cas{false, true, false, false}, Cas{true, true, true, false}}) {
-        Fncts::DrapMenu = c.menu;
-        Fncts::DrapDiagBox = c.diag;
+                         Cas{false, true, false, false}}) {
+        std::optional<Fncts::TenueMenus> tenue;
+        if (c.diag)
+            tenue.emplace(true);
+        else if (!c.menu)
+            tenue.emplace(false);
         A->EnableMenuBoutons();
         QCOMPARE(Item("FichierNouvellePartie")->isEnabled(), c.nouvelle);
         QCOMPARE(Item("JeuNbCases", 2)->isEnabled(), c.nouvelle);
@@ -240,8 +242,6 @@ void TestApp::activationDesItems() {
         QVERIFY(Item("FichierQuitter")->isEnabled());
         QVERIFY(Item("ApplePrefs")->isEnabled());
     }
-    Fncts::DrapMenu = true;
-    Fncts::DrapDiagBox = false;
 
     // Ctrl+N during a search does nothing; Ctrl+F stops it.
     A->Menus().Choisit(Item("OptionsAuto"));
@@ -316,11 +316,12 @@ void TestApp::documentsRefuses() {
     QCOMPARE(A->R.FichPartie, bon);
 
     // While an operation holds the program: the message, and the document is dropped.
-    Fncts::DrapMenu = false;
-    A->EvOpDoc(bon);
+    {
+        const Fncts::TenueMenus tenue;
+        A->EvOpDoc(bon);
+    }
     QCOMPARE(Rep.Questions.size(), size_t(1));
     QCOMPARE(Rep.Questions[0].message, Localisation::Txt_OpEnCours());
-    Fncts::DrapMenu = true;
     A->EvOpDoc();
     QCOMPARE(Rep.Questions.size(), size_t(1));
 }
@@ -442,7 +443,7 @@ void TestApp::fermeturePendantUneRecherche() {
 
     // The next start: the search is still suspended where it stopped, and goes on.
     A.reset();
-    Fncts::DrapMenu = Fncts::AinitProg = false;
+    Fncts::AinitProg = false;
     A = std::make_unique<App>();
     A->DoublureApropos = [](bool) {};
     Demarre();

@@ -42,7 +42,6 @@ struct Banc {
         Sons::DefinitLecteur(&Lecteur);
         DefinitRepondeur(&Rep);
         Fncts::DefinitBip([] {});
-        Fncts::DrapMenu = false;
         W = std::make_unique<WinMain>(R);
         W->Event_Opening();
         Repos();
@@ -57,8 +56,8 @@ struct Banc {
     void Repos(int ms = 60000) {
         const bool repos = QTest::qWaitFor(
             [this] {
-                return Fncts::DrapMenu && !W->AffichageActif() && !W->RechercheActive() &&
-                       !W->TimerFinAffCarre.isActive() && !W->TimerFinAutoCherch.isActive();
+                return Fncts::DrapMenu() && !W->AffichageActif() && !W->RechercheActive() &&
+                       W->NbFilsVivants() == 0;
             },
             ms);
         if (!repos) qFatal("the window did not come to rest");

@@ -18,8 +18,8 @@ class ChoixNote : public Fncts::ChoixFichier {
   public:
     QString Choisit(const Fncts::DemandeFichier& d) override {
         demande = d;
-        diagPendant = Fncts::DrapDiagBox;
-        menuPendant = Fncts::DrapMenu;
+        diagPendant = Fncts::DrapDiagBox();
+        menuPendant = Fncts::DrapMenu();
         flechePendant = QApplication::overrideCursor() != nullptr &&
                         QApplication::overrideCursor()->shape() == Qt::ArrowCursor;
         return reponse;
@@ -203,8 +203,6 @@ class TestFichiersFncts : public QObject {
         ChoixNote choix;
         choix.reponse = racine + QStringLiteral("/Parties/./Choisi.tessorine");
         Fncts::DefinitChoixFichier(&choix);
-        Fncts::DrapMenu = true;
-        Fncts::DrapDiagBox = false;
         const QString depart = initial == u"-" ? QString() : racine + u'/' + initial;
         const QString titre = QStringLiteral("Sélectionner :");
         const QString r =
@@ -219,7 +217,7 @@ class TestFichiersFncts : public QObject {
         QCOMPARE(choix.demande.NomPropose, nom);
         QCOMPARE(choix.demande.Filtre.Extension, QStringLiteral(".tessorine"));
         QVERIFY(choix.diagPendant && !choix.menuPendant && choix.flechePendant);
-        QVERIFY(!Fncts::DrapDiagBox && Fncts::DrapMenu);
+        QVERIFY(!Fncts::DrapDiagBox() && Fncts::DrapMenu());
         QVERIFY(QApplication::overrideCursor() == nullptr);
     }
 
@@ -235,20 +233,18 @@ class TestFichiersFncts : public QObject {
             QString Choisit(const Fncts::DemandeFichier&) override {
                 MyDialogBox(QStringLiteral("Une opération est en cours"), QString(),
                             QStringLiteral("Ok"), QString(), QString(), 0, nullptr);
-                diagApres = Fncts::DrapDiagBox;
+                diagApres = Fncts::DrapDiagBox();
                 return {};
             }
             bool diagApres = false;
         } choix;
         DefinitRepondeur(&repondeur);
         Fncts::DefinitChoixFichier(&choix);
-        Fncts::DrapMenu = true;
-        Fncts::DrapDiagBox = false;
         Fncts::MyDialogLoad(QString(), QStringLiteral("t"), Fncts::TypeMonApp(), nullptr);
         Fncts::DefinitChoixFichier(nullptr);
         DefinitRepondeur(nullptr);
         QVERIFY(choix.diagApres);
-        QVERIFY(!Fncts::DrapDiagBox && Fncts::DrapMenu);
+        QVERIFY(!Fncts::DrapDiagBox() && Fncts::DrapMenu());
     }
 
     // A home without a documents folder: the dialogs start in the home folder, never in the
@@ -267,11 +263,11 @@ class TestFichiersFncts : public QObject {
     void DialogueAnnule() {
         ChoixNote choix;
         Fncts::DefinitChoixFichier(&choix);
-        Fncts::DrapMenu = false;
+        const Fncts::TenueMenus tenue;
         QCOMPARE(Fncts::MyDialogLoad(QString(), QString(), Fncts::TypeMonApp(), nullptr),
                  QString());
         Fncts::DefinitChoixFichier(nullptr);
-        QVERIFY(!Fncts::DrapMenu && !Fncts::DrapDiagBox);
+        QVERIFY(!Fncts::DrapMenu() && !Fncts::DrapDiagBox());
     }
 
     // The real save dialog: modal, titled, in its folder, filtered on saved games, with the
@@ -298,7 +294,7 @@ class TestFichiersFncts : public QObject {
         QCOMPARE(QFileInfo(nom.value_or(QString())).fileName(),
                  QStringLiteral("Tessori.tessorine"));
         QCOMPARE(r, racine + QStringLiteral("/Vrai/Nouvelle.tessorine"));
-        QVERIFY(!Fncts::DrapDiagBox);
+        QVERIFY(!Fncts::DrapDiagBox());
     }
 };
 

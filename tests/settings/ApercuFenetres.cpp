@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
         prefsSombre.hide();
         WinMain jeu(r);
         const auto repos = [&jeu] {
-            for (int i = 0; i < 500 && (jeu.AffichageActif() || !Fncts::DrapMenu); ++i) {
+            for (int i = 0; i < 500 && (jeu.AffichageActif() || !Fncts::DrapMenu()); ++i) {
                 QApplication::processEvents();
                 QThread::msleep(10);
             }

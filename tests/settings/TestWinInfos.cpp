@@ -43,7 +43,6 @@ class TestWinInfos : public QObject {
         bips = 0;
         Fncts::DefinitOuvreUrl([this](const QUrl& u) { ouvertes << u; });
         Fncts::DefinitBip([this] { ++bips; });
-        Fncts::DrapMenu = true;
     }
     void cleanup() {
         if (w) w->FermeFentr();
@@ -58,7 +57,7 @@ class TestWinInfos : public QObject {
         QCOMPARE(w->size(), QSize(430, 480));
         QVERIFY(!w->windowFlags().testFlag(Qt::WindowCloseButtonHint));
         QVERIFY(w->isModal());
-        QVERIFY(!Fncts::DrapMenu); // the menus are held while the window is up
+        QVERIFY(!Fncts::DrapMenu()); // the menus are held while the window is up
         const QString texte = Ctrl<QTextEdit>("TexteInfo")->toPlainText();
         QVERIFY(texte.startsWith(Localisation::Infos_Texte()));
         QVERIFY(texte.endsWith(WinInfos::TexteLicence()));
@@ -179,7 +178,7 @@ class TestWinInfos : public QObject {
         QCOMPARE(r.DejaDonne, dejaDonne);
         QCOMPARE(ouvertes, pageDon ? QList<QUrl>{Identite::PageDon()} : QList<QUrl>{});
         QVERIFY(!w->isVisible());
-        QVERIFY(Fncts::DrapMenu);
+        QVERIFY(Fncts::DrapMenu());
         QCOMPARE(bips, 0);
     }
 
@@ -190,10 +189,23 @@ class TestWinInfos : public QObject {
         QTest::keyClick(w.get(), Qt::Key_Escape);
         QCOMPARE(bips, 2);
         QVERIFY(w->isVisible());
-        QVERIFY(!Fncts::DrapMenu);
+        QVERIFY(!Fncts::DrapMenu());
         w->FermeFentr();
         QVERIFY(!w->isVisible());
-        QVERIFY(Fncts::DrapMenu);
+        QVERIFY(Fncts::DrapMenu());
+    }
+
+    // Opened while a worker holds the menus and closed once it has ended (from the help window,
+    // during a hint analysis): the menus come back free, not as the window found them.
+    void fermetureApresLaFinDUnTravail() {
+        bool travail = true;
+        Fncts::AjouteOccupation(this, [&travail] { return travail; });
+        Ouvre(false);
+        travail = false;
+        QVERIFY(!Fncts::DrapMenu());
+        w->FermeFentr();
+        Fncts::RetireOccupation(this);
+        QVERIFY(Fncts::DrapMenu());
     }
 
     // The badge follows the system's light or dark mode at each paint, on the white window.

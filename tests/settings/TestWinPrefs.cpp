@@ -296,11 +296,12 @@ class TestWinPrefs : public QObject {
         QCOMPARE(Champ()->text(), QStringLiteral("60"));
 
         hote.Recherche = true;
-        lecteur.reponse = 300; // ms of sound
+        // The stop's sound plays on: the window goes on answering meanwhile.
+        lecteur.reponse = 3000; // ms of sound
         QElapsedTimer chrono;
         chrono.start();
         QTest::keyClick(cible, Qt::Key_Escape);
-        QVERIFY(chrono.elapsed() >= 300);
+        QVERIFY(chrono.elapsed() < 3000);
         QCOMPARE(hote.Arrets, 1);
         QCOMPARE(sonsAuArret, size_t(1));
         QCOMPARE(lecteur.Noms(), QStringList{"Zoum"});
