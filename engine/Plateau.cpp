@@ -51,7 +51,6 @@ void Plateau::CopieDe(const Plateau& a) {
     CC = a.CC;
     NbCases = a.NbCases;
     MaxLC = a.MaxLC;
-    LHcase = a.LHcase;
     NbTerm = a.NbTerm;
     NbIsolee = a.NbIsolee;
     CoulCase = a.CoulCase;
@@ -99,9 +98,6 @@ void Plateau::ChgtModeJeu(int16_t mode, VueModeJeu* vue) {
     NbCases = static_cast<int16_t>((MaxLC + 1) * (MaxLC + 1));
     PrepareCibles();
     if (vue) vue->TitreModeJeu(mode);
-    int w = 331, h = 331;
-    if (vue) vue->TailleCanvas(w, h);
-    LHcase = static_cast<int16_t>(std::floor(((w + h) / 2.0 - 1.0) / (MaxLC + 1)));
     if (vue) vue->ComposeFond();
 }
 

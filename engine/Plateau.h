@@ -61,7 +61,6 @@ class Plateau {
     int16_t CL = 0, CC = 0;
     int16_t NbCases = 0;
     int16_t MaxLC = 0;
-    int16_t LHcase = 0;
     int16_t NbTerm = 0;
     int16_t NbIsolee = 0;
     uint32_t CoulCase = 0;

@@ -205,11 +205,6 @@ void WinMain::TitreModeJeu(int16_t mode) {
     setWindowTitle(LibelleMode(mode));
 }
 
-void WinMain::TailleCanvas(int& largeur, int& hauteur) {
-    // The board is the largest square of the canvas.
-    largeur = hauteur = std::min(CanvasBid->width(), CanvasBid->height());
-}
-
 void WinMain::ComposeFond() {
     PlanDessin plan;
     plan.Geo = GeometriePlateau::Calcule(CanvasBid->size(), RatioPixels(), P.MaxLC + 1);

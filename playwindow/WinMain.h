@@ -214,7 +214,6 @@ class WinMain : public QMainWindow, private VueModeJeu {
     // VueModeJeu
     void CocheModeJeu(int16_t mode) override;
     void TitreModeJeu(int16_t mode) override;
-    void TailleCanvas(int& largeur, int& hauteur) override;
     void ComposeFond() override;
 
     // --- Workers (WinMainFils.cpp) ----------------------------------------------------------

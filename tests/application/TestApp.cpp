@@ -619,9 +619,9 @@ void TestApp::fenetreAide() {
 namespace {
 // A click in the middle of a cell of the board, as the canvas delivers it.
 void Clic(WinMain& w, int L, int C) {
-    const int lh = w.Jeu().LHcase;
-    w.CanvasBid_MouseDown(C * lh + lh / 2, L * lh + lh / 2, false);
-    w.CanvasBid_MouseUp(C * lh + lh / 2, L * lh + lh / 2);
+    const QPoint c = w.Geometrie().Case(L, C).center().toPoint();
+    w.CanvasBid_MouseDown(c.x(), c.y(), false);
+    w.CanvasBid_MouseUp(c.x(), c.y());
 }
 } // namespace
 
@@ -690,6 +690,14 @@ void TestApp::coupSuivantMarqueUneCase() {
     QCOMPARE(w.Jeu().Nombre, int16_t(1));
     QCOMPARE(w.Jeu().Carre(w.MarqueL, w.MarqueC), int16_t(0));
     QVERIFY(w.Jeu().DirPrise(0, 0, w.MarqueL, w.MarqueC) >= 0);
+    // A resize and a drawing preference leave the answer as long as the board stays.
+    const int16_t L = w.MarqueL, C = w.MarqueC;
+    w.resize(w.size() + QSize(40, 40));
+    A->RedessinePlateau(A->R.Aide.load());
+    QTest::qWait(100);
+    QVERIFY(w.StTextCoupSuivant->isVisible());
+    QCOMPARE(w.MarqueL, L);
+    QCOMPARE(w.MarqueC, C);
     // Played: the mark goes with the board it was for.
     Clic(w, w.MarqueL, w.MarqueC);
     QVERIFY(Attend());
@@ -857,9 +865,7 @@ void TestApp::chargementRate() {
     A->EvOpDoc(bonne);
     QVERIFY(Attend());
     // The knight's move from row 1, column 2 to row 0, column 4.
-    const int lh = A->Fenetre().Jeu().LHcase;
-    A->Fenetre().CanvasBid_MouseDown(4 * lh + lh / 2, lh / 2, false);
-    A->Fenetre().CanvasBid_MouseUp(4 * lh + lh / 2, lh / 2);
+    Clic(A->Fenetre(), 0, 4);
     QVERIFY(Attend());
     QCOMPARE(A->Fenetre().Jeu().Nombre, int16_t(3));
     QVERIFY(A->ModifPartie());

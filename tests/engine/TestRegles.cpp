@@ -8,13 +8,8 @@ namespace {
 
 struct VueTest : VueModeJeu {
     int coche = -1, titre = -1, fonds = 0;
-    int largeur = 331, hauteur = 331;
     void CocheModeJeu(int16_t m) override { coche = m; }
     void TitreModeJeu(int16_t m) override { titre = m; }
-    void TailleCanvas(int& w, int& h) override {
-        w = largeur;
-        h = hauteur;
-    }
     void ComposeFond() override { ++fonds; }
 };
 
@@ -22,13 +17,13 @@ struct VueTest : VueModeJeu {
 
 TEST(ModesJeu, TablesTaillesEtGeometrie) {
     struct Cas {
-        int16_t mode, maxLC, nbCases, lhCase;
+        int16_t mode, maxLC, nbCases;
         int64_t dl0, dc0, dl7, dc7;
     };
-    const Cas cas[] = {{0, 9, 100, 33, 0, 3, -2, 2},
-                       {1, 5, 36, 55, 0, 3, -2, 2},
-                       {2, 9, 100, 33, 1, 2, -1, 2},
-                       {3, 5, 36, 55, 1, 2, -1, 2}};
+    const Cas cas[] = {{0, 9, 100, 0, 3, -2, 2},
+                       {1, 5, 36, 0, 3, -2, 2},
+                       {2, 9, 100, 1, 2, -1, 2},
+                       {3, 5, 36, 1, 2, -1, 2}};
     for (const Cas& c : cas) {
         Plateau p;
         VueTest vue;
@@ -36,7 +31,6 @@ TEST(ModesJeu, TablesTaillesEtGeometrie) {
         EXPECT_EQ(p.ModeJeu(), c.mode);
         EXPECT_EQ(p.MaxLC, c.maxLC);
         EXPECT_EQ(p.NbCases, c.nbCases);
-        EXPECT_EQ(p.LHcase, c.lhCase);
         EXPECT_EQ(p.DL(0), c.dl0);
         EXPECT_EQ(p.DC(0), c.dc0);
         EXPECT_EQ(p.DL(7), c.dl7);

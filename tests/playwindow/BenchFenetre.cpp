@@ -4,7 +4,9 @@
 //   - the time a stop of a running level-3 analysis takes to give control back;
 //   - the share of a search's time spent drawing frames, without the magic key;
 //   - a full search of the empty knight 6 x 6 board in the window, against the command-line
-//     tool's one-thread count of the same board (goal: within 3 times its time).
+//     tool's one-thread count of the same board (goal: within 3 times its time);
+//   - the event loop's longest delay while a worker runs: level-3 hints, the next move, a
+//     position search, a full search (goal: under 50 ms).
 // Run: QT_QPA_PLATFORM=offscreen build/tests/playwindow/bench_fenetre
 //      (only the last: --benchmark_filter=RechercheGlobaleCavalier6)
 
@@ -63,9 +65,8 @@ struct Banc {
         if (!repos) qFatal("the window did not come to rest");
     }
     void Clique(int L, int C) {
-        const int lh = W->Jeu().LHcase;
         QTest::mouseClick(W->CanvasBid, Qt::LeftButton, {},
-                          QPoint(C * lh + lh / 2, L * lh + lh / 2));
+                          W->Geometrie().Case(L, C).center().toPoint());
     }
     // Plays random moves, each followed by its display (level 0 while setting up).
     void JoueAuHasard(std::mt19937& alea, int n) {
@@ -276,6 +277,74 @@ BENCHMARK(BM_RechercheGlobaleCavalier6)
     ->Unit(benchmark::kSecond);
 
 } // namespace
+
+// The UI thread's longest wait while a worker runs, state.range(0): 0 level-3 hints on a hard
+// position with a long budget, 1 the next-move query there, 2 a position search there, 3 a full
+// search from the empty star 10 x 10 board. A 5 ms repeating timer measures how late it fires;
+// the worker runs for two seconds, with the board redrawn and a key and a resize now and then, as
+// a restless player would.
+void BM_DelaiBoucle(benchmark::State& state) {
+    double pireMs = 0;
+    for (auto _ : state) {
+        Banc b(state.range(0) == 3 ? 0 : 2);
+        if (state.range(0) != 3) {
+            b.R.Aide = 0;
+            for (const CaseJeu& c : PositionDure10()) {
+                b.Clique(c.L, c.C);
+                b.Repos();
+            }
+        }
+        b.R.Aide = state.range(0) == 3 ? 2 : 3;
+        b.R.TpsCalcul = 600;
+        QTimer metronome;
+        metronome.setInterval(5);
+        auto dernier = Chrono::now();
+        double pire = 0;
+        QObject::connect(&metronome, &QTimer::timeout, [&] {
+            const auto t = Chrono::now();
+            pire = std::max(pire, Secondes(t - dernier) * 1000 - 5);
+            dernier = t;
+        });
+        switch (state.range(0)) {
+        case 0:
+            b.W->L_ThreadAffCarre(3, true);
+            break;
+        case 1:
+            b.W->OptionsCoupSuivant();
+            break;
+        default:
+            b.W->OptionsAuto();
+            break;
+        }
+        dernier = Chrono::now();
+        metronome.start();
+        const auto fin = Chrono::now() + std::chrono::seconds(2);
+        int pas = 0;
+        while (Chrono::now() < fin) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            b.W->CanvasBid->repaint();
+            if (++pas % 50 == 0) {
+                QTest::keyClick(b.W.get(), Qt::Key_Right);
+                b.W->resize(b.W->size() + QSize(pas % 100 == 0 ? 8 : -8, 0));
+            }
+        }
+        metronome.stop();
+        if (b.W->RechercheActive()) b.W->OptionsAuto();
+        b.W->L_ThreadAffCarre(-2, false);
+        b.Repos();
+        pireMs = pire;
+        state.SetIterationTime(2);
+    }
+    state.counters["delai_max_ms"] = pireMs;
+}
+BENCHMARK(BM_DelaiBoucle)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);

@@ -41,11 +41,6 @@ GeometriePlateau Geo(int maxLC, qreal dpr = 1.0, QSizeF canevas = QSizeF(331, 33
     return GeometriePlateau::Calcule(canevas, dpr, maxLC + 1);
 }
 
-int16_t LHcaseDe(int16_t mode) {
-    Plateau p;
-    p.ChgtModeJeu(mode);
-    return p.LHcase;
-}
 
 // The starts and widths of the runs of grid colour along a row (or a column) of the picture.
 struct Traits {
@@ -98,7 +93,6 @@ void TestDessin::geometrie_data() {
 void TestDessin::geometrie() {
     QFETCH(int, mode);
     QFETCH(int, lh);
-    QCOMPARE(LHcaseDe(static_cast<int16_t>(mode)), lh);
     const int16_t maxLC = mode % 2 == 0 ? 9 : 5;
 
     DessinPlateau dessin(DecorUni());

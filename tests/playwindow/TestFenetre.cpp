@@ -88,10 +88,7 @@ class TestFenetre : public QObject {
             },
             ms);
     }
-    QPoint Centre(int L, int C) {
-        const int lh = P().LHcase;
-        return QPoint(C * lh + lh / 2, L * lh + lh / 2);
-    }
+    QPoint Centre(int L, int C) { return W->Geometrie().Case(L, C).center().toPoint(); }
     bool Clique(int L, int C, Qt::KeyboardModifiers m = {}, Qt::MouseButton b = Qt::LeftButton) {
         QTest::mouseClick(W->CanvasBid, b, m, Centre(L, C));
         return Attend();
@@ -109,11 +106,11 @@ class TestFenetre : public QObject {
     }
     // Colour at the left edge of a cell's fill, beside its text.
     QRgb PxCase(int L, int C) {
-        const int lh = P().LHcase;
+        const QRectF cellule = W->Geometrie().Case(L, C);
         const QImage& image = W->CanvTamp();
         const qreal r = image.devicePixelRatio();
-        return image.pixel(static_cast<int>((C * lh + 3) * r),
-                           static_cast<int>((L * lh + lh / 2) * r)) &
+        return image.pixel(static_cast<int>((cellule.left() + 3) * r),
+                           static_cast<int>(cellule.center().y() * r)) &
                0xFFFFFF;
     }
     std::vector<CaseJeu> Candidates() {
@@ -155,6 +152,7 @@ class TestFenetre : public QObject {
     void rechercheEtEcran_data();
     void rechercheEtEcran();
     void analyseApresArretDeRecherche();
+    void clicApresRedimensionnement();
     void compteEntier();
     void finAffichagePendantUnDialogue();
     void choixToucheMagique_data();
@@ -206,7 +204,7 @@ void TestFenetre::cleanup() {
 void TestFenetre::ouverture() {
     QCOMPARE(W->windowTitle(), QStringLiteral("Jeu Cavalier 6x6 cases"));
     QCOMPARE(Menus.Mode, 3);
-    QCOMPARE(P().LHcase, 55);
+    QCOMPARE(W->Geometrie().Lh(), 55.0);
     QCOMPARE(P().Nombre, 0);
     QCOMPARE(P().ThrAffParam.load(), -1);
     QCOMPARE(W->centralWidget()->size(), QSize(371, 410));
@@ -410,6 +408,8 @@ void TestFenetre::retoursEnArriere() {
 // abandon it. "Ne pas arrêter" keeps everything; "Arrêter" (here in the real dialog box, closed by
 // a timer) abandons it and lets the take-back happen.
 void TestFenetre::rechercheGlobaleEnAttente() {
+    R->Aide = 2;
+    R->Transp = 0;
     W->OptionsAuto();
     QVERIFY(W->RechercheActive());
     QCOMPARE(Menus.Recherche, std::vector<bool>{true});
@@ -419,6 +419,12 @@ void TestFenetre::rechercheGlobaleEnAttente() {
     QVERIFY(Attend());
     QVERIFY(!W->RechercheActive());
     QCOMPARE(Menus.Recherche, (std::vector<bool>{true, false}));
+    // The hints of the board the search has left, as after any change of the board.
+    QVERIFY(!Candidates().empty());
+    for (const CaseJeu& c : Candidates()) {
+        const QRgb px = PxCase(c.L, c.C);
+        QVERIFY(px == CoulIndiceBleu || px == CoulIndiceOrange);
+    }
     QVERIFY(P().CaseDepart < Plateau::PasDeRecherche);
     QVERIFY(P().Nombre >= 1);
     QVERIFY(W->StaticTextTpsRech->isVisible());
@@ -582,6 +588,11 @@ void TestFenetre::arretAnalyseParTouches() {
     QVERIFY(QTest::qWaitFor([&] { return W->NbImages() > images; }));
     QVERIFY(!Fncts::DrapMenu());
     QTest::qWait(30);
+    // A modifier alone (the magic key held, the start of a shortcut or of Alt+Tab) stops nothing.
+    for (Qt::Key k : {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt, Qt::Key_Meta}) {
+        QTest::keyPress(W.get(), k);
+        QTest::keyRelease(W.get(), k);
+    }
     QVERIFY(W->AffichageActif());
     QTest::keyClick(W.get(), Qt::Key_Less, {});
     QVERIFY(!W->AffichageActif());
@@ -692,6 +703,32 @@ void TestFenetre::analyseApresArretDeRecherche() {
     QVERIFY(Attend());
     QCOMPARE(P().ThrAutRecNbre, int16_t(-1));
     QCOMPARE(W->StTextNotes->text(), Localisation::StTextNotes_a());
+}
+
+// A resize while an analysis runs: the board is drawn at once in the new geometry, and a click
+// on a cell seen there plays that cell.
+void TestFenetre::clicApresRedimensionnement() {
+    QVERIFY(PositionDure());
+    R->Transp = 0;
+    Horl.Figee = true;
+    W->L_ThreadAffCarre(3, true);
+    QVERIFY(W->AffichageActif());
+    W->resize(W->size() + QSize(150, 150));
+    QVERIFY(QTest::qWaitFor([this] { return W->CanvasBid->width() == 331 + 150; }));
+    QVERIFY(W->AffichageActif());
+    const CaseJeu c = Candidates().front();
+    const QRectF cellule = W->Geometrie().Case(c.L, c.C);
+    const QImage& image = W->CanvTamp();
+    const qreal r = image.devicePixelRatio();
+    QCOMPARE(image.pixel(int((cellule.left() + cellule.width() * 0.15) * r),
+                         int(cellule.center().y() * r)) &
+                 0xFFFFFF,
+             QRgb(CoulIndiceBleu));
+    const int16_t n = P().Nombre;
+    QTest::mouseClick(W->CanvasBid, Qt::LeftButton, {}, cellule.center().toPoint());
+    QVERIFY(Attend());
+    QCOMPARE(P().Nombre, int16_t(n + 1));
+    QCOMPARE(P().Carre(c.L, c.C), int16_t(n + 1));
 }
 
 // A count always shows whole on its label, right-aligned: the label grows to the left.
@@ -1002,6 +1039,12 @@ void TestFenetre::progresDeRecherche() {
         return W->CanvTamp().deviceIndependentSize() == QSizeF(W->CanvasBid->size()) &&
                W->CanvasBid->width() == 331 + 120;
     }));
+    // The cursor moves over the board the search shows, which is the UI thread's own snapshot
+    // (ThreadSanitizer watches that no key reads the search's board).
+    for (Qt::Key k : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Up, Qt::Key_Left, Qt::Key_Right})
+        QTest::keyClick(W.get(), k);
+    QVERIFY(W->CurseurVisible());
+    QVERIFY(W->RechercheActive());
     QTest::keyClick(W.get(), Qt::Key_Escape);
     QVERIFY(Attend());
     QVERIFY(P().CaseDepart < Plateau::PasDeRecherche);

@@ -147,7 +147,6 @@ class VueEspion : public VueModeJeu {
     int16_t Coche = -1;
     void CocheModeJeu(int16_t mode) override { Coche = mode; }
     void TitreModeJeu(int16_t) override {}
-    void TailleCanvas(int&, int&) override {}
     void ComposeFond() override {}
 };
 
