@@ -716,9 +716,10 @@ void TestFenetre::clicApresRedimensionnement() {
     W->resize(W->size() + QSize(150, 150));
     QVERIFY(QTest::qWaitFor([this] { return W->CanvasBid->width() == 331 + 150; }));
     QVERIFY(W->AffichageActif());
+    // Clicks are read through the geometry of the picture on screen.
+    const QImage& image = W->CanvTamp();
     const CaseJeu c = Candidates().front();
     const QRectF cellule = W->Geometrie().Case(c.L, c.C);
-    const QImage& image = W->CanvTamp();
     const qreal r = image.devicePixelRatio();
     QCOMPARE(image.pixel(int((cellule.left() + cellule.width() * 0.15) * r),
                          int(cellule.center().y() * r)) &
