@@ -153,6 +153,7 @@ class TestFenetre : public QObject {
     void rechercheEtEcran();
     void analyseApresArretDeRecherche();
     void clicApresRedimensionnement();
+    void indicesApresUneRecherche();
     void compteEntier();
     void finAffichagePendantUnDialogue();
     void choixToucheMagique_data();
@@ -408,8 +409,6 @@ void TestFenetre::retoursEnArriere() {
 // abandon it. "Ne pas arrêter" keeps everything; "Arrêter" (here in the real dialog box, closed by
 // a timer) abandons it and lets the take-back happen.
 void TestFenetre::rechercheGlobaleEnAttente() {
-    R->Aide = 2;
-    R->Transp = 0;
     W->OptionsAuto();
     QVERIFY(W->RechercheActive());
     QCOMPARE(Menus.Recherche, std::vector<bool>{true});
@@ -419,12 +418,6 @@ void TestFenetre::rechercheGlobaleEnAttente() {
     QVERIFY(Attend());
     QVERIFY(!W->RechercheActive());
     QCOMPARE(Menus.Recherche, (std::vector<bool>{true, false}));
-    // The hints of the board the search has left, as after any change of the board.
-    QVERIFY(!Candidates().empty());
-    for (const CaseJeu& c : Candidates()) {
-        const QRgb px = PxCase(c.L, c.C);
-        QVERIFY(px == CoulIndiceBleu || px == CoulIndiceOrange);
-    }
     QVERIFY(P().CaseDepart < Plateau::PasDeRecherche);
     QVERIFY(P().Nombre >= 1);
     QVERIFY(W->StaticTextTpsRech->isVisible());
@@ -730,6 +723,27 @@ void TestFenetre::clicApresRedimensionnement() {
     QVERIFY(Attend());
     QCOMPARE(P().Nombre, int16_t(n + 1));
     QCOMPARE(P().Carre(c.L, c.C), int16_t(n + 1));
+}
+
+// The hints of the board a search leaves are shown at once, as after any change of the board.
+// With the magic key held the search waits on its first step for the screen, so it is stopped
+// there, early in its path, where moves are left.
+void TestFenetre::indicesApresUneRecherche() {
+    R->Aide = 2;
+    R->Transp = 0;
+    P().DrapClicDroit = true;
+    W->OptionsAuto();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    P().DrapClicDroit = false;
+    W->OptionsAuto();
+    QVERIFY(Attend());
+    QVERIFY(P().Nombre >= 1);
+    QVERIFY(P().Nombre < 6);
+    QVERIFY(!Candidates().empty());
+    for (const CaseJeu& c : Candidates()) {
+        const QRgb px = PxCase(c.L, c.C);
+        QVERIFY(px == CoulIndiceBleu || px == CoulIndiceOrange);
+    }
 }
 
 // A count always shows whole on its label, right-aligned: the label grows to the left.
