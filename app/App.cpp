@@ -188,7 +188,7 @@ void App::ApresChargement(bool reussi, const QString& fichier) {
     if (reussi) {
         R.FichPartie = Fncts::GetItemMoT_f(fichier, false);
         DefinitModifPartie(false);
-        Sons::PlayT(Sons::Diapo(), true);
+        Sons::PlayT(Sons::Diapo(), false);
     }
     RedessineAide();
 }

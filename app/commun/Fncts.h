@@ -46,10 +46,10 @@ extern QString DossierPref;
 extern bool AlertVerAjour;
 extern QString TexteVerMaJ;
 
-// Beeps nb times (nothing when nb <= 0), through the injectable beeper.
+// Beeps nb times (nothing when nb <= 0), ten ticks apart, through the injectable beeper. The
+// first beep sounds at once and the call returns: the others come from the event loop, and the
+// beeps of a call made before a series has ended follow it, spaced alike. UI thread only.
 void BeepNbT(int16_t nb);
-// Waits ticks/60 s without processing user events (useEvents must be false).
-void Pause(uint16_t ticks, bool useEvents);
 // Developer alert: plain message box with one OK button, text as given.
 void AlerteDev(const QString& texte);
 int64_t Ticks();        // sixtieths of a second since the program started (monotonic)
