@@ -66,8 +66,6 @@ class WinMain : public QMainWindow, private VueModeJeu {
     void Event_Opening();
     // Closing request; true keeps the window open. appQuitting: the whole program is quitting.
     bool Event_CancelClosing(bool appQuitting);
-    // The window has become active: the busy overlay's hook.
-    void Event_Activated();
     // True on a first start (no preferences file), once opened.
     bool ThrPd1 = false;
 
@@ -169,7 +167,6 @@ class WinMain : public QMainWindow, private VueModeJeu {
     QLabel* StTextNotes = nullptr;
     EtiquetteDroite* StaticTextNbSol = nullptr;
     QLabel* StaticTextTpsRech = nullptr;
-    QLabel* LabBlockUI = nullptr;
     RoueProgres* ProgWheelThr = nullptr;
 
     QTimer TimerDebug;
@@ -207,7 +204,6 @@ class WinMain : public QMainWindow, private VueModeJeu {
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* objet, QEvent* event) override;
 
   private:

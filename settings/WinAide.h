@@ -25,7 +25,6 @@ class WinAide : public QDialog {
     static void DessineCoups(QPainter& g, const QRectF& zone);
 
   protected:
-    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
@@ -35,5 +34,4 @@ class WinAide : public QDialog {
     QPushButton* BoutonLireAbout = nullptr;
     QPushButton* BoutonFAQ = nullptr;
     QPushButton* BoutonFermer = nullptr;
-    QLabel* LabBlockUI = nullptr;
 };

@@ -143,9 +143,6 @@ WinInfos::WinInfos(Reglages& reglages, QWidget* parent) : QDialog(parent), R(reg
     // Return and Space close the window at once, as before the text could take the focus.
     BoutonOk->setFocus();
 
-    // The busy overlay's label: hidden, and in this program never shown.
-    LabBlockUI = Fncts::CreeLabBlockUI(*this);
-
     for (QWidget* w : {static_cast<QWidget*>(Web2), static_cast<QWidget*>(Email2),
                        static_cast<QWidget*>(CanvDevLogo), static_cast<QWidget*>(BevButtDon)})
         w->installEventFilter(this);
@@ -159,7 +156,6 @@ WinInfos::WinInfos(Reglages& reglages, QWidget* parent) : QDialog(parent), R(reg
 
 void WinInfos::Event_Opening() {
     Fncts::DecPosCtrl(*this);
-    Fncts::LabBlockUI_Opening(*this, *LabBlockUI);
     DrapMovableModal = true;
     Tenue.emplace();
     OnWeb2 = OnEmail2 = OnDevLogo = false;
@@ -295,10 +291,4 @@ void WinInfos::closeEvent(QCloseEvent* event) {
     Tenue.reset();
     Fncts::WAcrashWinClose(*this);
     QDialog::closeEvent(event); // hides the window and ends its modal loop
-}
-
-void WinInfos::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        Fncts::CmLabBlockUI(2, this, nullptr, nullptr);
-    QDialog::changeEvent(event);
 }

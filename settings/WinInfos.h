@@ -41,8 +41,6 @@ class WinInfos : public QDialog {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
-    // Activation passes through the busy overlay's hook.
-    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* objet, QEvent* event) override;
 
   public:
@@ -68,7 +66,6 @@ class WinInfos : public QDialog {
     QPushButton* BevButtDon = nullptr;
     CanevasSimple* CanvDevLogo = nullptr;
     QPushButton* BoutonOk = nullptr;
-    QLabel* LabBlockUI = nullptr;
 
     bool OnWeb2 = false;
     bool OnEmail2 = false;
