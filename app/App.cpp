@@ -327,14 +327,6 @@ void App::OuvreDocumentEnAttente() {
 
 // --- Windows ---------------------------------------------------------------------------------
 
-int16_t App::Fnct_NbFenetrs() const {
-    return static_cast<int16_t>(Fncts::FenetresOuvertes().size());
-}
-
-QWidget* App::Fnct_FenetrNo(int16_t index) const {
-    return Fncts::FenetresOuvertes().value(index, nullptr);
-}
-
 void App::MontreApropos(bool donation) {
     if (DoublureApropos) {
         DoublureApropos(donation);

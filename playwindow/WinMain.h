@@ -51,7 +51,6 @@ class WinMain : public QMainWindow, private VueModeJeu {
 
     // The live board. UI thread; no worker ever touches it.
     Plateau& Jeu() { return P; }
-    Reglages& Reg() { return R; }
     // The menu bar whose check marks and enabled states the window keeps (nullptr: none).
     void DefinitMenus(MenusJeu* menus);
 
@@ -87,8 +86,6 @@ class WinMain : public QMainWindow, private VueModeJeu {
     void CanvasBid_Paint(QPainter& g);
     // Where the board lies on the canvas now (UI thread). Every mark is placed from it.
     const GeometriePlateau& Geometrie() const { return PlanCourant.Geo; }
-    // The canvas or its pixel ratio has changed: a new background, and the board drawn again.
-    void MajGeometrie();
     // Lays the controls out for a content area of that size; the canvas takes what grows.
     void PlaceControles(QSize contenu);
     // Ctrl++ / Ctrl+- : the board a step larger or smaller; 0: back to the window's first size.

@@ -140,7 +140,6 @@ void WinMain::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    Fncts::WAcrashWinClose(*this);
     event->accept();
 }
 

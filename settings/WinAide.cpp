@@ -1,6 +1,5 @@
 #include "WinAide.h"
 
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -147,9 +146,4 @@ void WinAide::Montre() {
     raise();
     activateWindow();
     TexteAide->setFocus();
-}
-
-void WinAide::closeEvent(QCloseEvent* event) {
-    Fncts::WAcrashWinClose(*this);
-    QDialog::closeEvent(event);
 }

@@ -24,9 +24,6 @@ class WinAide : public QDialog {
     // The two moves from one cell: the cell with 1, its targets with 2.
     static void DessineCoups(QPainter& g, const QRectF& zone);
 
-  protected:
-    void closeEvent(QCloseEvent* event) override;
-
   private:
     CanevasSimple* CanvCoups = nullptr;
     QTextBrowser* TexteAide = nullptr;

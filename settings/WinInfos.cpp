@@ -289,6 +289,5 @@ void WinInfos::closeEvent(QCloseEvent* event) {
         return;
     }
     Tenue.reset();
-    Fncts::WAcrashWinClose(*this);
     QDialog::closeEvent(event); // hides the window and ends its modal loop
 }

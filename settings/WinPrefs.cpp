@@ -389,7 +389,6 @@ void WinPrefs::closeEvent(QCloseEvent* event) {
         return;
     }
     Hote.CocheApplePrefs(false);
-    Fncts::WAcrashWinClose(*this);
     event->accept();
 }
 

@@ -55,6 +55,4 @@ void DecPosCtrl(QWidget& fenetre) {
     }
 }
 
-void WAcrashWinClose(QWidget&) {}
-
 } // namespace Fncts

@@ -5,8 +5,8 @@
 
 class QWidget;
 
-// Helpers every window shares: the start-up window check, the opening adjustment of control
-// positions and the closing hook. UI thread only.
+// Helpers every window shares: the start-up window check and the opening adjustment of control
+// positions. UI thread only.
 namespace Fncts {
 
 // The application's open windows, in its window order: the visible top-level windows, menus
@@ -18,7 +18,5 @@ void CtrlFenetrOuv(const QList<const QWidget*>& permises);
 
 // First thing when a window opens: sliders move down 2 pixels, progress bars 3.
 void DecPosCtrl(QWidget& fenetre);
-// Just before a window closes for good: the place for a platform's clean-up (none here).
-void WAcrashWinClose(QWidget& fenetre);
 
 } // namespace Fncts

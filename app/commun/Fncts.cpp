@@ -284,14 +284,6 @@ QString FracTexte(const QString& texte, int16_t partie) {
     return {};
 }
 
-QString Naff(const QString& texte, bool, bool) {
-    return texte;
-}
-
-QString NrmStgEnc(const QString& texte, uint32_t) {
-    return texte;
-}
-
 QString IdentifiantAppli() {
     return QStringLiteral(TESSORINE_IDENTIFIANT);
 }

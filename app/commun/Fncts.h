@@ -78,9 +78,6 @@ void DefinitAlerte(std::function<void(const QString&)> alerte);
 // Fragment number partie (from 1) of texte cut at every "¿%"; developer alert and an empty text
 // when there is no such fragment.
 QString FracTexte(const QString& texte, int16_t partie);
-// Path-text helpers kept for the file routines: both give their text back unchanged.
-QString Naff(const QString& texte, bool drap1, bool drap2);
-QString NrmStgEnc(const QString& texte, uint32_t forme);
 
 // The application's reverse-domain identifier: it names the preferences folder (followed by
 // " Datas") and the saved-game document type.
