@@ -99,11 +99,10 @@ WinInfos::WinInfos(Reglages& reglages, QWidget* parent) : QDialog(parent), R(reg
         p.drawImage(QPointF(0, 0), IconApp_128().Pour(devicePixelRatioF()));
     });
     CanvIcon->setObjectName(QStringLiteral("CanvIcon"));
-    StaticTextNomProg = Etiquette(this, "StaticTextNomProg", QRect(111, 139, 208, 36),
-                                  QStringLiteral("Tessorine"), Police(16, true), Qt::AlignHCenter);
-    StaticTextVersion = Etiquette(this, "StaticTextVersion", QRect(310, 151, 100, 16),
-                                  QStringLiteral("v.") + Identite::VersionCourte(),
-                                  Police(10, true), Qt::AlignRight);
+    Etiquette(this, "StaticTextNomProg", QRect(111, 139, 208, 36), QStringLiteral("Tessorine"),
+              Police(16, true), Qt::AlignHCenter);
+    Etiquette(this, "StaticTextVersion", QRect(310, 151, 100, 16),
+              QStringLiteral("v.") + Identite::VersionCourte(), Police(10, true), Qt::AlignRight);
 
     TexteInfo = new QTextEdit(this);
     TexteInfo->setObjectName(QStringLiteral("TexteInfo"));

@@ -57,8 +57,6 @@ class WinInfos : public QDialog {
     Reglages& R;
 
     CanevasSimple* CanvIcon = nullptr;
-    QLabel* StaticTextNomProg = nullptr;
-    QLabel* StaticTextVersion = nullptr;
     QTextEdit* TexteInfo = nullptr;
     QLabel* Web2 = nullptr;
     QLabel* Email2 = nullptr;
