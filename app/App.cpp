@@ -188,7 +188,7 @@ void App::ApresChargement(bool reussi, const QString& fichier) {
     if (reussi) {
         R.FichPartie = Fncts::GetItemMoT_f(fichier, false);
         DefinitModifPartie(false);
-        Sons::PlayT(Sons::Diapo(), true);
+        Sons::PlayT(Sons::Diapo(), false);
     }
     RedessineAide();
 }
@@ -326,14 +326,6 @@ void App::OuvreDocumentEnAttente() {
 }
 
 // --- Windows ---------------------------------------------------------------------------------
-
-int16_t App::Fnct_NbFenetrs() const {
-    return static_cast<int16_t>(Fncts::FenetresOuvertes().size());
-}
-
-QWidget* App::Fnct_FenetrNo(int16_t index) const {
-    return Fncts::FenetresOuvertes().value(index, nullptr);
-}
 
 void App::MontreApropos(bool donation) {
     if (DoublureApropos) {

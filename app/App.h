@@ -71,18 +71,11 @@ class App : public QObject, public MenusJeu, public HoteFenetre, public HotePref
     // writes is written now.
     void FermetureImmediate();
 
-    // The program's open windows, from the one list the window helpers keep (menus and tooltips
-    // are no windows of the program). Fnct_FenetrNo gives nullptr past the last one.
-    int16_t Fnct_NbFenetrs() const;
-    QWidget* Fnct_FenetrNo(int16_t index) const;
-
     // Test seam: stands for the about window (donation: the donation prompt's form).
     std::function<void(bool donation)> DoublureApropos;
 
     WinMain& Fenetre() { return *FenetreJeu; }
     Menubar1& Menus() { return *Barre; }
-    WinPrefs& Prefs() { return *PrefsFenetre; }
-    VerifMaJ& MaJ() { return *URLCnctVerMaJ; }
     // The help window once "Aide Tessorine" has been chosen (nullptr before).
     WinAide* Aide() { return AideFenetre.get(); }
 

@@ -250,16 +250,6 @@ const QImage& DessinPlateau::Calque(Calques& calques, const QString& texte, QRgb
     return it->second;
 }
 
-void DessinPlateau::PrepareCalques(Calques& calques, const GeometriePlateau& geo, uint8_t transp,
-                                   int16_t nbCases) const {
-    for (int16_t n = 1; n <= nbCases; ++n) {
-        const QString texte = QString::number(n);
-        for (QRgb fond : {CoulNombre, QRgb(CoulEnCours), QRgb(CoulGagne), QRgb(CoulBloque)}) {
-            Calque(calques, texte, fond, CoulTexteNombre, geo, transp);
-        }
-    }
-}
-
 void DessinPlateau::DessineDessus(QPainter& g, double x, double y, const QString& texte, QRgb fond,
                                   QRgb couleurTexte, const GeometriePlateau& geo,
                                   uint8_t transp) const {

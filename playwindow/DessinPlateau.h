@@ -104,12 +104,6 @@ class DessinPlateau {
     // The keyboard cursor on cell (L, C): a ring inside the cell that shows on every fill.
     static void DessCurseur(QPainter& g, const GeometriePlateau& geo, int L, int C);
 
-    // Draws into calques, ahead of the frames, the pictures of every number of a board of
-    // nbCases cells, as a numbered cell and as the current cell in each of its colours: then
-    // no worker has to set up text drawing of its own.
-    void PrepareCalques(Calques& calques, const GeometriePlateau& geo, uint8_t transp,
-                        int16_t nbCases) const;
-
   private:
     // The cell picture of a fill with its text, drawn into calques if it is not there yet.
     const QImage& Calque(Calques& calques, const QString& texte, QRgb fond, QRgb couleurTexte,

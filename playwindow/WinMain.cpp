@@ -15,7 +15,6 @@
 #include "AutoCherche.h"
 #include "CanevasPlateau.h"
 #include "EtiquetteDroite.h"
-#include "FenetresFncts.h"
 #include "Fncts.h"
 #include "Indices.h"
 #include "Localisation.h"
@@ -130,8 +129,6 @@ WinMain::WinMain(Reglages& reglages, Horloge* horloge, QWidget* parent)
     StaticTextNbSol->setAccessibleName(Localisation::Acc_NbSol());
     StaticTextTpsRech->setAccessibleName(Localisation::Acc_TpsRech());
     CanvasBid->setAccessibleName(Localisation::Acc_Plateau());
-
-    LabBlockUI = Fncts::CreeLabBlockUI(*contenu);
 
     UnCoup(TimerDebug, this, 1, &WinMain::TimerDebug_Action);
     TimerQuit.setSingleShot(true);

@@ -51,7 +51,6 @@ class WinMain : public QMainWindow, private VueModeJeu {
 
     // The live board. UI thread; no worker ever touches it.
     Plateau& Jeu() { return P; }
-    Reglages& Reg() { return R; }
     // The menu bar whose check marks and enabled states the window keeps (nullptr: none).
     void DefinitMenus(MenusJeu* menus);
 
@@ -66,8 +65,6 @@ class WinMain : public QMainWindow, private VueModeJeu {
     void Event_Opening();
     // Closing request; true keeps the window open. appQuitting: the whole program is quitting.
     bool Event_CancelClosing(bool appQuitting);
-    // The window has become active: the busy overlay's hook.
-    void Event_Activated();
     // True on a first start (no preferences file), once opened.
     bool ThrPd1 = false;
 
@@ -89,8 +86,6 @@ class WinMain : public QMainWindow, private VueModeJeu {
     void CanvasBid_Paint(QPainter& g);
     // Where the board lies on the canvas now (UI thread). Every mark is placed from it.
     const GeometriePlateau& Geometrie() const { return PlanCourant.Geo; }
-    // The canvas or its pixel ratio has changed: a new background, and the board drawn again.
-    void MajGeometrie();
     // Lays the controls out for a content area of that size; the canvas takes what grows.
     void PlaceControles(QSize contenu);
     // Ctrl++ / Ctrl+- : the board a step larger or smaller; 0: back to the window's first size.
@@ -169,7 +164,6 @@ class WinMain : public QMainWindow, private VueModeJeu {
     QLabel* StTextNotes = nullptr;
     EtiquetteDroite* StaticTextNbSol = nullptr;
     QLabel* StaticTextTpsRech = nullptr;
-    QLabel* LabBlockUI = nullptr;
     RoueProgres* ProgWheelThr = nullptr;
 
     QTimer TimerDebug;
@@ -207,7 +201,6 @@ class WinMain : public QMainWindow, private VueModeJeu {
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* objet, QEvent* event) override;
 
   private:

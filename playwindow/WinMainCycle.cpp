@@ -50,7 +50,6 @@ QString WinMain::CheminSauveAuto() {
 
 void WinMain::Event_Opening() {
     Fncts::DecPosCtrl(*this);
-    Fncts::LabBlockUI_Opening(*this, *LabBlockUI);
     if (Hote != nullptr) Hote->DebutOuverture();
     const qreal dpr = RatioPixels();
     EcranTamp = DessinPlateau::NouvelleImage(CanvasBid->width(), CanvasBid->height(), dpr);
@@ -141,17 +140,7 @@ void WinMain::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    Fncts::WAcrashWinClose(*this);
     event->accept();
-}
-
-void WinMain::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) Event_Activated();
-    QMainWindow::changeEvent(event);
-}
-
-void WinMain::Event_Activated() {
-    Fncts::CmLabBlockUI(2, this, nullptr, nullptr);
 }
 
 bool WinMain::Occupee() const {

@@ -62,12 +62,6 @@ bool WinMain::PlanAJour() const {
            !PlanCourant.Fond.isNull();
 }
 
-void WinMain::MajGeometrie() {
-    if (P.MaxLC <= 0) return;
-    if (!PlanAJour()) ComposeFond();
-    Redessine();
-}
-
 void WinMain::CanvasBid_Paint(QPainter& g) {
     if (EcranSale) RendEcran();
     // Beside a board that does not fill the canvas, the window's own background.

@@ -1,6 +1,5 @@
 #include "WinAide.h"
 
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -138,9 +137,7 @@ WinAide::WinAide(QWidget* parent) : QDialog(parent) {
     connect(BoutonFAQ, &QPushButton::clicked, this, [] { Fncts::OuvreUrl(Identite::PageFAQ()); });
     connect(BoutonFermer, &QPushButton::clicked, this, &QWidget::close);
 
-    LabBlockUI = Fncts::CreeLabBlockUI(*this);
     Fncts::DecPosCtrl(*this);
-    Fncts::LabBlockUI_Opening(*this, *LabBlockUI);
     resize(sizeHint().width(), 560);
 }
 
@@ -149,15 +146,4 @@ void WinAide::Montre() {
     raise();
     activateWindow();
     TexteAide->setFocus();
-}
-
-void WinAide::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        Fncts::CmLabBlockUI(2, this, nullptr, nullptr);
-    QDialog::changeEvent(event);
-}
-
-void WinAide::closeEvent(QCloseEvent* event) {
-    Fncts::WAcrashWinClose(*this);
-    QDialog::closeEvent(event);
 }

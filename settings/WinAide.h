@@ -24,10 +24,6 @@ class WinAide : public QDialog {
     // The two moves from one cell: the cell with 1, its targets with 2.
     static void DessineCoups(QPainter& g, const QRectF& zone);
 
-  protected:
-    void changeEvent(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
   private:
     CanevasSimple* CanvCoups = nullptr;
     QTextBrowser* TexteAide = nullptr;
@@ -35,5 +31,4 @@ class WinAide : public QDialog {
     QPushButton* BoutonLireAbout = nullptr;
     QPushButton* BoutonFAQ = nullptr;
     QPushButton* BoutonFermer = nullptr;
-    QLabel* LabBlockUI = nullptr;
 };

@@ -99,11 +99,10 @@ WinInfos::WinInfos(Reglages& reglages, QWidget* parent) : QDialog(parent), R(reg
         p.drawImage(QPointF(0, 0), IconApp_128().Pour(devicePixelRatioF()));
     });
     CanvIcon->setObjectName(QStringLiteral("CanvIcon"));
-    StaticTextNomProg = Etiquette(this, "StaticTextNomProg", QRect(111, 139, 208, 36),
-                                  QStringLiteral("Tessorine"), Police(16, true), Qt::AlignHCenter);
-    StaticTextVersion = Etiquette(this, "StaticTextVersion", QRect(310, 151, 100, 16),
-                                  QStringLiteral("v.") + Identite::VersionCourte(),
-                                  Police(10, true), Qt::AlignRight);
+    Etiquette(this, "StaticTextNomProg", QRect(111, 139, 208, 36), QStringLiteral("Tessorine"),
+              Police(16, true), Qt::AlignHCenter);
+    Etiquette(this, "StaticTextVersion", QRect(310, 151, 100, 16),
+              QStringLiteral("v.") + Identite::VersionCourte(), Police(10, true), Qt::AlignRight);
 
     TexteInfo = new QTextEdit(this);
     TexteInfo->setObjectName(QStringLiteral("TexteInfo"));
@@ -143,9 +142,6 @@ WinInfos::WinInfos(Reglages& reglages, QWidget* parent) : QDialog(parent), R(reg
     // Return and Space close the window at once, as before the text could take the focus.
     BoutonOk->setFocus();
 
-    // The busy overlay's label: hidden, and in this program never shown.
-    LabBlockUI = Fncts::CreeLabBlockUI(*this);
-
     for (QWidget* w : {static_cast<QWidget*>(Web2), static_cast<QWidget*>(Email2),
                        static_cast<QWidget*>(CanvDevLogo), static_cast<QWidget*>(BevButtDon)})
         w->installEventFilter(this);
@@ -159,7 +155,6 @@ WinInfos::WinInfos(Reglages& reglages, QWidget* parent) : QDialog(parent), R(reg
 
 void WinInfos::Event_Opening() {
     Fncts::DecPosCtrl(*this);
-    Fncts::LabBlockUI_Opening(*this, *LabBlockUI);
     DrapMovableModal = true;
     Tenue.emplace();
     OnWeb2 = OnEmail2 = OnDevLogo = false;
@@ -293,12 +288,5 @@ void WinInfos::closeEvent(QCloseEvent* event) {
         return;
     }
     Tenue.reset();
-    Fncts::WAcrashWinClose(*this);
     QDialog::closeEvent(event); // hides the window and ends its modal loop
-}
-
-void WinInfos::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        Fncts::CmLabBlockUI(2, this, nullptr, nullptr);
-    QDialog::changeEvent(event);
 }

@@ -41,8 +41,6 @@ class WinInfos : public QDialog {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
-    // Activation passes through the busy overlay's hook.
-    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* objet, QEvent* event) override;
 
   public:
@@ -59,8 +57,6 @@ class WinInfos : public QDialog {
     Reglages& R;
 
     CanevasSimple* CanvIcon = nullptr;
-    QLabel* StaticTextNomProg = nullptr;
-    QLabel* StaticTextVersion = nullptr;
     QTextEdit* TexteInfo = nullptr;
     QLabel* Web2 = nullptr;
     QLabel* Email2 = nullptr;
@@ -68,7 +64,6 @@ class WinInfos : public QDialog {
     QPushButton* BevButtDon = nullptr;
     CanevasSimple* CanvDevLogo = nullptr;
     QPushButton* BoutonOk = nullptr;
-    QLabel* LabBlockUI = nullptr;
 
     bool OnWeb2 = false;
     bool OnEmail2 = false;

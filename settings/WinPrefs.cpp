@@ -156,17 +156,14 @@ WinPrefs::WinPrefs(Reglages& reglages, HotePrefs& hote, QWidget* parent)
     CheckBoxAutoUpdt = Case<QCheckBox>(this, "CheckBoxAutoUpdt", QRect(20, 245, 196, 20),
                                        Localisation::WinPref_ChBoxAutoUpdt(), false);
 
-    // The busy overlay's label: hidden, and in this program never shown.
-    LabBlockUI = Fncts::CreeLabBlockUI(*this);
-
     // Top to bottom as the window reads, left before right.
-    const QList<QWidget*> ordre{
-        StaticTextVol,      SliderVol,         StaticTextTransp,  SliderTransp,
-        StaticTextAide,     RadioButtAide[0],  Canvas[0],         RadioButtAide[1],
-        Canvas[1],          Canvas[2],         RadioButtAide[2],  Canvas[3],
-        Canvas[4],          Canvas[5],         RadioButtAide[3],  EditFieldTpsCalcul,
-        CheckBoxAffNbDir,   CheckBoxAffChemin, CheckBoxSauvPart,  CheckBoxDiagAlert,
-        CheckBoxAutoUpdt,   LabBlockUI};
+    const QList<QWidget*> ordre{StaticTextVol,      SliderVol,         StaticTextTransp,
+                                SliderTransp,       StaticTextAide,    RadioButtAide[0],
+                                Canvas[0],          RadioButtAide[1],  Canvas[1],
+                                Canvas[2],          RadioButtAide[2],  Canvas[3],
+                                Canvas[4],          Canvas[5],         RadioButtAide[3],
+                                EditFieldTpsCalcul, CheckBoxAffNbDir,  CheckBoxAffChemin,
+                                CheckBoxSauvPart,   CheckBoxDiagAlert, CheckBoxAutoUpdt};
     // Controls that take no focus keep their place in the list but cannot be chained.
     QWidget* precedent = nullptr;
     for (QWidget* c : ordre) {
@@ -199,7 +196,6 @@ WinPrefs::WinPrefs(Reglages& reglages, HotePrefs& hote, QWidget* parent)
 
 void WinPrefs::Event_Opening() {
     Fncts::DecPosCtrl(*this);
-    Fncts::LabBlockUI_Opening(*this, *LabBlockUI);
     Hote.CocheApplePrefs(true);
 }
 
@@ -393,7 +389,6 @@ void WinPrefs::closeEvent(QCloseEvent* event) {
         return;
     }
     Hote.CocheApplePrefs(false);
-    Fncts::WAcrashWinClose(*this);
     event->accept();
 }
 
@@ -409,7 +404,5 @@ void WinPrefs::ChoisitFond() {
 
 void WinPrefs::changeEvent(QEvent* event) {
     if (event->type() == QEvent::PaletteChange) ChoisitFond();
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        Fncts::CmLabBlockUI(2, this, nullptr, nullptr);
     QWidget::changeEvent(event);
 }

@@ -51,7 +51,7 @@ class WinPrefs : public QWidget, public ControlesPrefs {
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    // Activation passes through the busy overlay's hook.
+    // A new palette may call for another background.
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* objet, QEvent* event) override;
 
@@ -83,5 +83,4 @@ class WinPrefs : public QWidget, public ControlesPrefs {
     QCheckBox* CheckBoxSauvPart = nullptr;
     QCheckBox* CheckBoxDiagAlert = nullptr;
     QCheckBox* CheckBoxAutoUpdt = nullptr;
-    QLabel* LabBlockUI = nullptr;
 };

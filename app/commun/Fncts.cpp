@@ -10,13 +10,13 @@
 #include <QSaveFile>
 #include <QTemporaryFile>
 #include <QThread>
+#include <QTimer>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -95,6 +95,25 @@ Horloge::time_point Depart() {
 std::function<void()> Bip;
 std::function<void(const QString&)> Alerte;
 std::function<void(const QUrl&)> Ouvreur;
+
+// Beeps of a series are ten ticks apart, so that the ear counts them. The UI thread does not
+// wait between them: each one is a single-shot timer away from the one before.
+constexpr int EcartBipsMs = 167;
+int BipsEnAttente = 0; // beeps still to sound after the last one heard (UI thread)
+
+void Bipe() {
+    if (Bip)
+        Bip();
+    else
+        QApplication::beep();
+}
+
+void ArmeBipSuivant() {
+    QTimer::singleShot(EcartBipsMs, Qt::PreciseTimer, QCoreApplication::instance(), [] {
+        Bipe();
+        if (--BipsEnAttente > 0) ArmeBipSuivant();
+    });
+}
 
 bool SurFilInterface() {
     const QCoreApplication* app = QCoreApplication::instance();
@@ -223,28 +242,15 @@ bool LitFichierBorne(const QString& chemin, qint64 tailleMax, QByteArray& conten
 }
 
 void BeepNbT(int16_t nb) {
-    for (int16_t i = 1; i <= nb; ++i) {
-        if (i > 1) Pause(10, false);
-        if (Bip)
-            Bip();
-        else
-            QApplication::beep();
+    if (nb <= 0) return;
+    // Beeps queued behind a series still sounding keep their place and its spacing.
+    if (BipsEnAttente > 0) {
+        BipsEnAttente += nb;
+        return;
     }
-}
-
-void Pause(uint16_t ticks, bool useEvents) {
-    const int64_t fin = Ticks() + ticks;
-    while (Ticks() < fin) {
-        if (useEvents) {
-            AlerteDev(QStringLiteral("Error ! Please contact the authors, Fncts - Pause should no "
-                                     "longer use App.DoEvents !"));
-            QCoreApplication::processEvents();
-        } else {
-            // Workers run on their own; the UI thread only has to let the time pass, and it
-            // must not serve clicks or keys meanwhile.
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-    }
+    Bipe();
+    BipsEnAttente = nb - 1;
+    if (BipsEnAttente > 0) ArmeBipSuivant();
 }
 
 void AlerteDev(const QString& texte) {
@@ -276,14 +282,6 @@ QString FracTexte(const QString& texte, int16_t partie) {
     AlerteDev(QStringLiteral("Error ! Please contact the authors.\nFracTexte. Partie = ") +
               QString::number(partie) + QStringLiteral("\n \n") + texte);
     return {};
-}
-
-QString Naff(const QString& texte, bool, bool) {
-    return texte;
-}
-
-QString NrmStgEnc(const QString& texte, uint32_t) {
-    return texte;
 }
 
 QString IdentifiantAppli() {

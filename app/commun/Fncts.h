@@ -46,10 +46,10 @@ extern QString DossierPref;
 extern bool AlertVerAjour;
 extern QString TexteVerMaJ;
 
-// Beeps nb times (nothing when nb <= 0), through the injectable beeper.
+// Beeps nb times (nothing when nb <= 0), ten ticks apart, through the injectable beeper. The
+// first beep sounds at once and the call returns: the others come from the event loop, and the
+// beeps of a call made before a series has ended follow it, spaced alike. UI thread only.
 void BeepNbT(int16_t nb);
-// Waits ticks/60 s without processing user events (useEvents must be false).
-void Pause(uint16_t ticks, bool useEvents);
 // Developer alert: plain message box with one OK button, text as given.
 void AlerteDev(const QString& texte);
 int64_t Ticks();        // sixtieths of a second since the program started (monotonic)
@@ -78,9 +78,6 @@ void DefinitAlerte(std::function<void(const QString&)> alerte);
 // Fragment number partie (from 1) of texte cut at every "¿%"; developer alert and an empty text
 // when there is no such fragment.
 QString FracTexte(const QString& texte, int16_t partie);
-// Path-text helpers kept for the file routines: both give their text back unchanged.
-QString Naff(const QString& texte, bool drap1, bool drap2);
-QString NrmStgEnc(const QString& texte, uint32_t forme);
 
 // The application's reverse-domain identifier: it names the preferences folder (followed by
 // " Datas") and the saved-game document type.

@@ -30,14 +30,6 @@ QString VersionCourte() {
     return QStringLiteral("1.4.9");
 }
 
-QString VersionLongue() {
-    return QStringLiteral("Tessorine 1.4.9, 2019-2026");
-}
-
-QString Copyright() {
-    return QStringLiteral("© 2019-2026 L'équipe Tessorine");
-}
-
 QString TypeCompil() {
     QString compilateur;
 #if defined(__clang__)

@@ -8,8 +8,6 @@
 // so that they are kept in one place.
 namespace Identite {
 QString VersionCourte(); // "1.4.9": what the update check compares
-QString VersionLongue();
-QString Copyright();
 // The build description: the system the program is built for, " 64-bit", then the build
 // identifier in brackets.
 QString TypeCompil();

@@ -14,7 +14,7 @@
 struct EffetsAudio;
 
 // The real player. Its QSoundEffect objects live on a thread of their own: a sound is fed by its
-// thread's event loop, and the UI thread does not run its loop while PlayT waits for a sound.
+// thread's event loop, which a long paint or a modal box of the UI thread does not hold up.
 // Whether a copy is still playing is judged from the file's own length, never from
 // QSoundEffect::isPlaying, which stays true for ever when no audio server answers.
 //

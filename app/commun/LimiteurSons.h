@@ -15,7 +15,6 @@ class LimiteurSons {
     bool Accepte(int64_t maintenant);
     // After a failed start: the count does not go down during the next Recul ticks.
     void Repousse();
-    int16_t NbJoues() const { return nbJoues; }
 
   private:
     int16_t nbJoues = 0;

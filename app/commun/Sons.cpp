@@ -12,6 +12,7 @@
 #include <QThread>
 #include <algorithm>
 #include <atomic>
+#include <cassert>
 #include <chrono>
 #include <memory>
 #include <mutex>
@@ -92,6 +93,8 @@ ACCESSEUR_SON(Zoum)
 #undef ACCESSEUR_SON
 
 void Sons::PlayT(Son* son, bool attendre, const std::function<bool()>& arret) {
+    // A wait here would freeze the window's painting and input.
+    assert(!attendre || !SurFilInterface());
     const int duree = LanceT(son);
     if (attendre && duree > 0) Attend(duree, arret);
 }
@@ -115,15 +118,6 @@ int Sons::LanceT(Son* son) {
         duree = son->DureeMs();
     }
     return duree + MargeAttenteMs;
-}
-
-void Sons::PlayTPendant(Son* son, const std::function<void()>& travail) {
-    const auto debut = std::chrono::steady_clock::now();
-    const int duree = LanceT(son);
-    travail();
-    const auto ecoule = std::chrono::duration_cast<std::chrono::milliseconds>(
-        std::chrono::steady_clock::now() - debut);
-    if (duree > ecoule.count()) Attend(duree - static_cast<int>(ecoule.count()));
 }
 
 void Sons::Attend(int ms, const std::function<bool()>& arret) {

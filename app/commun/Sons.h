@@ -29,15 +29,13 @@ class Sons {
     // Starts the sound subject to the burst limiter. Callable from ANY thread (a worker asks the
     // UI thread to play and does not block on it). With attendre, returns only when the sound
     // has finished (its own length plus a small margin, never unbounded), or at once when
-    // arret() says to stop, or at once when no audio output exists.
+    // arret() says to stop, or at once when no audio output exists. Only a worker waits: the
+    // UI thread never sleeps, so it always passes attendre false.
     static void PlayT(Son* son, bool attendre, const std::function<bool()>& arret = {});
     // Starts the sound as PlayT does, without waiting, and returns how long its end is away in
-    // ms (0 when nothing plays), for a caller that has work to do before it waits (Attend).
+    // ms (0 when nothing plays), for a caller that paces its own sounds.
     static int LanceT(Son* son);
-    // Starts the sound, runs travail meanwhile, then waits for what is left of the sound: a stop
-    // whose sound overlaps the wait for a worker, and is not cut by the next sound.
-    static void PlayTPendant(Son* son, const std::function<void()>& travail);
-    // Waits ms milliseconds, or less when arret() says to stop.
+    // Waits ms milliseconds, or less when arret() says to stop. Workers only.
     static void Attend(int ms, const std::function<bool()>& arret = {});
     static void DefinitVolume(int volSons);           // the VolSons setting (0..100)
     static void DefinitLecteur(LecteurSons* lecteur); // nullptr = the real Qt player

@@ -93,10 +93,6 @@ bool VrfVerMaJ(const QString& version, const QString& texteAJour, const QString&
     return false;
 }
 
-QDateTime MemeDate(const QDateTime& date) {
-    return date.isValid() ? QDateTime(date) : QDateTime();
-}
-
 qint64 NumeroJour(const QDateTime& date) {
     constexpr qint64 secondesParJour = 86'400;
     const qint64 secondes = date.toSecsSinceEpoch();

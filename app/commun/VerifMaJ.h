@@ -23,8 +23,6 @@ bool VrfVerMaJ(const QString& version, const QString& texteAJour, const QString&
                const QString& texteImpo, const QString& libelleOk, const QString& libelleHistorique,
                const QString& libelleSiteWeb, const QString& libelleFermer,
                QWidget* parent = nullptr);
-// An independent copy of a date; a null date stays null.
-QDateTime MemeDate(const QDateTime& date);
 // Whole days since 1970-01-01 00:00 UTC, rounded down (also before 1970).
 qint64 NumeroJour(const QDateTime& date);
 // Whether the start-up check is due: automatic checks on, and this start falls on a later day

@@ -161,12 +161,8 @@ QString Extension_f(const QString& item) {
     return u'.' + champs.last();
 }
 
-bool IsPackage_f(const QString&) {
-    return false;
-}
-
 bool DossPasPack_f(const QString& item) {
-    return !item.isEmpty() && QFileInfo(item).isDir() && !IsPackage_f(item);
+    return !item.isEmpty() && QFileInfo(item).isDir();
 }
 
 QString RetDossCetApp() {

@@ -56,8 +56,7 @@ QString GetItemMoT_f(const QString& item, bool resoudre);
 bool PasNil_Existe_Alias(const QString& item, bool verifAlias);
 // The extension of the item's name with its dot ("x.tessorine" -> ".tessorine"), or empty.
 QString Extension_f(const QString& item);
-// No folder is shown as a single file on this desktop.
-bool IsPackage_f(const QString& item);
+// The item is a folder (no folder is shown as a single file on this desktop).
 bool DossPasPack_f(const QString& item);
 // The folder of the program's executable.
 QString RetDossCetApp();

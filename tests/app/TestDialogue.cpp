@@ -292,43 +292,47 @@ class TestDialogue : public QObject {
         QCOMPARE(vue.boutons.size(), 1);
     }
 
+    // Each row: the calls made one after the other, and how many beeps each call sounds before
+    // returning. A series goes on from the event loop; a call made before it has ended queues
+    // behind it.
     void beepNbT_data() {
-        QTest::addColumn<int>("nb");
-        QTest::newRow("-1") << -1;
-        QTest::newRow("0") << 0;
-        QTest::newRow("1") << 1;
-        QTest::newRow("3") << 3;
+        QTest::addColumn<QList<int>>("appels");
+        QTest::addColumn<int>("nbAussitot");
+        QTest::addColumn<int>("nbTotal");
+        QTest::newRow("-1") << QList<int>{-1} << 0 << 0;
+        QTest::newRow("0") << QList<int>{0} << 0 << 0;
+        QTest::newRow("1") << QList<int>{1} << 1 << 1;
+        QTest::newRow("1 puis 1") << QList<int>{1, 1} << 2 << 2;
+        QTest::newRow("3") << QList<int>{3} << 1 << 3;
+        QTest::newRow("2 puis 1 pendant la serie") << QList<int>{2, 1} << 1 << 3;
     }
     void beepNbT() {
-        QFETCH(int, nb);
+        QFETCH(QList<int>, appels);
+        QFETCH(int, nbAussitot);
+        QFETCH(int, nbTotal);
         QList<int64_t> instants;
-        Fncts::DefinitBip([&] { instants << Fncts::Ticks(); });
-        Fncts::BeepNbT(int16_t(nb));
-        QCOMPARE(instants.size(), std::max(0, nb));
-        // Beeps are spread ten ticks apart.
-        for (qsizetype i = 1; i < instants.size(); ++i)
+        // Turns of the event loop seen when each beep sounds: the loop runs between beeps.
+        int tours = 0;
+        QList<int> toursAuxBips;
+        QTimer pouls;
+        pouls.setInterval(5);
+        connect(&pouls, &QTimer::timeout, [&] { ++tours; });
+        pouls.start();
+        Fncts::DefinitBip([&] {
+            instants << Fncts::Ticks();
+            toursAuxBips << tours;
+        });
+        for (int nb : appels)
+            Fncts::BeepNbT(int16_t(nb));
+        QCOMPARE(instants.size(), nbAussitot);
+        QTRY_COMPARE(instants.size(), nbTotal);
+        QTest::qWait(250);
+        QCOMPARE(instants.size(), nbTotal);
+        // Beeps after the first of a series are ten ticks apart, and the loop ran in between.
+        for (qsizetype i = nbAussitot; i < instants.size(); ++i) {
             QVERIFY(instants[i] - instants[i - 1] >= 10);
-    }
-
-    void pauseSansEvenements() {
-        bool servi = false;
-        QTimer::singleShot(0, [&] { servi = true; });
-        const int64_t debut = Fncts::Ticks();
-        Fncts::Pause(6, false);
-        QVERIFY(Fncts::Ticks() >= debut + 6);
-        QVERIFY(!servi); // nothing of the event loop ran during the pause
-        Fncts::Pause(0, false);
-        QVERIFY(!servi);
-        QTRY_VERIFY(servi);
-    }
-
-    void pauseAvecEvenementsEstUneErreur() {
-        Fncts::Pause(1, true);
-        QVERIFY(!alertes.isEmpty());
-        QCOMPARE(
-            alertes[0],
-            QStringLiteral("Error ! Please contact the authors, Fncts - Pause should no longer "
-                           "use App.DoEvents !"));
+            QVERIFY(toursAuxBips[i] > toursAuxBips[i - 1]);
+        }
     }
 
     void horloges() {

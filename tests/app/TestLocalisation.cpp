@@ -271,12 +271,6 @@ class TestLocalisation : public QObject {
                       QStringLiteral("Cette version a \u00E9t\u00E9 compil\u00E9e pour Linux.")}));
     }
 
-    void textesDeCheminInchanges() {
-        const QString t = QStringLiteral("Disque\\Dossier\\Partie \u00E9.tessorine");
-        QCOMPARE(Fncts::Naff(t, true, false), t);
-        QCOMPARE(Fncts::NrmStgEnc(t, 0x08000100), t);
-    }
-
     void traductionsDeQt() {
         const QString dossier = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
         if (!QFileInfo::exists(dossier + QStringLiteral("/qtbase_fr.qm")))

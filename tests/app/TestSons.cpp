@@ -12,6 +12,7 @@
 #include <QMediaDevices>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <thread>
 
 class TestSons : public QObject {
     Q_OBJECT
@@ -84,7 +85,7 @@ class TestSons : public QObject {
 
     void sansSonLaDemandeCompteQuandMeme() {
         for (int i = 0; i < 50; ++i)
-            Sons::PlayT(nullptr, true);
+            Sons::PlayT(nullptr, false);
         QVERIFY(lecteur.appels.empty());
         Sons::PlayT(Sons::Bop(), false);
         QVERIFY(lecteur.appels.empty());
@@ -129,47 +130,24 @@ class TestSons : public QObject {
         QCOMPARE(lecteur.appels[0].volume, attendu);
     }
 
-    void attenteBornee() {
-        lecteur.reponse = 300;
-        QElapsedTimer chrono;
-        chrono.start();
-        Sons::PlayT(Sons::Bop(), true);
-        QVERIFY(chrono.elapsed() >= 300);
-        QVERIFY2(chrono.elapsed() < 3000, qPrintable(QString::number(chrono.elapsed())));
-
-        chrono.restart();
-        Sons::PlayT(Sons::Bop(), false);
-        QVERIFY(chrono.elapsed() < 300);
-    }
-
-    void attenteSansLongueurPrendCelleDuFichier() {
-        lecteur.reponse = 0; // the player does not know
-        Son* son = Sons::Zoum();
-        QElapsedTimer chrono;
-        chrono.start();
-        Sons::PlayT(son, true);
-        QVERIFY(chrono.elapsed() >= son->DureeMs());
-    }
-
-    void arretInterromptLAttente() {
-        lecteur.reponse = 60000;
-        QElapsedTimer chrono;
-        chrono.start();
-        int demandes = 0;
-        Sons::PlayT(Sons::Carillon(), true, [&] { return ++demandes > 3; });
-        QVERIFY2(chrono.elapsed() < 3000, qPrintable(QString::number(chrono.elapsed())));
-        QVERIFY(demandes > 3);
-    }
-
     void lecteurReelSansSortieNeJoueNiNAttend() {
         if (!QMediaDevices::audioOutputs().isEmpty()) QSKIP("this machine has an audio output");
         Sons::DefinitLecteur(nullptr);
         Son* son = Sons::Carillon();
-        QElapsedTimer chrono;
-        chrono.start();
-        Sons::PlayT(son, true);
-        // A QSoundEffect without audio server says it plays for ever; the wait must not.
-        QVERIFY2(chrono.elapsed() < son->DureeMs(), qPrintable(QString::number(chrono.elapsed())));
+        // The UI thread learns that there is no output when it first plays.
+        Sons::PlayT(son, false);
+        QCOMPARE(LecteurQt::EtatSortie(), 0);
+        // A QSoundEffect without audio server says it plays for ever; a worker's wait must not,
+        // nor even last the sound's length.
+        qint64 attendu = -1;
+        std::thread fil([&] {
+            QElapsedTimer chrono;
+            chrono.start();
+            Sons::PlayT(son, true);
+            attendu = chrono.elapsed();
+        });
+        fil.join();
+        QVERIFY2(attendu < son->DureeMs(), qPrintable(QString::number(attendu)));
     }
 
     void lecteurQtCopies() {

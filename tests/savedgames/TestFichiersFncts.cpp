@@ -153,7 +153,6 @@ class TestFichiersFncts : public QObject {
     void Dossiers() {
         QVERIFY(Fncts::DossPasPack_f(racine));
         QVERIFY(!Fncts::DossPasPack_f(Cree(QStringLiteral("f.txt"))));
-        QVERIFY(!Fncts::IsPackage_f(racine));
         QCOMPARE(Fncts::RetDossCetApp(), QCoreApplication::applicationDirPath());
     }
 

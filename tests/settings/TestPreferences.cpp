@@ -285,7 +285,7 @@ class TestPreferences : public QObject {
         winMain.resize(400, 300);
         PrefsFactices prefs;
         QVERIFY(Preferences::PrefsCharger(r, Aujourdhui, winMain, prefs, Ecran));
-        QCOMPARE(bips, 3);
+        QTRY_COMPARE(bips, 3);
         QCOMPARE(alertes, QStringList{QStringLiteral("Error ! Please contact the authors.\n"
                                                      "PrefsCharger, problem while reading file!")});
         QCOMPARE(r.DateDerLaunch, Aujourdhui);
@@ -300,6 +300,7 @@ class TestPreferences : public QObject {
             QCOMPARE(alertes, QStringList{QStringLiteral("Error ! Please contact the authors.\n"
                                                          "PrefsSauver, problem while writing "
                                                          "file!")});
+            QTRY_COMPARE(bips, 6);
             struct stat etat {};
             QCOMPARE(::stat(QFile::encodeName(maison->filePath(QStringLiteral("tube"))).constData(),
                             &etat),
@@ -321,7 +322,7 @@ class TestPreferences : public QObject {
         QVERIFY(Preferences::DefDossAppDataPref());
         Ecrit(Fichier() + QStringLiteral("/dedans"), "ancien");
         Preferences::PrefsSauver(r, Aujourdhui, winMain, prefs);
-        QCOMPARE(bips, 3);
+        QTRY_COMPARE(bips, 3);
         QCOMPARE(alertes, QStringList{QStringLiteral("Error ! Please contact the authors.\n"
                                                      "PrefsSauver, problem while writing file!")});
         QCOMPARE(Lit(Fichier() + QStringLiteral("/dedans")), QByteArray("ancien"));

@@ -79,7 +79,6 @@ class TestWinPrefs : public QObject {
         QCOMPARE(Champ()->geometry(), QRect(26, 162, 42, 22));
         QCOMPARE(Ctrl<QWidget>("Canvas3c")->geometry(), QRect(66, 142, 16, 16));
         QCOMPARE(Ctrl<QWidget>("CheckBoxAutoUpdt")->geometry(), QRect(20, 245, 196, 20));
-        QVERIFY(Ctrl<QWidget>("LabBlockUI")->isHidden());
 
         QCOMPARE(Vol()->minimum(), 0);
         QCOMPARE(Vol()->maximum(), 100);
