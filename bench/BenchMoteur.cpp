@@ -158,7 +158,7 @@ void BM_RechercheCompleteCavalier6(benchmark::State& st) {
         p.RechEnCours.store(true);
         AutoCherche::Execute(p, e);
         pas += p.NbPas;
-        n = p.NbSol;
+        n = p.Rech.NbSol;
     }
     st.counters["solutions"] = static_cast<double>(n);
     st.counters["pas/s"] =

@@ -326,7 +326,7 @@ int CommandeSolve(int argc, char** argv) {
     Plateau p;
     FichierPartie::Applique(partie, p);
     // The search driver picks its kind from the board, as the game's "Recherche…" does.
-    const bool rechercheComplete = p.Nombre == 0 || p.CaseDepart < Plateau::PasDeRecherche;
+    const bool rechercheComplete = p.Nombre == 0 || p.Rech.EnAttente();
 
     EntourageCli e;
     e.Magic = magic;
@@ -376,11 +376,11 @@ int CommandeSolve(int argc, char** argv) {
         return ErreurFichier("impossible d'écrire " + Cite(sortie) + " : " + raison);
     }
 
-    const std::string nbSol = Texte::Groupe(p.NbSol);
+    const std::string nbSol = Texte::Groupe(p.Rech.NbSol);
     if (rechercheComplete) {
-        if (p.CaseDepart < Plateau::PasDeRecherche) {
+        if (p.Rech.EnAttente()) {
             const size_t nbDeparts = AutoCherche::CasesDepart(p.MaxLC).size();
-            std::cerr << "Recherche complète suspendue à la case de départ " << p.CaseDepart + 1
+            std::cerr << "Recherche complète suspendue à la case de départ " << p.Rech.CaseDepart + 1
                       << " sur " << nbDeparts << " : " << nbSol
                       << " solutions jusqu'ici. Relancer « solve » sur la partie écrite pour "
                          "la reprendre.\n";

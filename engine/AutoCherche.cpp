@@ -22,7 +22,7 @@ int16_t NiveauRecherche(Entourage& e) {
 }
 
 void PublieNbSol(Plateau& p, Entourage& e) {
-    e.PublieNbSol(Texte::Groupe(p.NbSol));
+    e.PublieNbSol(Texte::Groupe(p.Rech.NbSol));
 }
 
 // The first direction to try from the current cell, as the walk chooses it.
@@ -46,7 +46,7 @@ void AutoCherche::Execute(Plateau& p, Entourage& e) {
     bool trouvee = true;
 
     if (p.Nombre == 0) {
-        p.CaseDepart = 0;
+        p.Rech.CaseDepart = 0;
         floor = 1;
         d = p.PoseDepart(departs[0].L, departs[0].C);
         // Kept on the board at once, so that a stop before the first step resumes here.
@@ -61,7 +61,7 @@ void AutoCherche::Execute(Plateau& p, Entourage& e) {
         }
         if (!trouvee) {
             p.RechEnCours.store(false);
-        } else if (p.CaseDepart == Plateau::PasDeRecherche) {
+        } else if (p.Rech.CaseDepart == Plateau::PasDeRecherche) {
             floor = (magic || p.Nombre == p.NbCases) ? 1 : p.Nombre;
         } else {
             floor = 1;
@@ -74,7 +74,7 @@ void AutoCherche::Execute(Plateau& p, Entourage& e) {
 
     p.ThrAutRecNbre = floor;
     const int64_t debut = e.Ticks();
-    if (trouvee && p.Nombre != 0 && p.CaseDepart == Plateau::PasDeRecherche &&
+    if (trouvee && p.Nombre != 0 && p.Rech.CaseDepart == Plateau::PasDeRecherche &&
         p.RechEnCours.load()) {
         // A stop leaves RechEnCours cleared already; a solution or a proof ends the search.
         if (RecherchePosition::Execute(p, e, floor) != '?') p.RechEnCours.store(false);
@@ -82,27 +82,27 @@ void AutoCherche::Execute(Plateau& p, Entourage& e) {
     while (p.RechEnCours.load()) {
         const char s = p.Algorithme(floor, d, e);
         if (s == 'B') {
-            if (p.CaseDepart < dernier) {
+            if (p.Rech.CaseDepart < dernier) {
                 p.Carre(p.CL, p.CC) = 0;
                 p.Recule(p.CL, p.CC);
-                ++p.CaseDepart;
-                p.CL = departs[p.CaseDepart].L;
-                p.CC = departs[p.CaseDepart].C;
+                ++p.Rech.CaseDepart;
+                p.CL = departs[p.Rech.CaseDepart].L;
+                p.CC = departs[p.Rech.CaseDepart].C;
                 p.Carre(p.CL, p.CC) = p.Nombre;
                 d = p.Avance(p.CL, p.CC);
                 p.DirNbre(p.Nombre) = d;
                 e.NouveauDepart();
             } else {
-                p.CaseDepart = Plateau::PasDeRecherche;
+                p.Rech.CaseDepart = Plateau::PasDeRecherche;
                 p.RechEnCours.store(false);
             }
         } else if (s == 'T') {
-            if (p.CaseDepart < Plateau::PasDeRecherche) {
+            if (p.Rech.EnAttente()) {
                 // Solutions from the last starting cell count too: the search goes on until
                 // that cell is exhausted.
                 p.ThrAutRecNbre = p.NbCases;
                 d = -1;
-                ++p.NbSol;
+                ++p.Rech.NbSol;
                 PublieNbSol(p, e);
                 p.CoulCase = CoulGagne;
                 e.AfficheCarre(NiveauRecherche(e));
@@ -118,7 +118,7 @@ void AutoCherche::Execute(Plateau& p, Entourage& e) {
             if (p.Nombre == p.NbCases) {
                 e.JoueCarillon(false);
                 p.CoulCase = CoulGagne;
-                if (p.CaseDepart == Plateau::PasDeRecherche) p.ModifPartie = false;
+                if (p.Rech.CaseDepart == Plateau::PasDeRecherche) p.ModifPartie = false;
             } else {
                 p.CoulCase = CoulBloque;
             }

@@ -54,12 +54,8 @@ void Plateau::CopieDe(const Plateau& a) {
     NbTerm = a.NbTerm;
     NbIsolee = a.NbIsolee;
     CoulCase = a.CoulCase;
-    CaseDepart = a.CaseDepart;
-    NbSol = a.NbSol;
+    Rech = a.Rech;
     ThrAutRecNbre = a.ThrAutRecNbre;
-    AffEnCours = a.AffEnCours;
-    ClicL = a.ClicL;
-    ClicC = a.ClicC;
     ModifPartie = a.ModifPartie;
     Refaits = a.Refaits;
     PrepareCibles();
@@ -103,14 +99,12 @@ void Plateau::ChgtModeJeu(int16_t mode, VueModeJeu* vue) {
 
 void Plateau::InitCarre(bool complet) {
     if (complet) {
-        if (AffEnCours >= 0) AffEnCours = -1;
         ModifPartie = false;
-        CaseDepart = PasDeRecherche;
+        Rech = {};
         CoulCase = CoulEnCours;
         Nombre = 0;
         CL = PasDeCase;
         CC = PasDeCase;
-        NbSol = 0;
         Refaits.Vide();
         for (int i = 0; i < 10; ++i) {
             for (int j = 0; j < 10; ++j) {
@@ -288,7 +282,6 @@ void Plateau::RevientA(int16_t L, int16_t C) {
     assert(v >= 1 && v < Nombre);
     CL = L;
     CC = C;
-    if (AffEnCours >= 0) AffEnCours = -1;
     int16_t k = v;
     int l = CL, c = CC;
     Historique::Case retires[100];

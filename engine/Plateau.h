@@ -28,6 +28,16 @@ enum class EtatPartie : uint8_t {
     Bloquee, // no move left before the board is full
 };
 
+// Where a full search from the empty board stands: the index of its starting cell in the
+// search's table (Plateau::PasDeRecherche when none is pending) and the solutions counted so far.
+struct RechercheGlobale {
+    static constexpr int16_t Aucune = 15;
+    int16_t CaseDepart = Aucune;
+    uint32_t NbSol = 0;
+    bool EnAttente() const { return CaseDepart < Aucune; }
+    bool operator==(const RechercheGlobale&) const = default;
+};
+
 // The board of one game: the state every part of the program reads and changes, the rule
 // functions that keep the reachability counts up to date, play and take-back, and the
 // depth-first walk. Plain data, owned by one thread at a time (the UI thread, or the worker
@@ -39,7 +49,7 @@ enum class EtatPartie : uint8_t {
 class Plateau {
   public:
     static constexpr int16_t PasDeCase = -20;     // no cell
-    static constexpr int16_t PasDeRecherche = 15; // CaseDepart when no full search is pending
+    static constexpr int16_t PasDeRecherche = RechercheGlobale::Aucune;
 
     Plateau();
     Plateau(const Plateau&) = delete;
@@ -64,20 +74,17 @@ class Plateau {
     int16_t NbTerm = 0;
     int16_t NbIsolee = 0;
     uint32_t CoulCase = 0;
-    int16_t CaseDepart = 0;
-    uint32_t NbSol = 0;
-    // -1 when idle: no search runs (the highest number shown), no replay runs.
+    // A full search suspended with the game (saved with it): with the path and DirNbre(Nombre),
+    // all it needs to go on.
+    RechercheGlobale Rech;
+    // The highest number a search has shown; -1 when no search runs.
     int16_t ThrAutRecNbre = -1;
-    int16_t AffEnCours = -1;
-    int16_t ClicL = 0, ClicC = 0;
     // The game has changes not saved yet.
     bool ModifPartie = false;
-    // Shared with the workers: cleared by the UI thread to stop a search, set to -1 to stop a
-    // hint analysis; the last press was a contextual click (read by a searching worker through
-    // the magic key).
+    // The stop requests of a worker's own board: cleared by the UI thread to stop a search, set
+    // to -1 to stop a hint analysis or a next-move query.
     std::atomic<bool> RechEnCours{false};
-    std::atomic<int16_t> ThrAffParam{-1}; // -1: the display thread is idle
-    std::atomic<bool> DrapClicDroit{false};
+    std::atomic<int16_t> ThrAffParam{-1}; // -1: no analysis runs on this board
 
     // The mode mirrored from the marked mode item: 0 Etoile 10, 1 Etoile 6, 2 Cavalier 10,
     // 3 Cavalier 6.

@@ -30,7 +30,7 @@ uint16_t EntourageFenetre::TpsCalcul() {
 void EntourageFenetre::AfficheCarre(int16_t niveau) {
     const Plateau& p = Travail.Copie;
     // The walk calls here at each new highest number: the progress line follows it.
-    Fenetre.PublieProgres(Travail, p.CaseDepart, p.ThrAutRecNbre);
+    Fenetre.PublieProgres(Travail, p.Rech.CaseDepart, p.ThrAutRecNbre);
     // Without the magic key a frame the screen cannot show yet is not even copied, and the walk
     // goes on counting. With the magic key, and for the last frame (a stop has been asked for, or
     // the search has ended), every frame is handed over, and the magic key waits for it.
@@ -70,7 +70,7 @@ void EntourageFenetre::JoueCarillon(bool attendre) {
 }
 
 void EntourageFenetre::NouveauDepart() {
-    Fenetre.PublieProgres(Travail, Travail.Copie.CaseDepart, Travail.Copie.ThrAutRecNbre);
+    Fenetre.PublieProgres(Travail, Travail.Copie.Rech.CaseDepart, Travail.Copie.ThrAutRecNbre);
 }
 
 void EntourageFenetre::FinRecherche(const std::string& texteDuree) {

@@ -265,7 +265,7 @@ void WinMain::OptionsAuto() {
         return;
     }
     L_ThreadAffCarre(-2, false);
-    if (P.AffEnCours >= 0) P.AffEnCours = -1;
+    FinRejeu();
     L_ThreadAutoCherch(true);
 }
 

@@ -103,6 +103,13 @@ class WinMain : public QMainWindow, private VueModeJeu {
     // --- Play ---------------------------------------------------------------------------
     // Takes back the last number.
     void Revenir();
+    // The path replay (Space on a full board): the number shown as current (-1: no replay) and
+    // its cell. The replay only shows: the board keeps its own current cell.
+    int16_t AffEnCours = -1;
+    int16_t RejeuL = Plateau::PasDeCase, RejeuC = Plateau::PasDeCase;
+    // The last press on the board was a contextual click: the magic key when it is Control,
+    // until its release (read by a searching worker).
+    std::atomic<bool> DrapClicDroit{false};
     // The magic key is held now. Any thread.
     bool TouchMagic_P();
     // A shortcut has fired a command: its modifiers do not count as the magic key until they
@@ -247,8 +254,9 @@ class WinMain : public QMainWindow, private VueModeJeu {
     // Asks what to do with a suspended full search; true when the player chose to abandon it
     // (then abandoned) or none is pending.
     bool AbandonRechercheGlobale();
-    // One step of the path replay.
+    // One step of the path replay; FinRejeu ends it.
     void PasRejeu(bool arriere);
+    void FinRejeu();
     // Plays cell (L, C) as a click released on it does, magic or not; the display thread
     // has been stopped and the board is the UI thread's.
     void JoueCase(int16_t L, int16_t C, bool magic);

@@ -56,11 +56,10 @@ void WinMain::Event_Opening() {
     Dessin.DessineDecor(EcranTamp);
 
     ClicL = ClicC = Plateau::PasDeCase;
-    P.ClicL = P.ClicC = Plateau::PasDeCase;
     P.RechEnCours.store(false);
     P.ThrAffParam.store(-1);
     P.ThrAutRecNbre = -1;
-    P.AffEnCours = -1;
+    AffEnCours = -1;
 
     bool premierDemarrage = true;
     if (Hote != nullptr) {
@@ -105,7 +104,7 @@ void WinMain::Event_Opening() {
     if (restauree) {
         // A finished or empty board with no suspended search holds nothing worth asking about.
         P.ModifPartie =
-            (P.Nombre != 0 && P.Nombre != P.NbCases) || P.CaseDepart < Plateau::PasDeRecherche;
+            (P.Nombre != 0 && P.Nombre != P.NbCases) || P.Rech.EnAttente();
     } else {
         P.ChgtModeJeu(3, this);
         InitCarre(true);
@@ -274,12 +273,12 @@ bool WinMain::ChargerPartie(const QString& chemin) {
     }
     EffaceMarqueCoup();
     FichierPartie::Applique(partie, P, this);
-    if (P.CaseDepart >= Plateau::PasDeRecherche) {
+    if (!P.Rech.EnAttente()) {
         std::lock_guard<std::mutex> verrou(MTextes);
         TextTimerNbSol.clear();
     } else {
         std::lock_guard<std::mutex> verrou(MTextes);
-        TextTimerNbSol = Texte::Groupe(P.NbSol);
+        TextTimerNbSol = Texte::Groupe(P.Rech.NbSol);
     }
     TimerStTextNbSol_Action();
     StaticTextNbSol->setToolTip(Localisation::Txt_Attente());

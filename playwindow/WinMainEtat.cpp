@@ -25,8 +25,8 @@ QString Temps(double secondes) {
 void WinMain::MajEtat() {
     if (CurVisible) CanvasBid->setAccessibleDescription(DescriptionCurseur());
     QString texte;
-    if (P.CaseDepart < Plateau::PasDeRecherche && P.NbCases > 0) {
-        texte = Localisation::StTextEtat_RechPartielle().arg(Q(Texte::Groupe(P.NbSol)));
+    if (P.Rech.EnAttente() && P.NbCases > 0) {
+        texte = Localisation::StTextEtat_RechPartielle().arg(Q(Texte::Groupe(P.Rech.NbSol)));
     } else {
         switch (P.Etat()) {
         case EtatPartie::Gagnee:

@@ -63,7 +63,8 @@ bool WinMain::PlanAJour() const {
 }
 
 void WinMain::CanvasBid_Paint(QPainter& g) {
-    if (EcranSale) RendEcran();
+    // A move to a screen of another density changes the plan without any resize.
+    if (EcranSale || (PremierDessin && !PlanAJour())) RendEcran();
     // Beside a board that does not fill the canvas, the window's own background.
     g.fillRect(QRect(QPoint(0, 0), CanvasBid->size()), CanvasBid->palette().window());
     if (!EcranTamp.isNull()) g.drawImage(QPointF(0, 0), EcranTamp);
@@ -135,12 +136,17 @@ void WinMain::RendEcran() {
         Dessin.DessCell(g, geo, fondGrille, i, j, QString(), fond, couleur, transp, &Calques);
         if (!texte.isEmpty()) textes.push_back({i, j, texte, couleur});
     };
+    // The current cell: the board's own, or the step a replay shows.
+    const bool rejeu = !instant && AffEnCours >= 0;
+    const int16_t curL = rejeu ? RejeuL : b.CL, curC = rejeu ? RejeuC : b.CC;
+    const uint32_t curCouleur = rejeu ? (AffEnCours == b.NbCases ? CoulGagne : CoulEnCours)
+                                      : b.CoulCase;
     for (int16_t i = 0; i <= b.MaxLC; ++i) {
         for (int16_t j = 0; j <= b.MaxLC; ++j) {
             const int16_t v = b.Carre(i, j);
             const uint32_t c = couleurs[i * 10 + j];
-            if (i == b.CL && j == b.CC) {
-                dessCell(i, j, QString::number(v), b.CoulCase, CoulTexteNombre);
+            if (i == curL && j == curC) {
+                dessCell(i, j, QString::number(v), curCouleur, CoulTexteNombre);
             } else if (c != 0 && Indices::EstCandidate(b, i, j)) {
                 dessCell(i, j, compte(i, j), c, texteVide);
             } else if (v != 0) {
@@ -220,6 +226,8 @@ void WinMain::L_ThreadAffCarre(int16_t niveau, bool start) {
         if (occupe) MajOccupation();
         return;
     }
+    // The board is shown afresh: a replay ends with it.
+    AffEnCours = -1;
     // A search shows its own snapshots until its end, which asks for the hints again.
     if (RechercheActive()) {
         if (occupe) MajOccupation();
@@ -315,8 +323,8 @@ void WinMain::L_ThreadAutoCherch(bool start) {
     StTextNotes->setText(Localisation::StTextNotes_b());
     StTextNotes->setToolTip(QString());
     P.ModifPartie = true;
-    RechGlobale = P.Nombre == 0 || P.CaseDepart < Plateau::PasDeRecherche;
-    ProgCaseDepart = RechGlobale && P.Nombre != 0 ? P.CaseDepart : 0;
+    RechGlobale = P.Nombre == 0 || P.Rech.EnAttente();
+    ProgCaseDepart = RechGlobale && P.Nombre != 0 ? P.Rech.CaseDepart : 0;
     ProgRecord = P.Nombre;
     StaticTextNbSol->setToolTip(Localisation::Txt_Attente());
     MicSecTpsRech = Horl->Microsecondes();

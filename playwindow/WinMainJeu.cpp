@@ -68,7 +68,7 @@ bool WinMain::TouchMagic_P() {
         return (modifs & Qt::ShiftModifier) != 0;
     case 1:
         return (modifs & Qt::ControlModifier) != 0 ||
-               P.DrapClicDroit.load(std::memory_order_relaxed);
+               DrapClicDroit.load(std::memory_order_relaxed);
     case 2:
         return (modifs & Qt::AltModifier) != 0;
     default:
@@ -102,7 +102,7 @@ bool WinMain::CanvasBid_MouseDown(int x, int y, bool contextuel) {
     ClicL = static_cast<int16_t>(l);
     ClicC = static_cast<int16_t>(c);
     PressionValide = true;
-    P.DrapClicDroit.store(contextuel);
+    DrapClicDroit.store(contextuel);
     return true;
 }
 
@@ -112,7 +112,7 @@ void WinMain::CanvasBid_MouseUp(int x, int y) {
     struct EffaceClicDroit {
         std::atomic<bool>& drap;
         ~EffaceClicDroit() { drap.store(false); }
-    } effaceClicDroit{P.DrapClicDroit};
+    } effaceClicDroit{DrapClicDroit};
     if (!PressionValide) return;
     PressionValide = false;
     int l = -1, c = -1;
@@ -123,12 +123,12 @@ void WinMain::CanvasBid_MouseUp(int x, int y) {
     if (!surCase) l = c = Plateau::PasDeCase;
 
     if (RechercheActive()) {
-        P.DrapClicDroit.store(false);
+        DrapClicDroit.store(false);
         Sons::PlayT(Sons::Bop(), false);
         return;
     }
     const bool magic = TouchMagic_P();
-    P.DrapClicDroit.store(false);
+    DrapClicDroit.store(false);
     L_ThreadAffCarre(-2, false);
     if (!AbandonRechercheGlobale()) return;
     if (l != ClicL || c != ClicC || ClicL > P.MaxLC || ClicC > P.MaxLC) {
@@ -139,8 +139,6 @@ void WinMain::CanvasBid_MouseUp(int x, int y) {
 }
 
 void WinMain::JoueCase(int16_t L, int16_t C, bool magic) {
-    P.ClicL = L;
-    P.ClicC = C;
     const int16_t v = P.Carre(L, C);
     if (magic && v >= 1) {
         if (v < P.Nombre) {
@@ -173,14 +171,13 @@ void WinMain::JoueCase(int16_t L, int16_t C, bool magic) {
 }
 
 bool WinMain::AbandonRechercheGlobale() {
-    if (P.CaseDepart >= Plateau::PasDeRecherche) return true;
+    if (!P.Rech.EnAttente()) return true;
     Fncts::BeepNbT(1);
     const int16_t r =
         MyDialogBox(Localisation::Txt_RechEnCours(), QString(), Localisation::Btn_NePasArreter(),
                     Localisation::Btn_Arreter(), QString(), 0, this);
     if (r != 2) return false;
-    P.CaseDepart = Plateau::PasDeRecherche;
-    P.NbSol = 0;
+    P.Rech = {};
     StaticTextNbSol->setText(QString());
     StaticTextNbSol->setToolTip(Localisation::Txt_Attente());
     return true;
@@ -198,12 +195,8 @@ void WinMain::Revenir() {
     const auto surPlateau = [this] {
         return P.CL >= 0 && P.CL <= P.MaxLC && P.CC >= 0 && P.CC <= P.MaxLC;
     };
-    if (P.AffEnCours >= 0) {
-        P.AffEnCours = -1;
-        if (!P.TrouveNbre(P.NbCases) || !surPlateau()) {
-            Fncts::AlerteDev(Q(ErreurAuteurs + "EditRevenir, where is " + Nb(P.NbCases) + " ?"));
-        }
-    }
+    // A replay never moved the board: it just ends.
+    FinRejeu();
     if (!surPlateau() || P.Carre(P.CL, P.CC) != P.Nombre) {
         Fncts::AlerteDev(Q(ErreurAuteurs + "EditRevenir, where is " + Nb(P.Nombre) + " ?"));
         // The board is inconsistent already: take back only a last number that can be found.
@@ -264,51 +257,50 @@ bool WinMain::Event_KeyDown(int touche, const QString& texte) {
     return true;
 }
 
+void WinMain::FinRejeu() {
+    if (AffEnCours < 0) return;
+    AffEnCours = -1;
+    Redessine();
+}
+
 void WinMain::PasRejeu(bool arriere) {
-    const auto surPlateau = [this] {
-        return P.CL >= 0 && P.CL <= P.MaxLC && P.CC >= 0 && P.CC <= P.MaxLC;
-    };
-    const auto alerte = [](int16_t n) {
-        Fncts::AlerteDev(Q(ErreurAuteurs + "KeyDown, where is " + Nb(n) + " ?"));
-    };
-    if (P.AffEnCours == -1) {
-        P.AffEnCours = P.NbCases;
-        if (!surPlateau() || P.Carre(P.CL, P.CC) != P.NbCases) {
-            alerte(P.NbCases);
-            // Walking from a wrong cell would leave the board: start again from the last number.
-            P.TrouveNbre(P.NbCases);
-            if (!surPlateau()) {
-                P.AffEnCours = -1;
-                return;
+    // The replay walks a cell of its own along the path: the board itself does not change.
+    const auto trouve = [this](int16_t n) {
+        for (int16_t L = 0; L <= P.MaxLC; ++L) {
+            for (int16_t C = 0; C <= P.MaxLC; ++C) {
+                if (P.Carre(L, C) != n) continue;
+                RejeuL = L;
+                RejeuC = C;
+                return true;
             }
         }
+        Fncts::AlerteDev(Q(ErreurAuteurs + "KeyDown, where is " + Nb(n) + " ?"));
+        return false;
+    };
+    if (AffEnCours == -1) {
+        if (!trouve(P.NbCases)) return;
+        AffEnCours = P.NbCases;
     }
-    bool cherche = false;
     if (arriere) {
-        --P.AffEnCours;
-        if (P.AffEnCours == 0) {
-            P.AffEnCours = P.NbCases;
-            cherche = true;
+        --AffEnCours;
+        if (AffEnCours == 0) {
+            AffEnCours = P.NbCases;
+            if (!trouve(AffEnCours)) AffEnCours = -1;
         } else {
-            const int16_t d = P.DirNbre(P.AffEnCours);
-            P.CL = static_cast<int16_t>(P.CL - P.DL(d));
-            P.CC = static_cast<int16_t>(P.CC - P.DC(d));
+            const int16_t d = P.DirNbre(AffEnCours);
+            RejeuL = static_cast<int16_t>(RejeuL - P.DL(d));
+            RejeuC = static_cast<int16_t>(RejeuC - P.DC(d));
         }
     } else {
-        const int16_t d = P.DirNbre(P.AffEnCours);
-        ++P.AffEnCours;
-        if (P.AffEnCours == P.NbCases + 1) {
-            P.AffEnCours = 1;
-            cherche = true;
+        const int16_t d = P.DirNbre(AffEnCours);
+        ++AffEnCours;
+        if (AffEnCours == P.NbCases + 1) {
+            AffEnCours = 1;
+            if (!trouve(AffEnCours)) AffEnCours = -1;
         } else {
-            P.CL = static_cast<int16_t>(P.CL + P.DL(d));
-            P.CC = static_cast<int16_t>(P.CC + P.DC(d));
+            RejeuL = static_cast<int16_t>(RejeuL + P.DL(d));
+            RejeuC = static_cast<int16_t>(RejeuC + P.DC(d));
         }
     }
-    if (cherche) {
-        P.TrouveNbre(P.AffEnCours);
-        if (!surPlateau()) alerte(P.AffEnCours);
-    }
-    P.CoulCase = P.AffEnCours == P.NbCases ? CoulGagne : CoulEnCours;
     Redessine();
 }

@@ -142,9 +142,9 @@ std::string FichierPartie::Ecrit(const Plateau& p, int16_t mode) {
     }
     t += '@';
     t += FinDeLigne;
-    t += Texte::Canonique(p.CaseDepart);
+    t += Texte::Canonique(p.Rech.CaseDepart);
     t += FinDeLigne;
-    t += Texte::Canonique(p.NbSol);
+    t += Texte::Canonique(p.Rech.NbSol);
     t += FinDeLigne;
     t += "@@@";
     t += FinDeLigne;
@@ -228,7 +228,6 @@ std::string FichierPartie::Lit(std::string_view texte, PartieLue& partie) {
 }
 
 void FichierPartie::Applique(const PartieLue& partie, Plateau& p, VueModeJeu* vue) {
-    p.AffEnCours = -1;
     p.Refaits.Vide();
     p.ChgtModeJeu(partie.Mode, vue);
     int16_t nombre = 0;
@@ -241,8 +240,7 @@ void FichierPartie::Applique(const PartieLue& partie, Plateau& p, VueModeJeu* vu
     for (int i = 0; i < NbDirNbre; ++i) {
         p.DirNbre(i) = partie.DirNbre[i];
     }
-    p.CaseDepart = partie.CaseDepart;
-    p.NbSol = partie.NbSol;
+    p.Rech = {partie.CaseDepart, partie.NbSol};
     p.Nombre = nombre;
     if (nombre > 0) {
         // The largest value is in the grid, and Lit lets none lie outside a 6 x 6 board: found.

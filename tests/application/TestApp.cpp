@@ -44,7 +44,7 @@ QByteArray Partie(int16_t mode, const QList<QPoint>& coups, int16_t caseDepart) 
     p.CptNbreDir();
     for (const QPoint& c : coups)
         p.PoseNombre(int16_t(c.y()), int16_t(c.x()));
-    p.CaseDepart = caseDepart;
+    p.Rech.CaseDepart = caseDepart;
     return QByteArray::fromStdString(FichierPartie::Ecrit(p));
 }
 
@@ -447,14 +447,14 @@ void TestApp::fermeturePendantUneRecherche() {
     A = std::make_unique<App>();
     A->DoublureApropos = [](bool) {};
     Demarre();
-    QCOMPARE(A->Fenetre().Jeu().CaseDepart, sauvee.CaseDepart);
-    QCOMPARE(A->Fenetre().Jeu().NbSol, sauvee.NbSol);
+    QCOMPARE(A->Fenetre().Jeu().Rech.CaseDepart, sauvee.CaseDepart);
+    QCOMPARE(A->Fenetre().Jeu().Rech.NbSol, sauvee.NbSol);
     QVERIFY(A->ModifPartie());
     A->Menus().Choisit(Item("OptionsAuto"));
     QTest::qWait(300);
     A->Menus().Choisit(Item("OptionsAuto"));
     QVERIFY(Attend());
-    QVERIFY(A->Fenetre().Jeu().NbSol > sauvee.NbSol);
+    QVERIFY(A->Fenetre().Jeu().Rech.NbSol > sauvee.NbSol);
 }
 
 // The automatic save follows the game while it is played, after each change once nothing runs,

@@ -81,15 +81,14 @@ inline void JoueAuHasard(Plateau& p, uint32_t graine, int n) {
 // take-back, a hint trial or a load may change. The resume point of a suspended full search,
 // DirNbre(Nombre), and the entries above it are part of it.
 struct Photo {
-    int16_t Mode, Nombre, CL, CC, NbTerm, NbIsolee, CaseDepart, AffEnCours;
+    int16_t Mode, Nombre, CL, CC, NbTerm, NbIsolee, CaseDepart;
     uint32_t CoulCase, NbSol;
     std::array<int16_t, 100> Carre{}, CNbDir{};
     std::array<int16_t, 101> DirNbre{};
 
     explicit Photo(const Plateau& p)
         : Mode(p.ModeJeu()), Nombre(p.Nombre), CL(p.CL), CC(p.CC), NbTerm(p.NbTerm),
-          NbIsolee(p.NbIsolee), CaseDepart(p.CaseDepart), AffEnCours(p.AffEnCours),
-          CoulCase(p.CoulCase), NbSol(p.NbSol) {
+          NbIsolee(p.NbIsolee), CaseDepart(p.Rech.CaseDepart), CoulCase(p.CoulCase), NbSol(p.Rech.NbSol) {
         for (int i = 0; i < 100; ++i) {
             const int L = i / 10, C = i % 10;
             Carre[i] = p.Carre(L, C);

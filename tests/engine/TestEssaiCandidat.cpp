@@ -32,14 +32,14 @@ char EssaiDuJeu(const Plateau& p, int16_t L, int16_t C) {
 struct Instantane {
     Photo Base;
     std::array<int16_t, 101> Chemin{};
-    int16_t CaseDepart, ThrAutRecNbre, AffEnCours;
+    int16_t CaseDepart, ThrAutRecNbre;
     uint32_t NbSol, CoulCase;
     bool ModifPartie;
     uint64_t NbPas;
 
     explicit Instantane(const Plateau& p)
-        : Base(p), CaseDepart(p.CaseDepart), ThrAutRecNbre(p.ThrAutRecNbre),
-          AffEnCours(p.AffEnCours), NbSol(p.NbSol), CoulCase(p.CoulCase),
+        : Base(p), CaseDepart(p.Rech.CaseDepart), ThrAutRecNbre(p.ThrAutRecNbre), NbSol(p.Rech.NbSol),
+          CoulCase(p.CoulCase),
           ModifPartie(p.ModifPartie), NbPas(p.NbPas) {
         for (int n = 0; n <= 100; ++n)
             Chemin[n] = p.DirNbre(n);
@@ -215,7 +215,7 @@ TEST(EssaiCandidatLent, RechercheSuspendueIntacteApresLesIndices) {
     do {
         p.RechEnCours = true;
         AutoCherche::Execute(p, e);
-        if (p.CaseDepart == Plateau::PasDeRecherche) break;
+        if (p.Rech.CaseDepart == Plateau::PasDeRecherche) break;
         // Suspended inside a walk: "<" asks for the level-3 hints of this position.
         p.ThrAffParam = 3;
         const Instantane avant(p);
@@ -229,5 +229,5 @@ TEST(EssaiCandidatLent, RechercheSuspendueIntacteApresLesIndices) {
         p.ThrAffParam = -1;
     } while (true);
     EXPECT_EQ(analyses, 4);
-    EXPECT_EQ(p.NbSol, 1205015u);
+    EXPECT_EQ(p.Rech.NbSol, 1205015u);
 }

@@ -69,12 +69,10 @@ TEST(Jeu, RetoursEnArriere) {
     p.TrouveNbre(1);
     const int16_t l1 = p.CL, c1 = p.CC;
     p.TrouveNbre(40);
-    p.AffEnCours = 12;
     p.RevientA(l1, c1);
     EXPECT_EQ(p.Nombre, 1);
     EXPECT_EQ(p.CL, l1);
     EXPECT_EQ(p.CC, c1);
-    EXPECT_EQ(p.AffEnCours, -1);
     for (int k = 1; k <= 39; ++k)
         EXPECT_EQ(p.DirNbre(k), -1);
     EXPECT_TRUE(CompteursExacts(p));

@@ -20,7 +20,7 @@ void JusquAuBout(Plateau& p, EntourageTest& e) {
         p.RechEnCours = true;
         AutoCherche::Execute(p, e);
         ASSERT_FALSE(p.RechEnCours);
-    } while (p.CaseDepart < Plateau::PasDeRecherche);
+    } while (p.Rech.EnAttente());
 }
 
 // Counts the steps of the walk where it asks for the magic key (nearly every step) and asks
@@ -43,9 +43,9 @@ bool Suspend(Plateau& p, EntourageTest& e, ArretAuPas& a, uint64_t apres) {
         a.Arret = std::max(apres, a.Pas + 2);
         p.RechEnCours = true;
         AutoCherche::Execute(p, e);
-    } while (p.CaseDepart < Plateau::PasDeRecherche && p.DirNbre(p.Nombre) < 0);
+    } while (p.Rech.EnAttente() && p.DirNbre(p.Nombre) < 0);
     a.Arret = UINT64_MAX;
-    return p.CaseDepart < Plateau::PasDeRecherche;
+    return p.Rech.EnAttente();
 }
 
 // A level-3 redraw as the display thread makes it: every candidate judged in turn, with
@@ -127,13 +127,13 @@ TEST(RechercheLent, GlobaleCompteChaqueCaseDeDepartDansLOrdre) {
         if (parCase.empty() || parCase.back().L != L || parCase.back().C != C)
             parCase.push_back({L, C, 0});
         ++parCase.back().Nb;
-        if (ordre.empty() || ordre.back() != p.CaseDepart) ordre.push_back(p.CaseDepart);
+        if (ordre.empty() || ordre.back() != p.Rech.CaseDepart) ordre.push_back(p.Rech.CaseDepart);
     };
     p.RechEnCours = true;
     AutoCherche::Execute(p, e);
     EXPECT_FALSE(p.RechEnCours);
-    EXPECT_EQ(p.CaseDepart, 15);
-    EXPECT_EQ(p.NbSol, TotalCavalier6);
+    EXPECT_EQ(p.Rech.CaseDepart, 15);
+    EXPECT_EQ(p.Rech.NbSol, TotalCavalier6);
     ASSERT_EQ(parCase.size(), std::size(ComptesCavalier6));
     for (size_t i = 0; i < parCase.size(); ++i) {
         EXPECT_EQ(parCase[i].L, ComptesCavalier6[i].L) << i;
@@ -171,7 +171,7 @@ TEST(Recherche, ArretVuAuPasSuivant) {
         p.RechEnCours = true;
         AutoCherche::Execute(p, e);
         ASSERT_EQ(pas, arret);
-        EXPECT_EQ(p.CaseDepart, 0);
+        EXPECT_EQ(p.Rech.CaseDepart, 0);
         int differentes = 0;
         for (int i = 0; i < 36; ++i)
             differentes += cases[i] != p.Carre(i / 6, i % 6);
@@ -192,8 +192,8 @@ TEST(RechercheLent, GlobaleArreteeEtReprise) {
     int16_t departPrec = 0;
     e.aChaquePas = [&] {
         ++pas;
-        if (p.CaseDepart != departPrec || pas >= prochainArret) {
-            departPrec = p.CaseDepart;
+        if (p.Rech.CaseDepart != departPrec || pas >= prochainArret) {
+            departPrec = p.Rech.CaseDepart;
             p.RechEnCours = false;
         }
     };
@@ -210,7 +210,7 @@ TEST(RechercheLent, GlobaleArreteeEtReprise) {
         ++reprises;
         // Until a stop leaves a direction pending, one is asked again at every step (after the
         // search's own look at the magic key as it starts).
-        if (p.CaseDepart < Plateau::PasDeRecherche && pas >= prochainArret) {
+        if (p.Rech.EnAttente() && pas >= prochainArret) {
             if (p.Nombre > 1 && p.DirNbre(p.Nombre) >= 0) {
                 ++dansUneMarche;
                 prochainArret = pas + 2 + alea() % 8'000'000;
@@ -218,9 +218,9 @@ TEST(RechercheLent, GlobaleArreteeEtReprise) {
                 prochainArret = pas + 2;
             }
         }
-    } while (p.CaseDepart < Plateau::PasDeRecherche);
+    } while (p.Rech.EnAttente());
     EXPECT_GT(dansUneMarche, 8) << "arrêts en cours de marche, une direction en attente";
-    EXPECT_EQ(p.NbSol, TotalCavalier6);
+    EXPECT_EQ(p.Rech.NbSol, TotalCavalier6);
 }
 
 // A level-3 redraw between a stop and the resume ("<", a loaded game, a new help level) must
@@ -247,7 +247,7 @@ TEST(RechercheLent, AnalyseNiveau3EntreArretEtReprise) {
         EXPECT_GT(AnalyseNiveau3(p, e), 0);
     }
     JusquAuBout(p, e);
-    EXPECT_EQ(p.NbSol, TotalCavalier6);
+    EXPECT_EQ(p.Rech.NbSol, TotalCavalier6);
 }
 
 // A stop asked before the first step: the resume must still explore the first starting cell.
@@ -266,10 +266,10 @@ TEST(RechercheLent, ArretDesLeDepart) {
     e.p = &p;
     p.RechEnCours = true;
     AutoCherche::Execute(p, e);
-    EXPECT_EQ(p.CaseDepart, 0);
+    EXPECT_EQ(p.Rech.CaseDepart, 0);
     EXPECT_EQ(p.Nombre, 1);
     JusquAuBout(p, e);
-    EXPECT_EQ(p.NbSol, TotalCavalier6);
+    EXPECT_EQ(p.Rech.NbSol, TotalCavalier6);
 }
 
 TEST(Recherche, Position) {
@@ -287,7 +287,7 @@ TEST(Recherche, Position) {
         AutoCherche::Execute(p, e);
         EXPECT_EQ(Photo(p), avant);
         EXPECT_FALSE(p.RechEnCours);
-        EXPECT_EQ(p.CaseDepart, 15);
+        EXPECT_EQ(p.Rech.CaseDepart, 15);
         break;
     }
 
@@ -303,7 +303,7 @@ TEST(Recherche, Position) {
     ASSERT_EQ(p.Nombre, 36);
     EXPECT_EQ(p.CoulCase, CoulGagne);
     EXPECT_EQ(p.Carre(0, 1), 2);
-    EXPECT_EQ(p.NbSol, 0u);
+    EXPECT_EQ(p.Rech.NbSol, 0u);
     const Photo premiere(p);
     p.RechEnCours = true;
     AutoCherche::Execute(p, e);
@@ -341,7 +341,7 @@ TEST(Recherche, RepriseDepuisUneDirectionInvalide) {
     Plateau p;
     Nouveau(p, 3);
     p.PoseNombre(0, 0);
-    p.CaseDepart = 0;
+    p.Rech.CaseDepart = 0;
     p.DirNbre(1) = 4; // off the board from the corner
     EntourageTest e;
     int arret = 0;

@@ -106,7 +106,7 @@ TEST(RecherchePosition, MemeVerdictQueLaMarcheDuJeuEn6x6) {
         p.RechEnCours = true;
         AutoCherche::Execute(p, e);
         EXPECT_FALSE(p.RechEnCours);
-        EXPECT_EQ(p.CaseDepart, Plateau::PasDeRecherche);
+        EXPECT_EQ(p.Rech.CaseDepart, Plateau::PasDeRecherche);
         const char s = p.Nombre == p.NbCases ? 'T' : 'B';
         ASSERT_EQ(s, attendu);
         ++vus[genre][s == 'T'];
@@ -207,7 +207,7 @@ TEST(RecherchePosition, ImagesEtArret) {
     a.RechEnCours = true;
     AutoCherche::Execute(a, ea);
     EXPECT_FALSE(a.RechEnCours);
-    EXPECT_EQ(a.CaseDepart, Plateau::PasDeRecherche);
+    EXPECT_EQ(a.Rech.CaseDepart, Plateau::PasDeRecherche);
     ASSERT_GT(a.Nombre, 5);
     ASSERT_LT(a.Nombre, 100);
     EXPECT_TRUE(CheminLegal(a));

@@ -70,9 +70,8 @@ TEST(InitCarre, RemiseAZeroEtTroncature) {
     Nouveau(p, 2);
     std::mt19937 alea(3);
     JoueAuHasard(p, alea, 30);
-    p.NbSol = 12;
-    p.CaseDepart = 4;
-    p.AffEnCours = 9;
+    p.Rech.NbSol = 12;
+    p.Rech.CaseDepart = 4;
     p.ModifPartie = true;
 
     // Truncation at the highest number changes nothing but the last path entry.
@@ -95,10 +94,9 @@ TEST(InitCarre, RemiseAZeroEtTroncature) {
     EXPECT_EQ(p.Nombre, 0);
     EXPECT_EQ(p.CL, Plateau::PasDeCase);
     EXPECT_EQ(p.CC, Plateau::PasDeCase);
-    EXPECT_EQ(p.CaseDepart, 15);
-    EXPECT_EQ(p.NbSol, 0u);
+    EXPECT_EQ(p.Rech.CaseDepart, 15);
+    EXPECT_EQ(p.Rech.NbSol, 0u);
     EXPECT_EQ(p.CoulCase, CoulEnCours);
-    EXPECT_EQ(p.AffEnCours, -1);
     EXPECT_FALSE(p.ModifPartie);
     for (int k = 0; k <= 100; ++k)
         EXPECT_EQ(p.DirNbre(k), -1);

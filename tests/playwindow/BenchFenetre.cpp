@@ -243,10 +243,10 @@ void BM_RechercheGlobaleCavalier6(benchmark::State& state) {
         images = b.W->LitMesures().NbDessins;
 
         Plateau& p = b.W->Jeu();
-        if (p.NbSol != 1205015u) qFatal("count %u instead of 1205015", p.NbSol);
+        if (p.Rech.NbSol != 1205015u) qFatal("count %u instead of 1205015", p.Rech.NbSol);
         if (b.W->StaticTextNbSol->text() != QStringLiteral("1 205 015"))
             qFatal("label \"%s\"", qPrintable(b.W->StaticTextNbSol->text()));
-        if (p.CaseDepart != Plateau::PasDeRecherche || p.Nombre != 1 || p.CL != 2 || p.CC != 2 ||
+        if (p.Rech.CaseDepart != Plateau::PasDeRecherche || p.Nombre != 1 || p.CL != 2 || p.CC != 2 ||
             p.Carre(2, 2) != 1 || p.CoulCase != CoulEnCours)
             qFatal("the board is not back at the 1 on the last starting cell");
         // The screen shows that board: the same as a display of it drawn now.

@@ -335,7 +335,7 @@ void TestFenetre::clicsRefuses() {
     QTest::mousePress(W->CanvasBid, b, m, presse);
     QTest::mouseRelease(W->CanvasBid, b, m, lache);
     QVERIFY(Attend());
-    QVERIFY(!P().DrapClicDroit.load());
+    QVERIFY(!W->DrapClicDroit.load());
     QVERIFY(Photo(P()) == avant);
     QCOMPARE(Lecteur.Lus(), bop ? QStringList{QStringLiteral("Bop")} : QStringList{});
 }
@@ -418,13 +418,13 @@ void TestFenetre::rechercheGlobaleEnAttente() {
     QVERIFY(Attend());
     QVERIFY(!W->RechercheActive());
     QCOMPARE(Menus.Recherche, (std::vector<bool>{true, false}));
-    QVERIFY(P().CaseDepart < Plateau::PasDeRecherche);
+    QVERIFY(P().Rech.EnAttente());
     QVERIFY(P().Nombre >= 1);
     QVERIFY(W->StaticTextTpsRech->isVisible());
     QVERIFY(W->StaticTextTpsRech->text().endsWith(QStringLiteral(" ms")));
     const Photo avant(P());
-    const int16_t depart = P().CaseDepart;
-    const uint32_t nbSol = P().NbSol;
+    const int16_t depart = P().Rech.CaseDepart;
+    const uint32_t nbSol = P().Rech.NbSol;
 
     Rep.Defaut = 1;
     const auto candidates = Candidates();
@@ -432,8 +432,8 @@ void TestFenetre::rechercheGlobaleEnAttente() {
     QVERIFY(Clique(cible.L, cible.C));
     QVERIFY(Touche(Qt::Key_Backspace));
     QVERIFY(Photo(P()) == avant);
-    QCOMPARE(P().CaseDepart, depart);
-    QCOMPARE(P().NbSol, nbSol);
+    QCOMPARE(P().Rech.CaseDepart, depart);
+    QCOMPARE(P().Rech.NbSol, nbSol);
     QCOMPARE(Bips, 2);
     QCOMPARE(Rep.Questions.size(), size_t(2));
     const auto& q = Rep.Questions.front();
@@ -460,8 +460,8 @@ void TestFenetre::rechercheGlobaleEnAttente() {
     QVERIFY(Touche(Qt::Key_Backspace));
     QVERIFY(clique);
     QVERIFY(!Fncts::DrapDiagBox());
-    QCOMPARE(P().CaseDepart, Plateau::PasDeRecherche);
-    QCOMPARE(P().NbSol, uint32_t(0));
+    QCOMPARE(P().Rech.CaseDepart, Plateau::PasDeRecherche);
+    QCOMPARE(P().Rech.NbSol, uint32_t(0));
     QCOMPARE(W->StaticTextNbSol->text(), QString());
     QCOMPARE(W->StaticTextNbSol->toolTip(), Localisation::Txt_Attente());
     QCOMPARE(P().Nombre, int16_t(avant.nombre - 1));
@@ -481,34 +481,36 @@ void TestFenetre::partieGagneeEtRejeu() {
     QCOMPARE(PxCase(tour[35].L, tour[35].C), QRgb(CoulGagne));
 
     QVERIFY(Touche(Qt::Key_Space));
-    QCOMPARE(P().AffEnCours, int16_t(1));
-    QCOMPARE(P().CL, tour[0].L);
-    QCOMPARE(P().CC, tour[0].C);
+    QCOMPARE(W->AffEnCours, int16_t(1));
+    QCOMPARE(W->RejeuL, tour[0].L);
+    QCOMPARE(W->RejeuC, tour[0].C);
     QCOMPARE(PxCase(tour[0].L, tour[0].C), QRgb(CoulEnCours));
     QCOMPARE(PxCase(tour[35].L, tour[35].C), QRgb(CoulNombre));
     for (int i = 2; i <= 36; ++i)
         QVERIFY(Touche(Qt::Key_Space));
-    QCOMPARE(P().AffEnCours, int16_t(36));
-    QCOMPARE(P().CoulCase, CoulGagne);
+    QCOMPARE(W->AffEnCours, int16_t(36));
     QCOMPARE(PxCase(tour[35].L, tour[35].C), QRgb(CoulGagne));
     QCOMPARE(PxCase(tour[34].L, tour[34].C), QRgb(CoulNombre));
     QVERIFY(Touche(Qt::Key_Space));
-    QCOMPARE(P().AffEnCours, int16_t(1));
+    QCOMPARE(W->AffEnCours, int16_t(1));
 
     // Backwards from 1 wraps to the last number.
     QVERIFY(Touche(Qt::Key_Space, Qt::ControlModifier));
-    QCOMPARE(P().AffEnCours, int16_t(36));
-    QCOMPARE(P().CL, tour[35].L);
-    QCOMPARE(P().CC, tour[35].C);
+    QCOMPARE(W->AffEnCours, int16_t(36));
+    QCOMPARE(W->RejeuL, tour[35].L);
+    QCOMPARE(W->RejeuC, tour[35].C);
     QVERIFY(Touche(Qt::Key_Space, Qt::ControlModifier));
-    QCOMPARE(P().AffEnCours, int16_t(35));
-    QCOMPARE(P().CL, tour[34].L);
+    QCOMPARE(W->AffEnCours, int16_t(35));
+    QCOMPARE(W->RejeuL, tour[34].L);
+    // The replay only shows: the board's current cell stays on the last number.
+    QCOMPARE(P().CL, tour[35].L);
+    QCOMPARE(P().CoulCase, CoulGagne);
     QCOMPARE(PxCase(tour[34].L, tour[34].C), QRgb(CoulEnCours));
     QCOMPARE(P().Nombre, int16_t(36));
 
     // Taking back ends the replay from the last number.
     QVERIFY(Touche(Qt::Key_Backspace));
-    QCOMPARE(P().AffEnCours, int16_t(-1));
+    QCOMPARE(W->AffEnCours, int16_t(-1));
     QCOMPARE(P().Nombre, int16_t(35));
     QCOMPARE(P().CL, tour[34].L);
     QCOMPARE(P().CC, tour[34].C);
@@ -526,7 +528,7 @@ void TestFenetre::rechercheDePosition() {
     QVERIFY(!Fncts::DrapMenu());
     QVERIFY(Attend());
     QCOMPARE(P().Nombre, int16_t(36));
-    QCOMPARE(P().CaseDepart, Plateau::PasDeRecherche);
+    QCOMPARE(P().Rech.CaseDepart, Plateau::PasDeRecherche);
     QCOMPARE(P().CoulCase, CoulGagne);
     QVERIFY(!P().ModifPartie);
     QCOMPARE(P().ThrAutRecNbre, int16_t(-1));
@@ -598,7 +600,7 @@ void TestFenetre::arretAnalyseParTouches() {
 
     QVERIFY(Touche(Qt::Key_Escape));
     QVERIFY(Touche(Qt::Key_Space));
-    QCOMPARE(P().AffEnCours, int16_t(-1));
+    QCOMPARE(W->AffEnCours, int16_t(-1));
     QVERIFY(Lecteur.Lus().isEmpty());
     QVERIFY(Photo(P()) == avant);
 
@@ -653,23 +655,23 @@ void TestFenetre::rechercheEtEcran() {
     QFETCH(bool, magique);
     R->Aide = 0;
     // A right press held down is the magic key (Control).
-    P().DrapClicDroit = magique;
+    W->DrapClicDroit = magique;
     W->OptionsAuto();
     QVERIFY(W->RechercheActive());
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    P().DrapClicDroit = false;
+    W->DrapClicDroit = false;
     W->OptionsAuto();
     QVERIFY(Attend());
-    QCOMPARE(P().CaseDepart, int16_t(0));
+    QCOMPARE(P().Rech.CaseDepart, int16_t(0));
     if (magique) {
-        QCOMPARE(P().NbSol, uint32_t(0));
+        QCOMPARE(P().Rech.NbSol, uint32_t(0));
     } else {
-        QVERIFY(P().NbSol > 0);
+        QVERIFY(P().Rech.NbSol > 0);
         const int chimes = NbSons("Carillon");
         QVERIFY(chimes >= 1);
         QVERIFY(chimes < 10);
     }
-    QCOMPARE(W->StaticTextNbSol->text(), QString::fromStdString(Texte::Groupe(P().NbSol)));
+    QCOMPARE(W->StaticTextNbSol->text(), QString::fromStdString(Texte::Groupe(P().Rech.NbSol)));
 }
 
 // A level-3 analysis asked for while a stopped search is still ending, and again once it has
@@ -681,11 +683,11 @@ void TestFenetre::analyseApresArretDeRecherche() {
     Horl.Figee = true;
     // With the magic key (a right press held) the search stops on its first step: the analysis
     // then has long trials to run from there.
-    P().DrapClicDroit = true;
+    W->DrapClicDroit = true;
     const int64_t dessins = W->LitMesures().NbDessins;
     W->OptionsAuto();
     QVERIFY(QTest::qWaitFor([&] { return W->LitMesures().NbDessins > dessins; }));
-    P().DrapClicDroit = false;
+    W->DrapClicDroit = false;
     W->Event_KeyDown(Qt::Key_Escape, QString());
     W->Event_KeyDown(Qt::Key_Less, QStringLiteral("<"));
     QVERIFY(!W->AffichageActif());
@@ -731,10 +733,10 @@ void TestFenetre::clicApresRedimensionnement() {
 void TestFenetre::indicesApresUneRecherche() {
     R->Aide = 2;
     R->Transp = 0;
-    P().DrapClicDroit = true;
+    W->DrapClicDroit = true;
     W->OptionsAuto();
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    P().DrapClicDroit = false;
+    W->DrapClicDroit = false;
     W->OptionsAuto();
     QVERIFY(Attend());
     QVERIFY(P().Nombre >= 1);
@@ -1062,7 +1064,7 @@ void TestFenetre::progresDeRecherche() {
     QVERIFY(W->RechercheActive());
     QTest::keyClick(W.get(), Qt::Key_Escape);
     QVERIFY(Attend());
-    QVERIFY(P().CaseDepart < Plateau::PasDeRecherche);
+    QVERIFY(P().Rech.EnAttente());
     QVERIFY2(W->StTextEtat->text().contains(QStringLiteral("compte partiel")),
              qPrintable(W->StTextEtat->text()));
     QVERIFY(W->StTextEtat->text().contains(W->StaticTextNbSol->text()));

@@ -27,9 +27,8 @@ namespace {
 void AutrePartie(Plateau& p) {
     Nouveau(p, 0);
     JoueAuHasard(p, 99, 60);
-    p.CaseDepart = 7;
-    p.NbSol = 12;
-    p.AffEnCours = 5;
+    p.Rech.CaseDepart = 7;
+    p.Rech.NbSol = 12;
 }
 
 // Reads a text onto a board the way the window does; "" when loaded.
@@ -243,10 +242,10 @@ TEST(AllerRetourFin, RechercheSuspendueRepriseALIdentique) {
     ArretAuCadre arret(p, 25);
     p.RechEnCours = true;
     AutoCherche::Execute(p, arret);
-    ASSERT_LT(p.CaseDepart, Plateau::PasDeRecherche);
+    ASSERT_LT(p.Rech.CaseDepart, Plateau::PasDeRecherche);
     ASSERT_GT(p.Nombre, 1);
     ASSERT_GE(p.DirNbre(p.Nombre), 0) << "pas de direction de reprise : cas sans intérêt";
-    p.NbSol = 4294967295u;
+    p.Rech.NbSol = 4294967295u;
     const std::string texte = FichierPartie::Ecrit(p);
 
     Plateau q;
