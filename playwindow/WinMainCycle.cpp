@@ -209,12 +209,9 @@ void WinMain::ArmeSauveAuto() {
 void WinMain::TimerSauveAuto_Action() {
     // Not before start-up has read the last game, nor once closing has written it.
     if (!Fncts::AinitProg) return;
-    // The board is the workers' while they run, and a dialog may be in the middle of a command:
-    // the next quiet moment will do.
-    if (Occupee() || Fncts::DrapDiagBox()) {
-        TimerSauveAuto.start();
-        return;
-    }
+    // No worker ever holds the live board, and a command changes it in one go: whatever runs or
+    // is open, the game as it stands now is whole and can be written, so a save is never put
+    // off (a search's own board is written once its end has brought it back).
     EcritSauveAuto();
 }
 

@@ -471,19 +471,18 @@ void TestApp::sauveAutoEnJouant() {
     QTRY_VERIFY(Lit(sauve).startsWith("3\r\n1\t0\t"));
     QVERIFY(A->ModifPartie());
 
-    // Never while the search runs; once it is stopped, its suspended state.
+    // While a search runs, the game as the player left it (the search works on a copy, whose
+    // board comes back at its end); once it is stopped, its suspended state.
     A->Menus().Choisit(Item("FichierNouvellePartie"));
-    QVERIFY(Attend());
     A->Menus().Choisit(Item("OptionsAuto"));
     QVERIFY(w.RechercheActive());
-    QFile::remove(sauve);
-    QTest::qWait(200);
-    QVERIFY(!QFile::exists(sauve));
+    QTRY_VERIFY(Lit(sauve).startsWith("3\r\n0\t0\t0\t0\t0\t0\t"));
+    QVERIFY(w.RechercheActive());
     A->Menus().Choisit(Item("OptionsAuto"));
     QVERIFY(Attend());
     PartieLue lue;
-    QTRY_COMPARE(FichierPartie::Lit(Lit(sauve).toStdString(), lue), std::string());
-    QVERIFY(lue.CaseDepart < Plateau::PasDeRecherche);
+    QTRY_VERIFY(FichierPartie::Lit(Lit(sauve).toStdString(), lue).empty() &&
+                lue.CaseDepart < Plateau::PasDeRecherche);
 
     // With SauvPart off nothing is written.
     A->R.SauvPart = false;
