@@ -31,8 +31,11 @@ endforeach()
 
 # Pictures and sounds, found by the program from its own folder (see Sons::DossierRessources).
 set(TESSORINE_DOSSIER_RESSOURCES ${CMAKE_INSTALL_DATADIR}/tessorine/resources)
-file(RELATIVE_PATH TESSORINE_RESSOURCES_INSTALLEES
+file(RELATIVE_PATH ressources_installees
   ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_PREFIX}/${TESSORINE_DOSSIER_RESSOURCES})
+# Read by the shared pieces (commun/), a folder beside this one.
+set(TESSORINE_RESSOURCES_INSTALLEES ${ressources_installees} CACHE INTERNAL
+  "The installed resources' folder, relative to the program's")
 file(GLOB bureau_ressources CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/resources/*.png ${PROJECT_SOURCE_DIR}/resources/*.wav)
 install(FILES ${bureau_ressources} DESTINATION ${TESSORINE_DOSSIER_RESSOURCES})
