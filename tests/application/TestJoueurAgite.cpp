@@ -2,13 +2,17 @@
 // with the game's invariants checked after each action once the event loop has handled it.
 //
 // Environment:
-//   TESSORINE_AGITE_GRAINES   seeds, separated by commas or spaces (default: three fixed ones)
+//   TESSORINE_AGITE_GRAINES   seeds, separated by commas or spaces (default: 1 and 2)
 //   TESSORINE_AGITE_ACTIONS   actions per seed (default: scaled down under the sanitizers)
 //   TESSORINE_AGITE_MINUTES   soak: plays seed after seed for that long instead
-//   TESSORINE_AGITE_SCENARIO  one sequence of actions, as a failure prints them (";" between)
+//   TESSORINE_AGITE_SCENARIO  one sequence of actions, as a failure prints them (";" after each,
+//                             words after "#" only a comment)
 //   TESSORINE_AGITE_JOURNAL   a file that receives every action played, for shrinking by hand
 //   TESSORINE_AGITE_SAUF      kinds of failure set aside (the word in brackets of a failure), to
 //                             look for the next fault while a known one is being removed
+//   TESSORINE_AGITE_SANS      actions never drawn, as "aide" or "aide:1" (a kind, or a kind and
+//                             its first parameter): another draw replaces them, so the sequence
+//                             is no longer the seed's own
 //
 // The action sequence depends on the seed alone; what the workers are doing when an action comes
 // depends on the machine, so a seed replays the same actions, not always the same interleaving.
@@ -20,6 +24,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,8 +39,8 @@
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -70,7 +75,7 @@ using Horloge_ = std::chrono::steady_clock;
 // How much slower than the optimised build this build runs: the bounds of time grow by it and
 // the default number of actions shrinks by it.
 constexpr int Lenteur = TESSORINE_AGITE_LENTEUR;
-constexpr int NbActionsDefaut = 1500 / Lenteur;
+constexpr int NbActionsDefaut = 2000 / Lenteur;
 // The bounds, in the optimised build.
 constexpr int BorneChienMs = 20000; // an action that has not returned
 constexpr int BorneArretMs = 2000;  // a worker after its stop
@@ -83,7 +88,8 @@ int64_t VmRssKo() {
     QFile f(QStringLiteral("/proc/self/status"));
     if (!f.open(QIODevice::ReadOnly)) return -1;
     for (const QByteArray& ligne : f.readAll().split('\n')) {
-        if (ligne.startsWith("VmRSS:")) return ligne.mid(6).trimmed().split(' ').value(0).toLongLong();
+        if (ligne.startsWith("VmRSS:"))
+            return ligne.mid(6).trimmed().split(' ').value(0).toLongLong();
     }
     return -1;
 }
@@ -117,9 +123,9 @@ enum class Genre : int {
     Reponse, // A: the answer queued for the next box (scenarios only: random play never
              // draws it, its boxes get random answers)
 };
-constexpr const char* NomsGenres[] = {"clic",    "case",   "coup",  "nombre", "glisse", "touche",
-                                      "modif",   "menu",   "attente", "taille", "pref", "aide",
-                                      "charge",  "sauve",  "active", "ferme", "reponse"};
+constexpr const char* NomsGenres[] = {"clic",   "case",  "coup",    "nombre", "glisse", "touche",
+                                      "modif",  "menu",  "attente", "taille", "pref",   "aide",
+                                      "charge", "sauve", "active",  "ferme",  "reponse"};
 constexpr int NbGenres = int(sizeof NomsGenres / sizeof *NomsGenres);
 
 struct Action {
@@ -152,37 +158,38 @@ struct Action {
 struct Touche {
     int Cle;
     Qt::KeyboardModifiers Modifs;
+    const char* Nom;
 };
 const Touche Touches[] = {
-    {Qt::Key_Backspace, Qt::NoModifier},
-    {Qt::Key_Delete, Qt::NoModifier},
-    {Qt::Key_Z, Qt::ControlModifier},
-    {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier},
-    {Qt::Key_Y, Qt::ControlModifier},
-    {Qt::Key_Less, Qt::NoModifier},
-    {Qt::Key_Greater, Qt::ShiftModifier},
-    {Qt::Key_Space, Qt::NoModifier},
-    {Qt::Key_Left, Qt::NoModifier},
-    {Qt::Key_Right, Qt::NoModifier},
-    {Qt::Key_Up, Qt::NoModifier},
-    {Qt::Key_Down, Qt::NoModifier},
-    {Qt::Key_Tab, Qt::NoModifier},
-    {Qt::Key_Backtab, Qt::ShiftModifier},
-    {Qt::Key_Return, Qt::NoModifier},
-    {Qt::Key_Enter, Qt::KeypadModifier},
-    {Qt::Key_H, Qt::ControlModifier},
-    {Qt::Key_F, Qt::ControlModifier},
-    {Qt::Key_Escape, Qt::NoModifier},
-    {Qt::Key_N, Qt::ControlModifier},
-    {Qt::Key_F1, Qt::NoModifier},
-    {Qt::Key_Plus, Qt::ControlModifier},
-    {Qt::Key_Minus, Qt::ControlModifier},
-    {Qt::Key_0, Qt::ControlModifier},
-    {Qt::Key_Equal, Qt::ControlModifier},
-    {Qt::Key_O, Qt::ControlModifier},
-    {Qt::Key_S, Qt::ControlModifier},
-    {Qt::Key_Comma, Qt::ControlModifier},
-    {Qt::Key_X, Qt::NoModifier},
+    {Qt::Key_Backspace, Qt::NoModifier, "Backspace"},
+    {Qt::Key_Delete, Qt::NoModifier, "Delete"},
+    {Qt::Key_Z, Qt::ControlModifier, "Ctrl+Z"},
+    {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+Z"},
+    {Qt::Key_Y, Qt::ControlModifier, "Ctrl+Y"},
+    {Qt::Key_Less, Qt::NoModifier, "<"},
+    {Qt::Key_Greater, Qt::ShiftModifier, ">"},
+    {Qt::Key_Space, Qt::NoModifier, "Space"},
+    {Qt::Key_Left, Qt::NoModifier, "Left"},
+    {Qt::Key_Right, Qt::NoModifier, "Right"},
+    {Qt::Key_Up, Qt::NoModifier, "Up"},
+    {Qt::Key_Down, Qt::NoModifier, "Down"},
+    {Qt::Key_Tab, Qt::NoModifier, "Tab"},
+    {Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab"},
+    {Qt::Key_Return, Qt::NoModifier, "Return"},
+    {Qt::Key_Enter, Qt::KeypadModifier, "Enter"},
+    {Qt::Key_H, Qt::ControlModifier, "Ctrl+H"},
+    {Qt::Key_F, Qt::ControlModifier, "Ctrl+F"},
+    {Qt::Key_Escape, Qt::NoModifier, "Escape"},
+    {Qt::Key_N, Qt::ControlModifier, "Ctrl+N"},
+    {Qt::Key_F1, Qt::NoModifier, "F1"},
+    {Qt::Key_Plus, Qt::ControlModifier, "Ctrl++"},
+    {Qt::Key_Minus, Qt::ControlModifier, "Ctrl+-"},
+    {Qt::Key_0, Qt::ControlModifier, "Ctrl+0"},
+    {Qt::Key_Equal, Qt::ControlModifier, "Ctrl+="},
+    {Qt::Key_O, Qt::ControlModifier, "Ctrl+O"},
+    {Qt::Key_S, Qt::ControlModifier, "Ctrl+S"},
+    {Qt::Key_Comma, Qt::ControlModifier, "Ctrl+,"},
+    {Qt::Key_X, Qt::NoModifier, "x"},
 };
 constexpr int NbTouches = int(sizeof Touches / sizeof *Touches);
 constexpr int ToucheEchap = 18, ToucheCtrlF = 17;
@@ -192,24 +199,87 @@ struct ItemMenu {
     int16_t Index;
 };
 const ItemMenu Items[] = {
-    {"FichierNouvellePartie", -1}, {"EditRevenir", -1},     {"EditRefaire", -1},
-    {"OptionsCoupSuivant", -1},    {"OptionsAuto", -1},     {"JeuNbCases", 0},
-    {"JeuNbCases", 1},             {"JeuNbCases", 2},       {"JeuNbCases", 3},
-    {"OptionsDefMagic", -1},       {"ApplePrefs", -1},      {"AideAide", -1},
-    {"AppleApropos", -1},          {"AppleDon", -1},        {"FichierSauverPartie", -1},
+    {"FichierNouvellePartie", -1},
+    {"EditRevenir", -1},
+    {"EditRefaire", -1},
+    {"OptionsCoupSuivant", -1},
+    {"OptionsAuto", -1},
+    {"JeuNbCases", 0},
+    {"JeuNbCases", 1},
+    {"JeuNbCases", 2},
+    {"JeuNbCases", 3},
+    {"OptionsDefMagic", -1},
+    {"ApplePrefs", -1},
+    {"AideAide", -1},
+    {"AppleApropos", -1},
+    {"AppleDon", -1},
+    {"FichierSauverPartie", -1},
     {"FichierChargerPartie", -1},
 };
 constexpr int NbItems = int(sizeof Items / sizeof *Items);
 constexpr int ItemRecherche = 4;
+
+constexpr const char* NomsModifs[] = {"", "Shift", "Ctrl", "Alt"};
+constexpr const char* NomsPrefs[] = {
+    "help level (radio button)",         "computing time (field)",   "opacity (slider)",
+    "count display (check box)",         "path display (check box)", "save the game (check box)",
+    "ask before discarding (check box)", "volume (slider)",          "help level (setting)",
+    "computing time (setting)"};
+constexpr const char* NomsAide[] = {"F1", "\"Lire À propos\"", "FAQ", "\"Fermer\"", "close box"};
+
+// What an action does in words, after its numbers (a scenario reads the numbers only).
+QString Libelle(const Action& a, const QStringList& parties) {
+    QString t;
+    switch (a.G) {
+    case Genre::Clic:
+    case Genre::Case:
+        t = QString::fromLatin1(a.C == 1 ? "right button" : "left button");
+        if (a.D > 0 && a.D < 4) t += u'+' + QLatin1String(NomsModifs[a.D]);
+        break;
+    case Genre::Coup:
+        if (a.C != 0) t = QStringLiteral("with the magic key");
+        break;
+    case Genre::Nombre:
+        t = QString::fromLatin1(a.B == 1 ? "right button" : "with the magic key");
+        break;
+    case Genre::Touche:
+        t = QLatin1String(Touches[a.A % NbTouches].Nom);
+        if (a.B != 0) t += QStringLiteral(" with the magic key");
+        if (a.C != 0) t += QStringLiteral(", to the focused widget");
+        break;
+    case Genre::Modif:
+        t = QLatin1String(NomsModifs[1 + a.A % 3]) + QStringLiteral(" alone");
+        break;
+    case Genre::Menu:
+        t = QLatin1String(Items[a.A % NbItems].Nom);
+        if (Items[a.A % NbItems].Index >= 0) t += QString::number(Items[a.A % NbItems].Index);
+        break;
+    case Genre::Pref:
+        t = QLatin1String(NomsPrefs[a.A % 10]);
+        break;
+    case Genre::Aide:
+        t = QStringLiteral("help window: ") + QString::fromUtf8(NomsAide[a.A % 5]);
+        break;
+    case Genre::Charge:
+        t = QFileInfo(parties.value(a.A % std::max<qsizetype>(1, parties.size()))).fileName() +
+            (a.B == 0 ? QStringLiteral(" by \"Charger…\"") : QStringLiteral(" handed over"));
+        break;
+    case Genre::Ferme:
+        t = QString::fromLatin1(a.A == 0 ? "close box" : "\"Exit\"") +
+            QStringLiteral(", answer %1").arg(a.B);
+        break;
+    default:
+        break;
+    }
+    return t.isEmpty() ? QString() : QStringLiteral("  # ") + t;
+}
 
 // How often each kind of action comes, in the order of Genre.
 constexpr int Poids[] = {8, 10, 25, 4, 3, 24, 5, 9, 8, 2, 6, 3, 2, 1, 2, 1, 0};
 static_assert(sizeof Poids / sizeof *Poids == size_t(NbGenres));
 
 Action Tire(std::mt19937_64& h) {
-    const auto entre = [&h](int min, int max) {
-        return min + int(h() % uint64_t(max - min + 1));
-    };
+    const auto entre = [&h](int min, int max) { return min + int(h() % uint64_t(max - min + 1)); };
     int total = 0;
     for (int p : Poids)
         total += p;
@@ -309,9 +379,11 @@ class RepondeurAgite : public RepondeurScript {
             r = RepondeurScript::Repond(message, explication, action, annuler, alternatif, icone);
         } else {
             Questions.push_back({message, explication, action, annuler, alternatif, icone});
-            const int nb = alternatif.isEmpty() ? (annuler.isEmpty() ? 1 : 2) : 3;
-            // Now and then no button at all: the box closed another way.
-            r = Hasard() % 16 == 0 ? int16_t(0) : int16_t(1 + Hasard() % uint64_t(nb));
+            // Only the box's own buttons; now and then none at all (closed another way).
+            std::vector<int16_t> boutons{1};
+            if (!annuler.isEmpty()) boutons.push_back(2);
+            if (!alternatif.isEmpty()) boutons.push_back(3);
+            r = Hasard() % 16 == 0 ? int16_t(0) : boutons[Hasard() % boutons.size()];
         }
         if (message == Localisation::Txt_PartieEnCours()) {
             if (ReponseFermeture != 0) r = ReponseFermeture;
@@ -385,13 +457,15 @@ class ChienDeGarde {
         std::unique_lock<std::mutex> v(M);
         while (!Fin) {
             Cv.wait_for(v, std::chrono::milliseconds(250));
-            if (EnCours && Horloge_::now() - Depuis > std::chrono::milliseconds(BorneChienMs * Lenteur)) {
+            if (EnCours &&
+                Horloge_::now() - Depuis > std::chrono::milliseconds(BorneChienMs * Lenteur)) {
                 std::fprintf(stderr,
                              "\n*** Joueur agité: the action below has not returned after %d ms "
                              "(a hang).\n%s\n",
                              BorneChienMs * Lenteur, Rapport.c_str());
                 std::fflush(stderr);
-                std::abort();
+                // At once: a stack dump of a hung process is no business of the bound.
+                std::_Exit(3);
             }
         }
     }
@@ -404,28 +478,20 @@ class ChienDeGarde {
     std::thread Fil;
 };
 
-// What a crash (an assertion of the product, a fault) prints before the default handler: the
-// seed and the last actions, written without allocating.
+// What a crash (an assertion of the product) prints before the default action: the seed and the
+// last actions, written without allocating.
 char TamponRapport[16384];
 std::atomic<size_t> LongueurRapport{0};
 struct sigaction AncienAbort {};
 
-void SurAbort(int signal, siginfo_t* info, void* contexte) {
+void SurAbort(int signal) {
     const size_t n = LongueurRapport.load();
     if (n > 0) {
         const char entete[] = "\n*** Joueur agité: crashed during the last action below.\n";
         [[maybe_unused]] ssize_t e = ::write(2, entete, sizeof entete - 1);
         e = ::write(2, TamponRapport, n);
     }
-    // QtTest's handler next: it names the test function.
-    if (AncienAbort.sa_flags & SA_SIGINFO) {
-        AncienAbort.sa_sigaction(signal, info, contexte);
-        return;
-    }
-    if (AncienAbort.sa_handler != SIG_DFL && AncienAbort.sa_handler != SIG_IGN) {
-        AncienAbort.sa_handler(signal);
-        return;
-    }
+    // Not QtTest's handler next: its stack dump through gdb can take minutes here.
     std::signal(signal, SIG_DFL);
     std::raise(signal);
 }
@@ -453,13 +519,19 @@ class TestJoueurAgite : public QObject {
   private:
     // One seed: a fresh home, a start, then the actions (or the scenario's). False on the first
     // failure, printed with the seed and the last actions.
-    bool JoueGraine(uint64_t graine, int nbActions, const QList<Action>* scenario);
+    bool JoueGraine(uint64_t graine, int nbActions, const QList<Action>* scenario,
+                    Horloge_::time_point fin = Horloge_::time_point::max());
     bool Demarre();
     void Arrete();
     bool Redemarre();
     void Execute(const Action& a);
     void Verifie(const Action& a);
     bool Calme() const;
+    bool Exclue(const Action& a) const {
+        const QString genre = QLatin1String(NomsGenres[int(a.G)]);
+        return ActionsExclues.contains(genre) ||
+               ActionsExclues.contains(genre + u':' + QString::number(a.A));
+    }
     // A failure of a kind (one word, which TESSORINE_AGITE_SAUF can set aside); the first one
     // ends the seed.
     void Echoue(const char* sorte, const QString& quoi);
@@ -514,6 +586,7 @@ class TestJoueurAgite : public QObject {
     QString ActionCourante;
     QString Echec;
     QStringList SortesIgnorees;
+    QStringList ActionsExclues;
     std::unique_ptr<QFile> Journal;
     QByteArray SauveVerifiee;
 
@@ -531,6 +604,7 @@ class TestJoueurAgite : public QObject {
     QString ActionRetardMax;
 
     int64_t RssDebut = 0;
+    int64_t RssPremiereGraine = -1; // once warmed up: the soak's baseline
     int NbActionsJouees = 0;
     int NbFermetures = 0;
     int NbVerifsCalmes = 0;
@@ -546,7 +620,8 @@ void TestJoueurAgite::initTestCase() {
     const QString dossier = QStringLiteral(DOSSIER_PARTIES);
     for (const char* sorte : {"bons", "mauvais"}) {
         const QDir d(dossier + u'/' + QLatin1String(sorte));
-        for (const QString& f : d.entryList({QStringLiteral("*.tessorine")}, QDir::Files, QDir::Name))
+        for (const QString& f :
+             d.entryList({QStringLiteral("*.tessorine")}, QDir::Files, QDir::Name))
             Parties << d.filePath(f);
     }
     QVERIFY(Parties.size() >= 4);
@@ -558,10 +633,11 @@ void TestJoueurAgite::initTestCase() {
 
     SortesIgnorees = qEnvironmentVariable("TESSORINE_AGITE_SAUF")
                          .split(QRegularExpression(QStringLiteral("[,;\\s]+")), Qt::SkipEmptyParts);
+    ActionsExclues = qEnvironmentVariable("TESSORINE_AGITE_SANS")
+                         .split(QRegularExpression(QStringLiteral("[,;\\s]+")), Qt::SkipEmptyParts);
     Chien = std::make_unique<ChienDeGarde>();
     struct sigaction sa {};
-    sa.sa_sigaction = SurAbort;
-    sa.sa_flags = SA_SIGINFO;
+    sa.sa_handler = SurAbort;
     sigemptyset(&sa.sa_mask);
     sigaction(SIGABRT, &sa, &AncienAbort);
 
@@ -598,6 +674,10 @@ void TestJoueurAgite::cleanupTestCase() {
                 NbActionsJouees, NbFermetures, NbVerifsCalmes, static_cast<long long>(RssDebut),
                 static_cast<long long>(rssFin), static_cast<long long>(rssFin - RssDebut),
                 double(RetardMaxUs) / 1000.0, qPrintable(ActionRetardMax));
+    if (RssPremiereGraine >= 0)
+        std::printf("Joueur agité: VmRSS %lld kB after the first seed, %+lld kB since.\n",
+                    static_cast<long long>(RssPremiereGraine),
+                    static_cast<long long>(rssFin - RssPremiereGraine));
     std::fflush(stdout);
 }
 
@@ -636,7 +716,7 @@ void TestJoueurAgite::GardeModales() {
     EcheanceModale = maintenant + std::chrono::milliseconds(Hasard() % 200);
     if (modale->objectName() != QStringLiteral("WinInfos")) {
         Echoue("modale", QStringLiteral("an unexpected modal window is open: %1")
-                   .arg(QLatin1String(modale->metaObject()->className())));
+                             .arg(QLatin1String(modale->metaObject()->className())));
         modale->close();
         return;
     }
@@ -668,7 +748,7 @@ QString TestJoueurAgite::Rapport() const {
                     .arg(Graine)
                     .arg(NoAction);
     for (const QString& d : Dernieres)
-        r += QStringLiteral("  ") + d + QStringLiteral(";\n");
+        r += QStringLiteral("  ") + d + u'\n';
     return r;
 }
 
@@ -689,8 +769,10 @@ bool TestJoueurAgite::Demarre() {
     Sons::RemetLimiteur();
     A = std::make_unique<App>();
     A->Demarre();
-    if (!QTest::qWaitFor([this] { return Calme() && Fncts::DrapMenu; }, BorneDemarrageMs * Lenteur)) {
-        Echoue("demarrage", QStringLiteral("the start-up has not finished after %1 ms (DrapMenu %2, AinitProg "
+    if (!QTest::qWaitFor([this] { return Calme() && Fncts::DrapMenu; },
+                         BorneDemarrageMs * Lenteur)) {
+        Echoue("demarrage",
+               QStringLiteral("the start-up has not finished after %1 ms (DrapMenu %2, AinitProg "
                               "%3, display %4, search %5)")
                    .arg(BorneDemarrageMs * Lenteur)
                    .arg(Fncts::DrapMenu)
@@ -715,17 +797,20 @@ void TestJoueurAgite::Arrete() {
 bool TestJoueurAgite::Redemarre() {
     Arrete();
     ++NbFermetures;
-    const QByteArray sauvee = Lit(WinMain::CheminSauveAuto().isEmpty()
-                                      ? DossierPref() + QStringLiteral("/Tessorine SauveAuto.tessorine")
-                                      : WinMain::CheminSauveAuto());
+    const QByteArray sauvee =
+        Lit(WinMain::CheminSauveAuto().isEmpty()
+                ? DossierPref() + QStringLiteral("/Tessorine SauveAuto.tessorine")
+                : WinMain::CheminSauveAuto());
     if (!Demarre()) return false;
     // The automatic save comes back as it was written.
     PartieLue lue, ici;
-    if (A->R.SauvPart && !sauvee.isEmpty() && FichierPartie::Lit(sauvee.toStdString(), lue).empty()) {
+    if (A->R.SauvPart && !sauvee.isEmpty() &&
+        FichierPartie::Lit(sauvee.toStdString(), lue).empty()) {
         FichierPartie::Lit(FichierPartie::Ecrit(W().Jeu(), A->ModeCoche()), ici);
         if (std::memcmp(lue.Carre, ici.Carre, sizeof lue.Carre) != 0 || lue.Mode != ici.Mode ||
             lue.CaseDepart != ici.CaseDepart || lue.NbSol != ici.NbSol)
-            Echoue("restauration", QStringLiteral("the game restored at start-up is not the automatic save"));
+            Echoue("restauration",
+                   QStringLiteral("the game restored at start-up is not the automatic save"));
     }
     SauveVerifiee = sauvee;
     return true;
@@ -733,7 +818,8 @@ bool TestJoueurAgite::Redemarre() {
 
 // --- One seed ------------------------------------------------------------------------------
 
-bool TestJoueurAgite::JoueGraine(uint64_t graine, int nbActions, const QList<Action>* scenario) {
+bool TestJoueurAgite::JoueGraine(uint64_t graine, int nbActions, const QList<Action>* scenario,
+                                 Horloge_::time_point fin) {
     Graine = graine;
     NoAction = 0;
     Echec.clear();
@@ -758,12 +844,14 @@ bool TestJoueurAgite::JoueGraine(uint64_t graine, int nbActions, const QList<Act
 
     bool ok = Demarre();
     const int total = scenario != nullptr ? int(scenario->size()) : nbActions;
-    for (NoAction = 1; ok && NoAction <= total; ++NoAction) {
-        const Action a = scenario != nullptr ? (*scenario)[NoAction - 1] : Tire(tirage);
-        ActionCourante = a.Texte();
+    for (NoAction = 1; ok && NoAction <= total && Horloge_::now() < fin; ++NoAction) {
+        Action a = scenario != nullptr ? (*scenario)[NoAction - 1] : Tire(tirage);
+        while (scenario == nullptr && Exclue(a))
+            a = Tire(tirage);
+        ActionCourante = a.Texte() + u';' + Libelle(a, Parties);
         Dernieres.push_back(ActionCourante);
         if (Dernieres.size() > NbDernieres) Dernieres.pop_front();
-        if (Journal) Journal->write((ActionCourante + QStringLiteral(";\n")).toUtf8());
+        if (Journal) Journal->write((ActionCourante + u'\n').toUtf8());
         const std::string rapport = Rapport().toStdString();
         const size_t n = std::min(rapport.size(), sizeof TamponRapport);
         LongueurRapport.store(0);
@@ -784,7 +872,8 @@ bool TestJoueurAgite::JoueGraine(uint64_t graine, int nbActions, const QList<Act
     LongueurRapport.store(0);
     if (!ok) {
         --NoAction;
-        std::fprintf(stderr, "\n*** Joueur agité: %s\n%s\n", qPrintable(Echec), qPrintable(Rapport()));
+        std::fprintf(stderr, "\n*** Joueur agité: %s\n%s\n", qPrintable(Echec),
+                     qPrintable(Rapport()));
         std::fflush(stderr);
     }
     ActionCourante = QStringLiteral("the end of the seed");
@@ -897,7 +986,7 @@ void TestJoueurAgite::Execute(const Action& a) {
             const int reste = BorneArretMs * Lenteur - int(duree.elapsed());
             if (!QTest::qWaitFor([&w] { return !w.RechercheActive(); }, std::max(reste, 0)))
                 Echoue("arret", QStringLiteral("the search still runs %1 ms after its stop")
-                           .arg(duree.elapsed()));
+                                    .arg(duree.elapsed()));
         }
         break;
     case Genre::Modif:
@@ -908,7 +997,8 @@ void TestJoueurAgite::Execute(const Action& a) {
         if (a.A == ItemRecherche && rechercheAvant) {
             const int reste = BorneArretMs * Lenteur - int(duree.elapsed());
             if (!QTest::qWaitFor([&w] { return !w.RechercheActive(); }, std::max(reste, 0)))
-                Echoue("arret", QStringLiteral("the search still runs %1 ms after \"Recherche…\" stopped it")
+                Echoue("arret",
+                       QStringLiteral("the search still runs %1 ms after \"Recherche…\" stopped it")
                            .arg(duree.elapsed()));
         }
         break;
@@ -945,7 +1035,7 @@ void TestJoueurAgite::Execute(const Action& a) {
     if (filAvant && !ModaleDansAction && a.G != Genre::Attente &&
         duree.elapsed() > BorneArretMs * Lenteur)
         Echoue("blocage", QStringLiteral("the action held the UI thread %1 ms while a worker ran")
-                   .arg(duree.elapsed()));
+                              .arg(duree.elapsed()));
 }
 
 void TestJoueurAgite::Presse(const Action& a) {
@@ -972,7 +1062,8 @@ void TestJoueurAgite::Modificateur(const Action& a) {
     const bool analyse = w.AffichageActif() && w.Jeu().ThrAffParam.load() >= 0;
     QTest::keyPress(cible, cles[a.A], Qt::NoModifier);
     if (analyse && !w.AffichageActif())
-        Echoue("modificateur", QStringLiteral("a modifier key pressed alone stopped the hint analysis"));
+        Echoue("modificateur",
+               QStringLiteral("a modifier key pressed alone stopped the hint analysis"));
     if (a.B > 0) QTest::qWait(a.B);
     QTest::keyRelease(cible, cles[a.A], modifs[a.A]);
 }
@@ -1064,7 +1155,8 @@ void TestJoueurAgite::Charge(const Action& a) {
 }
 
 void TestJoueurAgite::Sauve(const Action& a) {
-    Choix.ReponsesSauve = {a.A == 0 ? QString() : Choix.Dossier + QStringLiteral("/sauvee.tessorine")};
+    Choix.ReponsesSauve = {a.A == 0 ? QString()
+                                    : Choix.Dossier + QStringLiteral("/sauvee.tessorine")};
     A->Menus().Choisit(Item("FichierSauverPartie"));
     Choix.Vide();
 }
@@ -1085,7 +1177,8 @@ void TestJoueurAgite::Ferme(const Action& a) {
     const bool calme = Calme();
     const int questions = Rep.NbPartieEnCours;
     Rep.ReponseFermeture = int16_t(a.B);
-    if (a.B == 1) Choix.ReponsesSauve = {Choix.Dossier + QStringLiteral("/a-la-fermeture.tessorine")};
+    if (a.B == 1)
+        Choix.ReponsesSauve = {Choix.Dossier + QStringLiteral("/a-la-fermeture.tessorine")};
     QElapsedTimer duree;
     duree.start();
     if (a.A == 0)
@@ -1099,7 +1192,8 @@ void TestJoueurAgite::Ferme(const Action& a) {
     const bool annulee = Rep.NbPartieEnCours > questions && Rep.DerniereReponse == 2;
     if (!fermee) {
         if (annulee) return;
-        Echoue("fermeture", QStringLiteral("a close request %1 was not honoured within %2 ms (DrapMenu %3, "
+        Echoue("fermeture",
+               QStringLiteral("a close request %1 was not honoured within %2 ms (DrapMenu %3, "
                               "display %4, search %5, DrapOkQuit %6)")
                    .arg(calme ? QStringLiteral("at a quiet moment")
                               : QStringLiteral("while a worker ran"))
@@ -1110,7 +1204,8 @@ void TestJoueurAgite::Ferme(const Action& a) {
                    .arg(A->DrapOkQuit()));
         return;
     }
-    if (annulee) Echoue("fermeture", QStringLiteral("the window closed although the player cancelled"));
+    if (annulee)
+        Echoue("fermeture", QStringLiteral("the window closed although the player cancelled"));
     // What closing wrote is the game as it stands.
     VerifieSauveAuto("written at closing");
     Redemarre();
@@ -1158,7 +1253,8 @@ void TestJoueurAgite::VerifiePlateau() {
         return t;
     };
     const auto faux = [&](const QString& quoi) {
-        Echoue("plateau", QStringLiteral("the board is no legal path: %1 (mode %2, Nombre %3, CL %4, CC %5, "
+        Echoue("plateau",
+               QStringLiteral("the board is no legal path: %1 (mode %2, Nombre %3, CL %4, CC %5, "
                               "AffEnCours %6)\n%7")
                    .arg(quoi)
                    .arg(p.ModeJeu())
@@ -1260,21 +1356,33 @@ void TestJoueurAgite::VerifieEtat() {
 }
 
 // Once nothing runs and no box is open, the commands come back: at once, or as soon as the
-// worker's end has been tidied up.
+// worker's end has been tidied up. Both sides the player meets are checked: the items as they
+// stand, which the shortcuts obey, and the items as a menu shows them once opened (the refresh
+// the menu runs before it shows, which Choisit runs too).
 void TestJoueurAgite::VerifieMenus() {
     QAction* nouvelle = Item("FichierNouvellePartie");
-    if (nouvelle->isEnabled()) return;
-    static_cast<void>(QTest::qWaitFor([&] { return nouvelle->isEnabled() || !Calme(); },
-                                      BorneMenusMs * Lenteur));
-    if (nouvelle->isEnabled() || !Calme()) return;
+    const auto libres = [&] { return nouvelle->isEnabled() && Fncts::DrapMenu; };
+    if (!libres())
+        static_cast<void>(
+            QTest::qWaitFor([&] { return libres() || !Calme(); }, BorneMenusMs * Lenteur));
+    if (!Calme()) return;
+    const bool telles = nouvelle->isEnabled();
+    A->EnableMenuBoutons();
+    QStringList eteints;
+    for (const ItemMenu& i : Items) {
+        // "Refaire" follows what can be put back; the rest follow the menu flag alone.
+        if (QString::fromLatin1(i.Nom) == QStringLiteral("EditRefaire")) continue;
+        if (!Item(i.Nom, i.Index)->isEnabled())
+            eteints << QString::fromLatin1(i.Nom) +
+                           (i.Index >= 0 ? QString::number(i.Index) : QString());
+    }
+    if (telles && eteints.isEmpty()) return;
     Echoue("menus", QStringLiteral("the menus stay disabled with no worker running and no box open "
-                          "(DrapMenu %1, DrapDiagBox %2, \"Nouvelle partie\" %3, \"Recherche…\" "
-                          "%4, modes %5)")
-               .arg(Fncts::DrapMenu)
-               .arg(Fncts::DrapDiagBox)
-               .arg(nouvelle->isEnabled())
-               .arg(Item("OptionsAuto")->isEnabled())
-               .arg(Item("JeuNbCases", 0)->isEnabled()));
+                                   "(DrapMenu %1; the items as they stand: \"Nouvelle partie\" "
+                                   "%2; once a menu is opened, disabled: %3)")
+                        .arg(Fncts::DrapMenu)
+                        .arg(telles ? QStringLiteral("enabled") : QStringLiteral("disabled"))
+                        .arg(eteints.isEmpty() ? QStringLiteral("none") : eteints.join(u' ')));
 }
 
 // A new automatic save reads back as the game it was written from.
@@ -1290,7 +1398,7 @@ void TestJoueurAgite::VerifieSauveAuto(const char* quand) {
     const std::string raison = FichierPartie::Lit(octets.toStdString(), lue);
     if (!raison.empty()) {
         Echoue("sauve", QStringLiteral("the automatic save %1 does not read back: %2")
-                   .arg(QLatin1String(quand), QString::fromStdString(raison)));
+                            .arg(QLatin1String(quand), QString::fromStdString(raison)));
         return;
     }
     const std::string texte = FichierPartie::Ecrit(W().Jeu(), A->ModeCoche());
@@ -1299,8 +1407,8 @@ void TestJoueurAgite::VerifieSauveAuto(const char* quand) {
         std::memcmp(lue.DirNbre, ici.DirNbre, sizeof lue.DirNbre) != 0 || lue.Mode != ici.Mode ||
         lue.CaseDepart != ici.CaseDepart || lue.NbSol != ici.NbSol)
         Echoue("sauve", QStringLiteral("the automatic save %1 is not the game:\n%2\nthe game:\n%3")
-                   .arg(QLatin1String(quand), QString::fromLatin1(octets),
-                        QString::fromStdString(texte)));
+                            .arg(QLatin1String(quand), QString::fromLatin1(octets),
+                                 QString::fromStdString(texte)));
 }
 
 // --- The test functions --------------------------------------------------------------------
@@ -1312,7 +1420,7 @@ QList<uint64_t> Graines() {
     for (const QString& g :
          texte.split(QRegularExpression(QStringLiteral("[,;\\s]+")), Qt::SkipEmptyParts))
         graines << g.toULongLong();
-    if (graines.isEmpty()) graines = {1, 2, 3};
+    if (graines.isEmpty()) graines = {1, 2};
     return graines;
 }
 
@@ -1344,8 +1452,12 @@ void TestJoueurAgite::joueurAgite() {
 void TestJoueurAgite::scenario() {
     const QString texte = qEnvironmentVariable("TESSORINE_AGITE_SCENARIO");
     if (texte.isEmpty()) QSKIP("TESSORINE_AGITE_SCENARIO is not set");
+    // As printed: one action a line, its words after "#" only a comment.
+    QString sansCommentaires;
+    for (const QString& ligne : texte.split(u'\n'))
+        sansCommentaires += ligne.left(ligne.indexOf(u'#')) + u'\n';
     QList<Action> actions;
-    for (const QString& morceau : texte.split(u';', Qt::SkipEmptyParts)) {
+    for (const QString& morceau : sansCommentaires.split(u';', Qt::SkipEmptyParts)) {
         if (morceau.trimmed().isEmpty()) continue;
         Action a;
         QVERIFY2(Action::Lit(morceau, a), qPrintable(morceau));
@@ -1363,7 +1475,8 @@ void TestJoueurAgite::endurance() {
     uint64_t graine = Graines().value(0);
     int nbGraines = 0;
     while (Horloge_::now() < fin) {
-        QVERIFY2(JoueGraine(graine, NbActions(), nullptr), qPrintable(Echec));
+        QVERIFY2(JoueGraine(graine, NbActions(), nullptr, fin), qPrintable(Echec));
+        if (nbGraines == 0) RssPremiereGraine = VmRssKo();
         ++graine;
         ++nbGraines;
     }
