@@ -122,10 +122,12 @@ enum class Genre : int {
     Ferme,   // A: 0 close box, 1 "Exit"; B: the answer to the unsaved-game question
     Reponse, // A: the answer queued for the next box (scenarios only: random play never
              // draws it, its boxes get random answers)
+    Rafale,  // A: the next A actions come back to back, with no event handled and nothing
+             // checked between them: what a worker's end left to tidy up is still pending
 };
-constexpr const char* NomsGenres[] = {"clic",   "case",  "coup",    "nombre", "glisse", "touche",
-                                      "modif",  "menu",  "attente", "taille", "pref",   "aide",
-                                      "charge", "sauve", "active",  "ferme",  "reponse"};
+constexpr const char* NomsGenres[] = {"clic",   "case",  "coup",    "nombre", "glisse",  "touche",
+                                      "modif",  "menu",  "attente", "taille", "pref",    "aide",
+                                      "charge", "sauve", "active",  "ferme",  "reponse", "rafale"};
 constexpr int NbGenres = int(sizeof NomsGenres / sizeof *NomsGenres);
 
 struct Action {
@@ -268,6 +270,9 @@ QString Libelle(const Action& a, const QStringList& parties) {
         t = QString::fromLatin1(a.A == 0 ? "close box" : "\"Exit\"") +
             QStringLiteral(", answer %1").arg(a.B);
         break;
+    case Genre::Rafale:
+        t = QStringLiteral("the next %1 back to back").arg(a.A);
+        break;
     default:
         break;
     }
@@ -275,7 +280,7 @@ QString Libelle(const Action& a, const QStringList& parties) {
 }
 
 // How often each kind of action comes, in the order of Genre.
-constexpr int Poids[] = {8, 10, 25, 4, 3, 24, 5, 9, 8, 2, 6, 3, 2, 1, 2, 1, 0};
+constexpr int Poids[] = {8, 10, 25, 4, 3, 24, 5, 9, 8, 2, 6, 3, 2, 1, 2, 1, 0, 4};
 static_assert(sizeof Poids / sizeof *Poids == size_t(NbGenres));
 
 Action Tire(std::mt19937_64& h) {
@@ -361,6 +366,9 @@ Action Tire(std::mt19937_64& h) {
         a = {a.G, entre(0, 1), entre(0, 4) == 0 ? 2 : entre(0, 1) == 0 ? 1 : 3, 0, 0};
         break;
     case Genre::Reponse:
+        break;
+    case Genre::Rafale:
+        a = {a.G, entre(2, 4), 0, 0, 0};
         break;
     }
     return a;
@@ -795,6 +803,8 @@ void TestJoueurAgite::Arrete() {
 }
 
 bool TestJoueurAgite::Redemarre() {
+    // The close had its own bound; the start-up gets the watchdog's whole time again.
+    Chien->Debut(Rapport().toStdString() + "(the restart after the close)\n");
     Arrete();
     ++NbFermetures;
     const QByteArray sauvee =
@@ -843,6 +853,7 @@ bool TestJoueurAgite::JoueGraine(uint64_t graine, int nbActions, const QList<Act
     SauveVerifiee.clear();
 
     bool ok = Demarre();
+    int rafale = 0;
     const int total = scenario != nullptr ? int(scenario->size()) : nbActions;
     for (NoAction = 1; ok && NoAction <= total && Horloge_::now() < fin; ++NoAction) {
         Action a = scenario != nullptr ? (*scenario)[NoAction - 1] : Tire(tirage);
@@ -859,8 +870,14 @@ bool TestJoueurAgite::JoueGraine(uint64_t graine, int nbActions, const QList<Act
         LongueurRapport.store(n);
         Chien->Debut(rapport);
         Execute(a);
-        QCoreApplication::processEvents();
-        Verifie(a);
+        if (a.G == Genre::Rafale) {
+            rafale = a.A;
+        } else if (rafale > 0) {
+            --rafale;
+        } else {
+            QCoreApplication::processEvents();
+            Verifie(a);
+        }
         Chien->Repos();
         ++NbActionsJouees;
         // The doubles keep what they saw: emptied, so that a soak measures the game alone.
@@ -1028,6 +1045,8 @@ void TestJoueurAgite::Execute(const Action& a) {
         return;
     case Genre::Reponse:
         Rep.Reponses.push_back(int16_t(a.A));
+        return;
+    case Genre::Rafale:
         return;
     }
     // Every stop of a worker is synchronous: an action that stopped one must not hold the UI
