@@ -998,8 +998,12 @@ void TestJoueurAgite::Execute(const Action& a) {
         break;
     case Genre::Touche:
         Presse(a);
-        if ((a.A == ToucheEchap || a.A == ToucheCtrlF) && a.C == 0 && rechercheAvant) {
-            // Escape and Ctrl+F stop a search: it must be gone within the bound.
+        // Escape stops a search whatever modifiers come with it; Ctrl+F only as itself (the
+        // magic key added to it may make it another shortcut). Then it must be gone within the
+        // bound.
+        if ((a.A == ToucheEchap ||
+             (a.A == ToucheCtrlF && (a.B == 0 || ModifMagique() == Qt::ControlModifier))) &&
+            a.C == 0 && rechercheAvant) {
             const int reste = BorneArretMs * Lenteur - int(duree.elapsed());
             if (!QTest::qWaitFor([&w] { return !w.RechercheActive(); }, std::max(reste, 0)))
                 Echoue("arret", QStringLiteral("the search still runs %1 ms after its stop")
