@@ -1490,21 +1490,26 @@ void TestJoueurAgite::scenario() {
 }
 
 // The soak: seed after seed for the given minutes, then the memory and the event loop's delay
-// (printed at the end of every run).
+// (printed at the end of every run). A failure is printed and the next seed goes on, so that the
+// figures always cover the whole time; the soak fails at its end.
 void TestJoueurAgite::endurance() {
     const double minutes = Minutes();
     if (minutes <= 0) QSKIP("TESSORINE_AGITE_MINUTES is not set");
     const auto fin = Horloge_::now() + std::chrono::milliseconds(int64_t(minutes * 60000));
     uint64_t graine = Graines().value(0);
     int nbGraines = 0;
+    QStringList echecs;
     while (Horloge_::now() < fin) {
-        QVERIFY2(JoueGraine(graine, NbActions(), nullptr, fin), qPrintable(Echec));
+        if (!JoueGraine(graine, NbActions(), nullptr, fin))
+            echecs << QStringLiteral("seed %1: %2").arg(graine).arg(Echec);
         if (nbGraines == 0) RssPremiereGraine = VmRssKo();
         ++graine;
         ++nbGraines;
     }
-    std::printf("Joueur agité: soak of %.1f min, %d seeds from %llu.\n", minutes, nbGraines,
-                static_cast<unsigned long long>(Graines().value(0)));
+    std::printf("Joueur agité: soak of %.1f min, %d seeds from %llu, %lld failed.\n", minutes,
+                nbGraines, static_cast<unsigned long long>(Graines().value(0)),
+                static_cast<long long>(echecs.size()));
+    QVERIFY2(echecs.isEmpty(), qPrintable(echecs.join(u'\n')));
 }
 
 int main(int argc, char** argv) {
