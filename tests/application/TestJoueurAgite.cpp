@@ -872,11 +872,13 @@ bool TestJoueurAgite::JoueGraine(uint64_t graine, int nbActions, const QList<Act
         Execute(a);
         if (a.G == Genre::Rafale) {
             rafale = a.A;
-        } else if (rafale > 0) {
-            --rafale;
         } else {
-            QCoreApplication::processEvents();
-            Verifie(a);
+            if (rafale > 0) --rafale;
+            // The last of a burst is handled and checked as any single action.
+            if (rafale == 0) {
+                QCoreApplication::processEvents();
+                Verifie(a);
+            }
         }
         Chien->Repos();
         ++NbActionsJouees;
