@@ -504,6 +504,16 @@ void SurAbort(int signal) {
     std::raise(signal);
 }
 
+// The offscreen platform says at every raise and resize that it cannot: thousands of lines that
+// would hide a failure. Everything else goes on to QtTest.
+QtMessageHandler MessagesQtTest = nullptr;
+
+void FiltreMessages(QtMsgType type, const QMessageLogContext& contexte, const QString& texte) {
+    if (type == QtWarningMsg && texte.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    MessagesQtTest(type, contexte, texte);
+}
+
 // A copy of the board from its last quiet moment: where the next actions aim while a worker
 // owns the live one.
 struct Copie {
@@ -649,6 +659,7 @@ void TestJoueurAgite::initTestCase() {
     sigemptyset(&sa.sa_mask);
     sigaction(SIGABRT, &sa, &AncienAbort);
 
+    MessagesQtTest = qInstallMessageHandler(FiltreMessages);
     TimerModales.setInterval(10);
     connect(&TimerModales, &QTimer::timeout, this, &TestJoueurAgite::GardeModales);
     TimerModales.start();
@@ -675,6 +686,7 @@ void TestJoueurAgite::cleanupTestCase() {
     TimerRetard.stop();
     Chien.reset();
     sigaction(SIGABRT, &AncienAbort, nullptr);
+    qInstallMessageHandler(MessagesQtTest);
     const int64_t rssFin = VmRssKo();
     std::printf("Joueur agité: %d actions, %d closes and restarts, %d quiet checks.\n"
                 "Joueur agité: VmRSS %lld kB at the start, %lld kB at the end (%+lld kB).\n"
