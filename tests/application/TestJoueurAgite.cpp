@@ -558,6 +558,7 @@ class TestJoueurAgite : public QObject {
     void Clic(QPoint p, int bouton, int modif);
     void ClicCase(int L, int C, int bouton, Qt::KeyboardModifiers modifs);
     void Glisse(QPoint de, QPoint a);
+    QWidget* CibleClavier(bool focusAppli);
     void Presse(const Action& a);
     void Modificateur(const Action& a);
     void Menu(const Action& a);
@@ -586,6 +587,8 @@ class TestJoueurAgite : public QObject {
     WinMain& W() { return A->Fenetre(); }
     QString DossierPref() const;
     QString Rapport() const;
+    // What the failures of the workers and the menus print besides their own figures.
+    QString EtatFenetre();
 
     std::unique_ptr<App> A;
     LecteurEnregistreur Lecteur;
@@ -760,6 +763,27 @@ void TestJoueurAgite::GardeModales() {
 void TestJoueurAgite::Echoue(const char* sorte, const QString& quoi) {
     if (!Echec.isEmpty() || SortesIgnorees.contains(QLatin1String(sorte))) return;
     Echec = QStringLiteral("[%1] %2").arg(QLatin1String(sorte), quoi);
+}
+
+QString TestJoueurAgite::EtatFenetre() {
+    WinMain& w = W();
+    QAction* recherche = Item("OptionsAuto");
+    const auto nom = [](const QWidget* f) {
+        return f == nullptr ? QStringLiteral("none")
+                            : QLatin1String(f->metaObject()->className()) + u' ' + f->objectName();
+    };
+    return QStringLiteral("DrapMenu %1, DrapDiagBox %2, display %3, search %4 (checked %5), "
+                          "ThrAffParam %6; \"Recherche…\" enabled %7, checked %8; active window "
+                          "%9, focus %10")
+        .arg(Fncts::DrapMenu)
+        .arg(Fncts::DrapDiagBox)
+        .arg(w.AffichageActif())
+        .arg(w.RechercheActive())
+        .arg(w.RechercheCochee())
+        .arg(w.Jeu().ThrAffParam.load())
+        .arg(recherche->isEnabled())
+        .arg(recherche->isChecked())
+        .arg(nom(QApplication::activeWindow()), nom(QApplication::focusWidget()));
 }
 
 QString TestJoueurAgite::Rapport() const {
@@ -1020,8 +1044,9 @@ void TestJoueurAgite::Execute(const Action& a) {
             a.C == 0 && rechercheAvant) {
             const int reste = BorneArretMs * Lenteur - int(duree.elapsed());
             if (!QTest::qWaitFor([&w] { return !w.RechercheActive(); }, std::max(reste, 0)))
-                Echoue("arret", QStringLiteral("the search still runs %1 ms after its stop")
-                                    .arg(duree.elapsed()));
+                Echoue("arret", QStringLiteral("the search still runs %1 ms after its stop (%2)")
+                                    .arg(duree.elapsed())
+                                    .arg(EtatFenetre()));
         }
         break;
     case Genre::Modif:
@@ -1075,11 +1100,22 @@ void TestJoueurAgite::Execute(const Action& a) {
                               .arg(duree.elapsed()));
 }
 
+// Where a key goes. A key needs an active window: when none is (the offscreen platform activates
+// nothing after the active window has closed, where a window manager would), the main window is
+// made active first, as the player's click on it would.
+QWidget* TestJoueurAgite::CibleClavier(bool focusAppli) {
+    WinMain& w = W();
+    if (QApplication::activeWindow() == nullptr) {
+        w.activateWindow();
+        QCoreApplication::processEvents();
+    }
+    QWidget* cible = focusAppli ? QApplication::focusWidget() : w.focusWidget();
+    return cible != nullptr ? cible : &w;
+}
+
 void TestJoueurAgite::Presse(const Action& a) {
     const Touche& t = Touches[a.A];
-    WinMain& w = W();
-    QWidget* cible = a.C == 0 ? w.focusWidget() : QApplication::focusWidget();
-    if (cible == nullptr) cible = &w;
+    QWidget* cible = CibleClavier(a.C != 0);
     Qt::KeyboardModifiers modifs = t.Modifs;
     if (a.B != 0) modifs |= ModifMagique();
     QTest::keyClick(cible, Qt::Key(t.Cle), modifs);
@@ -1092,7 +1128,7 @@ void TestJoueurAgite::Modificateur(const Action& a) {
     static constexpr Qt::KeyboardModifier modifs[3] = {Qt::ShiftModifier, Qt::ControlModifier,
                                                        Qt::AltModifier};
     WinMain& w = W();
-    QWidget* cible = w.focusWidget() != nullptr ? w.focusWidget() : &w;
+    QWidget* cible = CibleClavier(false);
     // Read before the key and right after it, with no event handled between: a display that
     // was under way and is gone at once was stopped by the key (its own end comes through the
     // event loop).
@@ -1159,7 +1195,7 @@ void TestJoueurAgite::Preference(const Action& a) {
 
 void TestJoueurAgite::FenetreAide(const Action& a) {
     if (a.A == 0) {
-        QTest::keyClick(W().focusWidget() != nullptr ? W().focusWidget() : &W(), Qt::Key_F1);
+        QTest::keyClick(CibleClavier(false), Qt::Key_F1);
         return;
     }
     WinAide* aide = A->Aide();
@@ -1415,11 +1451,11 @@ void TestJoueurAgite::VerifieMenus() {
     }
     if (telles && eteints.isEmpty()) return;
     Echoue("menus", QStringLiteral("the menus stay disabled with no worker running and no box open "
-                                   "(DrapMenu %1; the items as they stand: \"Nouvelle partie\" "
-                                   "%2; once a menu is opened, disabled: %3)")
-                        .arg(Fncts::DrapMenu)
+                                   "(the items as they stand: \"Nouvelle partie\" %1; once a menu "
+                                   "is opened, disabled: %2; %3)")
                         .arg(telles ? QStringLiteral("enabled") : QStringLiteral("disabled"))
-                        .arg(eteints.isEmpty() ? QStringLiteral("none") : eteints.join(u' ')));
+                        .arg(eteints.isEmpty() ? QStringLiteral("none") : eteints.join(u' '))
+                        .arg(EtatFenetre()));
 }
 
 // A new automatic save reads back as the game it was written from.
