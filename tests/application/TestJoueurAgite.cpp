@@ -1252,8 +1252,6 @@ void TestJoueurAgite::Ferme(const Action& a) {
     Rep.ReponseFermeture = int16_t(a.B);
     if (a.B == 1)
         Choix.ReponsesSauve = {Choix.Dossier + QStringLiteral("/a-la-fermeture.tessorine")};
-    QElapsedTimer duree;
-    duree.start();
     if (a.A == 0)
         w.close();
     else
