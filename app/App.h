@@ -75,6 +75,8 @@ class App : public QObject, public MenusJeu, public HoteFenetre, public HotePref
     std::function<void(bool donation)> DoublureApropos;
 
     WinMain& Fenetre() { return *FenetreJeu; }
+
+    WinPrefs& Prefs() { return *PrefsFenetre; }
     Menubar1& Menus() { return *Barre; }
     // The help window once "Aide Tessorine" has been chosen (nullptr before).
     WinAide* Aide() { return AideFenetre.get(); }

@@ -180,6 +180,8 @@ bool WinMain::AbandonRechercheGlobale() {
     P.Rech = {};
     StaticTextNbSol->setText(QString());
     StaticTextNbSol->setToolTip(Localisation::Txt_Attente());
+    // The line under the board spoke of the count just dropped, even if nothing is played now.
+    MajEtat();
     return true;
 }
 

@@ -532,6 +532,8 @@ class TestJoueurAgite : public QObject {
     void joueurAgite_data();
     void joueurAgite();
     void scenario();
+    void fautesConnues_data();
+    void fautesConnues();
     void endurance();
 
   private:
@@ -775,8 +777,8 @@ QString TestJoueurAgite::EtatFenetre() {
     return QStringLiteral("DrapMenu %1, DrapDiagBox %2, display %3, search %4 (checked %5), "
                           "ThrAffParam %6; \"Recherche…\" enabled %7, checked %8; active window "
                           "%9, focus %10")
-        .arg(Fncts::DrapMenu)
-        .arg(Fncts::DrapDiagBox)
+        .arg(Fncts::DrapMenu())
+        .arg(Fncts::DrapDiagBox())
         .arg(w.AffichageActif())
         .arg(w.RechercheActive())
         .arg(w.RechercheCochee())
@@ -798,28 +800,26 @@ QString TestJoueurAgite::Rapport() const {
 
 bool TestJoueurAgite::Calme() const {
     return A && Fncts::AinitProg && !A->Fenetre().AffichageActif() &&
-           !A->Fenetre().RechercheActive() && !Fncts::DrapDiagBox &&
+           !A->Fenetre().RechercheActive() && !Fncts::DrapDiagBox() &&
            QApplication::activeModalWidget() == nullptr;
 }
 
 // --- Life of the App -----------------------------------------------------------------------
 
 bool TestJoueurAgite::Demarre() {
-    Fncts::DrapMenu = false;
-    Fncts::DrapDiagBox = false;
     Fncts::AinitProg = false;
     Fncts::DrapFinSession = false;
     Fncts::DossierPref.clear();
     Sons::RemetLimiteur();
     A = std::make_unique<App>();
     A->Demarre();
-    if (!QTest::qWaitFor([this] { return Calme() && Fncts::DrapMenu; },
+    if (!QTest::qWaitFor([this] { return Calme() && Fncts::DrapMenu(); },
                          BorneDemarrageMs * Lenteur)) {
         Echoue("demarrage",
                QStringLiteral("the start-up has not finished after %1 ms (DrapMenu %2, AinitProg "
                               "%3, display %4, search %5)")
                    .arg(BorneDemarrageMs * Lenteur)
-                   .arg(Fncts::DrapMenu)
+                   .arg(Fncts::DrapMenu())
                    .arg(Fncts::AinitProg)
                    .arg(A->Fenetre().AffichageActif())
                    .arg(A->Fenetre().RechercheActive()));
@@ -1132,7 +1132,7 @@ void TestJoueurAgite::Modificateur(const Action& a) {
     // Read before the key and right after it, with no event handled between: a display that
     // was under way and is gone at once was stopped by the key (its own end comes through the
     // event loop).
-    const bool analyse = w.AffichageActif() && w.Jeu().ThrAffParam.load() >= 0;
+    const bool analyse = w.AffichageActif();
     QTest::keyPress(cible, cles[a.A], Qt::NoModifier);
     if (analyse && !w.AffichageActif())
         Echoue("modificateur",
@@ -1269,7 +1269,7 @@ void TestJoueurAgite::Ferme(const Action& a) {
                    .arg(calme ? QStringLiteral("at a quiet moment")
                               : QStringLiteral("while a worker ran"))
                    .arg(borne)
-                   .arg(Fncts::DrapMenu)
+                   .arg(Fncts::DrapMenu())
                    .arg(w.AffichageActif())
                    .arg(w.RechercheActive())
                    .arg(A->DrapOkQuit()));
@@ -1332,7 +1332,7 @@ void TestJoueurAgite::VerifiePlateau() {
                    .arg(p.Nombre)
                    .arg(p.CL)
                    .arg(p.CC)
-                   .arg(p.AffEnCours)
+                   .arg(W().AffEnCours)
                    .arg(plateau()));
     };
     if (p.ModeJeu() != A->ModeCoche()) {
@@ -1385,7 +1385,8 @@ void TestJoueurAgite::VerifiePlateau() {
         Regles.Carre(k / 10, k % 10) = int16_t(v);
     }
     if (p.Nombre > 0) {
-        const int16_t attendu = p.AffEnCours >= 0 ? p.AffEnCours : p.Nombre;
+        // A replay walks a cell of its own: the board's current cell holds the last number.
+        const int16_t attendu = p.Nombre;
         if (p.CL < 0 || p.CL > p.MaxLC || p.CC < 0 || p.CC > p.MaxLC ||
             p.Carre(p.CL, p.CC) != attendu)
             faux(QStringLiteral("the current cell does not hold %1").arg(attendu));
@@ -1397,9 +1398,9 @@ void TestJoueurAgite::VerifiePlateau() {
 void TestJoueurAgite::VerifieEtat() {
     const Plateau& p = W().Jeu();
     QString attendu;
-    if (p.CaseDepart < Plateau::PasDeRecherche && p.NbCases > 0) {
+    if (p.Rech.EnAttente() && p.NbCases > 0) {
         attendu = Localisation::StTextEtat_RechPartielle().arg(
-            QString::fromStdString(Texte::Groupe(p.NbSol)));
+            QString::fromStdString(Texte::Groupe(p.Rech.NbSol)));
     } else {
         switch (p.Etat()) {
         case EtatPartie::Gagnee:
@@ -1422,8 +1423,8 @@ void TestJoueurAgite::VerifieEtat() {
     Echoue("etat", QStringLiteral("the line under the board says \"%1\" where the board says "
                                   "\"%2\" (CaseDepart %3, NbSol %4)")
                        .arg(ligne->text(), attendu)
-                       .arg(p.CaseDepart)
-                       .arg(p.NbSol));
+                       .arg(p.Rech.CaseDepart)
+                       .arg(p.Rech.NbSol));
 }
 
 // Once nothing runs and no box is open, the commands come back: at once, or as soon as the
@@ -1432,7 +1433,7 @@ void TestJoueurAgite::VerifieEtat() {
 // the menu runs before it shows, which Choisit runs too).
 void TestJoueurAgite::VerifieMenus() {
     QAction* nouvelle = Item("FichierNouvellePartie");
-    const auto libres = [&] { return nouvelle->isEnabled() && Fncts::DrapMenu; };
+    const auto libres = [&] { return nouvelle->isEnabled() && Fncts::DrapMenu(); };
     if (!libres())
         static_cast<void>(
             QTest::qWaitFor([&] { return libres() || !Calme(); }, BorneMenusMs * Lenteur));
@@ -1519,21 +1520,57 @@ void TestJoueurAgite::joueurAgite() {
     QVERIFY2(JoueGraine(graine, NbActions(), nullptr), qPrintable(Echec));
 }
 
+namespace {
+// A sequence of actions as a failure prints them: one action a line or ";"-separated, the words
+// after "#" only a comment. False with the piece that could not be read.
+bool LitScenario(const QString& texte, QList<Action>& actions, QString& illisible) {
+    QString sansCommentaires;
+    for (const QString& ligne : texte.split(u'\n'))
+        sansCommentaires += ligne.left(ligne.indexOf(u'#')) + u'\n';
+    for (const QString& morceau : sansCommentaires.split(u';', Qt::SkipEmptyParts)) {
+        if (morceau.trimmed().isEmpty()) continue;
+        Action a;
+        if (!Action::Lit(morceau, a)) {
+            illisible = morceau;
+            return false;
+        }
+        actions << a;
+    }
+    return true;
+}
+} // namespace
+
 // One sequence of actions as a failure printed them: to shrink a failure by hand.
 void TestJoueurAgite::scenario() {
     const QString texte = qEnvironmentVariable("TESSORINE_AGITE_SCENARIO");
     if (texte.isEmpty()) QSKIP("TESSORINE_AGITE_SCENARIO is not set");
-    // As printed: one action a line, its words after "#" only a comment.
-    QString sansCommentaires;
-    for (const QString& ligne : texte.split(u'\n'))
-        sansCommentaires += ligne.left(ligne.indexOf(u'#')) + u'\n';
     QList<Action> actions;
-    for (const QString& morceau : sansCommentaires.split(u';', Qt::SkipEmptyParts)) {
-        if (morceau.trimmed().isEmpty()) continue;
-        Action a;
-        QVERIFY2(Action::Lit(morceau, a), qPrintable(morceau));
-        actions << a;
-    }
+    QString illisible;
+    QVERIFY2(LitScenario(texte, actions, illisible), qPrintable(illisible));
+    QVERIFY2(JoueGraine(Graines().value(0), 0, &actions), qPrintable(Echec));
+}
+
+// The shortest sequences of the interleavings this test once found, each a fault of its own.
+void TestJoueurAgite::fautesConnues_data() {
+    QTest::addColumn<QString>("scenario");
+    // A Ctrl-click starts a level-3 analysis; Shift alone must not stop it.
+    QTest::newRow("modificateur seul") << QStringLiteral("case 0 0 0 2; modif 0 0");
+    // "Lire À propos" from the help window while the analysis runs, which ends meanwhile.
+    QTest::newRow("À propos pendant un travail") << QStringLiteral("aide 0; case 0 0 0 2; aide 1");
+    // A double click on one cell, then the close box at once, before the end is tidied.
+    QTest::newRow("fermeture juste après un arrêt")
+        << QStringLiteral("case 0 0; rafale 2; case 0 0; ferme 0 3");
+    // A suspended search abandoned at a refused click: the line must drop its count.
+    QTest::newRow("compte abandonné") << QStringLiteral("charge 9 0 0 0; reponse 2; glisse 100 100 900 900");
+}
+
+void TestJoueurAgite::fautesConnues() {
+    if (Minutes() > 0 || !qEnvironmentVariable("TESSORINE_AGITE_SCENARIO").isEmpty())
+        QSKIP("a soak or a scenario runs instead");
+    QFETCH(QString, scenario);
+    QList<Action> actions;
+    QString illisible;
+    QVERIFY2(LitScenario(scenario, actions, illisible), qPrintable(illisible));
     QVERIFY2(JoueGraine(Graines().value(0), 0, &actions), qPrintable(Echec));
 }
 
