@@ -123,12 +123,14 @@ void App::EnregistreCommandes() {
 void App::ActiveItems() {
     const bool libre = Fncts::DrapMenu();
     for (const char* nom :
-         {"FichierNouvellePartie", "FichierChargerPartie", "FichierSauverPartie", "EditRevenir",
+         {"FichierNouvellePartie", "FichierChargerPartie", "FichierSauverPartie",
           "OptionsDefMagic", "AideAide", "AppleApropos", "AppleDon", "AppleVMaJ"}) {
         Barre->Item(QString::fromLatin1(nom))->setEnabled(libre);
     }
     for (int16_t i = 0; i < 4; ++i)
         Barre->Item(QStringLiteral("JeuNbCases"), i)->setEnabled(libre);
+    // The game's own commands follow the game too: a number to take back, one to put back.
+    Barre->Item(QStringLiteral("EditRevenir"))->setEnabled(libre && FenetreJeu->PeutRevenir());
     Barre->Item(QStringLiteral("EditRefaire"))->setEnabled(libre && FenetreJeu->PeutRefaire());
     Barre->Item(QStringLiteral("OptionsCoupSuivant"))->setEnabled(libre);
     // The search item stays available during a search, so that choosing it again stops it.

@@ -128,6 +128,8 @@ class WinMain : public QMainWindow, private VueModeJeu {
     void Refaire();
     // Something taken back can be put back now; false while a worker runs.
     bool PeutRefaire() const;
+    // A number can be taken back now.
+    bool PeutRevenir() const { return !RechercheActive() && P.Nombre >= 1; }
     // Looks on a worker for one move after which the puzzle can be completed, then marks its
     // cell or says why there is none. Never plays it.
     void OptionsCoupSuivant();

@@ -223,6 +223,8 @@ void TestApp::barreDeMenus() {
 
 void TestApp::activationDesItems() {
     Demarre();
+    // Nothing to take back on the fresh board.
+    QVERIFY(!Item("EditRevenir")->isEnabled());
     struct Cas {
         bool menu, diag;
         bool nouvelle, recherche;
@@ -252,6 +254,9 @@ void TestApp::activationDesItems() {
     A->Menus().Choisit(Item("OptionsAuto"));
     QVERIFY(Attend());
     QVERIFY(!Item("OptionsAuto")->isChecked());
+    // The stopped search left numbers on the board.
+    QVERIFY(A->Fenetre().Jeu().Nombre >= 1);
+    QVERIFY(Item("EditRevenir")->isEnabled());
 }
 
 void TestApp::questionPartieEnCours_data() {

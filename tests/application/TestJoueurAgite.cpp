@@ -1442,16 +1442,19 @@ void TestJoueurAgite::VerifieMenus() {
     A->EnableMenuBoutons();
     QStringList eteints;
     for (const ItemMenu& i : Items) {
-        // "Refaire" follows what can be put back; the rest follow the menu flag alone.
-        if (QString::fromLatin1(i.Nom) == QStringLiteral("EditRefaire")) continue;
-        if (!Item(i.Nom, i.Index)->isEnabled())
+        // "Refaire" follows what can be put back, "Revenir" what can be taken back; the rest
+        // follow the menu flag alone.
+        const QString nom = QString::fromLatin1(i.Nom);
+        if (nom == QStringLiteral("EditRefaire")) continue;
+        const bool attendu = nom != QStringLiteral("EditRevenir") || W().Jeu().Nombre >= 1;
+        if (Item(i.Nom, i.Index)->isEnabled() != attendu)
             eteints << QString::fromLatin1(i.Nom) +
                            (i.Index >= 0 ? QString::number(i.Index) : QString());
     }
     if (telles && eteints.isEmpty()) return;
-    Echoue("menus", QStringLiteral("the menus stay disabled with no worker running and no box open "
-                                   "(the items as they stand: \"Nouvelle partie\" %1; once a menu "
-                                   "is opened, disabled: %2; %3)")
+    Echoue("menus", QStringLiteral("the menus do not follow the game with no worker running and no "
+                                   "box open (the items as they stand: \"Nouvelle partie\" %1; once "
+                                   "a menu is opened, wrong: %2; %3)")
                         .arg(telles ? QStringLiteral("enabled") : QStringLiteral("disabled"))
                         .arg(eteints.isEmpty() ? QStringLiteral("none") : eteints.join(u' '))
                         .arg(EtatFenetre()));
