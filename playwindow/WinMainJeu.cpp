@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QShortcutEvent>
@@ -37,7 +38,18 @@ void WinMain::ArretRechercheEchap() {
 
 bool WinMain::eventFilter(QObject* objet, QEvent* event) {
     switch (event->type()) {
-    case QEvent::KeyPress:
+    case QEvent::KeyPress: {
+        auto* touche = static_cast<QKeyEvent*>(event);
+        MajModificateurs(touche->modifiers());
+        // Releasing Alt alone (the magic key, or the start of a switch of window) puts the menu
+        // bar in keyboard mode, with the focus: the player's Escape then leaves that mode, and
+        // must stop the search all the same.
+        auto* barre = qobject_cast<QMenuBar*>(objet);
+        if (touche->key() == Qt::Key_Escape && barre != nullptr && barre->window() == this &&
+            RechercheActive())
+            ArretRechercheEchap();
+        break;
+    }
     case QEvent::KeyRelease:
         // For a modifier key itself, the event's modifiers already tell the state after it.
         MajModificateurs(static_cast<QKeyEvent*>(event)->modifiers());

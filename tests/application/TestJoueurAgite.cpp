@@ -1565,6 +1565,8 @@ void TestJoueurAgite::fautesConnues_data() {
         << QStringLiteral("case 0 0; rafale 2; case 0 0; ferme 0 3");
     // A suspended search abandoned at a refused click: the line must drop its count.
     QTest::newRow("compte abandonné") << QStringLiteral("charge 9 0 0 0; reponse 2; glisse 100 100 900 900");
+    // Alt alone puts the menu bar in keyboard mode: Escape must still stop the search.
+    QTest::newRow("Échap après Alt seul") << QStringLiteral("touche 17 0 0 0; modif 2 0 0 0; touche 18 0 0 0");
 }
 
 void TestJoueurAgite::fautesConnues() {
