@@ -214,7 +214,9 @@ void WinMain::Abandonne(std::shared_ptr<FilTravail>& travail) {
 void WinMain::MajOccupation() {
     if (ProgWheelThr != nullptr) ProgWheelThr->setVisible(TravAff != nullptr || TravRech != nullptr);
     EnableMenuBoutons();
-    if (TravAff == nullptr && TravRech == nullptr) ReprendFermeture();
+    // Only a search's board is worth waiting for: the closing sequence drops the hints that its
+    // end asked for, so that a close never waits for their trials.
+    if (TravRech == nullptr) ReprendFermeture();
 }
 
 // --- Hints ---------------------------------------------------------------------------------
