@@ -1462,8 +1462,10 @@ void TestJoueurAgite::VerifieMenus() {
 
 // A new automatic save reads back as the game it was written from.
 void TestJoueurAgite::VerifieSauveAuto(const char* quand) {
-    // The board is only read while it is the UI thread's; a change seen meanwhile waits.
-    if (!A || W().AffichageActif() || W().RechercheActive()) return;
+    // The live board is the UI thread's even while a worker runs (a search works on a copy and
+    // the game as the player left it is what is saved meanwhile): read it at once, since the
+    // search's own board may come back before the next look.
+    if (!A) return;
     const QString chemin = WinMain::CheminSauveAuto();
     if (chemin.isEmpty()) return;
     const QByteArray octets = Lit(chemin);
