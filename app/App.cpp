@@ -85,11 +85,11 @@ bool App::eventFilter(QObject* objet, QEvent* event) {
 // --- Run-time flags --------------------------------------------------------------------------
 
 bool App::ModifPartie() const {
-    return FenetreJeu->Jeu().ModifPartie;
+    return FenetreJeu->PartieCourante().Modifiee();
 }
 
 void App::DefinitModifPartie(bool modifiee) {
-    FenetreJeu->Jeu().ModifPartie = modifiee;
+    FenetreJeu->PartieCourante().DefinitModifiee(modifiee);
 }
 
 // --- Menus -----------------------------------------------------------------------------------
@@ -123,8 +123,8 @@ void App::EnregistreCommandes() {
 void App::ActiveItems() {
     const bool libre = Fncts::DrapMenu();
     for (const char* nom :
-         {"FichierNouvellePartie", "FichierChargerPartie", "FichierSauverPartie",
-          "OptionsDefMagic", "AideAide", "AppleApropos", "AppleDon", "AppleVMaJ"}) {
+         {"FichierNouvellePartie", "FichierChargerPartie", "FichierSauverPartie", "OptionsDefMagic",
+          "AideAide", "AppleApropos", "AppleDon", "AppleVMaJ"}) {
         Barre->Item(QString::fromLatin1(nom))->setEnabled(libre);
     }
     for (int16_t i = 0; i < 4; ++i)

@@ -76,7 +76,7 @@ bool Joue(Plateau& p, int16_t mode, const char* tour, int jusqua) {
     std::vector<int> g;
     for (int n; in >> n;)
         g.push_back(n);
-    const int cote = p.MaxLC + 1;
+    const int cote = p.MaxLC() + 1;
     for (int n = 1; n <= jusqua; ++n) {
         const auto it = std::find(g.begin(), g.end(), n);
         if (it == g.end()) return false;
@@ -181,8 +181,8 @@ void JugeIndices(benchmark::State& st, int16_t mode, const char* tour, int jusqu
     int verts = 0, oranges = 0;
     for (auto _ : st) {
         verts = oranges = 0;
-        for (int16_t L = 0; L <= p.MaxLC; ++L) {
-            for (int16_t C = 0; C <= p.MaxLC; ++C) {
+        for (int16_t L = 0; L <= p.MaxLC(); ++L) {
+            for (int16_t C = 0; C <= p.MaxLC(); ++C) {
                 if (!Indices::EstCandidate(p, L, C)) continue;
                 const uint32_t coul = Indices::CouleurIndice(p, e, L, C, 3);
                 verts += coul == CoulIndiceVert;
@@ -224,7 +224,7 @@ bool Passe(const Plateau& p, int16_t L, int16_t C) {
     Plateau q;
     q.CopieDe(p);
     q.PoseNombre(L, C);
-    return q.Nombre >= q.NbCases - 1 || q.DirPossible(L, C, 0) >= 0;
+    return q.Nombre() >= q.NbCases() - 1 || q.DirPossible(L, C, 0) >= 0;
 }
 
 PositionEssai TirePosition(std::mt19937& alea, int16_t mode, int n, bool prudent = false) {
@@ -246,7 +246,7 @@ PositionEssai TirePosition(std::mt19937& alea, int16_t mode, int n, bool prudent
             p.PoseNombre(L, C);
             pos.Coups.emplace_back(L, C);
         }
-        if (p.Nombre == n) return pos;
+        if (p.Nombre() == n) return pos;
     }
 }
 
@@ -262,12 +262,12 @@ PositionEssai TireProcheSolution(std::mt19937& alea, int16_t mode, int n) {
         EntourageBorne e(p, 1'000'000);
         p.RechEnCours.store(true);
         AutoCherche::Execute(p, e);
-        if (p.Nombre != p.NbCases) continue;
+        if (p.Nombre() != p.NbCases()) continue;
         const int k = 1 + static_cast<int>(alea() % 3);
         PositionEssai pos{mode, n, {}};
         for (int16_t v = 1; v <= n - k; ++v) {
             p.TrouveNbre(v);
-            pos.Coups.emplace_back(p.CL, p.CC);
+            pos.Coups.emplace_back(p.CL(), p.CC());
         }
         Plateau q;
         pos.Place(q);
@@ -281,7 +281,7 @@ PositionEssai TireProcheSolution(std::mt19937& alea, int16_t mode, int n) {
             q.PoseNombre(L, C);
             pos.Coups.emplace_back(L, C);
         }
-        if (q.Nombre == n) return pos;
+        if (q.Nombre() == n) return pos;
     }
 }
 
@@ -478,12 +478,12 @@ void BM_RechercheSolvePositions10(benchmark::State& st) {
             Plateau verif;
             verif.CopieDe(r);
             const bool legal = verif.ControleCarre() && garde;
-            if (r.Nombre == r.NbCases) {
+            if (r.Nombre() == r.NbCases()) {
                 ++avecSolution;
                 fautes += !legal;
             } else {
                 ++sansSolution;
-                fautes += !legal || r.Nombre != p.Nombre;
+                fautes += !legal || r.Nombre() != p.Nombre();
                 const int64_t n = CompteBorne(p, 5.0);
                 fautes += n > 0;
                 confirmees += n == 0;

@@ -60,15 +60,15 @@ Comptage::~Comptage() = default;
 void Comptage::Decoupe(Plateau& p, int16_t premiere, const Unite& u) {
     // The forward step of the last two numbers differs from the others (no dead-end test, a
     // full board): those are left to the unit's walk.
-    if (u.NbDirs == ProfondeurUnites || premiere == -1 || p.Nombre >= p.NbCases - 2) {
+    if (u.NbDirs == ProfondeurUnites || premiere == -1 || p.Nombre() >= p.NbCases() - 2) {
         Unites.push_back(u);
         return;
     }
     for (int16_t d = premiere; d != -1;
-         d = p.DirPossible(p.CL, p.CC, static_cast<int16_t>(d + 1))) {
+         d = p.DirPossible(p.CL(), p.CC(), static_cast<int16_t>(d + 1))) {
         Plateau q;
         q.CopieDe(p);
-        q.DirNbre(q.Nombre) = d;
+        q.FixeReprise(d);
         const int16_t suivante = q.AvanceDe(d);
         Unite v = u;
         v.Dirs[v.NbDirs++] = static_cast<int8_t>(d);
@@ -155,7 +155,7 @@ void Comptage::ExecuteFil(Fil& f, std::vector<uint64_t>& comptes, std::vector<ui
         const Unite& u = Unites[i];
         p.CopieDe(*Bases[u.Depart]);
         for (int k = 0; k < u.NbDirs; ++k) {
-            p.DirNbre(p.Nombre) = u.Dirs[k];
+            p.FixeReprise(u.Dirs[k]);
             p.AvanceDe(u.Dirs[k]);
         }
         // The unit's completions in any order: the count is the walk's count below the unit.

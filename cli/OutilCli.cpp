@@ -326,7 +326,7 @@ int CommandeSolve(int argc, char** argv) {
     Plateau p;
     FichierPartie::Applique(partie, p);
     // The search driver picks its kind from the board, as the game's "Recherche…" does.
-    const bool rechercheComplete = p.Nombre == 0 || p.Rech.EnAttente();
+    const bool rechercheComplete = p.Nombre() == 0 || p.Rech.EnAttente();
 
     EntourageCli e;
     e.Magic = magic;
@@ -379,15 +379,15 @@ int CommandeSolve(int argc, char** argv) {
     const std::string nbSol = Texte::Groupe(p.Rech.NbSol);
     if (rechercheComplete) {
         if (p.Rech.EnAttente()) {
-            const size_t nbDeparts = AutoCherche::CasesDepart(p.MaxLC).size();
-            std::cerr << "Recherche complète suspendue à la case de départ " << p.Rech.CaseDepart + 1
-                      << " sur " << nbDeparts << " : " << nbSol
+            const size_t nbDeparts = AutoCherche::CasesDepart(p.MaxLC()).size();
+            std::cerr << "Recherche complète suspendue à la case de départ "
+                      << p.Rech.CaseDepart + 1 << " sur " << nbDeparts << " : " << nbSol
                       << " solutions jusqu'ici. Relancer « solve » sur la partie écrite pour "
                          "la reprendre.\n";
         } else {
             std::cerr << "Recherche complète terminée : " << nbSol << " solutions.\n";
         }
-    } else if (p.Nombre == p.NbCases) {
+    } else if (p.Nombre() == p.NbCases()) {
         std::cerr << "Solution trouvée.\n";
     } else if (interrompue) {
         std::cerr << "Recherche interrompue avant toute solution : la partie écrite garde le "
@@ -431,8 +431,8 @@ int CommandeHints(int argc, char** argv) {
     p.ThrAffParam.store(niveau);
 
     int nb = 0;
-    for (int16_t L = 0; L <= p.MaxLC; ++L) {
-        for (int16_t C = 0; C <= p.MaxLC; ++C) {
+    for (int16_t L = 0; L <= p.MaxLC(); ++L) {
+        for (int16_t C = 0; C <= p.MaxLC(); ++C) {
             if (!Indices::EstCandidate(p, L, C)) continue;
             const uint32_t coul = Indices::CouleurIndice(p, e, L, C, niveau);
             const char* nom = coul == CoulIndiceVert     ? "vert"

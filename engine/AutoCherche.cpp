@@ -14,7 +14,7 @@ constexpr CaseLC Departs10[] = {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {1, 1}, 
 constexpr CaseLC Departs6[] = {{0, 0}, {0, 1}, {0, 2}, {1, 1}, {1, 2}, {2, 2}};
 
 bool SurPlateau(const Plateau& p) {
-    return p.CL >= 0 && p.CL <= p.MaxLC && p.CC >= 0 && p.CC <= p.MaxLC;
+    return p.CL() >= 0 && p.CL() <= p.MaxLC() && p.CC() >= 0 && p.CC() <= p.MaxLC();
 }
 
 int16_t NiveauRecherche(Entourage& e) {
@@ -27,7 +27,8 @@ void PublieNbSol(Plateau& p, Entourage& e) {
 
 // The first direction to try from the current cell, as the walk chooses it.
 int16_t PremiereDir(Plateau& p, int16_t D) {
-    return p.Nombre == p.NbCases - 1 ? p.DirSuivante(p.CL, p.CC, D) : p.DirPossible(p.CL, p.CC, D);
+    return p.Nombre() == p.NbCases() - 1 ? p.DirSuivante(p.CL(), p.CC(), D)
+                                         : p.DirPossible(p.CL(), p.CC(), D);
 }
 
 } // namespace
@@ -38,43 +39,43 @@ std::span<const CaseLC> AutoCherche::CasesDepart(int16_t maxLC) {
 }
 
 void AutoCherche::Execute(Plateau& p, Entourage& e) {
-    const auto departs = CasesDepart(p.MaxLC);
+    const auto departs = CasesDepart(p.MaxLC());
     const int dernier = static_cast<int>(departs.size()) - 1;
     const bool magic = e.TouchMagic_P();
     int16_t floor = 1;
     int16_t d = -1;
     bool trouvee = true;
 
-    if (p.Nombre == 0) {
+    if (p.Nombre() == 0) {
         p.Rech.CaseDepart = 0;
         floor = 1;
         d = p.PoseDepart(departs[0].L, departs[0].C);
         // Kept on the board at once, so that a stop before the first step resumes here.
-        p.DirNbre(p.Nombre) = d;
+        p.FixeReprise(d);
         PublieNbSol(p, e);
     } else {
-        if (!p.TrouveNbre(p.Nombre) || !SurPlateau(p)) {
+        if (!p.TrouveNbre(p.Nombre()) || !SurPlateau(p)) {
             e.AlerteDev("Error ! Please contact the authors.\nAutoCherche, where is " +
-                        Texte::Canonique(p.Nombre) + " ?");
+                        Texte::Canonique(p.Nombre()) + " ?");
             // With no current cell the walk has nowhere to start from: end at once.
             trouvee = SurPlateau(p);
         }
         if (!trouvee) {
             p.RechEnCours.store(false);
         } else if (p.Rech.CaseDepart == Plateau::PasDeRecherche) {
-            floor = (magic || p.Nombre == p.NbCases) ? 1 : p.Nombre;
+            floor = (magic || p.Nombre() == p.NbCases()) ? 1 : p.Nombre();
         } else {
             floor = 1;
-            d = p.DirNbre(p.Nombre);
+            d = p.DirNbre(p.Nombre());
             // A game file may hold any direction here; only a free target can be walked into.
-            if (d >= 0 && p.DirSuivante(p.CL, p.CC, d) != d) d = PremiereDir(p, d);
+            if (d >= 0 && p.DirSuivante(p.CL(), p.CC(), d) != d) d = PremiereDir(p, d);
             PublieNbSol(p, e);
         }
     }
 
     p.ThrAutRecNbre = floor;
     const int64_t debut = e.Ticks();
-    if (trouvee && p.Nombre != 0 && p.Rech.CaseDepart == Plateau::PasDeRecherche &&
+    if (trouvee && p.Nombre() != 0 && p.Rech.CaseDepart == Plateau::PasDeRecherche &&
         p.RechEnCours.load()) {
         // A stop leaves RechEnCours cleared already; a solution or a proof ends the search.
         if (RecherchePosition::Execute(p, e, floor) != '?') p.RechEnCours.store(false);
@@ -83,14 +84,8 @@ void AutoCherche::Execute(Plateau& p, Entourage& e) {
         const char s = p.Algorithme(floor, d, e);
         if (s == 'B') {
             if (p.Rech.CaseDepart < dernier) {
-                p.Carre(p.CL, p.CC) = 0;
-                p.Recule(p.CL, p.CC);
                 ++p.Rech.CaseDepart;
-                p.CL = departs[p.Rech.CaseDepart].L;
-                p.CC = departs[p.Rech.CaseDepart].C;
-                p.Carre(p.CL, p.CC) = p.Nombre;
-                d = p.Avance(p.CL, p.CC);
-                p.DirNbre(p.Nombre) = d;
+                d = p.ChangeDepart(departs[p.Rech.CaseDepart].L, departs[p.Rech.CaseDepart].C);
                 e.NouveauDepart();
             } else {
                 p.Rech.CaseDepart = Plateau::PasDeRecherche;
@@ -100,11 +95,10 @@ void AutoCherche::Execute(Plateau& p, Entourage& e) {
             if (p.Rech.EnAttente()) {
                 // Solutions from the last starting cell count too: the search goes on until
                 // that cell is exhausted.
-                p.ThrAutRecNbre = p.NbCases;
+                p.ThrAutRecNbre = p.NbCases();
                 d = -1;
                 ++p.Rech.NbSol;
                 PublieNbSol(p, e);
-                p.CoulCase = CoulGagne;
                 e.AfficheCarre(NiveauRecherche(e));
                 e.JoueCarillon(true);
             } else {
@@ -113,19 +107,8 @@ void AutoCherche::Execute(Plateau& p, Entourage& e) {
         }
     }
 
-    if (trouvee) {
-        if (p.CNbDir(p.CL, p.CC) == 0) {
-            if (p.Nombre == p.NbCases) {
-                e.JoueCarillon(false);
-                p.CoulCase = CoulGagne;
-                if (p.Rech.CaseDepart == Plateau::PasDeRecherche) p.ModifPartie = false;
-            } else {
-                p.CoulCase = CoulBloque;
-            }
-        } else {
-            p.CoulCase = CoulEnCours;
-        }
-    }
+    // The current cell's colour follows from the board; a solution found ends with the chime.
+    if (trouvee && p.Nombre() == p.NbCases()) e.JoueCarillon(false);
     e.AfficheCarre(NiveauRecherche(e));
     const double t = static_cast<double>(e.Ticks() - debut) / 60.0;
     e.FinRecherche(Texte::Duree(t));

@@ -8,11 +8,11 @@
 
 CoupSuivant CoupSuivant::Cherche(Plateau& p, Entourage& e) {
     CoupSuivant r;
-    if (p.Nombre == 0) {
+    if (p.Nombre() == 0) {
         r.Resultat = Issue::Depart;
         return r;
     }
-    if (p.Nombre >= p.NbCases) {
+    if (p.Nombre() >= p.NbCases()) {
         r.Resultat = Issue::Gagnee;
         return r;
     }
@@ -20,8 +20,8 @@ CoupSuivant CoupSuivant::Cherche(Plateau& p, Entourage& e) {
         int16_t L, C, Suites;
     };
     std::vector<Candidate> candidates;
-    for (int16_t L = 0; L <= p.MaxLC; ++L)
-        for (int16_t C = 0; C <= p.MaxLC; ++C)
+    for (int16_t L = 0; L <= p.MaxLC(); ++L)
+        for (int16_t C = 0; C <= p.MaxLC(); ++C)
             if (Indices::EstCandidate(p, L, C)) candidates.push_back({L, C, p.CNbDir(L, C)});
     if (candidates.empty()) {
         r.Resultat = Issue::Bloquee;

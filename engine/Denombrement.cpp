@@ -38,7 +38,7 @@ Denombrement::Entree& Denombrement::Case(uint64_t bas, uint64_t haut) {
 
 uint64_t Denombrement::Compte(const Plateau& p, const std::atomic<bool>& continuer, bool& termine,
                               std::atomic<uint64_t>* pas) {
-    assert(p.Nombre >= 1 && p.MaxLC <= 9);
+    assert(p.Nombre() >= 1 && p.MaxLC() <= 9);
     if (p.ModeJeu() != Mode) {
         Mode = p.ModeJeu();
         for (Entree& e : Memoire)
@@ -47,14 +47,14 @@ uint64_t Denombrement::Compte(const Plateau& p, const std::atomic<bool>& continu
     Continuer = &continuer;
     PasPublies = pas;
     Arret = false;
-    const uint64_t n = p.MaxLC <= 7 ? CompteAvec<uint64_t>(p) : CompteAvec<Grand>(p);
+    const uint64_t n = p.MaxLC() <= 7 ? CompteAvec<uint64_t>(p) : CompteAvec<Grand>(p);
     termine = !Arret;
     if (PasPublies) PasPublies->store(Pas, std::memory_order_relaxed);
     return n;
 }
 
 template <class M> uint64_t Denombrement::CompteAvec(const Plateau& p) {
-    const int cote = p.MaxLC + 1;
+    const int cote = p.MaxLC() + 1;
     Tables<M> t;
     for (int k = 0; k < 8; ++k)
         t.Delta[k] = static_cast<int>(p.DL(k) * cote + p.DC(k));
@@ -74,7 +74,7 @@ template <class M> uint64_t Denombrement::CompteAvec(const Plateau& p) {
     Degres<M> d;
     for (int k = 0; k < 8; ++k)
         d.Ajoute(Decale(vides, -t.Delta[k]) & t.Src[k]);
-    return Sous(t, vides, d, p.CL * cote + p.CC, p.NbCases - p.Nombre);
+    return Sous(t, vides, d, p.CL() * cote + p.CC(), p.NbCases() - p.Nombre());
 }
 
 // cur holds the last number; the cells of vides, restantes of them, are empty.

@@ -63,33 +63,33 @@ void EssaiCandidat::NoteSansIssue(uint64_t bas, uint64_t haut) {
 }
 
 char EssaiCandidat::Juge(const Plateau& p, Entourage& e, int16_t L, int16_t C) {
-    assert(p.Nombre >= 1 && p.Carre(L, C) == 0);
+    assert(p.Nombre() >= 1 && p.Carre(L, C) == 0);
     E = &e;
     Stop = &p.ThrAffParam;
     SuiviPas = nullptr;
     Echeance = e.Ticks() + static_cast<int64_t>(e.TpsCalcul());
     Pas = 0;
     std::fill(Memoire.begin(), Memoire.end(), Cle{});
-    const int cand = L * (p.MaxLC + 1) + C;
-    return p.MaxLC <= 7 ? Lance<uint64_t>(p, p.Nombre, cand, 0xFF)
-                        : Lance<Grand>(p, p.Nombre, cand, 0xFF);
+    const int cand = L * (p.MaxLC() + 1) + C;
+    return p.MaxLC() <= 7 ? Lance<uint64_t>(p, p.Nombre(), cand, 0xFF)
+                          : Lance<Grand>(p, p.Nombre(), cand, 0xFF);
 }
 
 char EssaiCandidat::Complete(const Plateau& p, int16_t jusqua, uint8_t permises, Suivi& suivi) {
-    assert(jusqua >= 1 && jusqua <= p.Nombre && jusqua < p.NbCases);
+    assert(jusqua >= 1 && jusqua <= p.Nombre() && jusqua < p.NbCases());
     E = nullptr;
     Stop = nullptr;
     SuiviPas = &suivi;
     Pas = 0;
-    return p.MaxLC <= 7 ? Lance<uint64_t>(p, jusqua, -1, permises)
-                        : Lance<Grand>(p, jusqua, -1, permises);
+    return p.MaxLC() <= 7 ? Lance<uint64_t>(p, jusqua, -1, permises)
+                          : Lance<Grand>(p, jusqua, -1, permises);
 }
 
 // The walk from the cell of jusqua (cand = -1) or from cand, which then takes the number
 // jusqua + 1; every cell holding a number above jusqua counts as empty.
 template <class M>
 char EssaiCandidat::Lance(const Plateau& p, int jusqua, int cand, uint8_t permises) {
-    const int cote = p.MaxLC + 1;
+    const int cote = p.MaxLC() + 1;
     Cote = cote;
     Tables<M> t;
     t.Bicolore = true;
@@ -120,7 +120,7 @@ char EssaiCandidat::Lance(const Plateau& p, int jusqua, int cand, uint8_t permis
     for (int k = 0; k < 8; ++k)
         d.Ajoute(Decale(vides, -t.Delta[k]) & t.Src[k]);
     const int numero = cand >= 0 ? jusqua + 1 : jusqua;
-    const int r = p.NbCases - numero;
+    const int r = p.NbCases() - numero;
     Sol[numero] = static_cast<int8_t>(cur);
     NumeroRacine = permises == 0xFF ? -1 : numero;
     M permis = 0;

@@ -46,18 +46,9 @@ void Plateau::CopieDe(const Plateau& a) {
     std::memcpy(TabDL, a.TabDL, sizeof TabDL);
     std::memcpy(TabDC, a.TabDC, sizeof TabDC);
     Mode = a.Mode;
-    Nombre = a.Nombre;
-    CL = a.CL;
-    CC = a.CC;
-    NbCases = a.NbCases;
-    MaxLC = a.MaxLC;
-    NbTerm = a.NbTerm;
-    NbIsolee = a.NbIsolee;
-    CoulCase = a.CoulCase;
+    Et = a.Et;
     Rech = a.Rech;
     ThrAutRecNbre = a.ThrAutRecNbre;
-    ModifPartie = a.ModifPartie;
-    Refaits = a.Refaits;
     PrepareCibles();
 }
 
@@ -70,7 +61,7 @@ void Plateau::PrepareCibles() {
             int n = 0;
             for (int k = 0; k < 8; ++k) {
                 const int64_t tl = L + TabDL[k], tc = C + TabDC[k];
-                const bool dedans = tl >= 0 && tl <= MaxLC && tc >= 0 && tc <= MaxLC;
+                const bool dedans = tl >= 0 && tl <= Et.MaxLC && tc >= 0 && tc <= Et.MaxLC;
                 Cible[idx][k] = static_cast<uint8_t>(dedans ? tl * 10 + tc : HorsPlateau);
                 if (dedans) {
                     CibIdx[idx][n] = Cible[idx][k];
@@ -90,8 +81,8 @@ void Plateau::ChgtModeJeu(int16_t mode, VueModeJeu* vue) {
     const bool cavalier = mode / 2 == 1;
     std::memcpy(TabDL, cavalier ? CavalierDL : EtoileDL, sizeof TabDL);
     std::memcpy(TabDC, cavalier ? CavalierDC : EtoileDC, sizeof TabDC);
-    MaxLC = mode % 2 == 0 ? 9 : 5;
-    NbCases = static_cast<int16_t>((MaxLC + 1) * (MaxLC + 1));
+    Et.MaxLC = mode % 2 == 0 ? 9 : 5;
+    Et.NbCases = static_cast<int16_t>((Et.MaxLC + 1) * (Et.MaxLC + 1));
     PrepareCibles();
     if (vue) vue->TitreModeJeu(mode);
     if (vue) vue->ComposeFond();
@@ -99,29 +90,49 @@ void Plateau::ChgtModeJeu(int16_t mode, VueModeJeu* vue) {
 
 void Plateau::InitCarre(bool complet) {
     if (complet) {
-        ModifPartie = false;
         Rech = {};
-        CoulCase = CoulEnCours;
-        Nombre = 0;
-        CL = PasDeCase;
-        CC = PasDeCase;
-        Refaits.Vide();
+        Et.Nombre = 0;
+        Et.CL = PasDeCase;
+        Et.CC = PasDeCase;
         for (int i = 0; i < 10; ++i) {
             for (int j = 0; j < 10; ++j) {
-                Carre(i, j) = 0;
+                CarreMod(i, j) = 0;
                 Chemin[10 * i + j] = -1;
             }
         }
     } else {
         for (int idx = 0; idx < 100; ++idx) {
             const int16_t v = Cases[idx];
-            if (v > Nombre) {
+            if (v > Et.Nombre) {
                 Chemin[v] = -1;
                 Cases[idx] = 0;
             }
         }
     }
     Chemin[100] = -1;
+    CptNbreDir();
+}
+
+void Plateau::Charge(int16_t mode, const int16_t (&cases)[10][10], const int16_t (&chemin)[101],
+                     RechercheGlobale rech, VueModeJeu* vue) {
+    ChgtModeJeu(mode, vue);
+    int16_t nombre = 0;
+    for (int r = 0; r < 10; ++r) {
+        for (int c = 0; c < 10; ++c) {
+            CarreMod(r, c) = cases[r][c];
+            if (cases[r][c] > nombre) nombre = cases[r][c];
+        }
+    }
+    std::memcpy(Chemin, chemin, sizeof Chemin);
+    Rech = rech;
+    Et.Nombre = nombre;
+    if (nombre > 0) {
+        TrouveNbre(nombre);
+    } else {
+        Et.CL = PasDeCase;
+        Et.CC = PasDeCase;
+    }
+    CptNbreDir();
 }
 
 int16_t Plateau::NbreDir(int16_t L, int16_t C) const {
@@ -133,17 +144,17 @@ int16_t Plateau::NbreDir(int16_t L, int16_t C) const {
 }
 
 void Plateau::CptNbreDir() {
-    NbTerm = 0;
-    NbIsolee = 0;
-    for (int i = 0; i <= MaxLC; ++i) {
-        for (int j = 0; j <= MaxLC; ++j) {
+    Et.NbTerm = 0;
+    Et.NbIsolee = 0;
+    for (int i = 0; i <= Et.MaxLC; ++i) {
+        for (int j = 0; j <= Et.MaxLC; ++j) {
             const int16_t n = NbreDir(i, j);
-            CNbDir(i, j) = n;
+            CNbDirMod(i, j) = n;
             if (Carre(i, j) == 0) {
                 if (n == 0)
-                    ++NbIsolee;
+                    ++Et.NbIsolee;
                 else if (n == 1)
-                    ++NbTerm;
+                    ++Et.NbTerm;
             }
         }
     }
@@ -175,14 +186,14 @@ Regles::Cibles CiblesDe(const uint8_t (*cible)[8], const uint8_t* nb, const uint
 } // namespace
 
 int16_t Plateau::DirPossible(int16_t L, int16_t C, int16_t D) const {
-    if (NbIsolee != 0 || NbTerm >= 3) return -1;
+    if (Et.NbIsolee != 0 || Et.NbTerm >= 3) return -1;
     if (!DansTableau(L, C)) return -1;
     return DirPossibleIdx(L * 10 + C, D < 0 ? 0 : D);
 }
 
 int16_t Plateau::DirPossibleIdx(int idx, int16_t D) const {
-    return Regles::DirPossible(CiblesDe(Cible, NbCib, CibIdx, CibDir), Cases, NbDir, idx, D, NbTerm,
-                               NbIsolee);
+    return Regles::DirPossible(CiblesDe(Cible, NbCib, CibIdx, CibDir), Cases, NbDir, idx, D,
+                               Et.NbTerm, Et.NbIsolee);
 }
 
 int16_t Plateau::Avance(int16_t L, int16_t C) {
@@ -191,11 +202,11 @@ int16_t Plateau::Avance(int16_t L, int16_t C) {
 }
 
 int16_t Plateau::AvanceIdx(int idx) {
-    int term = NbTerm, isol = NbIsolee;
+    int term = Et.NbTerm, isol = Et.NbIsolee;
     const int16_t r =
         Regles::Avance(CiblesDe(Cible, NbCib, CibIdx, CibDir), Cases, NbDir, idx, term, isol);
-    NbTerm = static_cast<int16_t>(term);
-    NbIsolee = static_cast<int16_t>(isol);
+    Et.NbTerm = static_cast<int16_t>(term);
+    Et.NbIsolee = static_cast<int16_t>(isol);
     return r;
 }
 
@@ -205,157 +216,166 @@ void Plateau::Recule(int16_t L, int16_t C) {
 }
 
 void Plateau::ReculeIdx(int idx) {
-    int term = NbTerm, isol = NbIsolee;
+    int term = Et.NbTerm, isol = Et.NbIsolee;
     Regles::Recule(CiblesDe(Cible, NbCib, CibIdx, CibDir), Cases, NbDir, idx, term, isol);
-    NbTerm = static_cast<int16_t>(term);
-    NbIsolee = static_cast<int16_t>(isol);
+    Et.NbTerm = static_cast<int16_t>(term);
+    Et.NbIsolee = static_cast<int16_t>(isol);
 }
 
 bool Plateau::TrouveNbre(int16_t n) {
-    CL = PasDeCase;
-    CC = PasDeCase;
+    Et.CL = PasDeCase;
+    Et.CC = PasDeCase;
     int vides = 0;
-    for (int i = 0; i <= MaxLC; ++i) {
-        for (int j = 0; j <= MaxLC; ++j) {
+    for (int i = 0; i <= Et.MaxLC; ++i) {
+        for (int j = 0; j <= Et.MaxLC; ++j) {
             const int16_t v = Carre(i, j);
             if (v == 0) {
                 ++vides;
             } else if (v == n) {
-                CL = static_cast<int16_t>(i);
-                CC = static_cast<int16_t>(j);
+                Et.CL = static_cast<int16_t>(i);
+                Et.CC = static_cast<int16_t>(j);
             }
         }
     }
-    return vides + Nombre == NbCases;
+    return vides + Et.Nombre == Et.NbCases;
 }
 
 bool Plateau::ControleCarre() {
     const bool ok = TrouveNbre(1);
-    if (CL == PasDeCase || CC == PasDeCase) {
-        if (Nombre != 0) return false;
+    if (Et.CL == PasDeCase || Et.CC == PasDeCase) {
+        if (Et.Nombre != 0) return false;
         for (int idx = 0; idx < 100; ++idx) {
             if (Cases[idx] != 0) return false;
         }
         return ok;
     }
-    for (int i = 1; i <= Nombre - 1; ++i) {
+    for (int i = 1; i <= Et.Nombre - 1; ++i) {
         const int16_t c = Chemin[i];
         // A direction read from a file is checked before it is used as an index.
         if (c < 0 || c > 7) return false;
-        const int64_t l = CL + TabDL[c], co = CC + TabDC[c];
+        const int64_t l = Et.CL + TabDL[c], co = Et.CC + TabDC[c];
         if (!DansTableau(static_cast<int>(l), static_cast<int>(co))) return false;
-        CL = static_cast<int16_t>(l);
-        CC = static_cast<int16_t>(co);
-        if (Carre(CL, CC) != i + 1) return false;
+        Et.CL = static_cast<int16_t>(l);
+        Et.CC = static_cast<int16_t>(co);
+        if (Carre(Et.CL, Et.CC) != i + 1) return false;
     }
-    if (Carre(CL, CC) != Nombre) return false;
+    if (Carre(Et.CL, Et.CC) != Et.Nombre) return false;
     return ok;
 }
 
 IssueCoup Plateau::PoseNombre(int16_t L, int16_t C) {
-    if (L < 0 || L > MaxLC || C < 0 || C > MaxLC) return IssueCoup::Refuse;
-    const int16_t d = Nombre == 0 ? 0 : DirPrise(CL, CC, L, C);
+    if (L < 0 || L > Et.MaxLC || C < 0 || C > Et.MaxLC) return IssueCoup::Refuse;
+    const int16_t d = Et.Nombre == 0 ? 0 : DirPrise(Et.CL, Et.CC, L, C);
     if (d == -1 || Carre(L, C) != 0) return IssueCoup::Refuse;
-    CL = L;
-    CC = C;
-    ModifPartie = true;
-    Chemin[Nombre] = d;
-    ++Nombre;
-    Carre(CL, CC) = Nombre;
-    Refaits.Joue(L, C);
-    const int16_t r = Avance(CL, CC);
+    Et.CL = L;
+    Et.CC = C;
+    Chemin[Et.Nombre] = d;
+    ++Et.Nombre;
+    CarreMod(Et.CL, Et.CC) = Et.Nombre;
+    const int16_t r = Avance(Et.CL, Et.CC);
     if (r != -1) {
-        CoulCase = CoulEnCours;
         return IssueCoup::Continue;
     }
-    if (Nombre == NbCases) {
-        CoulCase = CoulGagne;
-        ModifPartie = false;
+    if (Et.Nombre == Et.NbCases) {
         return IssueCoup::Gagne;
     }
-    CoulCase = CoulBloque;
     return IssueCoup::Bloque;
 }
 
 void Plateau::RevientA(int16_t L, int16_t C) {
     const int16_t v = Carre(L, C);
-    assert(v >= 1 && v < Nombre);
-    CL = L;
-    CC = C;
+    assert(v >= 1 && v < Et.Nombre);
+    Et.CL = L;
+    Et.CC = C;
     int16_t k = v;
-    int l = CL, c = CC;
-    Historique::Case retires[100];
-    int nb = 0;
-    while (v < Nombre) {
-        --Nombre;
+    int l = Et.CL, c = Et.CC;
+    while (v < Et.Nombre) {
+        --Et.Nombre;
         const int16_t e = Chemin[k];
         assert(e >= 0 && e <= 7);
         Chemin[k] = -1;
         l += static_cast<int>(TabDL[e]);
         c += static_cast<int>(TabDC[e]);
         k = Carre(l, c);
-        Carre(l, c) = 0;
-        retires[nb++] = Historique::Case{static_cast<int16_t>(l), static_cast<int16_t>(c)};
+        CarreMod(l, c) = 0;
         Recule(static_cast<int16_t>(l), static_cast<int16_t>(c));
     }
-    // Taken back from the lowest up, noted from the highest down: v + 1 is put back first.
-    while (nb > 0) {
-        --nb;
-        Refaits.Retire(retires[nb].L, retires[nb].C);
-    }
-    CoulCase = CoulEnCours;
-    ModifPartie = true;
 }
 
 void Plateau::RetireDernier() {
-    assert(Nombre >= 1 && DansTableau(CL, CC) && Carre(CL, CC) == Nombre);
-    Refaits.Retire(CL, CC);
-    Carre(CL, CC) = 0;
-    Recule(CL, CC);
-    --Nombre;
-    if (Nombre == 0) {
-        CL = PasDeCase;
-        CC = PasDeCase;
+    assert(Et.Nombre >= 1 && DansTableau(Et.CL, Et.CC) && Carre(Et.CL, Et.CC) == Et.Nombre);
+    CarreMod(Et.CL, Et.CC) = 0;
+    Recule(Et.CL, Et.CC);
+    --Et.Nombre;
+    if (Et.Nombre == 0) {
+        Et.CL = PasDeCase;
+        Et.CC = PasDeCase;
         Chemin[0] = -1;
     } else {
-        const int16_t e = Chemin[Nombre];
+        const int16_t e = Chemin[Et.Nombre];
         assert(e >= 0 && e <= 7);
-        CL = static_cast<int16_t>(CL - TabDL[e]);
-        CC = static_cast<int16_t>(CC - TabDC[e]);
-        Chemin[Nombre] = -1;
+        Et.CL = static_cast<int16_t>(Et.CL - TabDL[e]);
+        Et.CC = static_cast<int16_t>(Et.CC - TabDC[e]);
+        Chemin[Et.Nombre] = -1;
     }
-    CoulCase = CoulEnCours;
-    ModifPartie = true;
+}
+
+void Plateau::RameneA(int16_t n) {
+    assert(n >= 1 && n <= Et.Nombre);
+    while (Et.Nombre > n) {
+        assert(DansTableau(Et.CL, Et.CC) && Carre(Et.CL, Et.CC) == Et.Nombre);
+        CarreMod(Et.CL, Et.CC) = 0;
+        Recule(Et.CL, Et.CC);
+        Chemin[Et.Nombre] = -1;
+        --Et.Nombre;
+        const int16_t e = Chemin[Et.Nombre];
+        assert(e >= 0 && e <= 7);
+        Et.CL = static_cast<int16_t>(Et.CL - TabDL[e]);
+        Et.CC = static_cast<int16_t>(Et.CC - TabDC[e]);
+    }
+    Chemin[Et.Nombre] = -1;
+}
+
+int16_t Plateau::ChangeDepart(int16_t L, int16_t C) {
+    assert(Et.Nombre == 1 && DansTableau(L, C) && Carre(L, C) == 0);
+    CarreMod(Et.CL, Et.CC) = 0;
+    Recule(Et.CL, Et.CC);
+    Et.CL = L;
+    Et.CC = C;
+    CarreMod(L, C) = 1;
+    const int16_t d = Avance(L, C);
+    Chemin[1] = d;
+    return d;
 }
 
 uint32_t Plateau::CouleurSelonCoups() const {
-    if (Nombre == 0) return CoulEnCours;
-    if (DirSuivante(CL, CC, 0) != -1) return CoulEnCours;
-    return Nombre == NbCases ? CoulGagne : CoulBloque;
+    if (Et.Nombre == 0) return CoulEnCours;
+    if (DirSuivante(Et.CL, Et.CC, 0) != -1) return CoulEnCours;
+    return Et.Nombre == Et.NbCases ? CoulGagne : CoulBloque;
 }
 
 EtatPartie Plateau::Etat() const {
-    if (Nombre == 0 || NbCases == 0) return EtatPartie::EnCours;
-    if (Nombre == NbCases) return EtatPartie::Gagnee;
-    return DirSuivante(CL, CC, 0) != -1 ? EtatPartie::EnCours : EtatPartie::Bloquee;
+    if (Et.Nombre == 0 || Et.NbCases == 0) return EtatPartie::EnCours;
+    if (Et.Nombre == Et.NbCases) return EtatPartie::Gagnee;
+    return DirSuivante(Et.CL, Et.CC, 0) != -1 ? EtatPartie::EnCours : EtatPartie::Bloquee;
 }
 
 int16_t Plateau::PoseDepart(int16_t L, int16_t C) {
     Chemin[0] = 0;
-    Nombre = 1;
-    CL = L;
-    CC = C;
-    Carre(CL, CC) = 1;
-    return Avance(CL, CC);
+    Et.Nombre = 1;
+    Et.CL = L;
+    Et.CC = C;
+    CarreMod(Et.CL, Et.CC) = 1;
+    return Avance(Et.CL, Et.CC);
 }
 
 int16_t Plateau::AvanceDe(int16_t d) {
-    CL = static_cast<int16_t>(CL + TabDL[d]);
-    CC = static_cast<int16_t>(CC + TabDC[d]);
-    ++Nombre;
-    Carre(CL, CC) = Nombre;
-    int16_t r = Avance(CL, CC);
-    if (Nombre < NbCases - 1 && r >= 0) r = DirPossible(CL, CC, r);
+    Et.CL = static_cast<int16_t>(Et.CL + TabDL[d]);
+    Et.CC = static_cast<int16_t>(Et.CC + TabDC[d]);
+    ++Et.Nombre;
+    CarreMod(Et.CL, Et.CC) = Et.Nombre;
+    int16_t r = Avance(Et.CL, Et.CC);
+    if (Et.Nombre < Et.NbCases - 1 && r >= 0) r = DirPossible(Et.CL, Et.CC, r);
     return r;
 }
 
@@ -364,21 +384,21 @@ char Plateau::Algorithme(int16_t floor, int16_t d, Entourage& e) {
     int16_t* const cases = Cases;
     int16_t* const nbdir = NbDir;
     int16_t* const chemin = Chemin;
-    const int nbCases = NbCases;
+    const int nbCases = Et.NbCases;
 
     // The walk keeps the position and the counters in locals and writes them back before
     // anything outside can look at the board: a frame, a return.
-    int nombre = Nombre;
-    int idx = nombre > 0 ? CL * 10 + CC : 0;
-    int term = NbTerm, isol = NbIsolee;
+    int nombre = Et.Nombre;
+    int idx = nombre > 0 ? Et.CL * 10 + Et.CC : 0;
+    int term = Et.NbTerm, isol = Et.NbIsolee;
     int record = ThrAutRecNbre;
     uint64_t pas = 0;
     const auto range = [&] {
-        Nombre = static_cast<int16_t>(nombre);
-        CL = static_cast<int16_t>(idx / 10);
-        CC = static_cast<int16_t>(idx % 10);
-        NbTerm = static_cast<int16_t>(term);
-        NbIsolee = static_cast<int16_t>(isol);
+        Et.Nombre = static_cast<int16_t>(nombre);
+        Et.CL = static_cast<int16_t>(idx / 10);
+        Et.CC = static_cast<int16_t>(idx % 10);
+        Et.NbTerm = static_cast<int16_t>(term);
+        Et.NbIsolee = static_cast<int16_t>(isol);
         ThrAutRecNbre = static_cast<int16_t>(record);
         NbPas += pas;
         pas = 0;
@@ -423,8 +443,6 @@ char Plateau::Algorithme(int16_t floor, int16_t d, Entourage& e) {
             } else if (nombre > record || nombre == nbCases || e.TouchMagic_P()) {
                 record = nombre;
                 range();
-                CoulCase =
-                    nbdir[idx] != 0 ? CoulEnCours : (nombre == nbCases ? CoulGagne : CoulBloque);
                 const int16_t aide = e.Aide();
                 e.AfficheCarre(aide < 2 ? aide : 2);
                 if (!RechEnCours.load(std::memory_order_relaxed)) s = '?';

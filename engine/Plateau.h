@@ -3,8 +3,6 @@
 #include <atomic>
 #include <cstdint>
 
-#include "Historique.h"
-
 class Entourage;
 class VueModeJeu;
 
@@ -48,7 +46,7 @@ struct RechercheGlobale {
 // a handful of array accesses.
 class Plateau {
   public:
-    static constexpr int16_t PasDeCase = -20;     // no cell
+    static constexpr int16_t PasDeCase = -20; // no cell
     static constexpr int16_t PasDeRecherche = RechercheGlobale::Aucune;
 
     Plateau();
@@ -58,29 +56,34 @@ class Plateau {
     void CopieDe(const Plateau& autre);
 
     // --- The state -----------------------------------------------------------------------
-    int16_t& Carre(int L, int C) { return Cases[L * 10 + C]; }
+    // Read-only: the cells, the path and the counts change only through the operations below,
+    // which keep them consistent with each other.
     int16_t Carre(int L, int C) const { return Cases[L * 10 + C]; }
-    int16_t& CNbDir(int L, int C) { return NbDir[L * 10 + C]; }
     int16_t CNbDir(int L, int C) const { return NbDir[L * 10 + C]; }
-    int16_t& DirNbre(int n) { return Chemin[n]; }
+    // The direction taken from number n to n + 1; at the current number, the one the walk
+    // resumes with (-1: none).
     int16_t DirNbre(int n) const { return Chemin[n]; }
     int64_t DL(int k) const { return TabDL[k]; }
     int64_t DC(int k) const { return TabDC[k]; }
 
-    int16_t Nombre = 0;
-    int16_t CL = 0, CC = 0;
-    int16_t NbCases = 0;
-    int16_t MaxLC = 0;
-    int16_t NbTerm = 0;
-    int16_t NbIsolee = 0;
-    uint32_t CoulCase = 0;
+    // The highest number on the board and its cell (PasDeCase when Nombre is 0).
+    int16_t Nombre() const { return Et.Nombre; }
+    int16_t CL() const { return Et.CL; }
+    int16_t CC() const { return Et.CC; }
+    // The mode's cell count and highest row or column index.
+    int16_t NbCases() const { return Et.NbCases; }
+    int16_t MaxLC() const { return Et.MaxLC; }
+    // Empty cells with one way in left, and with none.
+    int16_t NbTerm() const { return Et.NbTerm; }
+    int16_t NbIsolee() const { return Et.NbIsolee; }
+    // The current cell's fill: how the game stands, read off the moves left.
+    uint32_t CoulCase() const { return CouleurSelonCoups(); }
+
     // A full search suspended with the game (saved with it): with the path and DirNbre(Nombre),
     // all it needs to go on.
     RechercheGlobale Rech;
     // The highest number a search has shown; -1 when no search runs.
     int16_t ThrAutRecNbre = -1;
-    // The game has changes not saved yet.
-    bool ModifPartie = false;
     // The stop requests of a worker's own board: cleared by the UI thread to stop a search, set
     // to -1 to stop a hint analysis or a next-move query.
     std::atomic<bool> RechEnCours{false};
@@ -90,10 +93,6 @@ class Plateau {
     // 3 Cavalier 6.
     int16_t ModeJeu() const { return Mode; }
 
-    // The numbers taken back by the player and not played again (PoseNombre, RevientA and
-    // RetireDernier keep it; InitCarre(true) empties it).
-    Historique Refaits;
-
     // Walk steps taken by Algorithme since the board was made (for progress figures).
     uint64_t NbPas = 0;
 
@@ -102,8 +101,13 @@ class Plateau {
     // through vue; without one the canvas is taken as 331 x 331.
     void ChgtModeJeu(int16_t mode, VueModeJeu* vue = nullptr);
     // true: empty board and fresh game state; false: remove every number above Nombre.
-    // Neither recounts: call CptNbreDir afterwards.
+    // Both recount.
     void InitCarre(bool complet);
+    // Puts a game read from a file on the board (mode through vue, grid, path, suspended
+    // search); Nombre and its cell are read off the grid, and the counts recomputed. Nothing is
+    // checked: ControleCarre says whether the path holds.
+    void Charge(int16_t mode, const int16_t (&cases)[10][10], const int16_t (&chemin)[101],
+                RechercheGlobale rech, VueModeJeu* vue = nullptr);
 
     // --- Rule functions ----------------------------------------------------------------
     int16_t NbreDir(int16_t L, int16_t C) const;
@@ -111,19 +115,24 @@ class Plateau {
     int16_t DirSuivante(int16_t L, int16_t C, int16_t D) const;
     int16_t DirPrise(int16_t L, int16_t C, int16_t L2, int16_t C2) const;
     int16_t DirPossible(int16_t L, int16_t C, int16_t D) const;
-    int16_t Avance(int16_t L, int16_t C);
-    void Recule(int16_t L, int16_t C);
+    // Makes the cell holding n current (PasDeCase when none); true when the empty cells and
+    // Nombre add up to the board. For checks and for finding a lost current cell.
     bool TrouveNbre(int16_t n);
+    // The path 1, 2... Nombre follows the directions from cell to cell; leaves the current cell
+    // on Nombre when it does.
     bool ControleCarre();
 
     // --- Play and take-back (board side of the clicks) -----------------------------------
     // Places the next number on (L, C) if that is a legal move (any cell for the number 1).
     IssueCoup PoseNombre(int16_t L, int16_t C);
-    // Takes the game back to the number v held by (L, C), v < Nombre.
+    // Takes the path back to the number v held by (L, C), v < Nombre.
     void RevientA(int16_t L, int16_t C);
     // Board steps of taking back the last number, once the replay has been ended and the
     // current cell checked; Nombre must be 1 or more.
     void RetireDernier();
+    // Takes the path back to the number n (n <= Nombre), forgetting the directions above it
+    // and the one the walk would resume with at n.
+    void RameneA(int16_t n);
     // The first move from a fresh start and every take-back leave a move to play.
     // Colour of the current cell after a load or a search ended: from the moves left.
     uint32_t CouleurSelonCoups() const;
@@ -140,8 +149,20 @@ class Plateau {
     // The forward step of the walk: moves the current cell by d (a free direction), places the
     // next number and returns the first direction to try from there, as the walk does.
     int16_t AvanceDe(int16_t d);
+    // The direction the walk resumes with at the current number.
+    void FixeReprise(int16_t d) { Chemin[Et.Nombre] = d; }
+    // The full search's next starting cell: the lone 1 moves to (L, C), and the first
+    // direction the walk tries from there is returned and kept as the one to resume with.
+    int16_t ChangeDepart(int16_t L, int16_t C);
 
   private:
+    friend struct AccesPlateau; // tests that build broken boards on purpose
+
+    int16_t& CarreMod(int L, int C) { return Cases[L * 10 + C]; }
+    int16_t& CNbDirMod(int L, int C) { return NbDir[L * 10 + C]; }
+    // The counts around (L, C) after its cell has been filled, or emptied.
+    int16_t Avance(int16_t L, int16_t C);
+    void Recule(int16_t L, int16_t C);
     int16_t AvanceIdx(int idx);
     void ReculeIdx(int idx);
     int16_t DirPossibleIdx(int idx, int16_t D) const;
@@ -155,6 +176,14 @@ class Plateau {
     int64_t TabDL[8];
     int64_t TabDC[8];
     int16_t Mode = 0;
+    struct EtatRegles {
+        int16_t Nombre = 0;
+        int16_t CL = 0, CC = 0;
+        int16_t NbCases = 0;
+        int16_t MaxLC = 0;
+        int16_t NbTerm = 0;
+        int16_t NbIsolee = 0;
+    } Et;
     // Per cell: the index of the target of each direction (100 when off the board), and the
     // on-board targets alone with their directions, in increasing direction.
     uint8_t Cible[100][8];

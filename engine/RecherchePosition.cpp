@@ -9,9 +9,9 @@ RecherchePosition::RecherchePosition(Plateau& p, Entourage& e) : P(p), E(e) {}
 
 char RecherchePosition::Execute(Plateau& p, Entourage& e, int16_t plancher) {
     RecherchePosition r(p, e);
-    const int n = p.Nombre;
-    for (int L = 0; L <= p.MaxLC; ++L) {
-        for (int C = 0; C <= p.MaxLC; ++C) {
+    const int n = p.Nombre();
+    for (int L = 0; L <= p.MaxLC(); ++L) {
+        for (int C = 0; C <= p.MaxLC(); ++C) {
             const int v = p.Carre(L, C);
             if (v >= 1 && v <= n) r.Origine[v] = L * 10 + C;
         }
@@ -22,7 +22,7 @@ char RecherchePosition::Execute(Plateau& p, Entourage& e, int16_t plancher) {
     char s = 'B';
     // A full board is the solution shown: the search looks past it, as the game's walk backs
     // off from it.
-    for (int j = n == p.NbCases ? n - 1 : n; j >= plancher && s == 'B'; --j) {
+    for (int j = n == p.NbCases() ? n - 1 : n; j >= plancher && s == 'B'; --j) {
         uint8_t permises = 0xFF;
         if (j < n) {
             // Only the branches after the one the path takes, as in the walk's order.
@@ -36,7 +36,7 @@ char RecherchePosition::Execute(Plateau& p, Entourage& e, int16_t plancher) {
         if (permises != 0) s = r.Essai.Complete(p, static_cast<int16_t>(j), permises, r);
     }
     if (s == 'T') {
-        r.AmeneA(p.NbCases);
+        r.AmeneA(p.NbCases());
     } else if (s == 'B') {
         r.Jusqua = plancher;
         r.AmeneA(plancher);
@@ -50,11 +50,9 @@ bool RecherchePosition::Pas(int numero) {
         AmeneA(numero);
         return false;
     }
-    if (numero > P.ThrAutRecNbre || numero == P.NbCases || E.TouchMagic_P()) {
+    if (numero > P.ThrAutRecNbre || numero == P.NbCases() || E.TouchMagic_P()) {
         P.ThrAutRecNbre = static_cast<int16_t>(numero);
         AmeneA(numero);
-        P.CoulCase = P.CNbDir(P.CL, P.CC) != 0 ? CoulEnCours
-                                               : (numero == P.NbCases ? CoulGagne : CoulBloque);
         E.AfficheCarre(std::min<int16_t>(E.Aide(), 2));
         if (!P.RechEnCours.load(std::memory_order_relaxed)) return false;
     }
@@ -66,27 +64,13 @@ void RecherchePosition::AmeneA(int n) {
     const int commun = std::min(n, NbActuel);
     while (k <= commun && Actuel[k] == CaseCible(k))
         ++k;
-    for (int m = NbActuel; m >= k; --m) {
-        const auto L = static_cast<int16_t>(Actuel[m] / 10),
-                   C = static_cast<int16_t>(Actuel[m] % 10);
-        P.Carre(L, C) = 0;
-        P.Recule(L, C);
-        P.DirNbre(m) = -1;
-    }
+    // The 1 never moves in a position search: k is 2 or more.
+    P.RameneA(static_cast<int16_t>(k - 1));
     for (int m = k; m <= n; ++m) {
         const int c = CaseCible(m);
-        const auto L = static_cast<int16_t>(c / 10), C = static_cast<int16_t>(c % 10);
-        if (m > 1) {
-            P.DirNbre(m - 1) = P.DirPrise(static_cast<int16_t>(Actuel[m - 1] / 10),
-                                          static_cast<int16_t>(Actuel[m - 1] % 10), L, C);
-        }
         Actuel[m] = c;
-        P.Carre(L, C) = static_cast<int16_t>(m);
-        P.Avance(L, C);
+        P.PoseNombre(static_cast<int16_t>(c / 10), static_cast<int16_t>(c % 10));
     }
     NbActuel = n;
-    P.Nombre = static_cast<int16_t>(n);
-    P.CL = static_cast<int16_t>(Actuel[n] / 10);
-    P.CC = static_cast<int16_t>(Actuel[n] % 10);
-    P.DirNbre(n) = -1;
+    P.FixeReprise(-1);
 }

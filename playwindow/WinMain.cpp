@@ -189,7 +189,10 @@ void WinMain::InitCarre(bool complet) {
         TimerStTextNbSol.start();
         StaticTextNbSol->setToolTip(Localisation::Txt_Attente());
     }
-    P.InitCarre(complet);
+    if (complet)
+        PartieCour.Nouvelle();
+    else
+        P.InitCarre(false);
 }
 
 // --- Mode change (window side) -------------------------------------------------------------
@@ -204,8 +207,9 @@ void WinMain::TitreModeJeu(int16_t mode) {
 
 void WinMain::ComposeFond() {
     PlanDessin plan;
-    plan.Geo = GeometriePlateau::Calcule(CanvasBid->size(), RatioPixels(), P.MaxLC + 1);
-    plan.Fond = DessinPlateau::NouvelleImage(CanvasBid->width(), CanvasBid->height(), RatioPixels());
+    plan.Geo = GeometriePlateau::Calcule(CanvasBid->size(), RatioPixels(), P.MaxLC() + 1);
+    plan.Fond =
+        DessinPlateau::NouvelleImage(CanvasBid->width(), CanvasBid->height(), RatioPixels());
     Dessin.ComposeFond(plan.Fond, plan.Geo);
     PlanCourant = std::move(plan);
     EcranSale = true;
@@ -223,7 +227,7 @@ void WinMain::PlaceControles(QSize contenu) {
     StTextNotes->setGeometry(20, 366 + dh, 288 + dw, 30);
     StaticTextNbSol->Place(QRect(314 + dw, 380 + dh, 37, 15));
     StaticTextTpsRech->move(286 + dw, 391 + dh);
-    if (P.MaxLC > 0) Redessine();
+    if (P.MaxLC() > 0) Redessine();
 }
 
 qreal WinMain::RatioPixels() const {

@@ -18,6 +18,7 @@
 #include "EtiquetteDroite.h"
 #include "FilTravail.h"
 #include "Horloge.h"
+#include "Partie.h"
 #include "Plateau.h"
 #include "RelaisInterface.h"
 #include "VueModeJeu.h"
@@ -51,6 +52,8 @@ class WinMain : public QMainWindow, private VueModeJeu {
 
     // The live board. UI thread; no worker ever touches it.
     Plateau& Jeu() { return P; }
+    // The game played on it: redo list and changed flag. UI thread.
+    Partie& PartieCourante() { return PartieCour; }
     // The menu bar whose check marks and enabled states the window keeps (nullptr: none).
     void DefinitMenus(MenusJeu* menus);
 
@@ -129,7 +132,7 @@ class WinMain : public QMainWindow, private VueModeJeu {
     // Something taken back can be put back now; false while a worker runs.
     bool PeutRefaire() const;
     // A number can be taken back now.
-    bool PeutRevenir() const { return !RechercheActive() && P.Nombre >= 1; }
+    bool PeutRevenir() const { return !RechercheActive() && P.Nombre() >= 1; }
     // Looks on a worker for one move after which the puzzle can be completed, then marks its
     // cell or says why there is none. Never plays it.
     void OptionsCoupSuivant();
@@ -221,8 +224,7 @@ class WinMain : public QMainWindow, private VueModeJeu {
     // --- Workers (WinMainFils.cpp) ----------------------------------------------------------
     // Starts corps on a new thread for the run travail; fin runs on the UI thread once corps
     // has returned and the thread has been joined, whatever became of the run meanwhile.
-    void LanceTravail(std::shared_ptr<FilTravail> travail,
-                      std::function<void(FilTravail&)> corps,
+    void LanceTravail(std::shared_ptr<FilTravail> travail, std::function<void(FilTravail&)> corps,
                       std::function<void(const std::shared_ptr<FilTravail>&)> fin);
     // The run is no longer the present one: asked to stop, and its answers dropped.
     void Abandonne(std::shared_ptr<FilTravail>& travail);
@@ -292,7 +294,9 @@ class WinMain : public QMainWindow, private VueModeJeu {
     MenusJeu* Menus = nullptr;
     HoteFenetre* Hote = nullptr;
     QSize TailleEcranImposee;
-    Plateau P;
+    Partie PartieCour;
+    // Its board, under the name every drawing and worker hand-over uses.
+    Plateau& P = PartieCour.Regles();
     DessinPlateau Dessin;
     // What the board is drawn from: where it lies and its background with the grid.
     struct PlanDessin {
@@ -305,7 +309,8 @@ class WinMain : public QMainWindow, private VueModeJeu {
     bool EcranSale = true;
     // The cell pictures, drawn once for every paint.
     DessinPlateau::Calques Calques;
-    // The help level of the hints shown, and the hint fill of each cell of the live board (0: none).
+    // The help level of the hints shown, and the hint fill of each cell of the live board (0:
+    // none).
     int16_t NiveauAffiche = 1;
     uint32_t Couleurs[100] = {};
     // A search's latest snapshot and its hint fills: what the board shows while it runs.

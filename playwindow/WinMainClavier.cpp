@@ -26,16 +26,17 @@ void WinMain::MontreCurseur() {
     if (!CurVisible) {
         CurVisible = true;
         // It starts on the current number, or at the top left of an empty board.
-        const bool surPlateau = P.CL >= 0 && P.CL <= P.MaxLC && P.CC >= 0 && P.CC <= P.MaxLC;
-        if (P.Nombre > 0 && surPlateau) {
-            CurL = P.CL;
-            CurC = P.CC;
+        const bool surPlateau =
+            P.CL() >= 0 && P.CL() <= P.MaxLC() && P.CC() >= 0 && P.CC() <= P.MaxLC();
+        if (P.Nombre() > 0 && surPlateau) {
+            CurL = P.CL();
+            CurC = P.CC();
         } else {
             CurL = CurC = 0;
         }
     }
-    CurL = std::clamp(CurL, 0, std::max<int>(0, P.MaxLC));
-    CurC = std::clamp(CurC, 0, std::max<int>(0, P.MaxLC));
+    CurL = std::clamp(CurL, 0, std::max<int>(0, P.MaxLC()));
+    CurC = std::clamp(CurC, 0, std::max<int>(0, P.MaxLC()));
     CanvasBid->setAccessibleDescription(DescriptionCurseur());
     if (CanvasBid->hasFocus()) {
         QAccessibleEvent evenement(CanvasBid, QAccessible::Focus);
@@ -77,7 +78,7 @@ bool WinMain::DeplaceCurseur(int touche) {
     default:
         return false;
     }
-    if (P.MaxLC <= 0) return true;
+    if (P.MaxLC() <= 0) return true;
     // The first key shows the cursor where it starts; the next ones move it, up to the edges.
     if (CurVisible) {
         CurL += dl;
@@ -114,8 +115,8 @@ void WinMain::Zoom(int sens) {
     if (const QScreen* ecran = screen()) {
         const QSize libre = ecran->availableGeometry().size() - (frameGeometry().size() - size());
         const int marge = std::max(design.width() - CoteCanvas, design.height() - CoteCanvas);
-        const int max = std::min(libre.width() - autour.width(), libre.height() - autour.height()) -
-                        marge;
+        const int max =
+            std::min(libre.width() - autour.width(), libre.height() - autour.height()) - marge;
         nouveau = std::max(CoteCanvas, std::min(nouveau, max));
     }
     const int plus = nouveau - CoteCanvas;

@@ -39,16 +39,16 @@ void WinMain::PrepareCoupSuivant() {
 // --- Redo --------------------------------------------------------------------------------
 
 bool WinMain::PeutRefaire() const {
-    return !RechercheActive() && !AffichageActif() && P.Refaits.PeutRefaire();
+    return !RechercheActive() && !AffichageActif() && PartieCour.PeutRefaire();
 }
 
 void WinMain::Refaire() {
     if (!Fncts::DrapMenu() || RechercheActive()) return;
     L_ThreadAffCarre(-2, false);
-    if (!P.Refaits.PeutRefaire()) return;
+    if (!PartieCour.PeutRefaire()) return;
     if (!AbandonRechercheGlobale()) return;
     // Put back exactly as a click would put it: the same rules, sounds and hints.
-    const Historique::Case c = P.Refaits.Prochain();
+    const Historique::Case c = PartieCour.ProchainRefait();
     JoueCase(c.L, c.C, false);
 }
 
@@ -114,7 +114,7 @@ void WinMain::AnnonceCoupSuivant(const QString& texte) {
     const int largeur = CanvasBid->width() - 16;
     const int hauteur = StTextCoupSuivant->heightForWidth(largeur);
     // Away from the marked cell, so that the mark stays in sight.
-    const bool enHaut = MarqueL > P.MaxLC / 2;
+    const bool enHaut = MarqueL > P.MaxLC() / 2;
     const int y = enHaut ? 8 : CanvasBid->height() - hauteur - 8;
     StTextCoupSuivant->setGeometry(8, y, largeur, hauteur);
     StTextCoupSuivant->show();

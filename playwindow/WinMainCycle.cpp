@@ -103,8 +103,8 @@ void WinMain::Event_Opening() {
     }
     if (restauree) {
         // A finished or empty board with no suspended search holds nothing worth asking about.
-        P.ModifPartie =
-            (P.Nombre != 0 && P.Nombre != P.NbCases) || P.Rech.EnAttente();
+        PartieCour.DefinitModifiee((P.Nombre() != 0 && P.Nombre() != P.NbCases()) ||
+                                   P.Rech.EnAttente());
     } else {
         P.ChgtModeJeu(3, this);
         InitCarre(true);
@@ -184,7 +184,7 @@ bool WinMain::Event_CancelClosing(bool appQuitting) {
     if (R.SauvPart && !sauveAuto.isEmpty() && QFileInfo(Fncts::DossierPref).isDir()) {
         SauverPartie(sauveAuto);
     }
-    if (Hote->DiagSiPartEnCours(P.ModifPartie && R.DiagAlert)) return true;
+    if (Hote->DiagSiPartEnCours(PartieCour.Modifiee() && R.DiagAlert)) return true;
     if (Fncts::AinitProg) Hote->PrefsSauver();
     Fncts::AinitProg = false;
     Hote->DefinitDrapOkQuit(true);
@@ -244,7 +244,7 @@ bool WinMain::SauverPartie(const QString& chemin) {
                     QString(), QString(), 1, nullptr);
         return false;
     }
-    P.ModifPartie = false;
+    PartieCour.DefinitModifiee(false);
     return true;
 }
 
@@ -270,6 +270,7 @@ bool WinMain::ChargerPartie(const QString& chemin) {
     }
     EffaceMarqueCoup();
     FichierPartie::Applique(partie, P, this);
+    PartieCour.OublieRefaits();
     if (!P.Rech.EnAttente()) {
         std::lock_guard<std::mutex> verrou(MTextes);
         TextTimerNbSol.clear();

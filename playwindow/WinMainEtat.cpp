@@ -2,9 +2,9 @@
 
 #include <QLabel>
 
+#include "AutoCherche.h"
 #include "CanevasPlateau.h"
 #include "EtiquetteDroite.h"
-#include "AutoCherche.h"
 
 #include "Localisation.h"
 #include "Texte.h"
@@ -25,7 +25,7 @@ QString Temps(double secondes) {
 void WinMain::MajEtat() {
     if (CurVisible) CanvasBid->setAccessibleDescription(DescriptionCurseur());
     QString texte;
-    if (P.Rech.EnAttente() && P.NbCases > 0) {
+    if (P.Rech.EnAttente() && P.NbCases() > 0) {
         texte = Localisation::StTextEtat_RechPartielle().arg(Q(Texte::Groupe(P.Rech.NbSol)));
     } else {
         switch (P.Etat()) {
@@ -39,7 +39,7 @@ void WinMain::MajEtat() {
             texte = Localisation::StTextEtat_Coups();
             break;
         }
-        texte = texte.arg(P.Nombre).arg(P.NbCases);
+        texte = texte.arg(P.Nombre()).arg(P.NbCases());
     }
     StTextEtat->setText(texte);
 }
@@ -67,7 +67,7 @@ void WinMain::MontreProgresRecherche() {
     const int16_t depart = ProgCaseDepart, record = ProgRecord;
     // NbCases and the table of starting cells only change while no search runs.
     if (RechGlobale) {
-        const int nbDeparts = static_cast<int>(AutoCherche::CasesDepart(P.MaxLC).size());
+        const int nbDeparts = static_cast<int>(AutoCherche::CasesDepart(P.MaxLC()).size());
         StTextEtat->setText(Localisation::StTextEtat_RechGlobale()
                                 .arg(Temps(secondes))
                                 .arg(std::min<int>(depart, nbDeparts - 1) + 1)
@@ -77,6 +77,6 @@ void WinMain::MontreProgresRecherche() {
         StTextEtat->setText(Localisation::StTextEtat_RechPosition()
                                 .arg(Temps(secondes))
                                 .arg(std::max<int16_t>(record, 0))
-                                .arg(P.NbCases));
+                                .arg(P.NbCases()));
     }
 }

@@ -58,7 +58,7 @@ const QImage& WinMain::CanvTamp() {
 
 bool WinMain::PlanAJour() const {
     return PlanCourant.Geo ==
-               GeometriePlateau::Calcule(CanvasBid->size(), RatioPixels(), P.MaxLC + 1) &&
+               GeometriePlateau::Calcule(CanvasBid->size(), RatioPixels(), P.MaxLC() + 1) &&
            !PlanCourant.Fond.isNull();
 }
 
@@ -89,11 +89,11 @@ void WinMain::CalculeCouleurs(Plateau& p, int16_t niveau, uint32_t* couleurs) {
 
 void WinMain::RendEcran() {
     EcranSale = false;
-    if (P.MaxLC <= 0 || CanvasBid == nullptr) return;
+    if (P.MaxLC() <= 0 || CanvasBid == nullptr) return;
     if (!PremierDessin) {
         // Until the first display, the bare background picture.
-        EcranTamp = DessinPlateau::NouvelleImage(CanvasBid->width(), CanvasBid->height(),
-                                                 RatioPixels());
+        EcranTamp =
+            DessinPlateau::NouvelleImage(CanvasBid->width(), CanvasBid->height(), RatioPixels());
         Dessin.DessineDecor(EcranTamp);
         return;
     }
@@ -116,7 +116,7 @@ void WinMain::RendEcran() {
     const uint8_t transp = R.Transp.load();
     const bool nbDir = R.AffNbDir.load();
     // The path runs under the numbers: the fills first, then the path, then the texts.
-    const bool chemin = R.AffChemin.load() && b.Nombre >= 2;
+    const bool chemin = R.AffChemin.load() && b.Nombre() >= 2;
     const QRgb texteVide = qRgb(240, transp / 2, 140);
     const auto compte = [&](int i, int j) {
         return nbDir ? QString::number(b.CNbDir(i, j)) : QString();
@@ -127,8 +127,7 @@ void WinMain::RendEcran() {
         QRgb couleur;
     };
     std::vector<Texte_> textes;
-    const auto dessCell = [&](int16_t i, int16_t j, const QString& texte, QRgb fond,
-                              QRgb couleur) {
+    const auto dessCell = [&](int16_t i, int16_t j, const QString& texte, QRgb fond, QRgb couleur) {
         if (!chemin) {
             Dessin.DessCell(g, geo, fondGrille, i, j, texte, fond, couleur, transp, &Calques);
             return;
@@ -138,11 +137,11 @@ void WinMain::RendEcran() {
     };
     // The current cell: the board's own, or the step a replay shows.
     const bool rejeu = !instant && AffEnCours >= 0;
-    const int16_t curL = rejeu ? RejeuL : b.CL, curC = rejeu ? RejeuC : b.CC;
-    const uint32_t curCouleur = rejeu ? (AffEnCours == b.NbCases ? CoulGagne : CoulEnCours)
-                                      : b.CoulCase;
-    for (int16_t i = 0; i <= b.MaxLC; ++i) {
-        for (int16_t j = 0; j <= b.MaxLC; ++j) {
+    const int16_t curL = rejeu ? RejeuL : b.CL(), curC = rejeu ? RejeuC : b.CC();
+    const uint32_t curCouleur =
+        rejeu ? (AffEnCours == b.NbCases() ? CoulGagne : CoulEnCours) : b.CoulCase();
+    for (int16_t i = 0; i <= b.MaxLC(); ++i) {
+        for (int16_t j = 0; j <= b.MaxLC(); ++j) {
             const int16_t v = b.Carre(i, j);
             const uint32_t c = couleurs[i * 10 + j];
             if (i == curL && j == curC) {
@@ -160,7 +159,7 @@ void WinMain::RendEcran() {
         int16_t carres[100];
         for (int k = 0; k < 100; ++k)
             carres[k] = b.Carre(k / 10, k % 10);
-        DessinPlateau::DessChemin(g, geo, carres, b.Nombre);
+        DessinPlateau::DessChemin(g, geo, carres, b.Nombre());
         for (const Texte_& t : textes)
             Dessin.DessTexte(g, geo, t.L, t.C, t.texte, t.couleur, Calques);
     }
@@ -212,7 +211,8 @@ void WinMain::Abandonne(std::shared_ptr<FilTravail>& travail) {
 }
 
 void WinMain::MajOccupation() {
-    if (ProgWheelThr != nullptr) ProgWheelThr->setVisible(TravAff != nullptr || TravRech != nullptr);
+    if (ProgWheelThr != nullptr)
+        ProgWheelThr->setVisible(TravAff != nullptr || TravRech != nullptr);
     EnableMenuBoutons();
     // Only a search's board is worth waiting for: the closing sequence drops the hints that its
     // end asked for, so that a close never waits for their trials.
@@ -273,8 +273,8 @@ void WinMain::ThreadAffCarre_Run(FilTravail& t) {
     Plateau& p = t.Copie;
     EntourageFenetre e(*this, t);
     const uint64_t gen = t.Generation;
-    for (int16_t i = 0; i <= p.MaxLC; ++i) {
-        for (int16_t j = 0; j <= p.MaxLC; ++j) {
+    for (int16_t i = 0; i <= p.MaxLC(); ++i) {
+        for (int16_t j = 0; j <= p.MaxLC(); ++j) {
             if (t.ArretDemande()) return;
             if (!Indices::EstCandidate(p, i, j)) continue;
             const auto debut = std::chrono::steady_clock::now();
@@ -320,14 +320,14 @@ void WinMain::L_ThreadAutoCherch(bool start) {
     RechCochee = true;
     EffaceMarqueCoup();
     // A search replaces the player's path with its own: nothing taken back can be put back.
-    P.Refaits.Vide();
+    PartieCour.OublieRefaits();
     if (Menus != nullptr) Menus->CocheRecherche(true);
     StTextNotes->setText(Localisation::StTextNotes_b());
     StTextNotes->setToolTip(QString());
-    P.ModifPartie = true;
-    RechGlobale = P.Nombre == 0 || P.Rech.EnAttente();
-    ProgCaseDepart = RechGlobale && P.Nombre != 0 ? P.Rech.CaseDepart : 0;
-    ProgRecord = P.Nombre;
+    PartieCour.DefinitModifiee(true);
+    RechGlobale = P.Nombre() == 0 || P.Rech.EnAttente();
+    ProgCaseDepart = RechGlobale && P.Nombre() != 0 ? P.Rech.CaseDepart : 0;
+    ProgRecord = P.Nombre();
     StaticTextNbSol->setToolTip(Localisation::Txt_Attente());
     MicSecTpsRech = Horl->Microsecondes();
     {
@@ -378,6 +378,9 @@ void WinMain::FinRecherche(const std::shared_ptr<FilTravail>& t) {
     // The search's board comes back whole: a solution, the suspended state of a full search
     // (its path, CaseDepart, NbSol), or the board back at its floor.
     P.CopieDe(t->Copie);
+    // A solution found ends a search from a position: nothing left to save. A full search
+    // goes on from the next one and stays worth saving.
+    if (P.Nombre() == P.NbCases() && !P.Rech.EnAttente()) PartieCour.DefinitModifiee(false);
     P.RechEnCours.store(false);
     P.ThrAffParam.store(-1);
     P.ThrAutRecNbre = -1;

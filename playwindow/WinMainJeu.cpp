@@ -2,8 +2,8 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMenuBar>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QShortcutEvent>
 #include <cmath>
@@ -79,8 +79,7 @@ bool WinMain::TouchMagic_P() {
     case 0:
         return (modifs & Qt::ShiftModifier) != 0;
     case 1:
-        return (modifs & Qt::ControlModifier) != 0 ||
-               DrapClicDroit.load(std::memory_order_relaxed);
+        return (modifs & Qt::ControlModifier) != 0 || DrapClicDroit.load(std::memory_order_relaxed);
     case 2:
         return (modifs & Qt::AltModifier) != 0;
     default:
@@ -110,7 +109,7 @@ bool WinMain::CanvasBid_MouseDown(int x, int y, bool contextuel) {
     CacheCurseur();
     // The geometry only changes while no worker draws from it.
     int l = 0, c = 0;
-    if (!Geometrie().CaseSous(x, y, l, c) || l > P.MaxLC || c > P.MaxLC) return true;
+    if (!Geometrie().CaseSous(x, y, l, c) || l > P.MaxLC() || c > P.MaxLC()) return true;
     ClicL = static_cast<int16_t>(l);
     ClicC = static_cast<int16_t>(c);
     PressionValide = true;
@@ -143,7 +142,7 @@ void WinMain::CanvasBid_MouseUp(int x, int y) {
     DrapClicDroit.store(false);
     L_ThreadAffCarre(-2, false);
     if (!AbandonRechercheGlobale()) return;
-    if (l != ClicL || c != ClicC || ClicL > P.MaxLC || ClicC > P.MaxLC) {
+    if (l != ClicL || c != ClicC || ClicL > P.MaxLC() || ClicC > P.MaxLC()) {
         Sons::PlayT(Sons::Bop(), false);
         return;
     }
@@ -153,9 +152,9 @@ void WinMain::CanvasBid_MouseUp(int x, int y) {
 void WinMain::JoueCase(int16_t L, int16_t C, bool magic) {
     const int16_t v = P.Carre(L, C);
     if (magic && v >= 1) {
-        if (v < P.Nombre) {
+        if (v < P.Nombre()) {
             EffaceMarqueCoup();
-            P.RevientA(L, C);
+            PartieCour.RevientA(L, C);
             Sons::PlayT(Sons::Zoum(), false);
             L_ThreadAffCarre(R.Aide.load(), true);
         } else {
@@ -163,7 +162,7 @@ void WinMain::JoueCase(int16_t L, int16_t C, bool magic) {
         }
         return;
     }
-    const IssueCoup issue = P.PoseNombre(L, C);
+    const IssueCoup issue = PartieCour.Joue(L, C);
     if (issue != IssueCoup::Refuse) EffaceMarqueCoup();
     switch (issue) {
     case IssueCoup::Refuse:
@@ -201,24 +200,24 @@ void WinMain::Revenir() {
     // Its callers never take back under a search; the keys have stopped the display already.
     if (RechercheActive()) return;
     L_ThreadAffCarre(-2, false);
-    if (P.Nombre < 1) {
+    if (P.Nombre() < 1) {
         Sons::PlayT(Sons::Bop(), false);
         return;
     }
     if (!AbandonRechercheGlobale()) return;
     const auto surPlateau = [this] {
-        return P.CL >= 0 && P.CL <= P.MaxLC && P.CC >= 0 && P.CC <= P.MaxLC;
+        return P.CL() >= 0 && P.CL() <= P.MaxLC() && P.CC() >= 0 && P.CC() <= P.MaxLC();
     };
     // A replay never moved the board: it just ends.
     FinRejeu();
-    if (!surPlateau() || P.Carre(P.CL, P.CC) != P.Nombre) {
-        Fncts::AlerteDev(Q(ErreurAuteurs + "EditRevenir, where is " + Nb(P.Nombre) + " ?"));
+    if (!surPlateau() || P.Carre(P.CL(), P.CC()) != P.Nombre()) {
+        Fncts::AlerteDev(Q(ErreurAuteurs + "EditRevenir, where is " + Nb(P.Nombre()) + " ?"));
         // The board is inconsistent already: take back only a last number that can be found.
-        P.TrouveNbre(P.Nombre);
+        P.TrouveNbre(P.Nombre());
         if (!surPlateau()) return;
     }
     EffaceMarqueCoup();
-    P.RetireDernier();
+    PartieCour.RetireDernier();
     Sons::PlayT(Sons::Zoum(), false);
     L_ThreadAffCarre(R.Aide.load(), true);
 }
@@ -263,7 +262,7 @@ bool WinMain::Event_KeyDown(int touche, const QString& texte) {
     } else if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
         JoueCurseur(magic);
     } else if (touche == Qt::Key_Space) {
-        if (P.Nombre == P.NbCases) PasRejeu(magic);
+        if (P.Nombre() == P.NbCases()) PasRejeu(magic);
     } else if (touche == Qt::Key_Less || touche == Qt::Key_Greater ||
                texte == QStringLiteral("<") || texte == QStringLiteral(">")) {
         if (inactif) L_ThreadAffCarre(3, true);
@@ -280,8 +279,8 @@ void WinMain::FinRejeu() {
 void WinMain::PasRejeu(bool arriere) {
     // The replay walks a cell of its own along the path: the board itself does not change.
     const auto trouve = [this](int16_t n) {
-        for (int16_t L = 0; L <= P.MaxLC; ++L) {
-            for (int16_t C = 0; C <= P.MaxLC; ++C) {
+        for (int16_t L = 0; L <= P.MaxLC(); ++L) {
+            for (int16_t C = 0; C <= P.MaxLC(); ++C) {
                 if (P.Carre(L, C) != n) continue;
                 RejeuL = L;
                 RejeuC = C;
@@ -292,13 +291,13 @@ void WinMain::PasRejeu(bool arriere) {
         return false;
     };
     if (AffEnCours == -1) {
-        if (!trouve(P.NbCases)) return;
-        AffEnCours = P.NbCases;
+        if (!trouve(P.NbCases())) return;
+        AffEnCours = P.NbCases();
     }
     if (arriere) {
         --AffEnCours;
         if (AffEnCours == 0) {
-            AffEnCours = P.NbCases;
+            AffEnCours = P.NbCases();
             if (!trouve(AffEnCours)) AffEnCours = -1;
         } else {
             const int16_t d = P.DirNbre(AffEnCours);
@@ -308,7 +307,7 @@ void WinMain::PasRejeu(bool arriere) {
     } else {
         const int16_t d = P.DirNbre(AffEnCours);
         ++AffEnCours;
-        if (AffEnCours == P.NbCases + 1) {
+        if (AffEnCours == P.NbCases() + 1) {
             AffEnCours = 1;
             if (!trouve(AffEnCours)) AffEnCours = -1;
         } else {

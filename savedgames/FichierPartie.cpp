@@ -95,9 +95,9 @@ std::string LitLigneMarquee(std::string_view ligne, int no, int nb, int64_t min,
 // ControleCarre only says yes or no; the player is told where the path breaks.
 std::string RaisonIncoherence(Plateau& s) {
     s.TrouveNbre(1);
-    if (s.CL == Plateau::PasDeCase) return "lignes 2 à 11 : le nombre 1 manque dans la grille";
-    int64_t L = s.CL, C = s.CC;
-    for (int i = 1; i < s.Nombre; ++i) {
+    if (s.CL() == Plateau::PasDeCase) return "lignes 2 à 11 : le nombre 1 manque dans la grille";
+    int64_t L = s.CL(), C = s.CC();
+    for (int i = 1; i < s.Nombre(); ++i) {
         const int16_t d = s.DirNbre(i);
         const std::string lieu = Lieu(12, i + 1);
         const std::string suivant = std::to_string(i + 1);
@@ -107,7 +107,7 @@ std::string RaisonIncoherence(Plateau& s) {
         }
         L += s.DL(d);
         C += s.DC(d);
-        if (L < 0 || L > s.MaxLC || C < 0 || C > s.MaxLC) {
+        if (L < 0 || L > s.MaxLC() || C < 0 || C > s.MaxLC()) {
             return lieu + "la direction " + std::to_string(d) +
                    " sort du plateau après le nombre " + std::to_string(i);
         }
@@ -115,7 +115,7 @@ std::string RaisonIncoherence(Plateau& s) {
             return lieu + "la direction " + std::to_string(d) + " ne mène pas au nombre " + suivant;
         }
     }
-    return "lignes 2 à 11 : les nombres 1 à " + std::to_string(s.Nombre) +
+    return "lignes 2 à 11 : les nombres 1 à " + std::to_string(s.Nombre()) +
            " n'occupent pas chacun une case et une seule";
 }
 
@@ -228,27 +228,5 @@ std::string FichierPartie::Lit(std::string_view texte, PartieLue& partie) {
 }
 
 void FichierPartie::Applique(const PartieLue& partie, Plateau& p, VueModeJeu* vue) {
-    p.Refaits.Vide();
-    p.ChgtModeJeu(partie.Mode, vue);
-    int16_t nombre = 0;
-    for (int r = 0; r < 10; ++r) {
-        for (int c = 0; c < 10; ++c) {
-            p.Carre(r, c) = partie.Carre[r][c];
-            if (partie.Carre[r][c] > nombre) nombre = partie.Carre[r][c];
-        }
-    }
-    for (int i = 0; i < NbDirNbre; ++i) {
-        p.DirNbre(i) = partie.DirNbre[i];
-    }
-    p.Rech = {partie.CaseDepart, partie.NbSol};
-    p.Nombre = nombre;
-    if (nombre > 0) {
-        // The largest value is in the grid, and Lit lets none lie outside a 6 x 6 board: found.
-        p.TrouveNbre(nombre);
-    } else {
-        p.CL = Plateau::PasDeCase;
-        p.CC = Plateau::PasDeCase;
-    }
-    p.CoulCase = p.CouleurSelonCoups();
-    p.CptNbreDir();
+    p.Charge(partie.Mode, partie.Carre, partie.DirNbre, {partie.CaseDepart, partie.NbSol}, vue);
 }

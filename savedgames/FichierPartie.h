@@ -27,7 +27,7 @@ class FichierPartie {
     // otherwise returns the reason, in French, and partie must not be used.
     static std::string Lit(std::string_view texte, PartieLue& partie);
     // Puts a game that Lit accepted on the board: mode change (through vue), grid, path,
-    // CaseDepart, NbSol, then Nombre, CL, CC and CoulCase derived as the reader does, the
-    // replay ended and the counts recomputed. ModifPartie is left as it is.
+    // CaseDepart, NbSol, then Nombre and its cell found and the counts recomputed. The game's
+    // redo list and changed flag are the caller's.
     static void Applique(const PartieLue& partie, Plateau& p, VueModeJeu* vue = nullptr);
 };

@@ -37,7 +37,7 @@
 namespace {
 
 // A saved game of the given mode: the cells played in order, then CaseDepart.
-QByteArray Partie(int16_t mode, const QList<QPoint>& coups, int16_t caseDepart) {
+QByteArray TextePartie(int16_t mode, const QList<QPoint>& coups, int16_t caseDepart) {
     Plateau p;
     p.ChgtModeJeu(mode);
     p.InitCarre(true);
@@ -255,7 +255,7 @@ void TestApp::activationDesItems() {
     QVERIFY(Attend());
     QVERIFY(!Item("OptionsAuto")->isChecked());
     // The stopped search left numbers on the board.
-    QVERIFY(A->Fenetre().Jeu().Nombre >= 1);
+    QVERIFY(A->Fenetre().Jeu().Nombre() >= 1);
     QVERIFY(Item("EditRevenir")->isEnabled());
 }
 
@@ -280,7 +280,7 @@ void TestApp::questionPartieEnCours() {
     QCOMPARE(Rep.Questions.size(), size_t(1));
     QCOMPARE(Rep.Questions[0].message, Localisation::Txt_PartieEnCours());
     QCOMPARE(Rep.Questions[0].alternatif, Localisation::Btn_NePasEnreg());
-    QCOMPARE(A->Fenetre().Jeu().Nombre, int16_t(remplacee ? 0 : 1));
+    QCOMPARE(A->Fenetre().Jeu().Nombre(), int16_t(remplacee ? 0 : 1));
     QCOMPARE(A->ModeCoche(), int16_t(remplacee ? 0 : 3));
 
     // Without the confirmation setting the game is replaced without a question.
@@ -291,7 +291,7 @@ void TestApp::questionPartieEnCours() {
     A->Menus().Choisit(Item("FichierNouvellePartie"));
     QVERIFY(Attend());
     QCOMPARE(Rep.Questions.size(), size_t(1));
-    QCOMPARE(A->Fenetre().Jeu().Nombre, int16_t(0));
+    QCOMPARE(A->Fenetre().Jeu().Nombre(), int16_t(0));
 }
 
 void TestApp::documentsRefuses() {
@@ -302,7 +302,7 @@ void TestApp::documentsRefuses() {
     for (const QString& f : {mauvais, sansPoint}) {
         QFile fichier(f);
         QVERIFY(fichier.open(QIODevice::WriteOnly));
-        fichier.write(Partie(1, {{0, 0}}, 15));
+        fichier.write(TextePartie(1, {{0, 0}}, 15));
     }
     // Another extension, or none: a beep only.
     for (const QString& f : {mauvais, sansPoint}) {
@@ -338,7 +338,7 @@ void TestApp::documentsEnAttenteAuDemarrage() {
     for (const auto& [f, mode] : {std::pair{premier, 1}, std::pair{second, 2}}) {
         QFile fichier(f);
         QVERIFY(fichier.open(QIODevice::WriteOnly));
-        fichier.write(Partie(int16_t(mode), {{0, 0}}, 15));
+        fichier.write(TextePartie(int16_t(mode), {{0, 0}}, 15));
     }
     A->Demarre();
     // Handed over before start-up ends: only the later one opens, once start-up is done.
@@ -368,7 +368,7 @@ void TestApp::sauveAutoRestauree() {
     QVERIFY(QDir().mkpath(DossierPref()));
     QFile fichier(DossierPref() + QStringLiteral("/Tessorine SauveAuto.tessorine"));
     QVERIFY(fichier.open(QIODevice::WriteOnly));
-    fichier.write(Partie(1, coups, int16_t(caseDepart)));
+    fichier.write(TextePartie(1, coups, int16_t(caseDepart)));
     fichier.close();
     Demarre();
     QCOMPARE(A->ModeCoche(), int16_t(1));
@@ -423,8 +423,8 @@ void TestApp::fermeturePendantUneRecherche() {
     A->Menus().Choisit(Item("OptionsAuto"));
     QVERIFY(A->Fenetre().RechercheActive());
     // Some solutions counted (the label groups the digits by three).
-    QTRY_VERIFY_WITH_TIMEOUT(
-        A->Fenetre().StaticTextNbSol->text().remove(u' ').toLongLong() > 0, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(A->Fenetre().StaticTextNbSol->text().remove(u' ').toLongLong() > 0,
+                             30000);
     Lecteur.Vide();
     if (parExit)
         Item("FichierQuitter")->trigger();
@@ -646,12 +646,12 @@ void TestApp::refaireCeQuiAEteRepris() {
         w.Event_KeyDown(Qt::Key_Backspace, QString());
         QVERIFY(Attend());
     }
-    QCOMPARE(w.Jeu().Nombre, int16_t(1));
+    QCOMPARE(w.Jeu().Nombre(), int16_t(1));
     QVERIFY(Item("EditRefaire")->isEnabled());
     Lecteur.Vide();
     QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(Attend());
-    QCOMPARE(w.Jeu().Nombre, int16_t(2));
+    QCOMPARE(w.Jeu().Nombre(), int16_t(2));
     QCOMPARE(w.Jeu().Carre(1, 2), int16_t(2));
     QCOMPARE(Lecteur.Lus(), QStringList{QStringLiteral("SonCarte2")});
     QVERIFY(A->ModifPartie());
@@ -670,7 +670,7 @@ void TestApp::refaireCeQuiAEteRepris() {
     QVERIFY(!Item("EditRefaire")->isEnabled());
     QTest::keyClick(&w, Qt::Key_Y, Qt::ControlModifier);
     QVERIFY(Attend());
-    QCOMPARE(w.Jeu().Nombre, int16_t(3));
+    QCOMPARE(w.Jeu().Nombre(), int16_t(3));
 }
 
 void TestApp::coupSuivantMarqueUneCase() {
@@ -691,7 +691,7 @@ void TestApp::coupSuivantMarqueUneCase() {
     QTRY_VERIFY(w.MarqueL != Plateau::PasDeCase);
     QCOMPARE(w.StTextCoupSuivant->text(), Localisation::Txt_CoupSuivantTrouve());
     // A move two cells from the corner, and never played.
-    QCOMPARE(w.Jeu().Nombre, int16_t(1));
+    QCOMPARE(w.Jeu().Nombre(), int16_t(1));
     QCOMPARE(w.Jeu().Carre(w.MarqueL, w.MarqueC), int16_t(0));
     QVERIFY(w.Jeu().DirPrise(0, 0, w.MarqueL, w.MarqueC) >= 0);
     // A resize and a drawing preference leave the answer as long as the board stays.
@@ -705,7 +705,7 @@ void TestApp::coupSuivantMarqueUneCase() {
     // Played: the mark goes with the board it was for.
     Clic(w, w.MarqueL, w.MarqueC);
     QVERIFY(Attend());
-    QCOMPARE(w.Jeu().Nombre, int16_t(2));
+    QCOMPARE(w.Jeu().Nombre(), int16_t(2));
     QCOMPARE(w.MarqueL, Plateau::PasDeCase);
     QVERIFY(Alertes.isEmpty());
 }
@@ -733,7 +733,7 @@ void TestApp::enregistrerEtCharger() {
     A->Menus().Choisit(Item("JeuNbCases", 0));
     QVERIFY(Attend());
     QCOMPARE(A->ModeCoche(), int16_t(3));
-    QCOMPARE(A->Fenetre().Jeu().Nombre, int16_t(1));
+    QCOMPARE(A->Fenetre().Jeu().Nombre(), int16_t(1));
 
     // "Enregistrer" and a file: saved, then the new game goes on.
     Rep.Reponses = {1};
@@ -752,7 +752,7 @@ void TestApp::enregistrerEtCharger() {
     QCOMPARE(choix.Demandes.back().Titre, Localisation::Txt_SelectFichier());
     QCOMPARE(choix.Demandes.back().Dossier, QFileInfo(fichier).absolutePath());
     QCOMPARE(A->ModeCoche(), int16_t(3));
-    QCOMPARE(A->Fenetre().Jeu().Nombre, int16_t(1));
+    QCOMPARE(A->Fenetre().Jeu().Nombre(), int16_t(1));
     QVERIFY(!A->ModifPartie());
     QVERIFY(Lecteur.Lus().contains(QStringLiteral("Diapo")));
     Fncts::DefinitChoixFichier(nullptr);
@@ -782,7 +782,7 @@ void TestApp::echecsDeFichiers() {
     {
         QFile f(ancienne);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(Partie(1, {{0, 0}}, 15));
+        f.write(TextePartie(1, {{0, 0}}, 15));
     }
     const QByteArray avant = Lit(ancienne);
     choix.Reponses = {ancienne};
@@ -860,7 +860,7 @@ void TestApp::chargementRate() {
     Demarre();
     QTemporaryDir dossier;
     const QString bonne = dossier.filePath(QStringLiteral("Bonne.tessorine"));
-    const QByteArray texteBon = Partie(3, {{0, 0}, {2, 1}}, 15);
+    const QByteArray texteBon = TextePartie(3, {{0, 0}, {2, 1}}, 15);
     {
         QFile f(bonne);
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -871,7 +871,7 @@ void TestApp::chargementRate() {
     // The knight's move from row 1, column 2 to row 0, column 4.
     Clic(A->Fenetre(), 0, 4);
     QVERIFY(Attend());
-    QCOMPARE(A->Fenetre().Jeu().Nombre, int16_t(3));
+    QCOMPARE(A->Fenetre().Jeu().Nombre(), int16_t(3));
     QVERIFY(A->ModifPartie());
     const std::string avant = FichierPartie::Ecrit(A->Fenetre().Jeu());
 
@@ -911,7 +911,7 @@ void TestApp::chargementRate() {
         QVERIFY(!Rep.Questions.back().explication.isEmpty());
         QCOMPARE(A->ModeCoche(), int16_t(3));
         QCOMPARE(FichierPartie::Ecrit(A->Fenetre().Jeu()), avant);
-        QCOMPARE(A->Fenetre().Jeu().Nombre, int16_t(3));
+        QCOMPARE(A->Fenetre().Jeu().Nombre(), int16_t(3));
         QVERIFY(A->ModifPartie());
         QCOMPARE(A->R.FichPartie, bonne);
         QVERIFY(!Lecteur.Lus().contains(QStringLiteral("Diapo")));
@@ -928,7 +928,7 @@ void TestApp::sauveAutoIllisible() {
     QCOMPARE(Rep.Questions.size(), size_t(1));
     QCOMPARE(Rep.Questions[0].message, Localisation::Txt_ErreurLectFich());
     QCOMPARE(A->ModeCoche(), int16_t(3));
-    QCOMPARE(A->Fenetre().Jeu().Nombre, int16_t(0));
+    QCOMPARE(A->Fenetre().Jeu().Nombre(), int16_t(0));
 }
 
 int main(int argc, char** argv) {

@@ -48,6 +48,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "AccesPlateau.h"
 #include "App.h"
 #include "CanevasPlateau.h"
 #include "Doublures.h"
@@ -1301,23 +1302,23 @@ void TestJoueurAgite::Verifie(const Action&) {
 void TestJoueurAgite::PrendCopie() {
     const Plateau& p = W().Jeu();
     Cop.Mode = p.ModeJeu();
-    Cop.Nombre = p.Nombre;
-    Cop.CL = p.CL;
-    Cop.CC = p.CC;
-    Cop.MaxLC = p.MaxLC;
+    Cop.Nombre = p.Nombre();
+    Cop.CL = p.CL();
+    Cop.CC = p.CC();
+    Cop.MaxLC = p.MaxLC();
     for (int L = 0; L < 10; ++L)
         for (int C = 0; C < 10; ++C)
             Cop.Carre[L][C] = p.Carre(L, C);
 }
 
-// The numbers 1..Nombre once each, each one move from the one before, nothing else on the
+// The numbers 1..Nombre() once each, each one move from the one before, nothing else on the
 // board, and the current cell on the last one (on the number shown, during a replay).
 void TestJoueurAgite::VerifiePlateau() {
     const Plateau& p = W().Jeu();
     const auto plateau = [&p] {
         QString t;
-        for (int L = 0; L <= p.MaxLC; ++L) {
-            for (int C = 0; C <= p.MaxLC; ++C)
+        for (int L = 0; L <= p.MaxLC(); ++L) {
+            for (int C = 0; C <= p.MaxLC(); ++C)
                 t += QStringLiteral("%1").arg(p.Carre(L, C), 4);
             t += u'\n';
         }
@@ -1329,9 +1330,9 @@ void TestJoueurAgite::VerifiePlateau() {
                               "AffEnCours %6)\n%7")
                    .arg(quoi)
                    .arg(p.ModeJeu())
-                   .arg(p.Nombre)
-                   .arg(p.CL)
-                   .arg(p.CC)
+                   .arg(p.Nombre())
+                   .arg(p.CL())
+                   .arg(p.CC())
                    .arg(W().AffEnCours)
                    .arg(plateau()));
     };
@@ -1341,7 +1342,7 @@ void TestJoueurAgite::VerifiePlateau() {
                  .arg(A->ModeCoche()));
         return;
     }
-    if (p.Nombre < 0 || p.Nombre > p.NbCases) {
+    if (p.Nombre() < 0 || p.Nombre() > p.NbCases()) {
         faux(QStringLiteral("Nombre out of range"));
         return;
     }
@@ -1351,11 +1352,11 @@ void TestJoueurAgite::VerifiePlateau() {
         for (int C = 0; C < 10; ++C) {
             const int16_t v = p.Carre(L, C);
             if (v == 0) continue;
-            if (L > p.MaxLC || C > p.MaxLC) {
+            if (L > p.MaxLC() || C > p.MaxLC()) {
                 faux(QStringLiteral("%1 off the board at (%2, %3)").arg(v).arg(L).arg(C));
                 return;
             }
-            if (v < 0 || v > p.Nombre) {
+            if (v < 0 || v > p.Nombre()) {
                 faux(QStringLiteral("%1 at (%2, %3) is no number played").arg(v).arg(L).arg(C));
                 return;
             }
@@ -1368,7 +1369,7 @@ void TestJoueurAgite::VerifiePlateau() {
     }
     Regles.ChgtModeJeu(p.ModeJeu());
     Regles.InitCarre(true);
-    for (int v = 1; v <= p.Nombre; ++v) {
+    for (int v = 1; v <= p.Nombre(); ++v) {
         const int k = ou[size_t(v)];
         if (k < 0) {
             faux(QStringLiteral("%1 is missing").arg(v));
@@ -1382,13 +1383,13 @@ void TestJoueurAgite::VerifiePlateau() {
                 return;
             }
         }
-        Regles.Carre(k / 10, k % 10) = int16_t(v);
+        AccesPlateau::Carre(Regles, k / 10, k % 10) = int16_t(v);
     }
-    if (p.Nombre > 0) {
+    if (p.Nombre() > 0) {
         // A replay walks a cell of its own: the board's current cell holds the last number.
-        const int16_t attendu = p.Nombre;
-        if (p.CL < 0 || p.CL > p.MaxLC || p.CC < 0 || p.CC > p.MaxLC ||
-            p.Carre(p.CL, p.CC) != attendu)
+        const int16_t attendu = p.Nombre();
+        if (p.CL() < 0 || p.CL() > p.MaxLC() || p.CC() < 0 || p.CC() > p.MaxLC() ||
+            p.Carre(p.CL(), p.CC()) != attendu)
             faux(QStringLiteral("the current cell does not hold %1").arg(attendu));
     }
 }
@@ -1398,7 +1399,7 @@ void TestJoueurAgite::VerifiePlateau() {
 void TestJoueurAgite::VerifieEtat() {
     const Plateau& p = W().Jeu();
     QString attendu;
-    if (p.Rech.EnAttente() && p.NbCases > 0) {
+    if (p.Rech.EnAttente() && p.NbCases() > 0) {
         attendu = Localisation::StTextEtat_RechPartielle().arg(
             QString::fromStdString(Texte::Groupe(p.Rech.NbSol)));
     } else {
@@ -1413,7 +1414,7 @@ void TestJoueurAgite::VerifieEtat() {
             attendu = Localisation::StTextEtat_Coups();
             break;
         }
-        attendu = attendu.arg(p.Nombre).arg(p.NbCases);
+        attendu = attendu.arg(p.Nombre()).arg(p.NbCases());
     }
     QLabel* ligne = W().StTextEtat;
     if (ligne->text() == attendu) return;
@@ -1446,18 +1447,19 @@ void TestJoueurAgite::VerifieMenus() {
         // follow the menu flag alone.
         const QString nom = QString::fromLatin1(i.Nom);
         if (nom == QStringLiteral("EditRefaire")) continue;
-        const bool attendu = nom != QStringLiteral("EditRevenir") || W().Jeu().Nombre >= 1;
+        const bool attendu = nom != QStringLiteral("EditRevenir") || W().Jeu().Nombre() >= 1;
         if (Item(i.Nom, i.Index)->isEnabled() != attendu)
             eteints << QString::fromLatin1(i.Nom) +
                            (i.Index >= 0 ? QString::number(i.Index) : QString());
     }
     if (telles && eteints.isEmpty()) return;
-    Echoue("menus", QStringLiteral("the menus do not follow the game with no worker running and no "
-                                   "box open (the items as they stand: \"Nouvelle partie\" %1; once "
-                                   "a menu is opened, wrong: %2; %3)")
-                        .arg(telles ? QStringLiteral("enabled") : QStringLiteral("disabled"))
-                        .arg(eteints.isEmpty() ? QStringLiteral("none") : eteints.join(u' '))
-                        .arg(EtatFenetre()));
+    Echoue("menus",
+           QStringLiteral("the menus do not follow the game with no worker running and no "
+                          "box open (the items as they stand: \"Nouvelle partie\" %1; once "
+                          "a menu is opened, wrong: %2; %3)")
+               .arg(telles ? QStringLiteral("enabled") : QStringLiteral("disabled"))
+               .arg(eteints.isEmpty() ? QStringLiteral("none") : eteints.join(u' '))
+               .arg(EtatFenetre()));
 }
 
 // A new automatic save reads back as the game it was written from.
@@ -1566,9 +1568,11 @@ void TestJoueurAgite::fautesConnues_data() {
     QTest::newRow("fermeture juste après un arrêt")
         << QStringLiteral("case 0 0; rafale 2; case 0 0; ferme 0 3");
     // A suspended search abandoned at a refused click: the line must drop its count.
-    QTest::newRow("compte abandonné") << QStringLiteral("charge 9 0 0 0; reponse 2; glisse 100 100 900 900");
+    QTest::newRow("compte abandonné")
+        << QStringLiteral("charge 9 0 0 0; reponse 2; glisse 100 100 900 900");
     // Alt alone puts the menu bar in keyboard mode: Escape must still stop the search.
-    QTest::newRow("Échap après Alt seul") << QStringLiteral("touche 17 0 0 0; modif 2 0 0 0; touche 18 0 0 0");
+    QTest::newRow("Échap après Alt seul")
+        << QStringLiteral("touche 17 0 0 0; modif 2 0 0 0; touche 18 0 0 0");
 }
 
 void TestJoueurAgite::fautesConnues() {

@@ -315,7 +315,7 @@ TEST_F(OutilCli, SolveRepriseUneRechercheCompleteSuspendue) {
         0 0 0 0 0 0)");
     p.Rech.CaseDepart = 5;
     p.Rech.NbSol = 7;
-    p.DirNbre(1) = p.DirSuivante(2, 2, 0);
+    AccesPlateau::DirNbre(p, 1) = p.DirSuivante(2, 2, 0);
     const std::string f = Ecrit("suspendue.tessorine", p);
     const Issue i = Lance({"solve", f, "-o", f});
     EXPECT_EQ(i.Code, 0);

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "AccesPlateau.h"
 #include "Plateau.h"
 #include "Tours10.h"
 
@@ -41,7 +42,7 @@ inline void Joue(Plateau& p, int16_t mode, const std::string& lignes) {
     std::vector<int> g;
     for (int n; in >> n;)
         g.push_back(n);
-    const int cote = p.MaxLC + 1;
+    const int cote = p.MaxLC() + 1;
     ASSERT_TRUE(g.empty() || static_cast<int>(g.size()) == cote * cote)
         << g.size() << " cases pour un plateau de " << cote << " x " << cote;
     const int max = g.empty() ? 0 : *std::max_element(g.begin(), g.end());
@@ -59,9 +60,10 @@ inline void Joue(Plateau& p, int16_t mode, const std::string& lignes) {
 inline void JoueAuHasard(Plateau& p, std::mt19937& alea, int n) {
     for (int i = 0; i < n; ++i) {
         std::vector<std::pair<int16_t, int16_t>> coups;
-        for (int16_t L = 0; L <= p.MaxLC; ++L) {
-            for (int16_t C = 0; C <= p.MaxLC; ++C) {
-                if (p.Carre(L, C) == 0 && (p.Nombre == 0 || p.DirPrise(p.CL, p.CC, L, C) >= 0)) {
+        for (int16_t L = 0; L <= p.MaxLC(); ++L) {
+            for (int16_t C = 0; C <= p.MaxLC(); ++C) {
+                if (p.Carre(L, C) == 0 &&
+                    (p.Nombre() == 0 || p.DirPrise(p.CL(), p.CC(), L, C) >= 0)) {
                     coups.emplace_back(L, C);
                 }
             }
@@ -87,13 +89,14 @@ struct Photo {
     std::array<int16_t, 101> DirNbre{};
 
     explicit Photo(const Plateau& p)
-        : Mode(p.ModeJeu()), Nombre(p.Nombre), CL(p.CL), CC(p.CC), NbTerm(p.NbTerm),
-          NbIsolee(p.NbIsolee), CaseDepart(p.Rech.CaseDepart), CoulCase(p.CoulCase), NbSol(p.Rech.NbSol) {
+        : Mode(p.ModeJeu()), Nombre(p.Nombre()), CL(p.CL()), CC(p.CC()), NbTerm(p.NbTerm()),
+          NbIsolee(p.NbIsolee()), CaseDepart(p.Rech.CaseDepart), CoulCase(p.CoulCase()),
+          NbSol(p.Rech.NbSol) {
         for (int i = 0; i < 100; ++i) {
             const int L = i / 10, C = i % 10;
             Carre[i] = p.Carre(L, C);
             // Counts are kept for the cells of the board only.
-            if (L <= p.MaxLC && C <= p.MaxLC) CNbDir[i] = p.CNbDir(L, C);
+            if (L <= p.MaxLC() && C <= p.MaxLC()) CNbDir[i] = p.CNbDir(L, C);
         }
         for (int i = 0; i <= 100; ++i)
             DirNbre[i] = p.DirNbre(i);

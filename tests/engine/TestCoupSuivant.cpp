@@ -16,7 +16,7 @@ uint64_t Completions(const Plateau& p, int16_t L, int16_t C) {
     Plateau q;
     q.CopieDe(p);
     if (q.PoseNombre(L, C) == IssueCoup::Refuse) return 0;
-    if (q.Nombre == q.NbCases) return 1;
+    if (q.Nombre() == q.NbCases()) return 1;
     Denombrement d;
     std::atomic<bool> continuer{true};
     bool fini = false;
@@ -47,14 +47,14 @@ TEST(CoupSuivant, UnCoupQuiMeneAUneSolutionOuPreuveQuIlNyEnAPas) {
         Plateau p;
         Nouveau(p, static_cast<int16_t>(1 + 2 * (i % 2)));
         JoueAuHasard(p, alea, 3 + static_cast<int>(alea() % 28));
-        if (p.CoulCase != CoulEnCours) continue;
+        if (p.CoulCase() != CoulEnCours) continue;
         const Photo avant(p);
         EntourageTest e;
         const CoupSuivant r = CoupSuivant::Cherche(p, e);
         ASSERT_TRUE(Photo(p) == avant);
         uint64_t total = 0;
-        for (int16_t L = 0; L <= p.MaxLC; ++L)
-            for (int16_t C = 0; C <= p.MaxLC; ++C)
+        for (int16_t L = 0; L <= p.MaxLC(); ++L)
+            for (int16_t C = 0; C <= p.MaxLC(); ++C)
                 if (Indices::EstCandidate(p, L, C)) total += Completions(p, L, C);
         if (total > 0) {
             ASSERT_EQ(r.Resultat, CoupSuivant::Issue::Trouve) << "partie " << i;
@@ -101,10 +101,10 @@ TEST(CoupSuivant, SansCandidateOuSansVerdict) {
          8  0 10  3  0  1
          0  0  0  0  0  0
          0  9  0  0  2  0)");
-    ASSERT_GE(p.DirPossible(p.CL, p.CC, 0), 0);
+    ASSERT_GE(p.DirPossible(p.CL(), p.CC(), 0), 0);
     EXPECT_EQ(CoupSuivant::Cherche(p, e).Resultat, CoupSuivant::Issue::SansIssue);
-    for (int16_t L = 0; L <= p.MaxLC; ++L) {
-        for (int16_t C = 0; C <= p.MaxLC; ++C) {
+    for (int16_t L = 0; L <= p.MaxLC(); ++L) {
+        for (int16_t C = 0; C <= p.MaxLC(); ++C) {
             if (Indices::EstCandidate(p, L, C)) {
                 EXPECT_EQ(Completions(p, L, C), 0u);
             }

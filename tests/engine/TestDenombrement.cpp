@@ -13,13 +13,13 @@ namespace {
 uint64_t CompteDuJeu(const Plateau& p) {
     Plateau q;
     q.CopieDe(p);
-    if (q.Nombre == q.NbCases) return 1;
+    if (q.Nombre() == q.NbCases()) return 1;
     EntourageTest e;
     q.RechEnCours = true;
-    const int16_t d =
-        q.Nombre == q.NbCases - 1 ? q.DirSuivante(q.CL, q.CC, 0) : q.DirPossible(q.CL, q.CC, 0);
+    const int16_t d = q.Nombre() == q.NbCases() - 1 ? q.DirSuivante(q.CL(), q.CC(), 0)
+                                                    : q.DirPossible(q.CL(), q.CC(), 0);
     bool fini = false;
-    const uint64_t n = AutoCherche::CompteSousArbre(q, e, q.Nombre, d, fini);
+    const uint64_t n = AutoCherche::CompteSousArbre(q, e, q.Nombre(), d, fini);
     EXPECT_TRUE(fini);
     return n;
 }
@@ -35,14 +35,14 @@ void Plein(Plateau& p, int16_t mode, std::mt19937& alea) {
     do {
         Nouveau(p, mode);
         p.PoseNombre(static_cast<int16_t>(alea() % 6), static_cast<int16_t>(alea() % 6));
-    } while (p.Algorithme(1, p.DirPossible(p.CL, p.CC, 0), e) != 'T');
+    } while (p.Algorithme(1, p.DirPossible(p.CL(), p.CC(), 0), e) != 'T');
 }
 
 // The path of a full board kept up to n, then a few random moves (which may lose every
 // completion).
 void Tronque(Plateau& p, int16_t n, int auHasard, std::mt19937& alea) {
     p.TrouveNbre(n);
-    p.RevientA(p.CL, p.CC);
+    p.RevientA(p.CL(), p.CC());
     JoueAuHasard(p, alea, auHasard);
 }
 
@@ -59,9 +59,10 @@ TEST(Denombrement, MemesComptesQueLaMarcheDuJeu) {
         for (int i = 0; i < 25; ++i) {
             Plateau p;
             Plein(p, mode, alea);
-            const int vides = p.NbCases == 36 ? 8 + static_cast<int>(alea() % 20)
-                                              : 24 + static_cast<int>(alea() % 15);
-            Tronque(p, static_cast<int16_t>(p.NbCases - vides), static_cast<int>(alea() % 3), alea);
+            const int vides = p.NbCases() == 36 ? 8 + static_cast<int>(alea() % 20)
+                                                : 24 + static_cast<int>(alea() % 15);
+            Tronque(p, static_cast<int16_t>(p.NbCases() - vides), static_cast<int>(alea() % 3),
+                    alea);
             SCOPED_TRACE(testing::Message() << "mode " << mode << ", essai " << i);
             const Photo avant(p);
             std::atomic<bool> continuer{true};

@@ -19,12 +19,12 @@ char EssaiDuJeu(const Plateau& p, int16_t L, int16_t C) {
     q.CopieDe(p);
     q.ThrAffParam = 3;
     q.PoseNombre(L, C);
-    if (q.Nombre == q.NbCases) return 'T';
+    if (q.Nombre() == q.NbCases()) return 'T';
     int16_t d = q.DirSuivante(L, C, 0);
-    if (d >= 0 && q.Nombre < q.NbCases - 1) d = q.DirPossible(L, C, d);
+    if (d >= 0 && q.Nombre() < q.NbCases() - 1) d = q.DirPossible(L, C, d);
     if (d == -1) return 'B';
     EntourageTest e;
-    return q.Algorithme(q.Nombre, d, e);
+    return q.Algorithme(q.Nombre(), d, e);
 }
 
 // Every field of the board a trial could disturb, the whole path array included (a suspended
@@ -34,13 +34,11 @@ struct Instantane {
     std::array<int16_t, 101> Chemin{};
     int16_t CaseDepart, ThrAutRecNbre;
     uint32_t NbSol, CoulCase;
-    bool ModifPartie;
     uint64_t NbPas;
 
     explicit Instantane(const Plateau& p)
-        : Base(p), CaseDepart(p.Rech.CaseDepart), ThrAutRecNbre(p.ThrAutRecNbre), NbSol(p.Rech.NbSol),
-          CoulCase(p.CoulCase),
-          ModifPartie(p.ModifPartie), NbPas(p.NbPas) {
+        : Base(p), CaseDepart(p.Rech.CaseDepart), ThrAutRecNbre(p.ThrAutRecNbre),
+          NbSol(p.Rech.NbSol), CoulCase(p.CoulCase()), NbPas(p.NbPas) {
         for (int n = 0; n <= 100; ++n)
             Chemin[n] = p.DirNbre(n);
     }
@@ -59,8 +57,8 @@ TEST(EssaiCandidat, MemesVerdictsQueLaMarcheDuJeuEn6x6) {
         Nouveau(p, static_cast<int16_t>(1 + 2 * (i % 2)));
         JoueAuHasard(p, alea, 4 + static_cast<int>(alea() % 30));
         const Instantane avant(p);
-        for (int16_t L = 0; L <= p.MaxLC; ++L) {
-            for (int16_t C = 0; C <= p.MaxLC; ++C) {
+        for (int16_t L = 0; L <= p.MaxLC(); ++L) {
+            for (int16_t C = 0; C <= p.MaxLC(); ++C) {
                 if (!Indices::EstCandidate(p, L, C)) continue;
                 EntourageTest e;
                 EssaiCandidat essai;
@@ -87,7 +85,7 @@ TEST(EssaiCandidat, VerdictsSelonLeCompteEn10x10) {
             Plateau p;
             Joue(p, mode, Tours10[mode / 2]);
             p.TrouveNbre(static_cast<int16_t>(55 + alea() % 22));
-            p.RevientA(p.CL, p.CC);
+            p.RevientA(p.CL(), p.CC());
             JoueAuHasard(p, alea, static_cast<int>(alea() % 4));
             const Instantane avant(p);
             for (int16_t L = 0; L < 10; ++L) {
@@ -102,7 +100,7 @@ TEST(EssaiCandidat, VerdictsSelonLeCompteEn10x10) {
                     Denombrement d;
                     std::atomic<bool> continuer{true};
                     bool fini = false;
-                    const uint64_t n = q.Nombre == q.NbCases ? 1 : d.Compte(q, continuer, fini);
+                    const uint64_t n = q.Nombre() == q.NbCases() ? 1 : d.Compte(q, continuer, fini);
                     ASSERT_EQ(s, n > 0 ? 'T' : 'B') << "mode " << mode << ", essai " << i;
                     ASSERT_TRUE(Instantane(p) == avant);
                     ++vus[s == 'T'];
@@ -146,7 +144,7 @@ TEST(EssaiCandidat, BudgetEtArret) {
     for (int i = 0; i < 200 && vus < 5; ++i) {
         Nouveau(p, Cavalier6);
         JoueAuHasard(p, alea, 4 + static_cast<int>(alea() % 20));
-        if (p.DirPossible(p.CL, p.CC, 0) < 0) continue;
+        if (p.DirPossible(p.CL(), p.CC(), 0) < 0) continue;
         for (int16_t L = 0; L <= 5; ++L) {
             for (int16_t C = 0; C <= 5; ++C) {
                 if (!Indices::EstCandidate(p, L, C)) continue;

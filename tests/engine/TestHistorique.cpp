@@ -4,58 +4,60 @@
 #include <string>
 
 #include "Outils.h"
+#include "Partie.h"
 #include "Plateau.h"
 
 namespace {
 
 // Every number put back must be a move the player could click: the engine's own PoseNombre.
-void Refaire(Plateau& p) {
-    ASSERT_TRUE(p.Refaits.PeutRefaire());
-    const Historique::Case c = p.Refaits.Prochain();
-    ASSERT_NE(p.PoseNombre(c.L, c.C), IssueCoup::Refuse) << "(" << c.L << ", " << c.C << ")";
+void Refaire(Partie& g) {
+    ASSERT_TRUE(g.PeutRefaire());
+    const Historique::Case c = g.ProchainRefait();
+    ASSERT_NE(g.Joue(c.L, c.C), IssueCoup::Refuse) << "(" << c.L << ", " << c.C << ")";
 }
 
 // A legal move from the current number that is not the next one to put back.
-void JoueAutre(Plateau& p) {
-    for (int16_t L = 0; L <= p.MaxLC; ++L) {
-        for (int16_t C = 0; C <= p.MaxLC; ++C) {
-            if (p.Refaits.PeutRefaire() && p.Refaits.Prochain() == Historique::Case{L, C}) continue;
-            if (p.Carre(L, C) == 0 && (p.Nombre == 0 || p.DirPrise(p.CL, p.CC, L, C) >= 0)) {
-                p.PoseNombre(L, C);
+void JoueAutre(Partie& g) {
+    const Plateau& p = g.Regles();
+    for (int16_t L = 0; L <= p.MaxLC(); ++L) {
+        for (int16_t C = 0; C <= p.MaxLC(); ++C) {
+            if (g.PeutRefaire() && g.ProchainRefait() == Historique::Case{L, C}) continue;
+            if (p.Carre(L, C) == 0 && (p.Nombre() == 0 || p.DirPrise(p.CL(), p.CC(), L, C) >= 0)) {
+                g.Joue(L, C);
                 return;
             }
         }
     }
-    FAIL() << "aucun autre coup depuis " << p.Nombre;
+    FAIL() << "aucun autre coup depuis " << p.Nombre();
 }
 
 // Runs a sequence of the player's acts: R takes back the last number, A<n> takes back to the
 // number n (magic click), F puts the next number back (F<k>: k times), X plays another move,
 // N starts a new game.
-void Deroule(Plateau& p, const std::string& actes) {
+void Deroule(Partie& g, const std::string& actes) {
+    const Plateau& p = g.Regles();
     std::istringstream in(actes);
     for (std::string a; in >> a;) {
         switch (a[0]) {
         case 'R':
-            p.RetireDernier();
+            g.RetireDernier();
             break;
         case 'A': {
             const auto n = static_cast<int16_t>(std::stoi(a.substr(1)));
-            for (int16_t L = 0; L <= p.MaxLC; ++L)
-                for (int16_t C = 0; C <= p.MaxLC; ++C)
-                    if (p.Carre(L, C) == n) p.RevientA(L, C);
+            for (int16_t L = 0; L <= p.MaxLC(); ++L)
+                for (int16_t C = 0; C <= p.MaxLC(); ++C)
+                    if (p.Carre(L, C) == n) g.RevientA(L, C);
             break;
         }
         case 'F':
             for (int k = a.size() > 1 ? std::stoi(a.substr(1)) : 1; k > 0; --k)
-                Refaire(p);
+                Refaire(g);
             break;
         case 'X':
-            JoueAutre(p);
+            JoueAutre(g);
             break;
         case 'N':
-            p.InitCarre(true);
-            p.CptNbreDir();
+            g.Nouvelle();
             break;
         default:
             FAIL() << "acte inconnu " << a;
@@ -93,15 +95,16 @@ TEST(Historique, RetoursEtRemisesEnPlace) {
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.actes);
-        Plateau p;
+        Partie g;
+        Plateau& p = g.Regles();
         Nouveau(p, Etoile10);
         JoueAuHasard(p, 20u, 20);
-        ASSERT_EQ(p.Nombre, 20);
-        ASSERT_FALSE(p.Refaits.PeutRefaire());
+        ASSERT_EQ(p.Nombre(), 20);
+        ASSERT_FALSE(g.PeutRefaire());
         const Photo depart(p);
-        Deroule(p, c.actes);
-        EXPECT_EQ(p.Nombre, c.nombre);
-        EXPECT_EQ(p.Refaits.NbRefaits(), c.refaits);
+        Deroule(g, c.actes);
+        EXPECT_EQ(p.Nombre(), c.nombre);
+        EXPECT_EQ(g.NbRefaits(), c.refaits);
         EXPECT_EQ(Photo(p) == depart, c.partieDeDepart);
         EXPECT_TRUE(CompteursExacts(p));
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Outils.h"
+#include "Partie.h"
 #include "Plateau.h"
 
 namespace {
@@ -16,31 +17,34 @@ void Solution(Plateau& p) {
 } // namespace
 
 TEST(Jeu, PremierCoupPartoutPuisCoupsLegaux) {
-    Plateau p;
+    Partie g;
+    Plateau& p = g.Regles();
     Nouveau(p, 0);
-    EXPECT_EQ(p.Etat(), EtatPartie::EnCours); // nothing placed: no dead end yet
-    EXPECT_EQ(p.PoseNombre(10, 0), IssueCoup::Refuse); // the canvas's last pixel row
-    EXPECT_EQ(p.PoseNombre(4, 7), IssueCoup::Continue);
+    EXPECT_EQ(p.Etat(), EtatPartie::EnCours);    // nothing placed: no dead end yet
+    EXPECT_EQ(g.Joue(10, 0), IssueCoup::Refuse); // the canvas's last pixel row
+    EXPECT_FALSE(g.Modifiee());
+    EXPECT_EQ(g.Joue(4, 7), IssueCoup::Continue);
     EXPECT_EQ(p.DirNbre(0), 0);
-    EXPECT_EQ(p.Nombre, 1);
-    EXPECT_TRUE(p.ModifPartie);
-    EXPECT_EQ(p.PoseNombre(4, 7), IssueCoup::Refuse); // the current cell
-    EXPECT_EQ(p.PoseNombre(4, 8), IssueCoup::Refuse); // not one move away
-    EXPECT_EQ(p.PoseNombre(6, 9), IssueCoup::Continue);
+    EXPECT_EQ(p.Nombre(), 1);
+    EXPECT_TRUE(g.Modifiee());
+    EXPECT_EQ(g.Joue(4, 7), IssueCoup::Refuse); // the current cell
+    EXPECT_EQ(g.Joue(4, 8), IssueCoup::Refuse); // not one move away
+    EXPECT_EQ(g.Joue(6, 9), IssueCoup::Continue);
     EXPECT_EQ(p.DirNbre(1), 1);
-    EXPECT_EQ(p.CoulCase, CoulEnCours);
+    EXPECT_EQ(p.CoulCase(), CoulEnCours);
 }
 
 TEST(Jeu, LaDerniereCaseGagneEtUneImpasseBloque) {
-    Plateau p;
+    Partie g;
+    Plateau& p = g.Regles();
     Solution(p);
-    const int16_t L = p.CL, C = p.CC;
-    p.RetireDernier();
-    p.ModifPartie = true;
-    EXPECT_EQ(p.PoseNombre(L, C), IssueCoup::Gagne);
-    EXPECT_EQ(p.CoulCase, CoulGagne);
+    const int16_t L = p.CL(), C = p.CC();
+    g.RetireDernier();
+    EXPECT_TRUE(g.Modifiee());
+    EXPECT_EQ(g.Joue(L, C), IssueCoup::Gagne);
+    EXPECT_EQ(p.CoulCase(), CoulGagne);
     EXPECT_EQ(p.Etat(), EtatPartie::Gagnee);
-    EXPECT_FALSE(p.ModifPartie);
+    EXPECT_FALSE(g.Modifiee()); // a won game leaves nothing to save
 
     // Random games end blocked often enough on the star board.
     bool vu = false;
@@ -48,9 +52,9 @@ TEST(Jeu, LaDerniereCaseGagneEtUneImpasseBloque) {
         std::mt19937 alea(graine);
         Nouveau(p, 1);
         JoueAuHasard(p, alea, 35);
-        if (p.Nombre < 36 && p.CoulCase == CoulBloque) {
+        if (p.Nombre() < 36 && p.CoulCase() == CoulBloque) {
             vu = true;
-            EXPECT_EQ(p.DirSuivante(p.CL, p.CC, 0), -1);
+            EXPECT_EQ(p.DirSuivante(p.CL(), p.CC(), 0), -1);
             EXPECT_EQ(p.CouleurSelonCoups(), CoulBloque);
             EXPECT_EQ(p.Etat(), EtatPartie::Bloquee);
             p.RetireDernier();
@@ -65,22 +69,22 @@ TEST(Jeu, RetoursEnArriere) {
     Nouveau(p, 0);
     std::mt19937 alea(40);
     JoueAuHasard(p, alea, 40);
-    ASSERT_EQ(p.Nombre, 40);
+    ASSERT_EQ(p.Nombre(), 40);
     p.TrouveNbre(1);
-    const int16_t l1 = p.CL, c1 = p.CC;
+    const int16_t l1 = p.CL(), c1 = p.CC();
     p.TrouveNbre(40);
     p.RevientA(l1, c1);
-    EXPECT_EQ(p.Nombre, 1);
-    EXPECT_EQ(p.CL, l1);
-    EXPECT_EQ(p.CC, c1);
+    EXPECT_EQ(p.Nombre(), 1);
+    EXPECT_EQ(p.CL(), l1);
+    EXPECT_EQ(p.CC(), c1);
     for (int k = 1; k <= 39; ++k)
         EXPECT_EQ(p.DirNbre(k), -1);
     EXPECT_TRUE(CompteursExacts(p));
 
     p.RetireDernier();
-    EXPECT_EQ(p.Nombre, 0);
-    EXPECT_EQ(p.CL, Plateau::PasDeCase);
-    EXPECT_EQ(p.CC, Plateau::PasDeCase);
+    EXPECT_EQ(p.Nombre(), 0);
+    EXPECT_EQ(p.CL(), Plateau::PasDeCase);
+    EXPECT_EQ(p.CC(), Plateau::PasDeCase);
     EXPECT_EQ(p.DirNbre(0), -1);
     for (int i = 0; i < 100; ++i)
         EXPECT_EQ(p.Carre(i / 10, i % 10), 0);
@@ -88,17 +92,18 @@ TEST(Jeu, RetoursEnArriere) {
 }
 
 TEST(Jeu, RetirerLeDernierRameneLaCaseCourante) {
-    Plateau p;
+    Partie g;
+    Plateau& p = g.Regles();
     Solution(p);
     p.TrouveNbre(35);
-    const int16_t l = p.CL, c = p.CC;
+    const int16_t l = p.CL(), c = p.CC();
     p.TrouveNbre(36);
-    p.RetireDernier();
-    EXPECT_EQ(p.Nombre, 35);
-    EXPECT_EQ(p.CL, l);
-    EXPECT_EQ(p.CC, c);
+    g.RetireDernier();
+    EXPECT_EQ(p.Nombre(), 35);
+    EXPECT_EQ(p.CL(), l);
+    EXPECT_EQ(p.CC(), c);
     EXPECT_EQ(p.DirNbre(35), -1);
-    EXPECT_EQ(p.CoulCase, CoulEnCours);
-    EXPECT_TRUE(p.ModifPartie);
+    EXPECT_EQ(p.CoulCase(), CoulEnCours);
+    EXPECT_TRUE(g.Modifiee());
     EXPECT_TRUE(CompteursExacts(p));
 }

@@ -43,7 +43,7 @@ bool Suspend(Plateau& p, EntourageTest& e, ArretAuPas& a, uint64_t apres) {
         a.Arret = std::max(apres, a.Pas + 2);
         p.RechEnCours = true;
         AutoCherche::Execute(p, e);
-    } while (p.Rech.EnAttente() && p.DirNbre(p.Nombre) < 0);
+    } while (p.Rech.EnAttente() && p.DirNbre(p.Nombre()) < 0);
     a.Arret = UINT64_MAX;
     return p.Rech.EnAttente();
 }
@@ -56,8 +56,8 @@ int AnalyseNiveau3(Plateau& p, Entourage& e) {
     const int16_t thr = p.ThrAffParam;
     p.ThrAffParam = 3;
     int n = 0;
-    for (int16_t L = 0; L <= p.MaxLC; ++L) {
-        for (int16_t C = 0; C <= p.MaxLC; ++C) {
+    for (int16_t L = 0; L <= p.MaxLC(); ++L) {
+        for (int16_t C = 0; C <= p.MaxLC(); ++C) {
             if (!Indices::EstCandidate(p, L, C)) continue;
             Indices::CouleurIndice(p, e, L, C, 3);
             ++n;
@@ -77,14 +77,14 @@ TEST(Marche, TroisResultats) {
         Plateau p;
         Nouveau(p, 3);
         JoueAuHasard(p, alea, 12);
-        const int16_t d = p.DirPossible(p.CL, p.CC, 0);
-        if (p.Nombre < 12 || d < 0) continue;
+        const int16_t d = p.DirPossible(p.CL(), p.CC(), 0);
+        if (p.Nombre() < 12 || d < 0) continue;
         const Photo avant(p);
         EntourageTest e;
-        const char s = p.Algorithme(p.Nombre, d, e);
+        const char s = p.Algorithme(p.Nombre(), d, e);
         if (s == 'T') {
             ++vusT;
-            EXPECT_EQ(p.Nombre, 36);
+            EXPECT_EQ(p.Nombre(), 36);
             Plateau q;
             q.CopieDe(p);
             EXPECT_TRUE(q.ControleCarre());
@@ -106,11 +106,11 @@ TEST(Marche, TroisResultats) {
     EntourageTest e;
     p.ThrAffParam = -1;
     EXPECT_EQ(p.Algorithme(1, 0, e), '?');
-    EXPECT_EQ(p.Nombre, 2);
+    EXPECT_EQ(p.Nombre(), 2);
     p.ThrAffParam = 3;
     e.pasHorloge = 1;
     e.tpsCalcul = 1;
-    EXPECT_EQ(p.Algorithme(p.Nombre, p.DirPossible(p.CL, p.CC, 0), e), '?');
+    EXPECT_EQ(p.Algorithme(p.Nombre(), p.DirPossible(p.CL(), p.CC(), 0), e), '?');
 }
 
 TEST(RechercheLent, GlobaleCompteChaqueCaseDeDepartDansLOrdre) {
@@ -145,8 +145,8 @@ TEST(RechercheLent, GlobaleCompteChaqueCaseDeDepartDansLOrdre) {
     EXPECT_EQ(e.publies.back(), "1 205 015");
     EXPECT_EQ(e.duree, "0000:00:00'00");
     // Ends with the board back on the last starting cell, a move left.
-    EXPECT_EQ(p.Nombre, 1);
-    EXPECT_EQ(p.CoulCase, CoulEnCours);
+    EXPECT_EQ(p.Nombre(), 1);
+    EXPECT_EQ(p.CoulCase(), CoulEnCours);
 }
 
 // A stop is answered at the walk's next step, whether or not a frame is due, with the clock
@@ -211,7 +211,7 @@ TEST(RechercheLent, GlobaleArreteeEtReprise) {
         // Until a stop leaves a direction pending, one is asked again at every step (after the
         // search's own look at the magic key as it starts).
         if (p.Rech.EnAttente() && pas >= prochainArret) {
-            if (p.Nombre > 1 && p.DirNbre(p.Nombre) >= 0) {
+            if (p.Nombre() > 1 && p.DirNbre(p.Nombre()) >= 0) {
                 ++dansUneMarche;
                 prochainArret = pas + 2 + alea() % 8'000'000;
             } else {
@@ -267,7 +267,7 @@ TEST(RechercheLent, ArretDesLeDepart) {
     p.RechEnCours = true;
     AutoCherche::Execute(p, e);
     EXPECT_EQ(p.Rech.CaseDepart, 0);
-    EXPECT_EQ(p.Nombre, 1);
+    EXPECT_EQ(p.Nombre(), 1);
     JusquAuBout(p, e);
     EXPECT_EQ(p.Rech.NbSol, TotalCavalier6);
 }
@@ -279,7 +279,8 @@ TEST(Recherche, Position) {
         Plateau p;
         Nouveau(p, 1);
         JoueAuHasard(p, alea, 15);
-        if (p.Nombre < 15 || p.CoulCase != CoulEnCours || p.DirPossible(p.CL, p.CC, 0) != -1)
+        if (p.Nombre() < 15 || p.CoulCase() != CoulEnCours ||
+            p.DirPossible(p.CL(), p.CC(), 0) != -1)
             continue;
         const Photo avant(p);
         EntourageTest e;
@@ -300,14 +301,14 @@ TEST(Recherche, Position) {
     EntourageTest e;
     p.RechEnCours = true;
     AutoCherche::Execute(p, e);
-    ASSERT_EQ(p.Nombre, 36);
-    EXPECT_EQ(p.CoulCase, CoulGagne);
+    ASSERT_EQ(p.Nombre(), 36);
+    EXPECT_EQ(p.CoulCase(), CoulGagne);
     EXPECT_EQ(p.Carre(0, 1), 2);
     EXPECT_EQ(p.Rech.NbSol, 0u);
     const Photo premiere(p);
     p.RechEnCours = true;
     AutoCherche::Execute(p, e);
-    ASSERT_EQ(p.Nombre, 36);
+    ASSERT_EQ(p.Nombre(), 36);
     EXPECT_EQ(p.Carre(2, 2), 1);
     EXPECT_NE(Photo(p), premiere);
 
@@ -319,18 +320,18 @@ TEST(Recherche, Position) {
     for (unsigned essai = 0; essai < 400 && !vu; ++essai) {
         Nouveau(m, 1);
         JoueAuHasard(m, alea, 6);
-        if (m.Nombre < 6) continue;
+        if (m.Nombre() < 6) continue;
         Plateau sans;
         sans.CopieDe(m);
         EntourageTest e2;
         sans.RechEnCours = true;
         AutoCherche::Execute(sans, e2);
-        if (sans.Nombre == 36) continue;
+        if (sans.Nombre() == 36) continue;
         // No solution keeps 1 to 6; with the magic key the search may move 2 to 6.
         e2.magic = true;
         m.RechEnCours = true;
         AutoCherche::Execute(m, e2);
-        EXPECT_TRUE(m.Nombre == 36 || m.Nombre == 1);
+        EXPECT_TRUE(m.Nombre() == 36 || m.Nombre() == 1);
         vu = true;
     }
     EXPECT_TRUE(vu);
@@ -342,7 +343,7 @@ TEST(Recherche, RepriseDepuisUneDirectionInvalide) {
     Nouveau(p, 3);
     p.PoseNombre(0, 0);
     p.Rech.CaseDepart = 0;
-    p.DirNbre(1) = 4; // off the board from the corner
+    AccesPlateau::DirNbre(p, 1) = 4; // off the board from the corner
     EntourageTest e;
     int arret = 0;
     e.aChaquePas = [&] {
@@ -362,25 +363,26 @@ TEST(Indices, NiveauxEtEssaisSansTrace) {
         std::mt19937 alea(graine);
         Plateau p;
         Nouveau(p, static_cast<int16_t>(graine % 4));
-        JoueAuHasard(p, alea, 3 + alea() % (p.NbCases - 10));
+        JoueAuHasard(p, alea, 3 + alea() % (p.NbCases() - 10));
         const Photo avant(p);
-        for (int16_t L = 0; L <= p.MaxLC; ++L) {
-            for (int16_t C = 0; C <= p.MaxLC; ++C) {
+        for (int16_t L = 0; L <= p.MaxLC(); ++L) {
+            for (int16_t C = 0; C <= p.MaxLC(); ++C) {
                 if (!Indices::EstCandidate(p, L, C)) continue;
                 EXPECT_EQ(Indices::CouleurIndice(p, e, L, C, 1), CoulIndiceBleu);
                 const uint32_t c3 = Indices::CouleurIndice(p, e, L, C, 3);
                 ASSERT_EQ(Photo(p), avant);
-                if (p.NbCases == 36) {
+                if (p.NbCases() == 36) {
                     // Small board: the trial always settles; check it against a full count.
                     Plateau q;
                     q.CopieDe(p);
                     q.RechEnCours = true;
                     q.PoseNombre(L, C);
-                    const int16_t d = q.Nombre < 35 ? q.DirPossible(L, C, q.DirSuivante(L, C, 0))
-                                                    : q.DirSuivante(L, C, 0);
+                    const int16_t d = q.Nombre() < 35 ? q.DirPossible(L, C, q.DirSuivante(L, C, 0))
+                                                      : q.DirSuivante(L, C, 0);
                     bool fin = false;
-                    const uint64_t n =
-                        q.Nombre == 36 ? 1 : AutoCherche::CompteSousArbre(q, e, q.Nombre, d, fin);
+                    const uint64_t n = q.Nombre() == 36
+                                           ? 1
+                                           : AutoCherche::CompteSousArbre(q, e, q.Nombre(), d, fin);
                     EXPECT_EQ(c3, n > 0 ? CoulIndiceVert : CoulIndiceOrange) << L << "," << C;
                 }
             }
@@ -395,7 +397,7 @@ TEST(Indices, CasParticuliers) {
     Nouveau(p, 3);
     p.PoseNombre(0, 0);
     ASSERT_EQ(p.Algorithme(1, p.DirPossible(0, 0, 0), e), 'T');
-    const int16_t L = p.CL, C = p.CC;
+    const int16_t L = p.CL(), C = p.CC();
     p.RetireDernier();
     p.ThrAffParam = -1; // a trial would give up at once: green must come without one
     EXPECT_EQ(Indices::CouleurIndice(p, e, L, C, 3), CoulIndiceVert);
@@ -411,7 +413,7 @@ TEST(Indices, CasParticuliers) {
          " 0  0  0  0  0  0\n");
     p.ThrAffParam = 3;
     // (0,0) lost both its targets; it is itself a candidate, and orange too.
-    ASSERT_EQ(p.NbIsolee, 1);
+    ASSERT_EQ(p.NbIsolee(), 1);
     ASSERT_TRUE(Indices::EstCandidate(p, 0, 0));
     for (int16_t l = 0; l <= 5; ++l) {
         for (int16_t c = 0; c <= 5; ++c) {

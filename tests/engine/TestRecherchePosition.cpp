@@ -14,8 +14,8 @@ namespace {
 // current position, never below floor. 'T' (board full) or 'B'.
 char MarcheDuJeu(Plateau& q, int16_t floor) {
     q.RechEnCours = true;
-    const int16_t d =
-        q.Nombre == q.NbCases - 1 ? q.DirSuivante(q.CL, q.CC, 0) : q.DirPossible(q.CL, q.CC, 0);
+    const int16_t d = q.Nombre() == q.NbCases() - 1 ? q.DirSuivante(q.CL(), q.CC(), 0)
+                                                    : q.DirPossible(q.CL(), q.CC(), 0);
     EntourageTest e;
     const char s = q.Algorithme(floor, d, e);
     q.RechEnCours = false;
@@ -26,7 +26,7 @@ char MarcheDuJeu(Plateau& q, int16_t floor) {
 // the increasing order of this sequence.
 std::vector<int16_t> Directions(const Plateau& p) {
     std::vector<int16_t> v;
-    for (int n = 1; n < p.Nombre; ++n)
+    for (int n = 1; n < p.Nombre(); ++n)
         v.push_back(p.DirNbre(n));
     return v;
 }
@@ -61,7 +61,7 @@ struct EntourageImages : EntourageTest {
     size_t arretA = 0; // asks for a stop at this frame
     void AfficheCarre(int16_t niveau) override {
         EntourageTest::AfficheCarre(niveau);
-        nombres.push_back(p->Nombre);
+        nombres.push_back(p->Nombre());
         if (nombres.size() == arretA) p->RechEnCours = false;
         legales &= CheminLegal(*p);
         for (int i = 0; i < 100; ++i)
@@ -89,13 +89,13 @@ TEST(RecherchePosition, MemeVerdictQueLaMarcheDuJeuEn6x6) {
         JoueAuHasard(p, alea, 3 + static_cast<int>(alea() % 26));
         if (genre == 2) {
             // A full board of the walk in direction order, as a first search leaves it.
-            if (MarcheDuJeu(p, p.Nombre) != 'T') continue;
+            if (MarcheDuJeu(p, p.Nombre()) != 'T') continue;
         }
-        const int16_t floor = genre == 0 ? p.Nombre : 1;
+        const int16_t floor = genre == 0 ? p.Nombre() : 1;
         const auto depart = Grille(p);
         const auto chemin = Directions(p);
         SCOPED_TRACE(testing::Message() << "cas " << i << ", mode " << mode << ", genre " << genre
-                                        << ", " << p.Nombre << " nombres");
+                                        << ", " << p.Nombre() << " nombres");
 
         Plateau ref;
         ref.CopieDe(p);
@@ -107,21 +107,22 @@ TEST(RecherchePosition, MemeVerdictQueLaMarcheDuJeuEn6x6) {
         AutoCherche::Execute(p, e);
         EXPECT_FALSE(p.RechEnCours);
         EXPECT_EQ(p.Rech.CaseDepart, Plateau::PasDeRecherche);
-        const char s = p.Nombre == p.NbCases ? 'T' : 'B';
+        const char s = p.Nombre() == p.NbCases() ? 'T' : 'B';
         ASSERT_EQ(s, attendu);
         ++vus[genre][s == 'T'];
 
         ASSERT_TRUE(CheminLegal(p));
         EXPECT_EQ(Jusqua(Grille(p), floor), Jusqua(depart, floor));
         if (s == 'T') {
-            EXPECT_EQ(p.CoulCase, CoulGagne);
+            EXPECT_EQ(p.CoulCase(), CoulGagne);
             if (genre != 0) {
                 EXPECT_GT(Directions(p), chemin);
             }
         } else {
-            EXPECT_EQ(p.Nombre, floor);
+            EXPECT_EQ(p.Nombre(), floor);
             EXPECT_EQ(Grille(p), Jusqua(depart, floor));
-            EXPECT_EQ(p.CoulCase, p.DirSuivante(p.CL, p.CC, 0) >= 0 ? CoulEnCours : CoulBloque);
+            EXPECT_EQ(p.CoulCase(),
+                      p.DirSuivante(p.CL(), p.CC(), 0) >= 0 ? CoulEnCours : CoulBloque);
             for (int n = floor; n <= 100; ++n)
                 EXPECT_EQ(p.DirNbre(n), -1) << n;
         }
@@ -141,7 +142,7 @@ TEST(RecherchePosition, ImagesEtArret) {
     Plateau p;
     Joue(p, Cavalier10, Tours10[1]);
     p.TrouveNbre(5);
-    p.RevientA(p.CL, p.CC);
+    p.RevientA(p.CL(), p.CC());
     const auto depart = Grille(p);
 
     EntourageImages e;
@@ -149,7 +150,7 @@ TEST(RecherchePosition, ImagesEtArret) {
     e.depart = depart;
     p.RechEnCours = true;
     AutoCherche::Execute(p, e);
-    ASSERT_EQ(p.Nombre, 100);
+    ASSERT_EQ(p.Nombre(), 100);
     EXPECT_TRUE(CheminLegal(p));
     EXPECT_TRUE(e.legales);
     ASSERT_GE(e.nombres.size(), 2u);
@@ -174,7 +175,7 @@ TEST(RecherchePosition, ImagesEtArret) {
         sans.aChaquePas = [&] { ++pas; };
         q.RechEnCours = true;
         AutoCherche::Execute(q, sans);
-        if (q.Nombre == 36 || pas < 50) continue;
+        if (q.Nombre() == 36 || pas < 50) continue;
         vu = true;
         EXPECT_TRUE(sans.legales);
         EXPECT_LE(sans.affichages, 36 - 8 + 1);
@@ -199,7 +200,7 @@ TEST(RecherchePosition, ImagesEtArret) {
     Plateau a;
     Joue(a, Cavalier10, Tours10[1]);
     a.TrouveNbre(5);
-    a.RevientA(a.CL, a.CC);
+    a.RevientA(a.CL(), a.CC());
     EntourageImages ea;
     ea.p = &a;
     ea.depart = depart;
@@ -208,15 +209,15 @@ TEST(RecherchePosition, ImagesEtArret) {
     AutoCherche::Execute(a, ea);
     EXPECT_FALSE(a.RechEnCours);
     EXPECT_EQ(a.Rech.CaseDepart, Plateau::PasDeRecherche);
-    ASSERT_GT(a.Nombre, 5);
-    ASSERT_LT(a.Nombre, 100);
+    ASSERT_GT(a.Nombre(), 5);
+    ASSERT_LT(a.Nombre(), 100);
     EXPECT_TRUE(CheminLegal(a));
     EXPECT_EQ(Jusqua(Grille(a), 5), depart);
     const auto atteint = Grille(a);
     EntourageTest suite;
     a.RechEnCours = true;
     AutoCherche::Execute(a, suite);
-    ASSERT_EQ(a.Nombre, 100);
+    ASSERT_EQ(a.Nombre(), 100);
     for (int i = 0; i < 100; ++i) {
         if (atteint[i] != 0) {
             EXPECT_EQ(a.Carre(i / 10, i % 10), atteint[i]);

@@ -29,8 +29,8 @@ TEST(ModesJeu, TablesTaillesEtGeometrie) {
         VueTest vue;
         p.ChgtModeJeu(c.mode, &vue);
         EXPECT_EQ(p.ModeJeu(), c.mode);
-        EXPECT_EQ(p.MaxLC, c.maxLC);
-        EXPECT_EQ(p.NbCases, c.nbCases);
+        EXPECT_EQ(p.MaxLC(), c.maxLC);
+        EXPECT_EQ(p.NbCases(), c.nbCases);
         EXPECT_EQ(p.DL(0), c.dl0);
         EXPECT_EQ(p.DC(0), c.dc0);
         EXPECT_EQ(p.DL(7), c.dl7);
@@ -44,7 +44,7 @@ TEST(ModesJeu, TablesTaillesEtGeometrie) {
     p.ChgtModeJeu(1);
     p.ChgtModeJeu(4);
     EXPECT_EQ(p.ModeJeu(), 1);
-    EXPECT_EQ(p.MaxLC, 5);
+    EXPECT_EQ(p.MaxLC(), 5);
 }
 
 TEST(ModesJeu, PassageAuPetitPlateauLaisseLesCasesExterieuresVides) {
@@ -72,18 +72,17 @@ TEST(InitCarre, RemiseAZeroEtTroncature) {
     JoueAuHasard(p, alea, 30);
     p.Rech.NbSol = 12;
     p.Rech.CaseDepart = 4;
-    p.ModifPartie = true;
 
     // Truncation at the highest number changes nothing but the last path entry.
     Photo avant(p);
-    p.DirNbre(100) = 5;
+    AccesPlateau::DirNbre(p, 100) = 5;
     p.InitCarre(false);
     EXPECT_EQ(Photo(p), avant);
     EXPECT_EQ(p.DirNbre(100), -1);
 
     // Truncation at 0 empties the board and resets the entries of every removed number.
-    const int16_t n = p.Nombre;
-    p.Nombre = 0;
+    const int16_t n = p.Nombre();
+    AccesPlateau::Nombre(p) = 0;
     p.InitCarre(false);
     for (int i = 0; i < 100; ++i)
         EXPECT_EQ(p.Carre(i / 10, i % 10), 0);
@@ -91,18 +90,17 @@ TEST(InitCarre, RemiseAZeroEtTroncature) {
         EXPECT_EQ(p.DirNbre(k), -1);
 
     p.InitCarre(true);
-    EXPECT_EQ(p.Nombre, 0);
-    EXPECT_EQ(p.CL, Plateau::PasDeCase);
-    EXPECT_EQ(p.CC, Plateau::PasDeCase);
+    EXPECT_EQ(p.Nombre(), 0);
+    EXPECT_EQ(p.CL(), Plateau::PasDeCase);
+    EXPECT_EQ(p.CC(), Plateau::PasDeCase);
     EXPECT_EQ(p.Rech.CaseDepart, 15);
     EXPECT_EQ(p.Rech.NbSol, 0u);
-    EXPECT_EQ(p.CoulCase, CoulEnCours);
-    EXPECT_FALSE(p.ModifPartie);
+    EXPECT_EQ(p.CoulCase(), CoulEnCours);
     for (int k = 0; k <= 100; ++k)
         EXPECT_EQ(p.DirNbre(k), -1);
     p.CptNbreDir();
-    EXPECT_EQ(p.NbTerm, 0);
-    EXPECT_EQ(p.NbIsolee, 0);
+    EXPECT_EQ(p.NbTerm(), 0);
+    EXPECT_EQ(p.NbIsolee(), 0);
 }
 
 TEST(Regles, BordsDesFonctions) {
@@ -112,8 +110,8 @@ TEST(Regles, BordsDesFonctions) {
     EXPECT_EQ(p.DirSuivante(4, 4, 8), -1);
     EXPECT_EQ(p.DirSuivante(0, 0, 0), 0);
     EXPECT_EQ(p.DirSuivante(0, 0, 3), -1); // (0,0): only 0, 1, 2 are on the board
-    for (int16_t L = 0; L <= p.MaxLC; ++L) {
-        for (int16_t C = 0; C <= p.MaxLC; ++C) {
+    for (int16_t L = 0; L <= p.MaxLC(); ++L) {
+        for (int16_t C = 0; C <= p.MaxLC(); ++C) {
             EXPECT_EQ(p.DirPrise(Plateau::PasDeCase, Plateau::PasDeCase, L, C), -1);
             EXPECT_EQ(p.DirPrise(L, C, L, C), -1);
         }
@@ -121,8 +119,8 @@ TEST(Regles, BordsDesFonctions) {
     EXPECT_EQ(p.DirPrise(0, 0, 2, 2), 1);
     Nouveau(p, 2);
     EXPECT_EQ(p.NbreDir(0, 0), 2);
-    EXPECT_EQ(p.NbTerm, 0);
-    EXPECT_EQ(p.NbIsolee, 0);
+    EXPECT_EQ(p.NbTerm(), 0);
+    EXPECT_EQ(p.NbIsolee(), 0);
     // A taken cell is no target.
     p.PoseNombre(2, 1);
     EXPECT_EQ(p.DirPrise(2, 1, 0, 0), 5);
@@ -141,24 +139,24 @@ TEST(Regles, TestDesImpasses) {
          "0 0 0 0 0 0\n"
          "0 0 0 0 0 1\n");
     // Counters driven by hand: the test reads only them and the targets' counts.
-    p.NbIsolee = 1;
-    p.NbTerm = 0;
-    EXPECT_EQ(p.DirPossible(p.CL, p.CC, 0), -1);
-    p.NbIsolee = 0;
-    p.NbTerm = 3;
-    EXPECT_EQ(p.DirPossible(p.CL, p.CC, 0), -1);
+    AccesPlateau::NbIsolee(p) = 1;
+    AccesPlateau::NbTerm(p) = 0;
+    EXPECT_EQ(p.DirPossible(p.CL(), p.CC(), 0), -1);
+    AccesPlateau::NbIsolee(p) = 0;
+    AccesPlateau::NbTerm(p) = 3;
+    EXPECT_EQ(p.DirPossible(p.CL(), p.CC(), 0), -1);
     // From (5,5) the targets are (3,4) dir 5 and (4,3) dir 4.
-    p.NbTerm = 2;
-    p.CNbDir(4, 3) = 1;
-    p.CNbDir(3, 4) = 2;
-    EXPECT_EQ(p.DirPossible(p.CL, p.CC, 0), 4);
-    p.CNbDir(4, 3) = 3;
-    EXPECT_EQ(p.DirPossible(p.CL, p.CC, 0), -1);
+    AccesPlateau::NbTerm(p) = 2;
+    AccesPlateau::CNbDir(p, 4, 3) = 1;
+    AccesPlateau::CNbDir(p, 3, 4) = 2;
+    EXPECT_EQ(p.DirPossible(p.CL(), p.CC(), 0), 4);
+    AccesPlateau::CNbDir(p, 4, 3) = 3;
+    EXPECT_EQ(p.DirPossible(p.CL(), p.CC(), 0), -1);
     for (int16_t term : {0, 1}) {
-        p.NbTerm = term;
-        EXPECT_EQ(p.DirPossible(p.CL, p.CC, 0), 4);
-        EXPECT_EQ(p.DirPossible(p.CL, p.CC, 5), 5);
-        EXPECT_EQ(p.DirPossible(p.CL, p.CC, 6), -1);
+        AccesPlateau::NbTerm(p) = term;
+        EXPECT_EQ(p.DirPossible(p.CL(), p.CC(), 0), 4);
+        EXPECT_EQ(p.DirPossible(p.CL(), p.CC(), 5), 5);
+        EXPECT_EQ(p.DirPossible(p.CL(), p.CC(), 6), -1);
     }
 }
 
@@ -171,22 +169,22 @@ TEST(Regles, InvariantsApresSequencesAleatoires) {
             Nouveau(p, mode);
             for (int op = 0; op < 150; ++op) {
                 const unsigned r = alea() % 10;
-                if (r < 6 || p.Nombre < 2) {
+                if (r < 6 || p.Nombre() < 2) {
                     JoueAuHasard(p, alea, 1);
                 } else if (r < 8) {
                     p.RetireDernier();
                 } else {
-                    const int16_t v = static_cast<int16_t>(1 + alea() % (p.Nombre - 1));
+                    const int16_t v = static_cast<int16_t>(1 + alea() % (p.Nombre() - 1));
                     p.TrouveNbre(v);
-                    p.RevientA(p.CL, p.CC);
-                    ASSERT_EQ(p.Nombre, v);
+                    p.RevientA(p.CL(), p.CC());
+                    ASSERT_EQ(p.Nombre(), v);
                 }
                 ASSERT_TRUE(CompteursExacts(p)) << "mode " << mode << " graine " << graine;
                 Plateau q;
                 q.CopieDe(p);
                 ASSERT_TRUE(q.ControleCarre());
-                ASSERT_EQ(q.CL, p.CL);
-                ASSERT_EQ(q.CC, p.CC);
+                ASSERT_EQ(q.CL(), p.CL());
+                ASSERT_EQ(q.CC(), p.CC());
             }
         }
     }
@@ -197,14 +195,14 @@ TEST(Regles, AvancePuisReculeRestaureExactement) {
     Nouveau(p, 1);
     std::mt19937 alea(11);
     JoueAuHasard(p, alea, 12);
-    for (int16_t L = 0; L <= p.MaxLC; ++L) {
-        for (int16_t C = 0; C <= p.MaxLC; ++C) {
+    for (int16_t L = 0; L <= p.MaxLC(); ++L) {
+        for (int16_t C = 0; C <= p.MaxLC(); ++C) {
             if (p.Carre(L, C) != 0) continue;
             const Photo avant(p);
-            p.Carre(L, C) = 99;
-            p.Avance(L, C);
-            p.Carre(L, C) = 0;
-            p.Recule(L, C);
+            AccesPlateau::Carre(p, L, C) = 99;
+            AccesPlateau::Avance(p, L, C);
+            AccesPlateau::Carre(p, L, C) = 0;
+            AccesPlateau::Recule(p, L, C);
             EXPECT_EQ(Photo(p), avant);
         }
     }
@@ -216,32 +214,33 @@ TEST(Regles, ControleCarre) {
     EXPECT_TRUE(p.ControleCarre()); // empty board
     std::mt19937 alea(5);
     JoueAuHasard(p, alea, 10);
-    const int16_t n = p.Nombre;
+    const int16_t n = p.Nombre();
     ASSERT_GE(n, 4);
     struct Cas {
         const char* nom;
         std::function<void(Plateau&)> abime;
     };
     const Cas cas[] = {
-        {"direction 8", [](Plateau& q) { q.DirNbre(2) = 8; }},
-        {"direction -1", [](Plateau& q) { q.DirNbre(1) = -1; }},
-        {"direction -2", [](Plateau& q) { q.DirNbre(3) = -2; }},
-        {"mauvaise direction", [](Plateau& q) { q.DirNbre(2) = (q.DirNbre(2) + 1) % 8; }},
+        {"direction 8", [](Plateau& q) { AccesPlateau::DirNbre(q, 2) = 8; }},
+        {"direction -1", [](Plateau& q) { AccesPlateau::DirNbre(q, 1) = -1; }},
+        {"direction -2", [](Plateau& q) { AccesPlateau::DirNbre(q, 3) = -2; }},
+        {"mauvaise direction",
+         [](Plateau& q) { AccesPlateau::DirNbre(q, 2) = (q.DirNbre(2) + 1) % 8; }},
         {"nombre manquant",
          [n](Plateau& q) {
              q.TrouveNbre(static_cast<int16_t>(n - 1));
-             q.Carre(q.CL, q.CC) = 0;
+             AccesPlateau::Carre(q, q.CL(), q.CC()) = 0;
          }},
-        {"Nombre trop grand", [](Plateau& q) { ++q.Nombre; }},
+        {"Nombre trop grand", [](Plateau& q) { ++AccesPlateau::Nombre(q); }},
         {"plateau vide et Nombre",
          [](Plateau& q) {
              q.InitCarre(true);
-             q.Nombre = 1;
+             AccesPlateau::Nombre(q) = 1;
          }},
         {"nombre hors du petit plateau",
          [](Plateau& q) {
              q.InitCarre(true);
-             q.Carre(7, 7) = 1;
+             AccesPlateau::Carre(q, 7, 7) = 1;
          }},
     };
     for (const Cas& c : cas) {
@@ -253,5 +252,5 @@ TEST(Regles, ControleCarre) {
     Plateau q;
     q.CopieDe(p);
     EXPECT_TRUE(q.ControleCarre());
-    EXPECT_EQ(q.Carre(q.CL, q.CC), n);
+    EXPECT_EQ(q.Carre(q.CL(), q.CC()), n);
 }

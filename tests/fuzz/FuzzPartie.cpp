@@ -33,8 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
 
     Plateau p;
     FichierPartie::Applique(partie, p);
-    if (p.Nombre > 0 && (p.CL < 0 || p.CL > p.MaxLC || p.CC < 0 || p.CC > p.MaxLC ||
-                         p.Carre(p.CL, p.CC) != p.Nombre)) {
+    if (p.Nombre() > 0 && (p.CL() < 0 || p.CL() > p.MaxLC() || p.CC() < 0 || p.CC() > p.MaxLC() ||
+                           p.Carre(p.CL(), p.CC()) != p.Nombre())) {
         Echec("partie acceptée sans case courante", FichierPartie::Ecrit(p));
     }
 

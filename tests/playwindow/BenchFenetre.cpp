@@ -75,9 +75,9 @@ struct Banc {
         for (int i = 0; i < n; ++i) {
             std::vector<CaseJeu> coups;
             Plateau& p = W->Jeu();
-            for (int16_t L = 0; L <= p.MaxLC; ++L)
-                for (int16_t C = 0; C <= p.MaxLC; ++C)
-                    if (p.Nombre == 0 || Indices::EstCandidate(p, L, C)) coups.push_back({L, C});
+            for (int16_t L = 0; L <= p.MaxLC(); ++L)
+                for (int16_t C = 0; C <= p.MaxLC(); ++C)
+                    if (p.Nombre() == 0 || Indices::EstCandidate(p, L, C)) coups.push_back({L, C});
             if (coups.empty()) break;
             const CaseJeu c = coups[alea() % coups.size()];
             Clique(c.L, c.C);
@@ -246,8 +246,8 @@ void BM_RechercheGlobaleCavalier6(benchmark::State& state) {
         if (p.Rech.NbSol != 1205015u) qFatal("count %u instead of 1205015", p.Rech.NbSol);
         if (b.W->StaticTextNbSol->text() != QStringLiteral("1 205 015"))
             qFatal("label \"%s\"", qPrintable(b.W->StaticTextNbSol->text()));
-        if (p.Rech.CaseDepart != Plateau::PasDeRecherche || p.Nombre != 1 || p.CL != 2 || p.CC != 2 ||
-            p.Carre(2, 2) != 1 || p.CoulCase != CoulEnCours)
+        if (p.Rech.CaseDepart != Plateau::PasDeRecherche || p.Nombre() != 1 || p.CL() != 2 ||
+            p.CC() != 2 || p.Carre(2, 2) != 1 || p.CoulCase() != CoulEnCours)
             qFatal("the board is not back at the 1 on the last starting cell");
         // The screen shows that board: the same as a display of it drawn now.
         const QImage fin = b.W->CanvTamp();

@@ -116,7 +116,7 @@ inline std::vector<CaseJeu> Tournee6() {
     if (p.Algorithme(1, p.DirPossible(0, 0, 0), e) != 'T') return cases;
     for (int16_t n = 1; n <= 36; ++n) {
         p.TrouveNbre(n);
-        cases.push_back({p.CL, p.CC});
+        cases.push_back({p.CL(), p.CC()});
     }
     return cases;
 }

@@ -37,11 +37,11 @@ struct Photo {
     std::vector<int16_t> cases;
     std::vector<int16_t> chemin;
     int16_t nombre, cl, cc;
-    explicit Photo(Plateau& p) : nombre(p.Nombre), cl(p.CL), cc(p.CC) {
+    explicit Photo(Plateau& p) : nombre(p.Nombre()), cl(p.CL()), cc(p.CC()) {
         for (int L = 0; L < 10; ++L)
             for (int C = 0; C < 10; ++C)
                 cases.push_back(p.Carre(L, C));
-        for (int n = 0; n < p.Nombre; ++n)
+        for (int n = 0; n < p.Nombre(); ++n)
             chemin.push_back(p.DirNbre(n));
     }
     bool operator==(const Photo& a) const {
@@ -100,7 +100,7 @@ class TestFenetre : public QObject {
     bool Joue(const std::vector<CaseJeu>& cases, size_t n) {
         for (size_t i = 0; i < n; ++i) {
             if (!Clique(cases[i].L, cases[i].C)) return false;
-            if (P().Nombre != static_cast<int16_t>(i + 1)) return false;
+            if (P().Nombre() != static_cast<int16_t>(i + 1)) return false;
         }
         return true;
     }
@@ -115,8 +115,8 @@ class TestFenetre : public QObject {
     }
     std::vector<CaseJeu> Candidates() {
         std::vector<CaseJeu> v;
-        for (int16_t L = 0; L <= P().MaxLC; ++L)
-            for (int16_t C = 0; C <= P().MaxLC; ++C)
+        for (int16_t L = 0; L <= P().MaxLC(); ++L)
+            for (int16_t C = 0; C <= P().MaxLC(); ++C)
                 if (Indices::EstCandidate(P(), L, C)) v.push_back({L, C});
         return v;
     }
@@ -206,7 +206,7 @@ void TestFenetre::ouverture() {
     QCOMPARE(W->windowTitle(), QStringLiteral("Jeu Cavalier 6x6 cases"));
     QCOMPARE(Menus.Mode, 3);
     QCOMPARE(W->Geometrie().Lh(), 55.0);
-    QCOMPARE(P().Nombre, 0);
+    QCOMPARE(P().Nombre(), 0);
     QCOMPARE(P().ThrAffParam.load(), -1);
     QCOMPARE(W->centralWidget()->size(), QSize(371, 410));
     QCOMPARE(W->CanvasBid->geometry(), QRect(20, 14, 331, 331));
@@ -221,9 +221,11 @@ void TestFenetre::ouverture() {
     QVERIFY(!W->ProgWheelThr->isVisible());
     QVERIFY(Fncts::AinitProg);
 
-    const std::pair<QTimer*, int> minuteries[] = {
-        {&W->TimerDebug, 1},         {&W->TimerQuit, 10},          {&W->TimerFinWMOpen, 50},
-        {&W->TimerStTxtTpsRech, 1000}, {&W->TimerStTextNbSol, 1}};
+    const std::pair<QTimer*, int> minuteries[] = {{&W->TimerDebug, 1},
+                                                  {&W->TimerQuit, 10},
+                                                  {&W->TimerFinWMOpen, 50},
+                                                  {&W->TimerStTxtTpsRech, 1000},
+                                                  {&W->TimerStTextNbSol, 1}};
     for (const auto& [minuterie, periode] : minuteries) {
         QCOMPARE(minuterie->interval(), periode);
         QVERIFY(minuterie->isSingleShot());
@@ -263,10 +265,10 @@ void TestFenetre::coupEtPassesDAffichage() {
     const uint64_t avant = W->NbImages();
     QVERIFY(Clique(2, 2));
     QVERIFY(W->NbImages() > avant);
-    QCOMPARE(P().Nombre, int16_t(1));
+    QCOMPARE(P().Nombre(), int16_t(1));
     QCOMPARE(P().DirNbre(0), int16_t(0));
     QCOMPARE(Lecteur.Lus(), QStringList{QStringLiteral("SonCarte2")});
-    QCOMPARE(P().CoulCase, CoulEnCours);
+    QCOMPARE(P().CoulCase(), CoulEnCours);
     QCOMPARE(PxCase(2, 2), QRgb(CoulEnCours));
     QVERIFY(!W->ProgWheelThr->isVisible());
     QCOMPARE(Menus.Rafraichissements > 0, true);
@@ -368,7 +370,7 @@ void TestFenetre::clicsMagiques() {
 
     n = W->NbImages();
     QVERIFY(Clique(tour[5].L, tour[5].C, Qt::ShiftModifier));
-    QCOMPARE(P().Nombre, int16_t(6));
+    QCOMPARE(P().Nombre(), int16_t(6));
     QVERIFY(W->NbImages() > n);
     QCOMPARE(Lecteur.Lus().last(), QStringLiteral("SonCarte2"));
 }
@@ -379,25 +381,25 @@ void TestFenetre::retoursEnArriere() {
     const auto tour = Tournee6();
     QVERIFY(Joue(tour, 10));
     Lecteur.Vide();
-    P().ModifPartie = false;
+    W->PartieCourante().DefinitModifiee(false);
     QVERIFY(Clique(tour[2].L, tour[2].C, Qt::ControlModifier));
-    QCOMPARE(P().Nombre, int16_t(3));
-    QCOMPARE(P().CL, tour[2].L);
-    QCOMPARE(P().CC, tour[2].C);
+    QCOMPARE(P().Nombre(), int16_t(3));
+    QCOMPARE(P().CL(), tour[2].L);
+    QCOMPARE(P().CC(), tour[2].C);
     for (int k = 3; k <= 9; ++k) {
         QCOMPARE(P().DirNbre(k), int16_t(-1));
         QCOMPARE(P().Carre(tour[k].L, tour[k].C), int16_t(0));
     }
-    QVERIFY(P().ModifPartie);
-    QCOMPARE(P().CoulCase, CoulEnCours);
+    QVERIFY(W->PartieCourante().Modifiee());
+    QCOMPARE(P().CoulCase(), CoulEnCours);
     QCOMPARE(Lecteur.Lus(), QStringList{QStringLiteral("Zoum")});
 
     QVERIFY(Touche(Qt::Key_Backspace));
-    QCOMPARE(P().Nombre, int16_t(2));
+    QCOMPARE(P().Nombre(), int16_t(2));
     QVERIFY(Touche(Qt::Key_Delete));
     QVERIFY(Touche(Qt::Key_Backspace));
-    QCOMPARE(P().Nombre, int16_t(0));
-    QCOMPARE(P().CL, Plateau::PasDeCase);
+    QCOMPARE(P().Nombre(), int16_t(0));
+    QCOMPARE(P().CL(), Plateau::PasDeCase);
     QCOMPARE(P().DirNbre(0), int16_t(-1));
     QVERIFY(Touche(Qt::Key_Backspace));
     QCOMPARE(Lecteur.Lus(),
@@ -419,7 +421,7 @@ void TestFenetre::rechercheGlobaleEnAttente() {
     QVERIFY(!W->RechercheActive());
     QCOMPARE(Menus.Recherche, (std::vector<bool>{true, false}));
     QVERIFY(P().Rech.EnAttente());
-    QVERIFY(P().Nombre >= 1);
+    QVERIFY(P().Nombre() >= 1);
     QVERIFY(W->StaticTextTpsRech->isVisible());
     QVERIFY(W->StaticTextTpsRech->text().endsWith(QStringLiteral(" ms")));
     const Photo avant(P());
@@ -464,7 +466,7 @@ void TestFenetre::rechercheGlobaleEnAttente() {
     QCOMPARE(P().Rech.NbSol, uint32_t(0));
     QCOMPARE(W->StaticTextNbSol->text(), QString());
     QCOMPARE(W->StaticTextNbSol->toolTip(), Localisation::Txt_Attente());
-    QCOMPARE(P().Nombre, int16_t(avant.nombre - 1));
+    QCOMPARE(P().Nombre(), int16_t(avant.nombre - 1));
     QCOMPARE(Lecteur.Lus().last(), QStringLiteral("Zoum"));
 }
 
@@ -476,8 +478,8 @@ void TestFenetre::partieGagneeEtRejeu() {
     QCOMPARE(tour.size(), size_t(36));
     QVERIFY(Joue(tour, 36));
     QCOMPARE(Lecteur.Lus().last(), QStringLiteral("Carillon"));
-    QCOMPARE(P().CoulCase, CoulGagne);
-    QVERIFY(!P().ModifPartie);
+    QCOMPARE(P().CoulCase(), CoulGagne);
+    QVERIFY(!W->PartieCourante().Modifiee());
     QCOMPARE(PxCase(tour[35].L, tour[35].C), QRgb(CoulGagne));
 
     QVERIFY(Touche(Qt::Key_Space));
@@ -503,17 +505,17 @@ void TestFenetre::partieGagneeEtRejeu() {
     QCOMPARE(W->AffEnCours, int16_t(35));
     QCOMPARE(W->RejeuL, tour[34].L);
     // The replay only shows: the board's current cell stays on the last number.
-    QCOMPARE(P().CL, tour[35].L);
-    QCOMPARE(P().CoulCase, CoulGagne);
+    QCOMPARE(P().CL(), tour[35].L);
+    QCOMPARE(P().CoulCase(), CoulGagne);
     QCOMPARE(PxCase(tour[34].L, tour[34].C), QRgb(CoulEnCours));
-    QCOMPARE(P().Nombre, int16_t(36));
+    QCOMPARE(P().Nombre(), int16_t(36));
 
     // Taking back ends the replay from the last number.
     QVERIFY(Touche(Qt::Key_Backspace));
     QCOMPARE(W->AffEnCours, int16_t(-1));
-    QCOMPARE(P().Nombre, int16_t(35));
-    QCOMPARE(P().CL, tour[34].L);
-    QCOMPARE(P().CC, tour[34].C);
+    QCOMPARE(P().Nombre(), int16_t(35));
+    QCOMPARE(P().CL(), tour[34].L);
+    QCOMPARE(P().CC(), tour[34].C);
     QVERIFY(Alertes.isEmpty());
 }
 
@@ -527,10 +529,10 @@ void TestFenetre::rechercheDePosition() {
     QVERIFY(W->ProgWheelThr->isVisible());
     QVERIFY(!Fncts::DrapMenu());
     QVERIFY(Attend());
-    QCOMPARE(P().Nombre, int16_t(36));
+    QCOMPARE(P().Nombre(), int16_t(36));
     QCOMPARE(P().Rech.CaseDepart, Plateau::PasDeRecherche);
-    QCOMPARE(P().CoulCase, CoulGagne);
-    QVERIFY(!P().ModifPartie);
+    QCOMPARE(P().CoulCase(), CoulGagne);
+    QVERIFY(!W->PartieCourante().Modifiee());
     QCOMPARE(P().ThrAutRecNbre, int16_t(-1));
     QTRY_VERIFY(Lecteur.Lus().contains(QStringLiteral("Carillon")));
     QVERIFY(!W->ProgWheelThr->isVisible());
@@ -543,7 +545,7 @@ void TestFenetre::rechercheDePosition() {
                 .hasMatch());
     // Ended by itself: no time under the board.
     QVERIFY(!W->StaticTextTpsRech->isVisible());
-    QCOMPARE(PxCase(P().CL, P().CC), QRgb(CoulGagne));
+    QCOMPARE(PxCase(P().CL(), P().CC()), QRgb(CoulGagne));
 }
 
 // A level-3 analysis asked to stop while its trials run: the window goes on at once with the
@@ -635,7 +637,7 @@ void TestFenetre::arretRechercheParEchap() {
     QVERIFY(!P().RechEnCours.load());
     for (int n = 1; n <= 22; ++n)
         QCOMPARE(P().Carre(dure[n - 1].L, dure[n - 1].C), int16_t(n));
-    QVERIFY(P().Nombre >= 22);
+    QVERIFY(P().Nombre() >= 22);
     QVERIFY(!W->RechercheCochee());
     QCOMPARE(W->StTextNotes->text(), Localisation::StTextNotes_a());
     QTRY_VERIFY_WITH_TIMEOUT(!W->StaticTextTpsRech->isVisible(), 3000);
@@ -720,10 +722,10 @@ void TestFenetre::clicApresRedimensionnement() {
                          int(cellule.center().y() * r)) &
                  0xFFFFFF,
              QRgb(CoulIndiceBleu));
-    const int16_t n = P().Nombre;
+    const int16_t n = P().Nombre();
     QTest::mouseClick(W->CanvasBid, Qt::LeftButton, {}, cellule.center().toPoint());
     QVERIFY(Attend());
-    QCOMPARE(P().Nombre, int16_t(n + 1));
+    QCOMPARE(P().Nombre(), int16_t(n + 1));
     QCOMPARE(P().Carre(c.L, c.C), int16_t(n + 1));
 }
 
@@ -739,8 +741,8 @@ void TestFenetre::indicesApresUneRecherche() {
     W->DrapClicDroit = false;
     W->OptionsAuto();
     QVERIFY(Attend());
-    QVERIFY(P().Nombre >= 1);
-    QVERIFY(P().Nombre < 6);
+    QVERIFY(P().Nombre() >= 1);
+    QVERIFY(P().Nombre() < 6);
     QVERIFY(!Candidates().empty());
     for (const CaseJeu& c : Candidates()) {
         const QRgb px = PxCase(c.L, c.C);
@@ -914,7 +916,7 @@ void TestFenetre::partieAuClavier() {
     // Enter on a hidden cursor only shows it, at the top left of an empty board.
     QVERIFY(touche(Qt::Key_Return));
     QVERIFY(W->CurseurVisible());
-    QCOMPARE(P().Nombre, 0);
+    QCOMPARE(P().Nombre(), 0);
     QCOMPARE(std::make_pair(W->CurseurL(), W->CurseurC()), std::make_pair(0, 0));
     // The edges hold the cursor.
     QVERIFY(touche(Qt::Key_Up) && touche(Qt::Key_Left));
@@ -930,7 +932,7 @@ void TestFenetre::partieAuClavier() {
         while (W->CurseurC() > tour[i].C)
             QVERIFY(touche(Qt::Key_Left));
         QVERIFY(touche(i % 2 == 0 ? Qt::Key_Return : Qt::Key_Enter));
-        QCOMPARE(P().Nombre, int16_t(i + 1));
+        QCOMPARE(P().Nombre(), int16_t(i + 1));
     }
     QCOMPARE(NbSons("SonCarte2"), 35);
     QCOMPARE(Lecteur.Lus().last(), QStringLiteral("Carillon"));
@@ -943,18 +945,17 @@ void TestFenetre::partieAuClavier() {
              QStringLiteral("Ligne %1, colonne %2 : 36").arg(tour[35].L + 1).arg(tour[35].C + 1));
     QVERIFY(touche(tour[35].C > 0 ? Qt::Key_Left : Qt::Key_Right));
     const int16_t voisin = P().Carre(W->CurseurL(), W->CurseurC());
-    QCOMPARE(plateau->text(QAccessible::Description),
-             QStringLiteral("Ligne %1, colonne %2 : %3")
-                 .arg(W->CurseurL() + 1)
-                 .arg(W->CurseurC() + 1)
-                 .arg(voisin));
+    QCOMPARE(plateau->text(QAccessible::Description), QStringLiteral("Ligne %1, colonne %2 : %3")
+                                                          .arg(W->CurseurL() + 1)
+                                                          .arg(W->CurseurC() + 1)
+                                                          .arg(voisin));
 
     // Magic key and Enter act as a magic click: back to that number. A click hides the cursor,
     // and the next arrow brings it back on the current number.
     QVERIFY(touche(Qt::Key_Return, Qt::ControlModifier));
-    QCOMPARE(P().Nombre, voisin);
+    QCOMPARE(P().Nombre(), voisin);
     QVERIFY(Clique(tour[voisin].L, tour[voisin].C));
-    QCOMPARE(P().Nombre, int16_t(voisin + 1));
+    QCOMPARE(P().Nombre(), int16_t(voisin + 1));
     QVERIFY(!W->CurseurVisible());
     QVERIFY(touche(Qt::Key_Down));
     QCOMPARE(std::make_pair(W->CurseurL(), W->CurseurC()),
@@ -978,14 +979,14 @@ void TestFenetre::etatEnMots() {
     QVERIFY(Attend());
     QVERIFY(Clique(0, 0));
     while (P().Etat() == EtatPartie::EnCours) {
-        const int16_t L = P().CL, C = P().CC;
+        const int16_t L = P().CL(), C = P().CC();
         const int16_t d = P().DirSuivante(L, C, 0);
         QVERIFY(d >= 0);
         QVERIFY(Clique(L + int(P().DL(d)), C + int(P().DC(d))));
     }
     QVERIFY(P().Etat() == EtatPartie::Bloquee);
     QCOMPARE(W->StTextEtat->text(),
-             QStringLiteral("Plus aucun coup possible : %1 / 36").arg(P().Nombre));
+             QStringLiteral("Plus aucun coup possible : %1 / 36").arg(P().Nombre()));
     QCOMPARE(W->StTextEtat->accessibleName(), Localisation::Acc_Etat());
 }
 
@@ -1021,7 +1022,7 @@ void TestFenetre::plateauAgrandi() {
     // Beside the board, no cell.
     QTest::mouseClick(W->CanvasBid, Qt::LeftButton, {}, QPoint(20, 200));
     QVERIFY(Attend());
-    QCOMPARE(P().Nombre, int16_t(1));
+    QCOMPARE(P().Nombre(), int16_t(1));
 
     QTest::keyClick(W.get(), Qt::Key_0, Qt::ControlModifier);
     QVERIFY(QTest::qWaitFor([&] { return W->size() == depart; }));
@@ -1044,7 +1045,8 @@ void TestFenetre::progresDeRecherche() {
     W->OptionsAuto();
     QVERIFY2(QTest::qWaitFor(
                  [this] {
-                     return W->StTextEtat->text().contains(QStringLiteral("Case de départ 1 / 6")) &&
+                     return W->StTextEtat->text().contains(
+                                QStringLiteral("Case de départ 1 / 6")) &&
                             W->StTextEtat->text().contains(QStringLiteral("Solutions : "));
                  },
                  20000),
@@ -1081,5 +1083,5 @@ void TestFenetre::progresDeRecherche() {
     QTest::keyClick(W.get(), Qt::Key_Escape);
     QVERIFY(Attend());
     // A stopped position search leaves the board where its walk stood.
-    QVERIFY(W->StTextEtat->text().endsWith(QStringLiteral("%1 / 100").arg(P().Nombre)));
+    QVERIFY(W->StTextEtat->text().endsWith(QStringLiteral("%1 / 100").arg(P().Nombre())));
 }

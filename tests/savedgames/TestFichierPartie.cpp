@@ -202,7 +202,7 @@ TEST_P(AllerRetour, NouvellePartieEtMilieuDePartie) {
         Nouveau(p, mode);
         JoueAuHasard(p, 7 + mode, coups);
         // A random game may block early; ten numbers are already a game in the middle.
-        ASSERT_GE(p.Nombre, std::min(coups, 10));
+        ASSERT_GE(p.Nombre(), std::min(coups, 10));
         const std::string texte = FichierPartie::Ecrit(p);
 
         Plateau q;
@@ -213,9 +213,9 @@ TEST_P(AllerRetour, NouvellePartieEtMilieuDePartie) {
         EXPECT_EQ(Photo(q), Photo(p));
         EXPECT_EQ(FichierPartie::Ecrit(q), texte);
         if (coups == 0) {
-            EXPECT_EQ(q.CL, Plateau::PasDeCase);
-            EXPECT_EQ(q.CC, Plateau::PasDeCase);
-            EXPECT_EQ(q.CoulCase, CoulEnCours);
+            EXPECT_EQ(q.CL(), Plateau::PasDeCase);
+            EXPECT_EQ(q.CC(), Plateau::PasDeCase);
+            EXPECT_EQ(q.CoulCase(), CoulEnCours);
         }
     }
 }
@@ -229,7 +229,7 @@ TEST(AllerRetourFin, PlateauPleinEtPlateauBloque) {
         Plateau q;
         AutrePartie(q);
         ASSERT_EQ(Charge(FichierPartie::Ecrit(p), q), "");
-        EXPECT_EQ(q.CoulCase, couleur);
+        EXPECT_EQ(q.CoulCase(), couleur);
         EXPECT_EQ(Photo(q), Photo(p));
     }
 }
@@ -243,8 +243,8 @@ TEST(AllerRetourFin, RechercheSuspendueRepriseALIdentique) {
     p.RechEnCours = true;
     AutoCherche::Execute(p, arret);
     ASSERT_LT(p.Rech.CaseDepart, Plateau::PasDeRecherche);
-    ASSERT_GT(p.Nombre, 1);
-    ASSERT_GE(p.DirNbre(p.Nombre), 0) << "pas de direction de reprise : cas sans intérêt";
+    ASSERT_GT(p.Nombre(), 1);
+    ASSERT_GE(p.DirNbre(p.Nombre()), 0) << "pas de direction de reprise : cas sans intérêt";
     p.Rech.NbSol = 4294967295u;
     const std::string texte = FichierPartie::Ecrit(p);
 
@@ -385,13 +385,13 @@ TEST(FichierRefuseHorsPlateau, NombreCacheQueLeControleDuCheminLaissePasser) {
     Nouveau(s, 3);
     for (int L = 0; L < 10; ++L) {
         for (int C = 0; C < 10; ++C) {
-            s.Carre(L, C) = grille[L][C];
+            AccesPlateau::Carre(s, L, C) = grille[L][C];
         }
     }
-    s.DirNbre(0) = 0;
-    s.DirNbre(1) = 1; // (4, 4) -> (6, 5), outside the board
-    s.DirNbre(2) = 4; // (6, 5) -> (5, 3)
-    s.Nombre = 3;
+    AccesPlateau::DirNbre(s, 0) = 0;
+    AccesPlateau::DirNbre(s, 1) = 1; // (4, 4) -> (6, 5), outside the board
+    AccesPlateau::DirNbre(s, 2) = 4; // (6, 5) -> (5, 3)
+    AccesPlateau::Nombre(s) = 3;
     const std::string texte = FichierPartie::Ecrit(s);
     ASSERT_TRUE(s.ControleCarre());
 
