@@ -2,6 +2,10 @@
 # all named after the one reverse-domain identifier, plus the pictures and sounds it loads.
 include(GNUInstallDirs)
 
+# Debian puts games in /usr/games; a plain "bin" suits a prefix of one's own.
+set(TESSORINE_DOSSIER_JEU games CACHE STRING
+  "Where the game is installed, relative to the prefix (the command-line tool goes to bin)")
+
 set(TESSORINE_EXECUTABLE tessorine)
 set(bureau_desktop ${CMAKE_CURRENT_BINARY_DIR}/${TESSORINE_IDENTIFIANT}.desktop)
 set(bureau_mime ${CMAKE_CURRENT_BINARY_DIR}/${TESSORINE_IDENTIFIANT}.xml)
@@ -31,8 +35,10 @@ endforeach()
 
 # Pictures and sounds, found by the program from its own folder (see Sons::DossierRessources).
 set(TESSORINE_DOSSIER_RESSOURCES ${CMAKE_INSTALL_DATADIR}/tessorine/resources)
+# Both folders are relative to the prefix, so the path between them holds under any prefix,
+# the package's /usr included (/usr/games/../share/tessorine/resources).
 file(RELATIVE_PATH ressources_installees
-  ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_PREFIX}/${TESSORINE_DOSSIER_RESSOURCES})
+  ${CMAKE_INSTALL_PREFIX}/${TESSORINE_DOSSIER_JEU} ${CMAKE_INSTALL_PREFIX}/${TESSORINE_DOSSIER_RESSOURCES})
 # Read by the shared pieces (commun/), a folder beside this one.
 set(TESSORINE_RESSOURCES_INSTALLEES ${ressources_installees} CACHE INTERNAL
   "The installed resources' folder, relative to the program's")
@@ -43,11 +49,12 @@ install(FILES ${bureau_ressources} DESTINATION ${TESSORINE_DOSSIER_RESSOURCES})
 # The executable is defined elsewhere, possibly after this directory: its rule is written once
 # every directory has been read.
 # (The call runs in the top directory, where this directory's variables are not seen.)
-function(tessorine_installe_executable)
+function(tessorine_installe_executable dossier)
   if(TARGET tessorine)
-    install(TARGETS tessorine RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    install(TARGETS tessorine RUNTIME DESTINATION ${dossier})
   else()
     message(WARNING "No target tessorine: the game itself is not installed")
   endif()
 endfunction()
-cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL tessorine_installe_executable)
+cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL tessorine_installe_executable
+  ${TESSORINE_DOSSIER_JEU})
