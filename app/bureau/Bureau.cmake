@@ -9,10 +9,13 @@ set(TESSORINE_DOSSIER_JEU games CACHE STRING
 set(TESSORINE_EXECUTABLE tessorine)
 set(bureau_desktop ${CMAKE_CURRENT_BINARY_DIR}/${TESSORINE_IDENTIFIANT}.desktop)
 set(bureau_mime ${CMAKE_CURRENT_BINARY_DIR}/${TESSORINE_IDENTIFIANT}.xml)
+set(bureau_metainfo ${CMAKE_CURRENT_BINARY_DIR}/${TESSORINE_IDENTIFIANT}.metainfo.xml)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/Tessorine.desktop.in ${bureau_desktop} @ONLY)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/Tessorine-mime.xml.in ${bureau_mime} @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/Tessorine.metainfo.xml.in ${bureau_metainfo} @ONLY)
 install(FILES ${bureau_desktop} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${bureau_mime} DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
+install(FILES ${bureau_metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # The icons come as resources/icons/hicolor/<size>/apps/<name>.png. The launcher and the
 # document type ask for the identifier's name, so a size's only picture is installed under it.

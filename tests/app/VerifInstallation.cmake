@@ -1,6 +1,6 @@
 # Installs the build into a fresh prefix and checks what the desktop needs: the game and the
 # command-line tool, the pictures and sounds where the game looks for them (RESSOURCES, from its
-# own folder JEU), the launcher and the document type named after the identifier,
+# own folder JEU), the launcher, the document type and the metainfo named after the identifier,
 # the icons, and that the media database maps *.tessorine to the document type.
 # cmake -DBUILD=<build folder> -DPREFIX=<prefix> -DID=<identifier> -DMIME=<type> -DSOURCE=<sources>
 #       -DJEU=<game's folder in the prefix> -DRESSOURCES=<resources' folder from the game's> -P
@@ -19,7 +19,7 @@ endif()
 
 set(desktop ${PREFIX}/share/applications/${ID}.desktop)
 foreach(f ${JEU}/tessorine bin/tessorine-cli share/applications/${ID}.desktop
-    share/mime/packages/${ID}.xml
+    share/mime/packages/${ID}.xml share/metainfo/${ID}.metainfo.xml
     ${JEU}/${RESSOURCES}/CanvasFond.png ${JEU}/${RESSOURCES}/Carillon.wav)
   if(NOT EXISTS ${PREFIX}/${f})
     echec("not installed: ${f}")
