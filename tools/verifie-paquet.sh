@@ -176,6 +176,16 @@ total=$(cd / && tessorine-cli count 3 --threads 1 | sed -n 's/^total //p')
 [ "$total" = 1205015 ] || echec "tessorine-cli count 3 : total « $total », attendu 1205015"
 echo "tessorine-cli count 3 : $total solutions"
 
+# The completion, found where bash-completion looks for the tool's.
+completion=$(bash -c 'source /usr/share/bash-completion/bash_completion
+    COMP_WORDS=(tessorine-cli count cav) COMP_CWORD=2 COMP_LINE="tessorine-cli count cav"
+    COMP_POINT=${#COMP_LINE}
+    _completion_loader tessorine-cli
+    $(complete -p tessorine-cli | sed "s/.* -F \([^ ]*\) .*/\1/") tessorine-cli cav count
+    echo "${COMPREPLY[*]}"')
+[ "$completion" = "cavalier10 cavalier6" ] ||
+    echec "complétion de « tessorine-cli count cav » : « $completion »"
+
 # A saved game is of the package's type, opened by its launcher. The empty home keeps this
 # user's own choices out of it.
 printf '3\n' >"$travail/essai.tessorine"
