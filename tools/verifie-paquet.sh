@@ -140,7 +140,8 @@ grep -q "<launchable type=\"desktop-id\">$identifiant.desktop</launchable>" "$me
     echec "le metainfo ne mène pas au lanceur"
 ls "$contenu"/usr/share/icons/hicolor/*/apps/"$identifiant.png" >/dev/null 2>&1 ||
     echec "pas d'icône $identifiant.png"
-# Errors fail; the warnings are shown and reported in review.
+# Errors fail; warnings are shown. The one expected, a games package with a program in
+# /usr/bin, is meant: tessorine-cli is a command for the shell, not a game to start from a menu.
 lintian --fail-on error "$deb" || echec "lintian"
 
 # Installed. A package left by an interrupted run is removed first: this run installs its own.
