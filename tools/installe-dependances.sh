@@ -4,7 +4,15 @@ set -euo pipefail
 
 paquets=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev qt6-tools-dev qt6-l10n-tools
          qt6-translations-l10n libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-         xvfb xauth xdotool fonts-dejavu-core)
+         xvfb xauth xdotool fonts-dejavu-core
+         # The Debian package: built by CPack (dpkg-shlibdeps, file), judged by lintian,
+         # desktop-file-validate and appstreamcli, then installed and watched at work (the MIME
+         # database and the launcher's cache, xdg-mime, a screenshot, the files it opens, the
+         # completion).
+         # Outside a desktop, xdg-mime reads a file's type with mimetype (libfile-mimeinfo-perl),
+         # which knows the MIME database; without it, file(1) says text/plain.
+         dpkg-dev file lintian desktop-file-utils appstream shared-mime-info xdg-utils
+         libfile-mimeinfo-perl imagemagick strace bash-completion)
 
 manquants=()
 for p in "${paquets[@]}"; do

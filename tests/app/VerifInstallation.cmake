@@ -1,7 +1,9 @@
-# Installs the build into a fresh prefix and checks what the desktop needs: the game, its
-# pictures and sounds, the launcher and the document type named after the identifier, the
-# icons, and that the media database maps *.tessorine to the document type.
-# cmake -DBUILD=<build folder> -DPREFIX=<prefix> -DID=<identifier> -DMIME=<type> -DSOURCE=<sources> -P
+# Installs the build into a fresh prefix and checks what the desktop needs: the game and the
+# command-line tool, the pictures and sounds where the game looks for them (RESSOURCES, from its
+# own folder JEU), the launcher, the document type and the metainfo named after the identifier,
+# the icons, and that the media database maps *.tessorine to the document type.
+# cmake -DBUILD=<build folder> -DPREFIX=<prefix> -DID=<identifier> -DMIME=<type> -DSOURCE=<sources>
+#       -DJEU=<game's folder in the prefix> -DRESSOURCES=<resources' folder from the game's> -P
 cmake_minimum_required(VERSION 3.25)
 
 function(echec)
@@ -16,8 +18,9 @@ if(r)
 endif()
 
 set(desktop ${PREFIX}/share/applications/${ID}.desktop)
-foreach(f bin/tessorine share/applications/${ID}.desktop share/mime/packages/${ID}.xml
-    share/tessorine/resources/CanvasFond.png share/tessorine/resources/Carillon.wav)
+foreach(f ${JEU}/tessorine bin/tessorine-cli share/applications/${ID}.desktop
+    share/mime/packages/${ID}.xml share/metainfo/${ID}.metainfo.xml
+    ${JEU}/${RESSOURCES}/CanvasFond.png ${JEU}/${RESSOURCES}/Carillon.wav)
   if(NOT EXISTS ${PREFIX}/${f})
     echec("not installed: ${f}")
   endif()
