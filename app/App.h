@@ -84,7 +84,8 @@ class App : public QObject, public MenusJeu, public HoteFenetre, public HotePref
     // --- MenusJeu ------------------------------------------------------------------------
     void CocheModeJeu(int16_t mode) override;
     void CocheRecherche(bool coche) override;
-    int16_t ModeCoche() const override;
+    // The game mode whose item carries the mark: it must follow the board's.
+    int16_t ModeCoche() const;
 
     // --- HoteFenetre ---------------------------------------------------------------------
     void DebutOuverture() override;

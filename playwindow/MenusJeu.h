@@ -12,8 +12,6 @@ class MenusJeu {
     virtual void CocheModeJeu(int16_t mode) = 0;
     // "Recherche…" carries the mark while a search runs.
     virtual void CocheRecherche(bool coche) = 0;
-    // The game mode whose item carries the mark (what a saved game records).
-    virtual int16_t ModeCoche() const = 0;
     // Enables the items from Fncts::DrapMenu and Fncts::DrapDiagBox.
     virtual void EnableMenuBoutons() = 0;
 };

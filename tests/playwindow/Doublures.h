@@ -67,7 +67,6 @@ class MenusEnregistres : public MenusJeu {
     void CocheModeJeu(int16_t mode) override { Mode = mode; }
     void CocheRecherche(bool coche) override { Recherche.push_back(coche); }
     void EnableMenuBoutons() override { ++Rafraichissements; }
-    int16_t ModeCoche() const override { return Mode; }
     int16_t Mode = -1;
     std::vector<bool> Recherche;
     int Rafraichissements = 0;
