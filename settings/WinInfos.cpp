@@ -205,10 +205,7 @@ bool WinInfos::ModeSombre() {
 }
 
 QString WinInfos::TexteLicence() {
-    return QStringLiteral(
-        "Licence : Tessorine est un logiciel gratuit. Il est fourni « tel quel », sans garantie "
-        "d'aucune sorte, expresse ou implicite, notamment de bon fonctionnement ou d'adéquation "
-        "à un usage particulier. Vous pouvez l'utiliser et le copier librement, sans le vendre.");
+    return Localisation::Infos_Licence();
 }
 
 void WinInfos::FermeFentr() {

@@ -16,6 +16,8 @@ mkdir -m 700 "$maison/run"
 export HOME="$maison" XDG_DATA_HOME="$maison/.local/share" XDG_CONFIG_HOME="$maison/.config"
 export XDG_RUNTIME_DIR="$maison/run"
 export QT_QPA_PLATFORM=xcb
+# The game follows the desktop's language; the windows are found by their French titles.
+export LANGUAGE=fr
 dossier="$XDG_DATA_HOME/fr.tessorine.Tessorine Datas"
 sauve="$dossier/Tessorine SauveAuto.tessorine"
 prefs="$dossier/Tessorine Prefs.txt"
