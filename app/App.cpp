@@ -350,8 +350,11 @@ bool App::DefDossAppDataPref() {
 
 bool App::PrefsCharger() {
     const QScreen* ecran = QGuiApplication::primaryScreen();
-    return Preferences::PrefsCharger(R, DateDuJour, *FenetreJeu, *PrefsFenetre,
-                                     ecran != nullptr ? ecran->geometry() : QRect());
+    const bool r = Preferences::PrefsCharger(R, DateDuJour, *FenetreJeu, *PrefsFenetre,
+                                             ecran != nullptr ? ecran->geometry() : QRect());
+    // The windows built before the file was read follow the language it names.
+    Localisation::DefinitLangue(R.Langue);
+    return r;
 }
 
 void App::PrefsSauver() {

@@ -115,45 +115,8 @@ QString Menubar1::AvecMnemonique(const QString& texte, QChar lettre) {
 }
 
 void Menubar1::AjouteMnemoniques() {
-    // Chosen by hand, unique within each menu and in the bar, never an accented letter (not on
-    // every keyboard). Only the shown text carries the marker: items are found by name.
-    struct Lettre {
-        const char* nom;
-        int16_t index;
-        char lettre;
-    };
-    static constexpr Lettre lettres[] = {
-        {"FichierNouvellePartie", -1, 'N'},
-        {"FichierChargerPartie", -1, 'C'},
-        {"FichierSauverPartie", -1, 'E'},
-        {"EditRevenir", -1, 'R'},
-        {"EditRefaire", -1, 'f'},
-        {"EditCut", -1, 'u'},
-        {"EditCopy", -1, 'C'},
-        {"EditPaste", -1, 'o'},
-        {"EditClear", -1, 'E'},
-        {"EditSelectAll", -1, 'T'},
-        {"ApplePrefs", -1, 'P'},
-        {"JeuNbCases", 0, 't'},
-        {"JeuNbCases", 1, 'l'},
-        {"JeuNbCases", 2, 'C'},
-        {"JeuNbCases", 3, 'v'},
-        {"OptionsAuto", -1, 'R'},
-        {"OptionsCoupSuivant", -1, 's'},
-        {"OptionsDefMagic", -1, 'M'},
-        {"AideAide", -1, 'T'},
-        {"AppleApropos", -1, 'p'},
-        {"AppleDon", -1, 'd'},
-        {"AppleVMaJ", -1, 'V'},
-    };
-    for (const Lettre& l : lettres) {
-        if (QAction* item = Item(QString::fromLatin1(l.nom), l.index))
-            item->setText(AvecMnemonique(item->text(), QChar::fromLatin1(l.lettre)));
-    }
-    const char titres[] = {'F', 'd', 'O', 'A'};
-    const QList<QMenu*> menus = Menus();
-    for (qsizetype i = 0; i < menus.size() && i < qsizetype(sizeof titres); ++i)
-        menus[i]->setTitle(AvecMnemonique(menus[i]->title(), QChar::fromLatin1(titres[i])));
+    Retraduit();
+    BarreMenus->installEventFilter(this);
 
     // F10 reaches the menu bar as on the other desktops of the system; Qt leaves it to the
     // platform, which does nothing with it here.
@@ -163,6 +126,64 @@ void Menubar1::AjouteMnemoniques() {
         const QList<QAction*> titres = BarreMenus->actions();
         if (!titres.isEmpty()) BarreMenus->setActiveAction(titres.first());
     });
+}
+
+void Menubar1::Retraduit() {
+    // Chosen by hand for each language, unique within each menu and in the bar, never an
+    // accented letter (not on every keyboard). Only the shown text carries the marker: items are
+    // found by name. The quit item keeps "E&xit" in every language.
+    using Texte = QString (*)(const QString&);
+    struct Libelle {
+        const char* nom;
+        int16_t index;
+        Texte texte;
+        char fr, en;
+    };
+    static constexpr Libelle libelles[] = {
+        {"FichierNouvellePartie", -1, Localisation::Menu_FichierNouvellePartie, 'N', 'N'},
+        {"FichierChargerPartie", -1, Localisation::Menu_FichierChargerPartie, 'C', 'O'},
+        {"FichierSauverPartie", -1, Localisation::Menu_FichierSauverPartie, 'E', 'S'},
+        {"EditRevenir", -1, Localisation::Menu_EditRevenir, 'R', 'U'},
+        {"EditRefaire", -1, Localisation::Menu_EditRefaire, 'f', 'R'},
+        {"EditCut", -1, Localisation::Menu_EditCut, 'u', 't'},
+        {"EditCopy", -1, Localisation::Menu_EditCopy, 'C', 'C'},
+        {"EditPaste", -1, Localisation::Menu_EditPaste, 'o', 'P'},
+        {"EditClear", -1, Localisation::Menu_EditClear, 'E', 'D'},
+        {"EditSelectAll", -1, Localisation::Menu_EditSelectAll, 'T', 'A'},
+        {"ApplePrefs", -1, Localisation::Menu_Preferences, 'P', 'n'},
+        {"JeuNbCases", 0, Localisation::Menu_OptionsJeuEtoile10, 't', 'S'},
+        {"JeuNbCases", 1, Localisation::Menu_OptionsJeuEtoile6, 'l', 't'},
+        {"JeuNbCases", 2, Localisation::Menu_OptionsJeuCavalier10, 'C', 'K'},
+        {"JeuNbCases", 3, Localisation::Menu_OptionsJeuCavalier6, 'v', 'n'},
+        {"OptionsAuto", -1, Localisation::Menu_OptionsAuto, 'R', 'r'},
+        {"OptionsCoupSuivant", -1, Localisation::Menu_OptionsCoupSuivant, 's', 'x'},
+        {"OptionsDefMagic", -1, Localisation::Menu_OptionsDefMagic, 'M', 'M'},
+        {"AideAide", -1, Localisation::Menu_AideAide, 'T', 'H'},
+        {"AppleApropos", -1, Localisation::Menu_AppleApropos, 'p', 'A'},
+        {"AppleDon", -1, Localisation::Btn_FaireDon, 'd', 'D'},
+        {"AppleVMaJ", -1, Localisation::Menu_AppleVMaJ, 'V', 'U'},
+    };
+    static constexpr Libelle titres[] = {
+        {nullptr, -1, Localisation::Menu_Fichier, 'F', 'F'},
+        {nullptr, -1, Localisation::Menu_Edit, 'd', 'E'},
+        {nullptr, -1, Localisation::Menu_Options, 'O', 'O'},
+        {nullptr, -1, Localisation::Menu_Aide, 'A', 'H'},
+    };
+    const bool anglais = Localisation::LangueCourante() == u"en";
+    const auto texte = [anglais](const Libelle& l) {
+        return AvecMnemonique(l.texte(QString()), QChar::fromLatin1(anglais ? l.en : l.fr));
+    };
+    for (const Libelle& l : libelles) {
+        if (QAction* item = Item(QString::fromLatin1(l.nom), l.index)) item->setText(texte(l));
+    }
+    const QList<QMenu*> menus = Menus();
+    for (qsizetype i = 0; i < menus.size() && i < qsizetype(std::size(titres)); ++i)
+        menus[i]->setTitle(texte(titres[i]));
+}
+
+bool Menubar1::eventFilter(QObject* objet, QEvent* event) {
+    if (objet == BarreMenus && event->type() == QEvent::LanguageChange) Retraduit();
+    return QObject::eventFilter(objet, event);
 }
 
 QAction* Menubar1::Ajoute(QMenu* menu, const QString& nom, const QString& libelle,

@@ -39,8 +39,14 @@ class Menubar1 : public QObject {
     // The text with the access-key marker before the first lettre (unchanged when absent).
     static QString AvecMnemonique(const QString& texte, QChar lettre);
 
+  protected:
+    // The bar's QEvent::LanguageChange: every title and item again, with that language's keys.
+    bool eventFilter(QObject* objet, QEvent* event) override;
+
   private:
     void AjouteMnemoniques();
+    // The titles' and items' texts in the current language, each with its access key.
+    void Retraduit();
     QAction* Ajoute(QMenu* menu, const QString& nom, const QString& libelle,
                     const QString& raccourci = QString(), int16_t index = -1);
     void Separateur(QMenu* menu, const QString& nom);

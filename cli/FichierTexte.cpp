@@ -1,5 +1,7 @@
 #include "FichierTexte.h"
 
+#include "TextesCli.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -11,18 +13,18 @@ namespace {
 std::string RaisonSysteme(int err) {
     switch (err) {
     case ENOENT:
-        return "fichier ou dossier introuvable";
+        return TextesCli::Texte("Introuvable");
     case EACCES:
     case EPERM:
-        return "permission refusée";
+        return TextesCli::Texte("PermissionRefusee");
     case EISDIR:
-        return "c'est un dossier";
+        return TextesCli::Texte("EstUnDossier");
     case ENOSPC:
-        return "plus de place sur le disque";
+        return TextesCli::Texte("DisquePlein");
     case EROFS:
-        return "système de fichiers en lecture seule";
+        return TextesCli::Texte("LectureSeule");
     case ENOTDIR:
-        return "un élément du chemin n'est pas un dossier";
+        return TextesCli::Texte("PasUnDossier");
     default:
         return std::strerror(err);
     }
@@ -65,7 +67,7 @@ std::string FichierTexte::Lit(const std::string& chemin, std::string& texte) {
         }
         if (n == 0) break;
         if (texte.size() + static_cast<size_t>(n) > TailleMax) {
-            raison = "fichier trop grand pour une partie enregistrée";
+            raison = TextesCli::Texte("TropGrand");
             break;
         }
         texte.append(tampon, static_cast<size_t>(n));

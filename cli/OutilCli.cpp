@@ -23,66 +23,26 @@
 #include "Interruption.h"
 #include "Plateau.h"
 #include "Texte.h"
+#include "TextesCli.h"
 
 namespace {
 
-constexpr const char* Usage =
-    R"(Usage :
-  tessorine-cli count MODE [--start L,C]... [--threads N] [--all]
-  tessorine-cli solve FICHIER [--magic] [-o SORTIE]
-  tessorine-cli hints FICHIER [--level N] [--budget TOPS]
-  tessorine-cli check FICHIER
-  tessorine-cli --help
-
-Commandes :
-  count  Compte toutes les solutions depuis chaque case de départ : les premiers coups dans
-         l'ordre du parcours du jeu, la suite par un parcours de comptage (mêmes solutions,
-         plus vite). Affiche « L,C NOMBRE » pour chaque case, dans l'ordre donné, puis
-         « total NOMBRE ».
-           --start L,C   case de départ (répétable) ; sans elle, la table des cases de
-                         départ de la recherche complète (le triangle 0 <= L <= C du quart
-                         supérieur gauche).
-           --threads N   fils d'exécution (1 à 256 ; par défaut, le nombre de cœurs).
-           --all         ajoute la ligne « plateau NOMBRE » : les solutions depuis toutes
-                         les cases du plateau, tirées par symétrie de la table des cases de
-                         départ (poids 4 sur la diagonale, 8 ailleurs). Sans --start.
-         Ctrl+C arrête le comptage et affiche les comptes atteints, marqués « (partiel) ».
-  solve  Lance la recherche sur la partie enregistrée, comme la commande « Recherche… » du
-         jeu, et écrit la partie obtenue (sur la sortie standard sans -o). Depuis une
-         position, s'arrête à la première solution ; sur un plateau vide, ou si la partie
-         contient une recherche complète suspendue, la mène à son terme (ou la reprend).
-         Ctrl+C arrête la recherche et écrit la partie où elle en est ; une recherche
-         complète ainsi suspendue reprend au « solve » suivant sur cette partie.
-           --magic       la touche Magique est tenue : la recherche peut revenir jusqu'au 1.
-           -o SORTIE     fichier à écrire (remplacé seulement une fois écrit en entier).
-  hints  Juge chaque case candidate comme le jeu : « L,C couleur RRVVBB » (bleu 0000FF : non
-         tranché dans le temps, orange FF8000 : aucune solution, vert 5FB806 : une solution
-         trouvée).
-           --level N     niveau d'aide, 1 à 3 (défaut 3).
-           --budget TOPS temps accordé à chaque essai, en soixantièmes de seconde,
-                         0 à 9999 (défaut 60).
-  check  Vérifie une partie enregistrée : affiche « valide », ou donne la raison du refus.
-
-MODE : 0 à 3, ou etoile10, etoile6, cavalier10, cavalier6.
-FICHIER « - » : l'entrée standard ; SORTIE « - » : la sortie standard.
-Codes de sortie : 0 succès, 1 fichier illisible, invalide ou impossible à écrire,
-2 usage incorrect, 130 interrompu par Ctrl+C.
-)";
-
-constexpr const char* Programme = "tessorine-cli";
+std::string T(std::string_view nom, std::initializer_list<std::string> args = {}) {
+    return TextesCli::Texte(nom, args);
+}
 
 int ErreurUsage(const std::string& raison) {
-    std::cerr << Programme << " : " << raison << " (voir --help)\n";
+    std::cerr << T("ErreurUsage", {raison}) << '\n';
     return OutilCli::SortieUsage;
 }
 
 int ErreurFichier(const std::string& message) {
-    std::cerr << Programme << " : " << message << '\n';
+    std::cerr << T("Erreur", {message}) << '\n';
     return OutilCli::SortieFichier;
 }
 
 std::string Cite(std::string_view s) {
-    return "« " + std::string(s) + " »";
+    return T("Cite", {std::string(s)});
 }
 
 std::optional<int64_t> LitEntier(std::string_view s, int64_t min, int64_t max) {
@@ -141,12 +101,12 @@ class Arguments {
             }
             const Option* o = Cherche(nom);
             if (o == nullptr) {
-                Erreur = "option inconnue " + Cite(nom);
+                Erreur = T("OptionInconnue", {Cite(nom)});
             } else if (!o->AvecValeur && valeurJointe) {
-                Erreur = "l'option " + Cite(o->Nom) + " ne prend pas de valeur";
+                Erreur = T("OptionSansValeur", {Cite(o->Nom)});
             } else if (o->AvecValeur && !valeurJointe) {
                 if (i + 1 >= argc) {
-                    Erreur = "l'option " + Cite(o->Nom) + " attend une valeur";
+                    Erreur = T("OptionAttendValeur", {Cite(o->Nom)});
                 } else {
                     Valeurs.emplace_back(o->Nom, argv[++i]);
                 }
@@ -176,24 +136,25 @@ bool ChargePartie(const std::string& chemin, PartieLue& partie) {
     std::string texte;
     std::string raison = FichierTexte::Lit(chemin, texte);
     if (!raison.empty()) {
-        ErreurFichier("impossible de lire " + Cite(chemin) + " : " + raison);
+        ErreurFichier(T("ImpossibleLire", {Cite(chemin), raison}));
         return false;
     }
     raison = FichierPartie::Lit(texte, partie);
     if (!raison.empty()) {
-        ErreurFichier(Cite(chemin) + " n'est pas une partie valide : " + raison);
+        ErreurFichier(T("PartieInvalide", {Cite(chemin), raison}));
         return false;
     }
     return true;
 }
 
-// One decimal, with a decimal comma.
+// One decimal, with the decimal comma of French or the point of English.
 std::string UneDecimale(double v) {
     char tampon[32];
     std::snprintf(tampon, sizeof tampon, "%.1f", v);
     std::string s = tampon;
+    const char separateur = T("SeparateurDecimal").front();
     for (char& c : s) {
-        if (c == '.') c = ',';
+        if (c == '.') c = separateur;
     }
     return s;
 }
@@ -225,11 +186,11 @@ int CommandeCount(int argc, char** argv) {
     Arguments a(argc, argv, 2,
                 {{"--start", "", true}, {"--threads", "", true}, {"--all", "", false}});
     if (!a.Erreur.empty()) return ErreurUsage(a.Erreur);
-    if (a.Positionnels.empty()) return ErreurUsage("mode manquant");
+    if (a.Positionnels.empty()) return ErreurUsage(T("ModeManquant"));
     if (a.Positionnels.size() > 1)
-        return ErreurUsage("argument en trop " + Cite(a.Positionnels[1]));
+        return ErreurUsage(T("ArgumentEnTrop", {Cite(a.Positionnels[1])}));
     const auto mode = LitMode(a.Positionnels[0]);
-    if (!mode) return ErreurUsage("mode inconnu " + Cite(a.Positionnels[0]));
+    if (!mode) return ErreurUsage(T("ModeInconnu", {Cite(a.Positionnels[0])}));
     const int16_t maxLC = *mode % 2 == 0 ? 9 : 5;
 
     std::vector<CaseLC> departs;
@@ -239,22 +200,21 @@ int CommandeCount(int argc, char** argv) {
         if (nom == "--start") {
             const auto c = LitCase(valeur, maxLC);
             if (!c) {
-                return ErreurUsage("case de départ " + Cite(valeur) +
-                                   " invalide : attendu L,C de 0 à " + std::to_string(maxLC));
+                return ErreurUsage(
+                    T("CaseDepartInvalide", {Cite(valeur), std::to_string(maxLC)}));
             }
             departs.push_back(*c);
         } else if (nom == "--threads") {
             const auto n = LitEntier(valeur, 1, 256);
             if (!n)
-                return ErreurUsage("nombre de fils " + Cite(valeur) +
-                                   " invalide : attendu 1 à 256");
+                return ErreurUsage(T("FilsInvalide", {Cite(valeur)}));
             fils = static_cast<int>(*n);
         } else {
             tout = true;
         }
     }
     if (tout && !departs.empty()) {
-        return ErreurUsage("--all compte depuis la table des cases de départ : sans --start");
+        return ErreurUsage(T("AllAvecStart"));
     }
     if (departs.empty()) {
         const auto table = AutoCherche::CasesDepart(maxLC);
@@ -275,9 +235,9 @@ int CommandeCount(int argc, char** argv) {
             const double vitesse = s > 0 ? static_cast<double>(pas - pasAvant) / s : 0;
             avant = maintenant;
             pasAvant = pas;
-            progres.Affiche("Cases de départ : " + std::to_string(comptage.NbCasesFinies()) + "/" +
-                            std::to_string(comptage.NbDeparts()) + " ; " +
-                            UneDecimale(vitesse / 1e6) + " millions de pas/s");
+            progres.Affiche(T("ProgresComptage", {std::to_string(comptage.NbCasesFinies()),
+                                                  std::to_string(comptage.NbDeparts()),
+                                                  UneDecimale(vitesse / 1e6)}));
         }
         return !Interruption::Demandee();
     });
@@ -298,8 +258,9 @@ int CommandeCount(int argc, char** argv) {
     if (progres.Actif) {
         const double s =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
-        std::cerr << Texte::Groupe(static_cast<int64_t>(r.NbPas)) << " pas en " << UneDecimale(s)
-                  << " s\n";
+        std::cerr << T("DureeComptage",
+                       {Texte::Groupe(static_cast<int64_t>(r.NbPas)), UneDecimale(s)})
+                  << '\n';
     }
     return complet ? OutilCli::SortieOk : Interruption::CodeSortie;
 }
@@ -307,9 +268,9 @@ int CommandeCount(int argc, char** argv) {
 int CommandeSolve(int argc, char** argv) {
     Arguments a(argc, argv, 2, {{"--magic", "", false}, {"--output", "-o", true}});
     if (!a.Erreur.empty()) return ErreurUsage(a.Erreur);
-    if (a.Positionnels.empty()) return ErreurUsage("fichier de partie manquant");
+    if (a.Positionnels.empty()) return ErreurUsage(T("FichierManquant"));
     if (a.Positionnels.size() > 1)
-        return ErreurUsage("argument en trop " + Cite(a.Positionnels[1]));
+        return ErreurUsage(T("ArgumentEnTrop", {Cite(a.Positionnels[1])}));
     bool magic = false;
     std::string sortie = "-";
     for (const auto& [nom, valeur] : a.Valeurs) {
@@ -318,7 +279,7 @@ int CommandeSolve(int argc, char** argv) {
         else
             sortie = std::string(valeur);
     }
-    if (sortie.empty()) return ErreurUsage("fichier de sortie vide");
+    if (sortie.empty()) return ErreurUsage(T("SortieVide"));
 
     const std::string chemin(a.Positionnels[0]);
     PartieLue partie;
@@ -359,7 +320,7 @@ int CommandeSolve(int argc, char** argv) {
                 p.RechEnCours.store(false);
             }
             if (!texteNbSol.empty()) {
-                const std::string t = "Solutions : " + texteNbSol;
+                const std::string t = T("ProgresSolutions", {texteNbSol});
                 l.unlock();
                 progres.Affiche(t);
                 l.lock();
@@ -373,27 +334,26 @@ int CommandeSolve(int argc, char** argv) {
 
     const std::string raison = FichierTexte::Ecrit(sortie, FichierPartie::Ecrit(p));
     if (!raison.empty()) {
-        return ErreurFichier("impossible d'écrire " + Cite(sortie) + " : " + raison);
+        return ErreurFichier(T("ImpossibleEcrire", {Cite(sortie), raison}));
     }
 
     const std::string nbSol = Texte::Groupe(p.Rech.NbSol);
     if (rechercheComplete) {
         if (p.Rech.EnAttente()) {
             const size_t nbDeparts = AutoCherche::CasesDepart(p.MaxLC()).size();
-            std::cerr << "Recherche complète suspendue à la case de départ "
-                      << p.Rech.CaseDepart + 1 << " sur " << nbDeparts << " : " << nbSol
-                      << " solutions jusqu'ici. Relancer « solve » sur la partie écrite pour "
-                         "la reprendre.\n";
+            std::cerr << TextesCli::TexteNombre("RechSuspendue", p.Rech.NbSol,
+                                                {std::to_string(p.Rech.CaseDepart + 1),
+                                                 std::to_string(nbDeparts), nbSol})
+                      << '\n';
         } else {
-            std::cerr << "Recherche complète terminée : " << nbSol << " solutions.\n";
+            std::cerr << TextesCli::TexteNombre("RechTerminee", p.Rech.NbSol, {nbSol}) << '\n';
         }
     } else if (p.Nombre() == p.NbCases()) {
-        std::cerr << "Solution trouvée.\n";
+        std::cerr << T("SolutionTrouvee") << '\n';
     } else if (interrompue) {
-        std::cerr << "Recherche interrompue avant toute solution : la partie écrite garde le "
-                     "chemin atteint.\n";
+        std::cerr << T("RechInterrompue") << '\n';
     } else {
-        std::cerr << "Aucune solution depuis cette position.\n";
+        std::cerr << T("AucuneSolution") << '\n';
     }
     return interrompue ? Interruption::CodeSortie : OutilCli::SortieOk;
 }
@@ -401,20 +361,20 @@ int CommandeSolve(int argc, char** argv) {
 int CommandeHints(int argc, char** argv) {
     Arguments a(argc, argv, 2, {{"--level", "", true}, {"--budget", "", true}});
     if (!a.Erreur.empty()) return ErreurUsage(a.Erreur);
-    if (a.Positionnels.empty()) return ErreurUsage("fichier de partie manquant");
+    if (a.Positionnels.empty()) return ErreurUsage(T("FichierManquant"));
     if (a.Positionnels.size() > 1)
-        return ErreurUsage("argument en trop " + Cite(a.Positionnels[1]));
+        return ErreurUsage(T("ArgumentEnTrop", {Cite(a.Positionnels[1])}));
     int16_t niveau = 3;
     uint16_t budget = 60;
     for (const auto& [nom, valeur] : a.Valeurs) {
         if (nom == "--level") {
             const auto n = LitEntier(valeur, 1, 3);
             if (!n)
-                return ErreurUsage("niveau d'aide " + Cite(valeur) + " invalide : attendu 1 à 3");
+                return ErreurUsage(T("NiveauInvalide", {Cite(valeur)}));
             niveau = static_cast<int16_t>(*n);
         } else {
             const auto n = LitEntier(valeur, 0, 9999);
-            if (!n) return ErreurUsage("budget " + Cite(valeur) + " invalide : attendu 0 à 9999");
+            if (!n) return ErreurUsage(T("BudgetInvalide", {Cite(valeur)}));
             budget = static_cast<uint16_t>(*n);
         }
     }
@@ -446,16 +406,16 @@ int CommandeHints(int argc, char** argv) {
     }
     p.ThrAffParam.store(-1);
     std::cout << std::flush;
-    if (nb == 0) std::cerr << "Aucune case candidate.\n";
+    if (nb == 0) std::cerr << T("AucuneCandidate") << '\n';
     return OutilCli::SortieOk;
 }
 
 int CommandeCheck(int argc, char** argv) {
     Arguments a(argc, argv, 2, {});
     if (!a.Erreur.empty()) return ErreurUsage(a.Erreur);
-    if (a.Positionnels.empty()) return ErreurUsage("fichier de partie manquant");
+    if (a.Positionnels.empty()) return ErreurUsage(T("FichierManquant"));
     if (a.Positionnels.size() > 1)
-        return ErreurUsage("argument en trop " + Cite(a.Positionnels[1]));
+        return ErreurUsage(T("ArgumentEnTrop", {Cite(a.Positionnels[1])}));
     PartieLue partie;
     if (!ChargePartie(std::string(a.Positionnels[0]), partie)) return OutilCli::SortieFichier;
     std::cout << "valide\n" << std::flush;
@@ -465,18 +425,19 @@ int CommandeCheck(int argc, char** argv) {
 } // namespace
 
 int OutilCli::Execute(int argc, char** argv) {
+    TextesCli::Definit(TextesCli::DepuisEnvironnement());
     for (int i = 1; i < argc; ++i) {
         const std::string_view a = argv[i];
         if (a == "--help" || a == "-h") {
-            std::cout << Usage << std::flush;
+            std::cout << T("Usage") << std::flush;
             return SortieOk;
         }
     }
-    if (argc < 2) return ErreurUsage("commande manquante");
+    if (argc < 2) return ErreurUsage(T("CommandeManquante"));
     const std::string_view commande = argv[1];
     if (commande == "count") return CommandeCount(argc, argv);
     if (commande == "solve") return CommandeSolve(argc, argv);
     if (commande == "hints") return CommandeHints(argc, argv);
     if (commande == "check") return CommandeCheck(argc, argv);
-    return ErreurUsage("commande inconnue " + Cite(commande));
+    return ErreurUsage(T("CommandeInconnue", {Cite(commande)}));
 }

@@ -1,5 +1,6 @@
 #include "Fncts.h"
 
+#include "Localisation.h"
 #include "RelaisInterface.h"
 
 #include <QApplication>
@@ -207,12 +208,11 @@ bool LitFichierBorne(const QString& chemin, qint64 tailleMax, QByteArray& conten
         return refuse(QString::fromLocal8Bit(std::strerror(erreur)));
     };
     const auto pasOrdinaire = [&refuse](mode_t mode) {
-        return refuse(S_ISDIR(mode) ? QStringLiteral("C'est un dossier, pas un fichier.")
-                                    : QStringLiteral("Ce n'est pas un fichier ordinaire "
-                                                     "(tube, périphérique…)."));
+        return refuse(S_ISDIR(mode) ? Localisation::Fich_Dossier()
+                                    : Localisation::Fich_PasOrdinaire());
     };
     const auto tropGrand = [&refuse] {
-        return refuse(QStringLiteral("Ce fichier est bien trop grand pour être lu."));
+        return refuse(Localisation::Fich_TropGrand());
     };
     const QByteArray nom = QFile::encodeName(chemin);
     // Looked at before opening, so that no device is even opened; the opening itself never

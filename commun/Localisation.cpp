@@ -4,257 +4,305 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QStringList>
 #include <QTranslator>
-#include <array>
+#include <algorithm>
+#include <map>
+#include <memory>
 
 namespace {
 
+// An entry is what QT_TRANSLATE_NOOP3 gives: the French text, then its name. The name is the
+// disambiguation of the translation, so that two names with the same French text may still
+// read differently in another language.
 struct TexteNomme {
-    std::string_view nom;
-    const char16_t* texte;
+    const char* texte;
+    const char* nom;
 };
 
 // CR (\r) and LF (\n) inside the texts are part of them: the dialogs and labels that show them
-// rely on those exact breaks.
-constexpr std::array<TexteNomme, 82> TablePlate{{
-    {"Menu_Fichier", u"Fichier"},
-    {"Menu_FichierNouvellePartie", u"Nouvelle partie"},
-    {"Menu_FichierChargerPartie", u"Charger partie…"},
-    {"Menu_FichierSauverPartie", u"Enregistrer partie…"},
-    {"Menu_Edit", u"Édition"},
-    {"Menu_EditRevenir", u"Revenir"},
-    {"Menu_EditCut", u"Couper"},
-    {"Menu_EditCopy", u"Copier"},
-    {"Menu_EditPaste", u"Coller"},
-    {"Menu_EditClear", u"Effacer"},
-    {"Menu_EditSelectAll", u"Tout sélectionner"},
-    {"Menu_Preferences", u"Préférences…"},
-    {"Menu_Options", u"Options"},
-    {"Menu_OptionsJeuEtoile10", u"Jeu Étoile 10x10 cases"},
-    {"Menu_OptionsJeuEtoile6", u"Jeu Étoile 6x6 cases"},
-    {"Menu_OptionsJeuCavalier10", u"Jeu Cavalier 10x10 cases"},
-    {"Menu_OptionsJeuCavalier6", u"Jeu Cavalier 6x6 cases"},
-    {"Menu_OptionsAuto", u"Recherche…"},
-    {"Menu_OptionsDefMagic", u"Définir touche Magique"},
-    {"Menu_Aide", u"Aide"},
-    {"Menu_AideAide", u"Aide Tessorine"},
-    {"Menu_AppleApropos", u"À propos de Tessorine"},
-    {"Menu_AppleVMaJ", u"Vérifier les mises à jour…"},
-    {"Btn_Ok", u"Ok"},
-    {"Btn_Annuler", u"Annuler"},
-    {"Btn_Enreg", u"Enregistrer"},
-    {"Btn_NePasEnreg", u"Ne pas enregistrer"},
-    {"Btn_Fermer", u"Fermer"},
-    {"Btn_LireAbout", u"Lire À propos"},
-    {"Btn_FAQ", u"FAQ"},
-    {"Btn_Arreter", u"Arrêter"},
-    {"Btn_NePasArreter", u"Ne pas arrêter"},
-    {"Btn_SiteWeb", u"Site Web"},
-    {"Btn_Historic", u"Historique"},
-    {"Btn_TouchMaj", u"⇧ Majuscule"},
-    {"Btn_TouchCtrl", u"⌃ Contrôle"},
-    {"Btn_TouchAlt", u"⌥ Alt"},
-    {"Btn_FaireDon", u"Faire un don…"},
-    {"Btn_DejDon", u"J'ai déjà donné !"},
-    {"Btn_Quit", u"Quitter"},
-    {"Txt_PartieEnCours", u"Une partie est en cours, souhaitez-vous l'enregistrer ?"},
-    {"Txt_RechEnCours", u"Une recherche globale est en cours, souhaitez-vous l'arrêter ?"},
-    {"Txt_OpEnCours", u"Une opération est en cours, vous devez d'abord l'arrêter !"},
-    {"Txt_Rempl_Imposs", u"Remplacement impossible !"},
-    {"Txt_SelectFichier", u"Sélectionner le fichier à charger :"},
-    {"Txt_SelectDossSauv", u"Sélectionner le dossier de sauvegarde :"},
-    {"Txt_ErreurLectFich", u"Il y a eu une erreur pendant la lecture du fichier."},
-    {"Txt_ErreurEcritFich", u"Il y a eu une erreur pendant l'écriture du fichier."},
-    {"Txt_Ver_a_jour", u"Cette version est à jour."},
-    {"Txt_Ver_Nouv", u"Une nouvelle mise à jour est disponible."},
-    {"Txt_Ver_MaJ_impo", u"Impossible de vérifier les mises à jour pour le moment, veuillez "
-                         u"vérifier votre connexion internet ou réessayer plus tard."},
-    {"Txt_SelectTouchMagic",
-     u"Veuillez sélectionner votre touche Magique,\n(⌃ Contrôle = Clic-droit)."},
-    {"Txt_AideNonDispo", u"L'aide n'est pas disponible pour ¿%.\rVeuillez lire “¿%”.\r \rCette "
-                         u"version a été compilée pour ¿%."},
-    {"Txt_Attente", u"…"},
-    {"WinPref_Title", u"Préférences"},
-    {"WinPref_StaticTextVol", u"Volume :"},
-    {"WinPref_StaticTextTransp", u"Opacité :"},
-    {"WinPref_StaticTextAide", u"Afficher :"},
-    {"WinPref_RadioButtAide0", u"Aucune aide"},
-    {"WinPref_RadioButtAide1", u"Coups possibles"},
-    {"WinPref_RadioButtAide2", u"Coups bloquants"},
-    {"WinPref_RadioButtAide3", u"Coups gagnants"},
-    {"WinPref_CheckBoxSauvPart", u"Sauvegarde auto"},
-    {"WinPref_CheckBoxDiagAlert", u"Afficher les alertes"},
-    {"WinPref_CheckBoxAffNbDir", u"Nb de directions"},
-    {"WinPref_ChBoxAutoUpdt", u"Vérif auto mises à jour"},
-    {"EditFieldTpsCalcul_HT", u"temps de calcul octroyé en 60è de sec (défaut : 60/60è = 1 s)"},
-    {"StTextNotes_a", u"Presser la touche Magique tout en cliquant un nombre pour revenir en "
-                      u"arrière jusqu'à ce nombre."},
-    {"StTextNotes_a_HT", u"Presser la touche Magique tout en cliquant la case courante ou une des "
-                         u"suivantes pour momentanément afficher l'aide niveau 3"},
-    {"StTextNotes_b",
-     u"Presser la touche Magique pour visualiser l'évolution.\nPresser Esc pour arrêter."},
-    {"Infos_Text_Don",
-     u"Un don serait apprécié afin de m'aider à continuer le développement de ce programme, car "
-     u"cela a un coût. Outre le temps passé, je dois payer mes licences.\r \rIl suffit de cliquer "
-     u"le bouton PayPal ci-dessous, même si vous ne faites pas de don, pour ne plus voir "
-     u"apparaître cette fenêtre.\r \rMerci beaucoup."},
+// rely on those exact breaks. lupdate reads this table: the texts stay literals in place.
+constexpr TexteNomme Table[]{
+    QT_TRANSLATE_NOOP3("Localisation", "Fichier", "Menu_Fichier"),
+    QT_TRANSLATE_NOOP3("Localisation", "Nouvelle partie", "Menu_FichierNouvellePartie"),
+    QT_TRANSLATE_NOOP3("Localisation", "Charger partie…", "Menu_FichierChargerPartie"),
+    QT_TRANSLATE_NOOP3("Localisation", "Enregistrer partie…", "Menu_FichierSauverPartie"),
+    QT_TRANSLATE_NOOP3("Localisation", "Édition", "Menu_Edit"),
+    QT_TRANSLATE_NOOP3("Localisation", "Revenir", "Menu_EditRevenir"),
+    QT_TRANSLATE_NOOP3("Localisation", "Couper", "Menu_EditCut"),
+    QT_TRANSLATE_NOOP3("Localisation", "Copier", "Menu_EditCopy"),
+    QT_TRANSLATE_NOOP3("Localisation", "Coller", "Menu_EditPaste"),
+    QT_TRANSLATE_NOOP3("Localisation", "Effacer", "Menu_EditClear"),
+    QT_TRANSLATE_NOOP3("Localisation", "Tout sélectionner", "Menu_EditSelectAll"),
+    QT_TRANSLATE_NOOP3("Localisation", "Préférences…", "Menu_Preferences"),
+    QT_TRANSLATE_NOOP3("Localisation", "Options", "Menu_Options"),
+    QT_TRANSLATE_NOOP3("Localisation", "Jeu Étoile 10x10 cases", "Menu_OptionsJeuEtoile10"),
+    QT_TRANSLATE_NOOP3("Localisation", "Jeu Étoile 6x6 cases", "Menu_OptionsJeuEtoile6"),
+    QT_TRANSLATE_NOOP3("Localisation", "Jeu Cavalier 10x10 cases", "Menu_OptionsJeuCavalier10"),
+    QT_TRANSLATE_NOOP3("Localisation", "Jeu Cavalier 6x6 cases", "Menu_OptionsJeuCavalier6"),
+    QT_TRANSLATE_NOOP3("Localisation", "Recherche…", "Menu_OptionsAuto"),
+    QT_TRANSLATE_NOOP3("Localisation", "Définir touche Magique", "Menu_OptionsDefMagic"),
+    QT_TRANSLATE_NOOP3("Localisation", "Aide", "Menu_Aide"),
+    QT_TRANSLATE_NOOP3("Localisation", "Aide Tessorine", "Menu_AideAide"),
+    QT_TRANSLATE_NOOP3("Localisation", "À propos de Tessorine", "Menu_AppleApropos"),
+    QT_TRANSLATE_NOOP3("Localisation", "Vérifier les mises à jour…", "Menu_AppleVMaJ"),
+    QT_TRANSLATE_NOOP3("Localisation", "Ok", "Btn_Ok"),
+    QT_TRANSLATE_NOOP3("Localisation", "Annuler", "Btn_Annuler"),
+    QT_TRANSLATE_NOOP3("Localisation", "Enregistrer", "Btn_Enreg"),
+    QT_TRANSLATE_NOOP3("Localisation", "Ne pas enregistrer", "Btn_NePasEnreg"),
+    QT_TRANSLATE_NOOP3("Localisation", "Fermer", "Btn_Fermer"),
+    QT_TRANSLATE_NOOP3("Localisation", "Lire À propos", "Btn_LireAbout"),
+    QT_TRANSLATE_NOOP3("Localisation", "FAQ", "Btn_FAQ"),
+    QT_TRANSLATE_NOOP3("Localisation", "Arrêter", "Btn_Arreter"),
+    QT_TRANSLATE_NOOP3("Localisation", "Ne pas arrêter", "Btn_NePasArreter"),
+    QT_TRANSLATE_NOOP3("Localisation", "Site Web", "Btn_SiteWeb"),
+    QT_TRANSLATE_NOOP3("Localisation", "Historique", "Btn_Historic"),
+    QT_TRANSLATE_NOOP3("Localisation", "⇧ Majuscule", "Btn_TouchMaj"),
+    QT_TRANSLATE_NOOP3("Localisation", "⌃ Contrôle", "Btn_TouchCtrl"),
+    QT_TRANSLATE_NOOP3("Localisation", "⌥ Alt", "Btn_TouchAlt"),
+    QT_TRANSLATE_NOOP3("Localisation", "Faire un don…", "Btn_FaireDon"),
+    QT_TRANSLATE_NOOP3("Localisation", "J'ai déjà donné !", "Btn_DejDon"),
+    QT_TRANSLATE_NOOP3("Localisation", "Quitter", "Btn_Quit"),
+    QT_TRANSLATE_NOOP3("Localisation", "Une partie est en cours, souhaitez-vous l'enregistrer ?", "Txt_PartieEnCours"),
+    QT_TRANSLATE_NOOP3("Localisation", "Une recherche globale est en cours, souhaitez-vous l'arrêter ?", "Txt_RechEnCours"),
+    QT_TRANSLATE_NOOP3("Localisation", "Une opération est en cours, vous devez d'abord l'arrêter !", "Txt_OpEnCours"),
+    QT_TRANSLATE_NOOP3("Localisation", "Remplacement impossible !", "Txt_Rempl_Imposs"),
+    QT_TRANSLATE_NOOP3("Localisation", "Sélectionner le fichier à charger :", "Txt_SelectFichier"),
+    QT_TRANSLATE_NOOP3("Localisation", "Sélectionner le dossier de sauvegarde :", "Txt_SelectDossSauv"),
+    QT_TRANSLATE_NOOP3("Localisation", "Il y a eu une erreur pendant la lecture du fichier.", "Txt_ErreurLectFich"),
+    QT_TRANSLATE_NOOP3("Localisation", "Il y a eu une erreur pendant l'écriture du fichier.", "Txt_ErreurEcritFich"),
+    QT_TRANSLATE_NOOP3("Localisation", "Cette version est à jour.", "Txt_Ver_a_jour"),
+    QT_TRANSLATE_NOOP3("Localisation", "Une nouvelle mise à jour est disponible.", "Txt_Ver_Nouv"),
+    QT_TRANSLATE_NOOP3("Localisation", "Impossible de vérifier les mises à jour pour le moment, veuillez "
+                         "vérifier votre connexion internet ou réessayer plus tard.", "Txt_Ver_MaJ_impo"),
+    QT_TRANSLATE_NOOP3("Localisation",
+     "Veuillez sélectionner votre touche Magique,\n(⌃ Contrôle = Clic-droit).", "Txt_SelectTouchMagic"),
+    QT_TRANSLATE_NOOP3("Localisation", "L'aide n'est pas disponible pour ¿%.\rVeuillez lire “¿%”.\r \rCette "
+                         "version a été compilée pour ¿%.", "Txt_AideNonDispo"),
+    QT_TRANSLATE_NOOP3("Localisation", "…", "Txt_Attente"),
+    QT_TRANSLATE_NOOP3("Localisation", "Préférences", "WinPref_Title"),
+    QT_TRANSLATE_NOOP3("Localisation", "Volume :", "WinPref_StaticTextVol"),
+    QT_TRANSLATE_NOOP3("Localisation", "Opacité :", "WinPref_StaticTextTransp"),
+    QT_TRANSLATE_NOOP3("Localisation", "Afficher :", "WinPref_StaticTextAide"),
+    QT_TRANSLATE_NOOP3("Localisation", "Aucune aide", "WinPref_RadioButtAide0"),
+    QT_TRANSLATE_NOOP3("Localisation", "Coups possibles", "WinPref_RadioButtAide1"),
+    QT_TRANSLATE_NOOP3("Localisation", "Coups bloquants", "WinPref_RadioButtAide2"),
+    QT_TRANSLATE_NOOP3("Localisation", "Coups gagnants", "WinPref_RadioButtAide3"),
+    QT_TRANSLATE_NOOP3("Localisation", "Sauvegarde auto", "WinPref_CheckBoxSauvPart"),
+    QT_TRANSLATE_NOOP3("Localisation", "Afficher les alertes", "WinPref_CheckBoxDiagAlert"),
+    QT_TRANSLATE_NOOP3("Localisation", "Nb de directions", "WinPref_CheckBoxAffNbDir"),
+    QT_TRANSLATE_NOOP3("Localisation", "Vérif auto mises à jour", "WinPref_ChBoxAutoUpdt"),
+    QT_TRANSLATE_NOOP3("Localisation", "temps de calcul octroyé en 60è de sec (défaut : 60/60è = 1 s)", "EditFieldTpsCalcul_HT"),
+    QT_TRANSLATE_NOOP3("Localisation", "Presser la touche Magique tout en cliquant un nombre pour revenir en "
+                      "arrière jusqu'à ce nombre.", "StTextNotes_a"),
+    QT_TRANSLATE_NOOP3("Localisation", "Presser la touche Magique tout en cliquant la case courante ou une des "
+                         "suivantes pour momentanément afficher l'aide niveau 3", "StTextNotes_a_HT"),
+    QT_TRANSLATE_NOOP3("Localisation",
+     "Presser la touche Magique pour visualiser l'évolution.\nPresser Esc pour arrêter.", "StTextNotes_b"),
+    QT_TRANSLATE_NOOP3("Localisation",
+     "Un don serait apprécié afin de m'aider à continuer le développement de ce programme, car "
+     "cela a un coût. Outre le temps passé, je dois payer mes licences.\r \rIl suffit de cliquer "
+     "le bouton PayPal ci-dessous, même si vous ne faites pas de don, pour ne plus voir "
+     "apparaître cette fenêtre.\r \rMerci beaucoup.", "Infos_Text_Don"),
     // Redo, the next-move hint and the help window.
-    {"Menu_EditRefaire", u"Refaire"},
-    {"Menu_OptionsCoupSuivant", u"Coup suivant"},
-    {"Txt_CoupSuivantTrouve", u"Le coup cerclé mène à une solution."},
-    {"Txt_CoupSuivantSansIssue", u"Aucun coup ne mène plus à une solution : revenez en arrière."},
-    {"Txt_CoupSuivantNonTranche",
-     u"Aucun coup gagnant trouvé dans le temps de calcul octroyé : aucun n'est prouvé perdant."},
-    {"Txt_CoupSuivantBloquee", u"Plus aucun coup possible."},
-    {"Txt_CoupSuivantGagnee", u"Le carré est rempli : la partie est gagnée !"},
-    {"Txt_CoupSuivantDepart", u"Le 1 se pose sur n'importe quelle case."},
-    {"Aide_Etoile", u"Étoile"},
-    {"Aide_Cavalier", u"Cavalier"},
-    {"Aide_Texte",
-     u"Remplissez le carré de 1 à 100 (ou de 1 à 36) : chaque nombre se pose à un coup du "
-     u"précédent. Le 1 se pose sur n'importe quelle case. La partie est gagnée quand le carré est "
-     u"plein, perdue quand plus aucun coup n'est possible avant.\n\n"
-     u"## Les deux coups\n\n"
-     u"- **Étoile** : trois cases en ligne ou en colonne, ou deux cases en diagonale.\n"
-     u"- **Cavalier** : le saut du cavalier des échecs, deux cases dans un sens et une dans "
-     u"l'autre.\n\n"
-     u"Cliquez une case libre à un coup du dernier nombre : le nombre suivant s'y pose. Au "
-     u"clavier, les flèches déplacent le curseur et Entrée pose le nombre.\n\n"
-     u"## Les couleurs des aides\n\n"
-     u"Le niveau d'aide se choisit dans les Préférences (Aucune aide, Coups possibles, Coups "
-     u"bloquants, Coups gagnants).\n\n"
-     u"- **bleu** : coup possible, non jugé ou non tranché dans le temps de calcul ;\n"
-     u"- **orange** : coup après lequel on ne peut plus finir ;\n"
-     u"- **vert** : coup qui mène à une solution.\n\n"
-     u"Le niveau 3 essaie chaque case candidate pendant le temps de calcul octroyé. "
-     u"« Coup suivant » cercle une case verte, sans jouer le coup.\n\n"
-     u"## La touche Magique\n\n"
-     u"Maj, Ctrl ou Alt, au choix (menu Options, « Définir touche Magique » ; un clic droit "
-     u"vaut Ctrl). Tenue en cliquant un nombre, elle revient en arrière jusqu'à ce nombre ; en "
-     u"cliquant la case courante, elle affiche l'aide niveau 3 ; pendant une recherche, elle en "
-     u"montre l'évolution.\n\n"
-     u"## La recherche\n\n"
-     u"« Recherche… » part de la position : elle s'arrête à la première solution. Depuis un "
-     u"carré vide, elle compte toutes les solutions depuis les cases de départ ; arrêtée, elle "
-     u"se reprend plus tard, même après avoir enregistré et rechargé la partie. Échap ou le même "
-     u"menu l'arrête.\n\n"
-     u"## Raccourcis\n\n"
-     u"| Touches | Action |\n"
-     u"|---|---|\n"
-     u"| Ctrl+Z, Retour arrière, Suppr | Revenir : reprendre le dernier nombre |\n"
-     u"| Ctrl+Maj+Z, Ctrl+Y | Refaire : remettre le nombre repris |\n"
-     u"| Ctrl+H | Coup suivant |\n"
-     u"| Ctrl+F | Recherche… (et de nouveau pour l'arrêter) ; Échap l'arrête |\n"
-     u"| Flèches, Entrée | jouer au clavier |\n"
-     u"| Ctrl++, Ctrl+-, Ctrl+0 | agrandir, réduire, taille d'origine du plateau |\n"
-     u"| < ou > | aide niveau 3, une fois |\n"
-     u"| Espace | plateau plein : rejouer le parcours (à rebours avec la touche Magique) |\n"
-     u"| Ctrl+N, Ctrl+O, Ctrl+S | nouvelle partie, charger, enregistrer |\n"
-     u"| Ctrl+, | Préférences… |\n"
-     u"| F1 | cette aide |\n"
-     u"| Alt+lettre soulignée, F10 | les menus |\n"},
-}};
-
-// The board grown with its window, played from the keyboard, and the line under it.
-constexpr std::array<TexteNomme, 14> TableJeuPlateau{{
-    {"StTextEtat_Coups", u"%1 / %2"},
-    {"StTextEtat_Gagne", u"Gagné ! %1 / %2"},
-    {"StTextEtat_Bloque", u"Plus aucun coup possible : %1 / %2"},
-    {"StTextEtat_RechGlobale", u"Recherche %1 · Case de départ %2 / %3 · Solutions : %4"},
-    {"StTextEtat_RechPosition", u"Recherche %1 · Plus haut nombre atteint : %2 / %3"},
-    {"StTextEtat_RechPartielle",
-     u"Solutions : %1, compte partiel (« Recherche… » le reprend)"},
-    {"Acc_Plateau", u"Plateau"},
-    {"Acc_Case", u"Ligne %1, colonne %2 : %3"},
-    {"Acc_CaseVide", u"vide"},
-    {"Acc_Etat", u"État de la partie"},
-    {"Acc_Notes", u"Notes"},
-    {"Acc_NbSol", u"Nombre de solutions"},
-    {"Acc_TpsRech", u"Durée de la recherche"},
-    {"WinPref_CheckBoxAffChemin", u"Tracer le chemin"},
-}};
-
-// The about window's help text, one entry per line; the preferences folder's name is put in
-// line 26 so that the text can never name another folder than the one the program creates.
-QString InfosTexte() {
-    const QStringList lignes{
-        QStringLiteral("Le but du jeu est de remplir le carré, de 1 à 100 (ou 1 à 36)."),
-        QStringLiteral(" "),
-        QStringLiteral("Jeu mode déplacement en étoile."),
-        QStringLiteral("Jeu mode déplacement en cavalier."),
-        QStringLiteral("Recherche… : Le programme fera toutes les combinaisons possibles pour "
-                       "trouver une solution."),
-        QStringLiteral(" "),
-        QStringLiteral("Si vous lancez la recherche alors qu'une partie est commencée, le "
-                       "programme ne cherchera que les solutions à partir de cette position "
-                       "(pressez la touche Magique tout en sélectionnant ce menu pour que la "
-                       "recherche revienne en arrière jusqu'au nombre 1). Si vous lancez la "
-                       "recherche à partir d'un carré vide, le programme cherchera toutes les "
-                       "combinaisons possibles, il reviendra en arrière jusqu'à déplacer le 1."),
-        QStringLiteral(
-            "Si une solution a été trouvée et que vous souhaitez continuer d'en chercher d'autres, "
-            "relancer simplement la recherche. Pressez la barre d'espace pour refaire le parcours "
-            "(touche Magique et barre d'espace pour faire marche arrière)."),
-        QStringLiteral(" "),
-        QStringLiteral("Aide :"),
-        QStringLiteral("Niveau 0 : Pas d'affichage"),
-        QStringLiteral("Niveau 1 : Directions possibles (bleues)"),
-        QStringLiteral("Niveau 2 : Mauvaises directions (oranges), calcul rapide"),
-        QStringLiteral("Niveau 3 : Bonnes directions (vertes), (temps de calcul octroyé en 60è de "
-                       "sec, si l'algorithme n'a pas le temps d'analyser toutes les combinaisons "
-                       "possibles, la case sera bleue)"),
-        QStringLiteral("Appuyez sur < pour momentanément afficher l'aide niveau 3, ou cliquez la "
-                       "case courante ou une des suivantes tout en pressant la touche Magique. "
-                       "Cette dernière est paramétrable depuis le menu Options."),
-        QStringLiteral(" "),
-        QStringLiteral(" "),
-        QStringLiteral("Bon jeu !"),
-        QStringLiteral(" "),
-        QStringLiteral("Cordialement,"),
-        QStringLiteral("L'équipe Tessorine et ses contributeurs."),
-        QStringLiteral(" "),
-        QStringLiteral("Toutes les suggestions sont les bienvenues."),
-        QStringLiteral("Si vous remarquez des dysfonctionnements, merci de nous le faire savoir. "),
-        QStringLiteral(" "),
-        QStringLiteral("Ce programme crée un dossier nommé “") + Fncts::IdentifiantAppli() +
-            QStringLiteral(" Datas” dans le dossier “Application Support”."),
-        QStringLiteral("Les auteurs déclinent toutes responsabilités quant à l'utilisation de ce "
-                       "logiciel. Ils ne sauraient être tenus responsables d'une quelconque perte "
-                       "de données suite à l'utilisation de ce logiciel."),
-        QStringLiteral(" "),
-        QStringLiteral(" "),
-        QStringLiteral("Merci à toutes celles et à tous ceux qui ont testé ce programme et nous "
-                       "ont fait part de leurs remarques."),
-    };
-    Q_ASSERT(lignes.size() == 30);
-    return lignes.join(u'\n');
-}
-
-struct Entree {
-    std::string_view nom;
-    QString texte;
+    QT_TRANSLATE_NOOP3("Localisation", "Refaire", "Menu_EditRefaire"),
+    QT_TRANSLATE_NOOP3("Localisation", "Coup suivant", "Menu_OptionsCoupSuivant"),
+    QT_TRANSLATE_NOOP3("Localisation", "Le coup cerclé mène à une solution.", "Txt_CoupSuivantTrouve"),
+    QT_TRANSLATE_NOOP3("Localisation", "Aucun coup ne mène plus à une solution : revenez en arrière.", "Txt_CoupSuivantSansIssue"),
+    QT_TRANSLATE_NOOP3("Localisation",
+     "Aucun coup gagnant trouvé dans le temps de calcul octroyé : aucun n'est prouvé perdant.", "Txt_CoupSuivantNonTranche"),
+    QT_TRANSLATE_NOOP3("Localisation", "Plus aucun coup possible.", "Txt_CoupSuivantBloquee"),
+    QT_TRANSLATE_NOOP3("Localisation", "Le carré est rempli : la partie est gagnée !", "Txt_CoupSuivantGagnee"),
+    QT_TRANSLATE_NOOP3("Localisation", "Le 1 se pose sur n'importe quelle case.", "Txt_CoupSuivantDepart"),
+    QT_TRANSLATE_NOOP3("Localisation", "Étoile", "Aide_Etoile"),
+    QT_TRANSLATE_NOOP3("Localisation", "Cavalier", "Aide_Cavalier"),
+    QT_TRANSLATE_NOOP3("Localisation",
+     "Remplissez le carré de 1 à 100 (ou de 1 à 36) : chaque nombre se pose à un coup du "
+     "précédent. Le 1 se pose sur n'importe quelle case. La partie est gagnée quand le carré est "
+     "plein, perdue quand plus aucun coup n'est possible avant.\n\n"
+     "## Les deux coups\n\n"
+     "- **Étoile** : trois cases en ligne ou en colonne, ou deux cases en diagonale.\n"
+     "- **Cavalier** : le saut du cavalier des échecs, deux cases dans un sens et une dans "
+     "l'autre.\n\n"
+     "Cliquez une case libre à un coup du dernier nombre : le nombre suivant s'y pose. Au "
+     "clavier, les flèches déplacent le curseur et Entrée pose le nombre.\n\n"
+     "## Les couleurs des aides\n\n"
+     "Le niveau d'aide se choisit dans les Préférences (Aucune aide, Coups possibles, Coups "
+     "bloquants, Coups gagnants).\n\n"
+     "- **bleu** : coup possible, non jugé ou non tranché dans le temps de calcul ;\n"
+     "- **orange** : coup après lequel on ne peut plus finir ;\n"
+     "- **vert** : coup qui mène à une solution.\n\n"
+     "Le niveau 3 essaie chaque case candidate pendant le temps de calcul octroyé. "
+     "« Coup suivant » cercle une case verte, sans jouer le coup.\n\n"
+     "## La touche Magique\n\n"
+     "Maj, Ctrl ou Alt, au choix (menu Options, « Définir touche Magique » ; un clic droit "
+     "vaut Ctrl). Tenue en cliquant un nombre, elle revient en arrière jusqu'à ce nombre ; en "
+     "cliquant la case courante, elle affiche l'aide niveau 3 ; pendant une recherche, elle en "
+     "montre l'évolution.\n\n"
+     "## La recherche\n\n"
+     "« Recherche… » part de la position : elle s'arrête à la première solution. Depuis un "
+     "carré vide, elle compte toutes les solutions depuis les cases de départ ; arrêtée, elle "
+     "se reprend plus tard, même après avoir enregistré et rechargé la partie. Échap ou le même "
+     "menu l'arrête.\n\n"
+     "## Raccourcis\n\n"
+     "| Touches | Action |\n"
+     "|---|---|\n"
+     "| Ctrl+Z, Retour arrière, Suppr | Revenir : reprendre le dernier nombre |\n"
+     "| Ctrl+Maj+Z, Ctrl+Y | Refaire : remettre le nombre repris |\n"
+     "| Ctrl+H | Coup suivant |\n"
+     "| Ctrl+F | Recherche… (et de nouveau pour l'arrêter) ; Échap l'arrête |\n"
+     "| Flèches, Entrée | jouer au clavier |\n"
+     "| Ctrl++, Ctrl+-, Ctrl+0 | agrandir, réduire, taille d'origine du plateau |\n"
+     "| < ou > | aide niveau 3, une fois |\n"
+     "| Espace | plateau plein : rejouer le parcours (à rebours avec la touche Magique) |\n"
+     "| Ctrl+N, Ctrl+O, Ctrl+S | nouvelle partie, charger, enregistrer |\n"
+     "| Ctrl+, | Préférences… |\n"
+     "| F1 | cette aide |\n"
+     "| Alt+lettre soulignée, F10 | les menus |\n", "Aide_Texte"),
+    // The about window's help text, 30 lines; %1 is the program's identifier, so that the text
+    // can never name another folder than the one the program creates.
+    QT_TRANSLATE_NOOP3(
+        "Localisation",
+        "Le but du jeu est de remplir le carré, de 1 à 100 (ou 1 à 36).\n"
+        " \n"
+        "Jeu mode déplacement en étoile.\n"
+        "Jeu mode déplacement en cavalier.\n"
+        "Recherche… : Le programme fera toutes les combinaisons possibles pour trouver une "
+        "solution.\n"
+        " \n"
+        "Si vous lancez la recherche alors qu'une partie est commencée, le programme ne cherchera "
+        "que les solutions à partir de cette position (pressez la touche Magique tout en "
+        "sélectionnant ce menu pour que la recherche revienne en arrière jusqu'au nombre 1). Si "
+        "vous lancez la recherche à partir d'un carré vide, le programme cherchera toutes les "
+        "combinaisons possibles, il reviendra en arrière jusqu'à déplacer le 1.\n"
+        "Si une solution a été trouvée et que vous souhaitez continuer d'en chercher d'autres, "
+        "relancer simplement la recherche. Pressez la barre d'espace pour refaire le parcours "
+        "(touche Magique et barre d'espace pour faire marche arrière).\n"
+        " \n"
+        "Aide :\n"
+        "Niveau 0 : Pas d'affichage\n"
+        "Niveau 1 : Directions possibles (bleues)\n"
+        "Niveau 2 : Mauvaises directions (oranges), calcul rapide\n"
+        "Niveau 3 : Bonnes directions (vertes), (temps de calcul octroyé en 60è de sec, si "
+        "l'algorithme n'a pas le temps d'analyser toutes les combinaisons possibles, la case sera "
+        "bleue)\n"
+        "Appuyez sur < pour momentanément afficher l'aide niveau 3, ou cliquez la case courante "
+        "ou une des suivantes tout en pressant la touche Magique. Cette dernière est paramétrable "
+        "depuis le menu Options.\n"
+        " \n"
+        " \n"
+        "Bon jeu !\n"
+        " \n"
+        "Cordialement,\n"
+        "L'équipe Tessorine et ses contributeurs.\n"
+        " \n"
+        "Toutes les suggestions sont les bienvenues.\n"
+        "Si vous remarquez des dysfonctionnements, merci de nous le faire savoir. \n"
+        " \n"
+        "Ce programme crée un dossier nommé “%1 Datas” dans le dossier “Application Support”.\n"
+        "Les auteurs déclinent toutes responsabilités quant à l'utilisation de ce logiciel. Ils "
+        "ne sauraient être tenus responsables d'une quelconque perte de données suite à "
+        "l'utilisation de ce logiciel.\n"
+        " \n"
+        " \n"
+        "Merci à toutes celles et à tous ceux qui ont testé ce programme et nous ont fait part de "
+        "leurs remarques.",
+        "Infos_Texte"),
+    // The board grown with its window, played from the keyboard, and the line under it.
+    QT_TRANSLATE_NOOP3("Localisation", "%1 / %2", "StTextEtat_Coups"),
+    QT_TRANSLATE_NOOP3("Localisation", "Gagné ! %1 / %2", "StTextEtat_Gagne"),
+    QT_TRANSLATE_NOOP3("Localisation", "Plus aucun coup possible : %1 / %2",
+                       "StTextEtat_Bloque"),
+    //: %1 the time spent, %2 / %3 the starting cell among all, %4 the count of solutions.
+    QT_TRANSLATE_NOOP3("Localisation", "Recherche %1 · Case de départ %2 / %3 · Solutions : %4",
+                       "StTextEtat_RechGlobale"),
+    //: %1 the time spent, %2 the highest number placed, %3 the cells of the board.
+    QT_TRANSLATE_NOOP3("Localisation", "Recherche %1 · Plus haut nombre atteint : %2 / %3",
+                       "StTextEtat_RechPosition"),
+    //: %1 is the count so far, its digits grouped; the form follows the count.
+    QT_TRANSLATE_N_NOOP3("Localisation",
+                         "Solutions : %1, compte partiel (« Recherche… » le reprend)",
+                         "StTextEtat_RechPartielle"),
+    QT_TRANSLATE_NOOP3("Localisation", "Plateau", "Acc_Plateau"),
+    QT_TRANSLATE_NOOP3("Localisation", "Ligne %1, colonne %2 : %3", "Acc_Case"),
+    QT_TRANSLATE_NOOP3("Localisation", "vide", "Acc_CaseVide"),
+    QT_TRANSLATE_NOOP3("Localisation", "État de la partie", "Acc_Etat"),
+    QT_TRANSLATE_NOOP3("Localisation", "Notes", "Acc_Notes"),
+    QT_TRANSLATE_NOOP3("Localisation", "Nombre de solutions", "Acc_NbSol"),
+    QT_TRANSLATE_NOOP3("Localisation", "Durée de la recherche", "Acc_TpsRech"),
+    QT_TRANSLATE_NOOP3("Localisation", "Tracer le chemin", "WinPref_CheckBoxAffChemin"),
+    // The language choice of the preferences window, the licence under the about text, the
+    // file dialogs' filter and the reasons a file cannot be read.
+    QT_TRANSLATE_NOOP3("Localisation", "Langue :", "WinPref_StaticTextLangue"),
+    //: The language that follows the desktop's preferred languages.
+    QT_TRANSLATE_NOOP3("Localisation", "Automatique", "WinPref_LangueAuto"),
+    QT_TRANSLATE_NOOP3("Localisation",
+                       "Licence : Tessorine est un logiciel gratuit. Il est fourni « tel quel », "
+                       "sans garantie d'aucune sorte, expresse ou implicite, notamment de bon "
+                       "fonctionnement ou d'adéquation à un usage particulier. Vous pouvez "
+                       "l'utiliser et le copier librement, sans le vendre.",
+                       "Infos_Licence"),
+    //: The file type in the open and save dialogs' filter.
+    QT_TRANSLATE_NOOP3("Localisation", "Parties de Tessorine", "Fich_TypeParties"),
+    QT_TRANSLATE_NOOP3("Localisation", "C'est un dossier, pas un fichier.", "Fich_Dossier"),
+    QT_TRANSLATE_NOOP3("Localisation", "Ce n'est pas un fichier ordinaire (tube, périphérique…).",
+                       "Fich_PasOrdinaire"),
+    QT_TRANSLATE_NOOP3("Localisation", "Ce fichier est bien trop grand pour être lu.",
+                       "Fich_TropGrand"),
 };
 
-const std::vector<Entree>& Table() {
-    static const std::vector<Entree> table = [] {
-        std::vector<Entree> t;
-        t.reserve(TablePlate.size() + 1 + TableJeuPlateau.size());
-        for (const TexteNomme& e : TablePlate)
-            t.push_back({e.nom, QString::fromUtf16(e.texte)});
-        t.push_back({"Infos_Texte", InfosTexte()});
-        for (const TexteNomme& e : TableJeuPlateau)
-            t.push_back({e.nom, QString::fromUtf16(e.texte)});
-        return t;
-    }();
-    return table;
+// The translations the program carries, built in by qt_add_translations; French is the source
+// and needs none.
+constexpr const char* LangueSource = "fr";
+constexpr const char* LanguesTraduites[] = {"en"};
+
+const TexteNomme* Cherche(std::string_view nom) {
+    for (const TexteNomme& e : Table)
+        if (nom == e.nom) return &e;
+    return nullptr;
+}
+
+// One translator per language, loaded once from the resources. Only the UI thread asks.
+QTranslator* Traducteur(const QString& langue) {
+    static std::map<QString, std::unique_ptr<QTranslator>> traducteurs;
+    auto it = traducteurs.find(langue);
+    if (it == traducteurs.end()) {
+        auto t = std::make_unique<QTranslator>();
+        if (!t->load(QStringLiteral(":/i18n/tessorine_") + langue)) t.reset();
+        it = traducteurs.emplace(langue, std::move(t)).first;
+    }
+    return it->second.get();
+}
+
+// The language asked for ("" = automatic) and the one it came to.
+QString LangueChoisie;
+QString LangueEnCours = QString::fromLatin1(LangueSource);
+
+// Qt's own translation of its dialogs and buttons, and ours, as installed in the application.
+QTranslator* TraducteurQtInstalle = nullptr;
+QTranslator* TraducteurInstalle = nullptr;
+
+QString Traduit(const TexteNomme& e, const QString& langue, int n) {
+    const QString code = langue.isEmpty() ? LangueEnCours : langue;
+    if (code != QLatin1String(LangueSource)) {
+        if (const QTranslator* t = Traducteur(code)) {
+            const QString r = t->translate("Localisation", e.texte, e.nom, n);
+            if (!r.isEmpty()) return r;
+        }
+    }
+    // French, the source: also what a language without translation gets.
+    return QString::fromUtf8(e.texte);
+}
+
+QString Finit(std::string_view nom, QString texte) {
+    return nom == "Infos_Texte" ? texte.arg(Fncts::IdentifiantAppli()) : texte;
 }
 
 } // namespace
 
-QString Localisation::Texte(std::string_view nom) {
-    for (const Entree& e : Table())
-        if (e.nom == nom) return e.texte;
+QString Localisation::Texte(std::string_view nom, const QString& langue) {
+    if (const TexteNomme* e = Cherche(nom)) return Finit(nom, Traduit(*e, langue, -1));
     Fncts::AlerteDev(
         QStringLiteral(
             "Error ! Please contact the authors.\nLocalisation.Texte, unknown text name: ") +
@@ -262,19 +310,17 @@ QString Localisation::Texte(std::string_view nom) {
     return {};
 }
 
-int Localisation::NbTextes() {
-    return int(Table().size());
+QString Localisation::TexteNombre(std::string_view nom, int64_t n, const QString& langue) {
+    const TexteNomme* e = Cherche(nom);
+    if (e == nullptr) return Texte(nom, langue);
+    // The plural rules only tell 0, 1 and many apart: any large count is "many".
+    const int forme = int(std::clamp<int64_t>(n, 0, 1'000'000));
+    return Traduit(*e, langue, forme);
 }
 
-std::string_view Localisation::NomNo(int i) {
-    const auto& t = Table();
-    return (i >= 0 && size_t(i) < t.size()) ? t[size_t(i)].nom : std::string_view{};
-}
-
-// Callers never pass a language: the program speaks French only.
 #define ACCESSEUR(nom)                                                                             \
-    QString Localisation::nom(const QString&) {                                                    \
-        return Texte(#nom);                                                                        \
+    QString Localisation::nom(const QString& langue) {                                             \
+        return Texte(#nom, langue);                                                                \
     }
 
 ACCESSEUR(Menu_Fichier)
@@ -374,15 +420,83 @@ ACCESSEUR(Acc_Notes)
 ACCESSEUR(Acc_NbSol)
 ACCESSEUR(Acc_TpsRech)
 ACCESSEUR(WinPref_CheckBoxAffChemin)
+ACCESSEUR(WinPref_StaticTextLangue)
+ACCESSEUR(WinPref_LangueAuto)
+ACCESSEUR(Infos_Licence)
+ACCESSEUR(Fich_TypeParties)
+ACCESSEUR(Fich_Dossier)
+ACCESSEUR(Fich_PasOrdinaire)
+ACCESSEUR(Fich_TropGrand)
 
 #undef ACCESSEUR
 
+int Localisation::NbTextes() {
+    return int(std::size(Table));
+}
+
+std::string_view Localisation::NomNo(int i) {
+    return (i >= 0 && size_t(i) < std::size(Table)) ? Table[size_t(i)].nom : std::string_view{};
+}
+
+QStringList Localisation::Langues() {
+    QStringList l{QString::fromLatin1(LangueSource)};
+    for (const char* code : LanguesTraduites)
+        l << QString::fromLatin1(code);
+    return l;
+}
+
+QString Localisation::NomLangue(const QString& code) {
+    // Each in its own language, whatever the current one, so that a player lost in a language
+    // they cannot read still finds their own.
+    if (code == u"fr") return QStringLiteral("Français");
+    if (code == u"en") return QStringLiteral("English");
+    return {};
+}
+
+QString Localisation::LangueBureau(const QStringList& preferees) {
+    const QStringList langues = Langues();
+    for (const QString& p : preferees) {
+        // "en-GB", "en_US" and "en" all ask for English.
+        const QString code = p.section(u'-', 0, 0).section(u'_', 0, 0).toLower();
+        if (langues.contains(code)) return code;
+    }
+    return QString::fromLatin1(LangueSource);
+}
+
+QString Localisation::LangueCourante() {
+    return LangueEnCours;
+}
+
+QString Localisation::ChoixLangue() {
+    return LangueChoisie;
+}
+
+void Localisation::DefinitLangue(const QString& choix) {
+    LangueChoisie = Langues().contains(choix) ? choix : QString();
+    const QString langue =
+        LangueChoisie.isEmpty() ? LangueBureau(QLocale::system().uiLanguages()) : LangueChoisie;
+    if (langue == LangueEnCours && TraducteurQtInstalle != nullptr) return;
+    LangueEnCours = langue;
+    ChargeTraductionsQt();
+}
+
 void Localisation::ChargeTraductionsQt() {
-    // Without the file Qt's own buttons simply stay in English; nothing to report to the user.
-    auto* traducteur = new QTranslator(QCoreApplication::instance());
-    if (traducteur->load(QStringLiteral("qtbase_fr"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(traducteur);
-    else
-        delete traducteur;
+    // Installing or removing a translator sends every widget QEvent::LanguageChange: the windows
+    // then set their texts again.
+    if (TraducteurInstalle != nullptr) QCoreApplication::removeTranslator(TraducteurInstalle);
+    TraducteurInstalle = nullptr;
+    if (LangueEnCours != QLatin1String(LangueSource)) {
+        TraducteurInstalle = Traducteur(LangueEnCours);
+        if (TraducteurInstalle != nullptr) QCoreApplication::installTranslator(TraducteurInstalle);
+    }
+    // Without Qt's file its own buttons simply stay in English; nothing to report to the user.
+    if (TraducteurQtInstalle != nullptr) {
+        QCoreApplication::removeTranslator(TraducteurQtInstalle);
+        delete TraducteurQtInstalle;
+    }
+    auto* qt = new QTranslator(QCoreApplication::instance());
+    if (qt->load(QStringLiteral("qtbase_") + LangueEnCours,
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qt);
+    TraducteurQtInstalle = qt;
 }

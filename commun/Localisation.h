@@ -1,18 +1,40 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <cstdint>
 #include <string_view>
 
-// Every user-visible text of the program, fetched by name from one table. The program carries
-// French only: the language code of the accessors is accepted and ignored.
+// Every user-visible text of the program, fetched by name from one table. French is the source
+// language and the default; the other languages come from Qt Linguist's translations (context
+// "Localisation", the French text as source, the name as disambiguation), built into the program.
+// Every accessor takes a language code: empty for the current language, "fr" or "en" for that
+// language whatever the current one; a code without translation gives French.
 class Localisation {
   public:
-    // The French text of a named text ("Txt_Attente" -> "…"); developer alert + empty string
-    // for an unknown name.
-    static QString Texte(std::string_view nom);
+    // The text of a named text ("Txt_Attente" -> "…"); developer alert + empty string for an
+    // unknown name.
+    static QString Texte(std::string_view nom, const QString& langue = QString());
+    // A text whose form follows a count n (the count itself is put in by the caller).
+    static QString TexteNombre(std::string_view nom, int64_t n, const QString& langue = QString());
     // How many named texts the table holds, and the name of number i (0-based), for checks.
     static int NbTextes();
     static std::string_view NomNo(int i);
+
+    // The language codes the game has, French first.
+    static QStringList Langues();
+    // A language's name in that language ("Français", "English"); empty for an unknown code.
+    static QString NomLangue(const QString& code);
+    // The first of the desktop's preferred languages (in QLocale::uiLanguages' order and form)
+    // that the game has; French when none is.
+    static QString LangueBureau(const QStringList& preferees);
+    // The current language's code, and the choice it came from ("" = automatic).
+    static QString LangueCourante();
+    static QString ChoixLangue();
+    // Chooses the language: "fr", "en", or anything else for automatic (the desktop's). A
+    // change switches the game's and Qt's translators, and every widget then gets
+    // QEvent::LanguageChange.
+    static void DefinitLangue(const QString& choix);
 
     // Menu captions.
     static QString Menu_Fichier(const QString& langue = QString());
@@ -124,8 +146,18 @@ class Localisation {
     static QString Acc_NbSol(const QString& langue = QString());
     static QString Acc_TpsRech(const QString& langue = QString());
     static QString WinPref_CheckBoxAffChemin(const QString& langue = QString());
+    // The language choice, the licence, the saved games' file type and the reasons a file
+    // cannot be read.
+    static QString WinPref_StaticTextLangue(const QString& langue = QString());
+    static QString WinPref_LangueAuto(const QString& langue = QString());
+    static QString Infos_Licence(const QString& langue = QString());
+    static QString Fich_TypeParties(const QString& langue = QString());
+    static QString Fich_Dossier(const QString& langue = QString());
+    static QString Fich_PasOrdinaire(const QString& langue = QString());
+    static QString Fich_TropGrand(const QString& langue = QString());
 
-    // Loads Qt's own French translation (qtbase_fr from QLibraryInfo::TranslationsPath) so that
-    // Qt's dialogs and buttons speak French; call once after QApplication exists.
+    // Installs the translators of the current language: the game's and Qt's own (qtbase_xx from
+    // QLibraryInfo::TranslationsPath, for Qt's dialogs and buttons); call once after
+    // QApplication exists.
     static void ChargeTraductionsQt();
 };

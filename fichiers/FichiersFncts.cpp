@@ -1,6 +1,7 @@
 #include "FichiersFncts.h"
 
 #include "Fncts.h"
+#include "Localisation.h"
 
 #include <QApplication>
 #include <QDir>
@@ -123,7 +124,8 @@ QString Dialogue(bool enregistrer, const QString& initial, const QString& titre,
 } // namespace
 
 TypeFichier TypeMonApp() {
-    return {QStringLiteral("Parties de Tessorine"), QStringLiteral(".tessorine")};
+    // The type's name follows the language; its extension never does.
+    return {Localisation::Fich_TypeParties(), QStringLiteral(".tessorine")};
 }
 
 void DefinitChoixFichier(ChoixFichier* choix) {

@@ -214,8 +214,13 @@ class WinMain : public QMainWindow, private VueModeJeu {
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* objet, QEvent* event) override;
+    // A new language (QEvent::LanguageChange): Retraduit.
+    void changeEvent(QEvent* event) override;
 
   private:
+    // The title, the notes, the line under the board and the names a screen reader says, set
+    // again in the current language.
+    void Retraduit();
     // VueModeJeu
     void CocheModeJeu(int16_t mode) override;
     void TitreModeJeu(int16_t mode) override;

@@ -26,7 +26,8 @@ void WinMain::MajEtat() {
     if (CurVisible) CanvasBid->setAccessibleDescription(DescriptionCurseur());
     QString texte;
     if (P.Rech.EnAttente() && P.NbCases() > 0) {
-        texte = Localisation::StTextEtat_RechPartielle().arg(Q(Texte::Groupe(P.Rech.NbSol)));
+        texte = Localisation::TexteNombre("StTextEtat_RechPartielle", P.Rech.NbSol)
+                    .arg(Q(Texte::Groupe(P.Rech.NbSol)));
     } else {
         switch (P.Etat()) {
         case EtatPartie::Gagnee:

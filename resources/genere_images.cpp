@@ -3,6 +3,7 @@
 //   IconApp_128.png, IconApp_128@2x.png, IconApp_128@3x.png     the about window's icon
 //   icons/hicolor/<n>x<n>/apps/fr.tessorine.Tessorine.png          the desktop icon, n = 16 to 512
 //   DevLogo_Lm*.png, DevLogo_Dm*.png (148 x 22 at 1x, 2x, 3x)      the badge, light and dark
+//   DevLogo_Lm_en*.png, DevLogo_Dm_en*.png                         the same, in English
 //
 // The icon is a small board: a 5 x 5 grid on the light paper of the game, a knight's path from 1
 // to 5 in the game's dark blue with its current cell in the lighter blue, and two translucent
@@ -24,6 +25,7 @@
 #include <QPainterPath>
 #include <array>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -126,8 +128,8 @@ void DessineIcone(QPainter& p, qreal cote, bool avecNombres, bool simple) {
     }
 }
 
-// The badge: two joined segments, "fait avec" then "C++ · Qt", in a 148 x 22 pill.
-void DessineBadge(QPainter& p, bool sombre) {
+// The badge: two joined segments, "fait avec" ("made with") then "C++ · Qt", in a 148 x 22 pill.
+void DessineBadge(QPainter& p, bool sombre, const QString& avec) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     const QRectF tout(0.5, 0.5, 147, 21);
@@ -151,7 +153,7 @@ void DessineBadge(QPainter& p, bool sombre) {
 
     p.setFont(Police(11, false));
     p.setPen(texteGauche);
-    p.drawText(QRectF(0, 0, coupure, 22), Qt::AlignCenter, QStringLiteral("fait avec"));
+    p.drawText(QRectF(0, 0, coupure, 22), Qt::AlignCenter, avec);
     p.setFont(Police(12, true));
     p.setPen(texteDroite);
     p.drawText(QRectF(coupure, 0, 148 - coupure, 22), Qt::AlignCenter,
@@ -174,12 +176,12 @@ QImage Icone(int pixels, qreal echelle, int coteLogique) {
     return image;
 }
 
-QImage Badge(int echelle, bool sombre) {
+QImage Badge(int echelle, bool sombre, const QString& avec) {
     QImage image(148 * echelle, 22 * echelle, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.scale(echelle, echelle);
-    DessineBadge(p, sombre);
+    DessineBadge(p, sombre, avec);
     return image;
 }
 
@@ -197,10 +199,15 @@ int main(int argc, char** argv) {
         const QString suffixe = echelle == 1 ? QString() : QStringLiteral("@%1x").arg(echelle);
         ok &= Ecrit(Icone(128 * echelle, echelle, 128),
                     dossier.filePath(QStringLiteral("IconApp_128%1.png").arg(suffixe)));
-        ok &= Ecrit(Badge(echelle, false),
-                    dossier.filePath(QStringLiteral("DevLogo_Lm%1.png").arg(suffixe)));
-        ok &= Ecrit(Badge(echelle, true),
-                    dossier.filePath(QStringLiteral("DevLogo_Dm%1.png").arg(suffixe)));
+        // The about window shows the badge of its language.
+        for (const auto& [langue, avec] : {std::pair{"", "fait avec"}, std::pair{"_en", "made with"}}) {
+            ok &= Ecrit(Badge(echelle, false, QString::fromUtf8(avec)),
+                        dossier.filePath(QStringLiteral("DevLogo_Lm%1%2.png")
+                                             .arg(QString::fromLatin1(langue), suffixe)));
+            ok &= Ecrit(Badge(echelle, true, QString::fromUtf8(avec)),
+                        dossier.filePath(QStringLiteral("DevLogo_Dm%1%2.png")
+                                             .arg(QString::fromLatin1(langue), suffixe)));
+        }
     }
     for (int cote : {16, 24, 32, 48, 64, 128, 256, 512}) {
         ok &= Ecrit(Icone(cote, cote / 128.0, 128),

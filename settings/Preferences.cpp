@@ -39,6 +39,7 @@ ValeursPrefs ValeursDe(const Reglages& r) {
     v.TpsCalcul = r.TpsCalcul.load();
     v.AffNbDir = r.AffNbDir.load();
     v.AffChemin = r.AffChemin.load();
+    v.Langue = r.Langue;
     v.VolSons = r.VolSons;
     v.Transp = r.Transp.load();
     v.Aide = r.Aide.load();
@@ -56,6 +57,7 @@ void Applique(const ValeursPrefs& v, Reglages& r) {
     r.TpsCalcul.store(v.TpsCalcul);
     r.AffNbDir.store(v.AffNbDir);
     r.AffChemin.store(v.AffChemin);
+    r.Langue = v.Langue;
     r.VolSons = v.VolSons;
     r.Transp.store(v.Transp);
     r.Aide.store(v.Aide);

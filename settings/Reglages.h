@@ -30,4 +30,5 @@ class Reglages {
     bool DejaDonne = false;              // the user has declared a donation
     QDateTime DateDerLaunch;             // previous start; null when unknown
     QString FichPartie;                  // absolute path of the game's file; empty when none
+    QString Langue;                      // "fr", "en", or empty for the desktop's language
 };

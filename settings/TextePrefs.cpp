@@ -170,6 +170,9 @@ bool AppliqueLigne(QStringView ligne, ValeursPrefs& v) {
         if (w > 0 && h > 0 && w <= 32767 && h <= 32767) v.TailleJeu = QSize(w, h);
     } else if (EstCle(cle, u"Chemin")) {
         v.AffChemin = Booleen(valeur);
+    } else if (EstCle(cle, u"Langue")) {
+        const QString code = valeur.toString().toLower();
+        v.Langue = code == u"fr" || code == u"en" ? code : QString();
     } else {
         return false;
     }
@@ -210,6 +213,7 @@ QString Ecrit(const ValeursPrefs& v) {
                                     QString::number(v.TailleJeu.height())
                               : QString(),
         booleen(v.AffChemin),
+        v.Langue.isEmpty() ? QStringLiteral("Auto") : v.Langue,
     };
     static const char16_t* const cles[] = {
         u"Date Launch",
@@ -229,8 +233,9 @@ QString Ecrit(const ValeursPrefs& v) {
         u"Fenetre Pref",
         u"Taille Jeu",
         u"Chemin",
+        u"Langue",
     };
-    static_assert(std::size(cles) == 17);
+    static_assert(std::size(cles) == 18);
     QString texte;
     for (qsizetype i = 0; i < valeurs.size(); ++i) {
         texte += QStringView(cles[i]);

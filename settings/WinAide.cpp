@@ -1,5 +1,6 @@
 #include "WinAide.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -75,7 +76,6 @@ void WinAide::DessineCoups(QPainter& g, const QRectF& zone) {
 WinAide::WinAide(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("WinAide"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(Localisation::Menu_AideAide());
     setModal(false);
 
     const QRect cadre(0, 0, 2 * 7 * CoteCase + 60, 7 * CoteCase + HauteurLegende + 6);
@@ -86,31 +86,24 @@ WinAide::WinAide(QWidget* parent) : QDialog(parent) {
     });
     CanvCoups->setObjectName(QStringLiteral("CanvCoups"));
     CanvCoups->setFixedSize(cadre.size());
-    CanvCoups->setAccessibleName(Localisation::Aide_Etoile() + QStringLiteral(", ") +
-                                 Localisation::Aide_Cavalier());
 
     TexteAide = new QTextBrowser(this);
     TexteAide->setObjectName(QStringLiteral("TexteAide"));
     TexteAide->setOpenLinks(false);
     TexteAide->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     TexteAide->setFocusPolicy(Qt::StrongFocus);
-    TexteAide->setMarkdown(Localisation::Aide_Texte());
     TexteAide->setMinimumSize(420, 300);
 
-    // The build the player runs, as the help message said it.
-    const QString t = Localisation::Txt_AideNonDispo();
-    QString compil = Fncts::FracTexte(t, 3);
-    compil = compil.mid(compil.lastIndexOf(u'\r') + 1);
-    StaticTextCompil = new QLabel(compil + Identite::TypeCompil() + Fncts::FracTexte(t, 4), this);
+    StaticTextCompil = new QLabel(this);
     StaticTextCompil->setObjectName(QStringLiteral("StaticTextCompil"));
     StaticTextCompil->setTextInteractionFlags(Qt::TextSelectableByMouse);
     StaticTextCompil->setWordWrap(true);
 
-    BoutonLireAbout = new QPushButton(Localisation::Btn_LireAbout(), this);
+    BoutonLireAbout = new QPushButton(this);
     BoutonLireAbout->setObjectName(QStringLiteral("BoutonLireAbout"));
-    BoutonFAQ = new QPushButton(Localisation::Btn_FAQ(), this);
+    BoutonFAQ = new QPushButton(this);
     BoutonFAQ->setObjectName(QStringLiteral("BoutonFAQ"));
-    BoutonFermer = new QPushButton(Localisation::Btn_Fermer(), this);
+    BoutonFermer = new QPushButton(this);
     BoutonFermer->setObjectName(QStringLiteral("BoutonFermer"));
     BoutonFermer->setDefault(true);
     for (QPushButton* b : {BoutonLireAbout, BoutonFAQ, BoutonFermer})
@@ -137,8 +130,30 @@ WinAide::WinAide(QWidget* parent) : QDialog(parent) {
     connect(BoutonFAQ, &QPushButton::clicked, this, [] { Fncts::OuvreUrl(Identite::PageFAQ()); });
     connect(BoutonFermer, &QPushButton::clicked, this, &QWidget::close);
 
+    Retraduit();
     Fncts::DecPosCtrl(*this);
     resize(sizeHint().width(), 560);
+}
+
+void WinAide::Retraduit() {
+    setWindowTitle(Localisation::Menu_AideAide());
+    CanvCoups->setAccessibleName(Localisation::Aide_Etoile() + QStringLiteral(", ") +
+                                 Localisation::Aide_Cavalier());
+    CanvCoups->update();
+    TexteAide->setMarkdown(Localisation::Aide_Texte());
+    // The build the player runs, as the help message said it.
+    const QString t = Localisation::Txt_AideNonDispo();
+    QString compil = Fncts::FracTexte(t, 3);
+    compil = compil.mid(compil.lastIndexOf(u'\r') + 1);
+    StaticTextCompil->setText(compil + Identite::TypeCompil() + Fncts::FracTexte(t, 4));
+    BoutonLireAbout->setText(Localisation::Btn_LireAbout());
+    BoutonFAQ->setText(Localisation::Btn_FAQ());
+    BoutonFermer->setText(Localisation::Btn_Fermer());
+}
+
+void WinAide::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) Retraduit();
+    QDialog::changeEvent(event);
 }
 
 void WinAide::Montre() {

@@ -24,7 +24,13 @@ class WinAide : public QDialog {
     // The two moves from one cell: the cell with 1, its targets with 2.
     static void DessineCoups(QPainter& g, const QRectF& zone);
 
+  protected:
+    // A new language: every text again, the diagram's captions included.
+    void changeEvent(QEvent* event) override;
+
   private:
+    void Retraduit();
+
     CanevasSimple* CanvCoups = nullptr;
     QTextBrowser* TexteAide = nullptr;
     QLabel* StaticTextCompil = nullptr;

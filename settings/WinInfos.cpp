@@ -31,13 +31,13 @@ const ImageMultiRes& IconApp_128() {
     static const ImageMultiRes image(QStringLiteral("IconApp_128"));
     return image;
 }
-const ImageMultiRes& DevLogo_Lm() {
-    static const ImageMultiRes image(QStringLiteral("DevLogo_Lm"));
-    return image;
-}
-const ImageMultiRes& DevLogo_Dm() {
-    static const ImageMultiRes image(QStringLiteral("DevLogo_Dm"));
-    return image;
+// The badge says "fait avec" or "made with": the one of the current language.
+const ImageMultiRes& DevLogo(bool sombre) {
+    static const ImageMultiRes lm(QStringLiteral("DevLogo_Lm")), dm(QStringLiteral("DevLogo_Dm"));
+    static const ImageMultiRes lmEn(QStringLiteral("DevLogo_Lm_en")),
+        dmEn(QStringLiteral("DevLogo_Dm_en"));
+    if (Localisation::LangueCourante() == u"en") return sombre ? dmEn : lmEn;
+    return sombre ? dm : lm;
 }
 
 QFont Police(int taillePx, bool gras = false) {
@@ -130,7 +130,7 @@ WinInfos::WinInfos(Reglages& reglages, QWidget* parent) : QDialog(parent), R(reg
 
     CanvDevLogo = new CanevasSimple(this, QRect(20, 439, 148, 22), [this](QPainter& p) {
         // Decided at each paint: the system may switch between light and dark meanwhile.
-        const ImageMultiRes& logo = ModeSombre() ? DevLogo_Dm() : DevLogo_Lm();
+        const ImageMultiRes& logo = DevLogo(ModeSombre());
         p.drawImage(QPointF(0, 0), logo.Pour(devicePixelRatioF()));
     });
     CanvDevLogo->setObjectName(QStringLiteral("CanvDevLogo"));
@@ -205,10 +205,7 @@ bool WinInfos::ModeSombre() {
 }
 
 QString WinInfos::TexteLicence() {
-    return QStringLiteral(
-        "Licence : Tessorine est un logiciel gratuit. Il est fourni « tel quel », sans garantie "
-        "d'aucune sorte, expresse ou implicite, notamment de bon fonctionnement ou d'adéquation "
-        "à un usage particulier. Vous pouvez l'utiliser et le copier librement, sans le vendre.");
+    return Localisation::Infos_Licence();
 }
 
 void WinInfos::FermeFentr() {

@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,7 +25,7 @@
 namespace {
 
 constexpr int Largeur = 236;
-constexpr int Hauteur = 285;
+constexpr int Hauteur = 313;
 // The layout was drawn where a point is a pixel: the system font at 13 pixels fits its heights.
 constexpr int PoliceFenetrePx = 13;
 
@@ -155,6 +156,15 @@ WinPrefs::WinPrefs(Reglages& reglages, HotePrefs& hote, QWidget* parent)
                                         Localisation::WinPref_CheckBoxDiagAlert(), false);
     CheckBoxAutoUpdt = Case<QCheckBox>(this, "CheckBoxAutoUpdt", QRect(20, 245, 196, 20),
                                        Localisation::WinPref_ChBoxAutoUpdt(), false);
+    StaticTextLangue = Etiquette(this, "StaticTextLangue", QRect(20, 277, 80, 20),
+                                 Localisation::WinPref_StaticTextLangue());
+    ComboLangue = new QComboBox(this);
+    ComboLangue->setObjectName(QStringLiteral("ComboLangue"));
+    ComboLangue->setGeometry(100, 275, 116, 24);
+    ComboLangue->addItem(Localisation::WinPref_LangueAuto(), QString());
+    for (const QString& code : Localisation::Langues())
+        ComboLangue->addItem(Localisation::NomLangue(code), code);
+    StaticTextLangue->setBuddy(ComboLangue);
 
     // Top to bottom as the window reads, left before right.
     const QList<QWidget*> ordre{StaticTextVol,      SliderVol,         StaticTextTransp,
@@ -163,7 +173,8 @@ WinPrefs::WinPrefs(Reglages& reglages, HotePrefs& hote, QWidget* parent)
                                 Canvas[2],          RadioButtAide[2],  Canvas[3],
                                 Canvas[4],          Canvas[5],         RadioButtAide[3],
                                 EditFieldTpsCalcul, CheckBoxAffNbDir,  CheckBoxAffChemin,
-                                CheckBoxSauvPart,   CheckBoxDiagAlert, CheckBoxAutoUpdt};
+                                CheckBoxSauvPart,   CheckBoxDiagAlert, CheckBoxAutoUpdt,
+                                StaticTextLangue,   ComboLangue};
     // Controls that take no focus keep their place in the list but cannot be chained.
     QWidget* precedent = nullptr;
     for (QWidget* c : ordre) {
@@ -190,6 +201,7 @@ WinPrefs::WinPrefs(Reglages& reglages, HotePrefs& hote, QWidget* parent)
     connect(CheckBoxSauvPart, &QCheckBox::toggled, this, &WinPrefs::CheckBoxSauvPart_Action);
     connect(CheckBoxDiagAlert, &QCheckBox::toggled, this, &WinPrefs::CheckBoxDiagAlert_Action);
     connect(CheckBoxAutoUpdt, &QCheckBox::toggled, this, &WinPrefs::CheckBoxAutoUpdt_Action);
+    connect(ComboLangue, &QComboBox::currentIndexChanged, this, &WinPrefs::ComboLangue_Action);
 
     Event_Opening();
 }
@@ -218,6 +230,7 @@ void WinPrefs::DefinitControles(const Reglages& r) {
     CheckBoxSauvPart->setChecked(r.SauvPart);
     CheckBoxDiagAlert->setChecked(r.DiagAlert);
     CheckBoxAutoUpdt->setChecked(r.AutoCheckUpdt);
+    ComboLangue->setCurrentIndex(std::max(0, ComboLangue->findData(r.Langue)));
 }
 
 void WinPrefs::Montre() {
@@ -349,6 +362,37 @@ void WinPrefs::CheckBoxAutoUpdt_Action(bool valeur) {
                           Oui(R.AutoCheckUpdt), Oui(valeur));
 }
 
+void WinPrefs::ComboLangue_Action(int index) {
+    const QString code = ComboLangue->itemData(index).toString();
+    if (!Fncts::AinitProg) {
+        VerifieChargement(R.Langue == code, QStringLiteral("Langue"), R.Langue, code);
+        return;
+    }
+    R.Langue = code;
+    // Every window follows at once, this one included (QEvent::LanguageChange).
+    Localisation::DefinitLangue(code);
+}
+
+void WinPrefs::Retraduit() {
+    setWindowTitle(Localisation::WinPref_Title());
+    StaticTextVol->setText(Localisation::WinPref_StaticTextVol());
+    StaticTextTransp->setText(Localisation::WinPref_StaticTextTransp());
+    StaticTextAide->setText(Localisation::WinPref_StaticTextAide());
+    RadioButtAide[0]->setText(Localisation::WinPref_RadioButtAide0());
+    RadioButtAide[1]->setText(Localisation::WinPref_RadioButtAide1());
+    RadioButtAide[2]->setText(Localisation::WinPref_RadioButtAide2());
+    RadioButtAide[3]->setText(Localisation::WinPref_RadioButtAide3());
+    EditFieldTpsCalcul->setToolTip(Localisation::EditFieldTpsCalcul_HT());
+    CheckBoxAffNbDir->setText(Localisation::WinPref_CheckBoxAffNbDir());
+    CheckBoxAffChemin->setText(Localisation::WinPref_CheckBoxAffChemin());
+    CheckBoxSauvPart->setText(Localisation::WinPref_CheckBoxSauvPart());
+    CheckBoxDiagAlert->setText(Localisation::WinPref_CheckBoxDiagAlert());
+    CheckBoxAutoUpdt->setText(Localisation::WinPref_ChBoxAutoUpdt());
+    StaticTextLangue->setText(Localisation::WinPref_StaticTextLangue());
+    // The languages' own names never change.
+    ComboLangue->setItemText(0, Localisation::WinPref_LangueAuto());
+}
+
 bool WinPrefs::EchapRecherche(int touche) {
     if (touche != Qt::Key_Escape) return false;
     if (!Hote.RechEnCours()) return true;
@@ -404,5 +448,6 @@ void WinPrefs::ChoisitFond() {
 
 void WinPrefs::changeEvent(QEvent* event) {
     if (event->type() == QEvent::PaletteChange) ChoisitFond();
+    if (event->type() == QEvent::LanguageChange) Retraduit();
     QWidget::changeEvent(event);
 }

@@ -11,6 +11,7 @@ class CanevasSimple;
 class HotePrefs;
 class QButtonGroup;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -47,16 +48,20 @@ class WinPrefs : public QWidget, public ControlesPrefs {
     void CheckBoxSauvPart_Action(bool valeur);
     void CheckBoxDiagAlert_Action(bool valeur);
     void CheckBoxAutoUpdt_Action(bool valeur);
+    // index 0 automatic, then the languages in Localisation::Langues' order.
+    void ComboLangue_Action(int index);
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    // A new palette may call for another background.
+    // A new palette may call for another background; a new language, other texts.
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* objet, QEvent* event) override;
 
   private:
     void Event_Opening();
+    // Every text of the window, in the current language.
+    void Retraduit();
     // The background role that keeps every text and control readable on the palette.
     void ChoisitFond();
     // Escape while a search runs: the search stops under its Zoum sound. True when the key was
@@ -83,4 +88,6 @@ class WinPrefs : public QWidget, public ControlesPrefs {
     QCheckBox* CheckBoxSauvPart = nullptr;
     QCheckBox* CheckBoxDiagAlert = nullptr;
     QCheckBox* CheckBoxAutoUpdt = nullptr;
+    QLabel* StaticTextLangue = nullptr;
+    QComboBox* ComboLangue = nullptr;
 };

@@ -16,6 +16,8 @@ mkdir -m 700 "$maison/run"
 export HOME="$maison" XDG_DATA_HOME="$maison/.local/share" XDG_CONFIG_HOME="$maison/.config"
 export XDG_RUNTIME_DIR="$maison/run"
 export QT_QPA_PLATFORM=xcb
+# The game follows the desktop's language; the windows are found by their French titles.
+export LANGUAGE=fr
 dossier="$XDG_DATA_HOME/fr.tessorine.Tessorine Datas"
 sauve="$dossier/Tessorine SauveAuto.tessorine"
 prefs="$dossier/Tessorine Prefs.txt"
@@ -83,7 +85,7 @@ ligne1=$(sed -n 2p "$sauve" | tr -d '\r')
 ligne2=$(sed -n 3p "$sauve" | tr -d '\r')
 [ "$ligne1" = $'1\t0\t0\t0\t0\t0\t0\t0\t0\t0\t@' ] || echec "ligne 1 de la grille : $ligne1"
 [ "$ligne2" = $'0\t0\t2\t0\t0\t0\t0\t0\t0\t0\t@' ] || echec "ligne 2 de la grille : $ligne2"
-[ "$(wc -l <"$prefs")" -eq 17 ] || echec "le fichier de préférences n'a pas 17 lignes"
+[ "$(wc -l <"$prefs")" -eq 18 ] || echec "le fichier de préférences n'a pas 18 lignes"
 grep -q '^Date Launch :@: ' "$prefs" || echec "pas de « Date Launch » dans les préférences"
 cp "$sauve" "$maison/premiere.tessorine"
 

@@ -40,6 +40,8 @@ done
 [ -s "$travail/affichage" ] || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$(head -n1 "$travail/affichage")"
 export QT_QPA_PLATFORM=xcb
+# The game follows the desktop's language; the windows are found by their French titles.
+export LANGUAGE=fr
 
 pause() { sleep "${1:-0.7}"; }
 termine() { # seconds: true once the game has ended by itself

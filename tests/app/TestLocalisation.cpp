@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QRegularExpression>
 #include <QSet>
 #include <QtTest>
 
@@ -27,8 +28,8 @@ class TestLocalisation : public QObject {
             noms << QString::fromUtf8(nom.data(), qsizetype(nom.size()));
             QVERIFY2(!Localisation::Texte(nom).isEmpty(), nom.data());
         }
-        QCOMPARE(Localisation::NbTextes(), 97);
-        QCOMPARE(noms.size(), 97);
+        QCOMPARE(Localisation::NbTextes(), 104);
+        QCOMPARE(noms.size(), 104);
         QVERIFY(alertes.isEmpty());
     }
 
@@ -132,11 +133,20 @@ class TestLocalisation : public QObject {
             {"Acc_NbSol", Localisation::Acc_NbSol},
             {"Acc_TpsRech", Localisation::Acc_TpsRech},
             {"WinPref_CheckBoxAffChemin", Localisation::WinPref_CheckBoxAffChemin},
+            {"WinPref_StaticTextLangue", Localisation::WinPref_StaticTextLangue},
+            {"WinPref_LangueAuto", Localisation::WinPref_LangueAuto},
+            {"Infos_Licence", Localisation::Infos_Licence},
+            {"Fich_TypeParties", Localisation::Fich_TypeParties},
+            {"Fich_Dossier", Localisation::Fich_Dossier},
+            {"Fich_PasOrdinaire", Localisation::Fich_PasOrdinaire},
+            {"Fich_TropGrand", Localisation::Fich_TropGrand},
         };
         QCOMPARE(int(std::size(accesseurs)), Localisation::NbTextes());
         for (const auto& [nom, accesseur] : accesseurs) {
             QCOMPARE(accesseur(QString()), Localisation::Texte(nom));
-            QCOMPARE(accesseur(QStringLiteral("en")), Localisation::Texte(nom)); // French only
+            for (const char* langue : {"fr", "en", "de"})
+                QCOMPARE(accesseur(QString::fromLatin1(langue)),
+                         Localisation::Texte(nom, QString::fromLatin1(langue)));
         }
         QVERIFY(alertes.isEmpty());
     }
@@ -280,6 +290,89 @@ class TestLocalisation : public QObject {
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"),
                  QStringLiteral("Annuler"));
     }
+
+    // Every text has its English translation, built into the program, with the same figures and
+    // markers as the French and English typography; the ones that read the same are named.
+    void anglaisComplet() {
+        const QSet<QString> identiques{"Menu_Options", "Btn_FAQ",          "Btn_TouchAlt",
+                                       "Txt_Attente",  "StTextEtat_Coups", "Acc_Notes"};
+        const QRegularExpression marques(QStringLiteral("%\\d|\u00BF%|\r|\n"));
+        const auto liste = [&marques](const QString& t) {
+            QStringList l;
+            for (auto it = marques.globalMatch(t); it.hasNext();)
+                l << it.next().captured();
+            l.sort();
+            return l;
+        };
+        for (int i = 0; i < Localisation::NbTextes(); ++i) {
+            const std::string_view nom = Localisation::NomNo(i);
+            const QString n = QString::fromLatin1(nom.data(), qsizetype(nom.size()));
+            const QString fr = Localisation::Texte(nom, QStringLiteral("fr"));
+            const QString en = Localisation::Texte(nom, QStringLiteral("en"));
+            QVERIFY2(!en.isEmpty(), nom.data());
+            QVERIFY2((en == fr) == identiques.contains(n), nom.data());
+            QCOMPARE(liste(en), liste(fr));
+            // Curly quotes and apostrophes, no French spacing or guillemets.
+            for (const QString& interdit : {u"'"_qs, u"\""_qs, u" :"_qs, u" !"_qs, u" ?"_qs,
+                                            u"\u00AB"_qs, u"\u00BB"_qs})
+                QVERIFY2(!en.contains(interdit), qPrintable(n + QStringLiteral(": ") + interdit));
+        }
+        QCOMPARE(Localisation::Infos_Texte(QStringLiteral("en")).split(u'\n').size(), 30);
+        QVERIFY(Localisation::Infos_Texte(QStringLiteral("en")).contains(Fncts::IdentifiantAppli()));
+        QVERIFY(alertes.isEmpty());
+    }
+
+    // A count chooses the English form; French keeps its one text.
+    void pluriels() {
+        const auto partiel = [](int64_t n, const char* langue) {
+            return Localisation::TexteNombre("StTextEtat_RechPartielle", n,
+                                             QString::fromLatin1(langue))
+                .arg(n);
+        };
+        QCOMPARE(partiel(1, "en"),
+                 QStringLiteral("1 solution so far, partial count (\u201CSearch\u2026\u201D resumes it)"));
+        QCOMPARE(partiel(0, "en"),
+                 QStringLiteral("0 solutions so far, partial count (\u201CSearch\u2026\u201D resumes it)"));
+        QVERIFY(partiel(5'000'000'000, "en").startsWith(u"5000000000 solutions"));
+        QCOMPARE(partiel(1, "fr"),
+                 QStringLiteral("Solutions : 1, compte partiel (\u00AB Recherche\u2026 \u00BB le reprend)"));
+    }
+
+    void choixDeLaLangue_data() {
+        QTest::addColumn<QStringList>("preferees");
+        QTest::addColumn<QString>("attendue");
+        QTest::newRow("aucune") << QStringList() << "fr";
+        QTest::newRow("anglais américain") << QStringList{"en-US", "fr-FR"} << "en";
+        QTest::newRow("français d'abord") << QStringList{"fr-CA", "en-US"} << "fr";
+        QTest::newRow("forme POSIX") << QStringList{"en_GB"} << "en";
+        QTest::newRow("la première que le jeu a") << QStringList{"de-DE", "de", "en"} << "en";
+        QTest::newRow("aucune que le jeu a") << QStringList{"de-DE", "ja"} << "fr";
+        QTest::newRow("C") << QStringList{"C"} << "fr";
+    }
+    void choixDeLaLangue() {
+        QFETCH(QStringList, preferees);
+        QFETCH(QString, attendue);
+        QCOMPARE(Localisation::LangueBureau(preferees), attendue);
+    }
+
+    // The current language switches the texts and Qt's own buttons; a given code wins over it.
+    void changementDeLangue() {
+        Localisation::DefinitLangue(QStringLiteral("en"));
+        QCOMPARE(Localisation::LangueCourante(), QStringLiteral("en"));
+        QCOMPARE(Localisation::Menu_Edit(), QStringLiteral("Edit"));
+        QCOMPARE(Localisation::Menu_Edit(QStringLiteral("fr")), QStringLiteral("\u00C9dition"));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+        Localisation::DefinitLangue(QStringLiteral("fr"));
+        QCOMPARE(Localisation::Menu_Edit(), QStringLiteral("\u00C9dition"));
+        QCOMPARE(Localisation::Menu_Edit(QStringLiteral("en")), QStringLiteral("Edit"));
+        QCOMPARE(Localisation::ChoixLangue(), QStringLiteral("fr"));
+        // Anything else is automatic.
+        Localisation::DefinitLangue(QStringLiteral("xx"));
+        QCOMPARE(Localisation::ChoixLangue(), QString());
+        Localisation::DefinitLangue(QStringLiteral("fr"));
+        QVERIFY(alertes.isEmpty());
+    }
+
 };
 
 QTEST_MAIN(TestLocalisation)

@@ -3,6 +3,7 @@
 // closing and the magic key after a shortcut.
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -33,6 +34,7 @@
 #include "TsanQtTest.h"
 #include "WinAide.h"
 #include "WinMain.h"
+#include "WinPrefs.h"
 
 namespace {
 
@@ -101,6 +103,8 @@ class TestApp : public QObject {
     void chargementRate_data();
     void chargementRate();
     void sauveAutoIllisible();
+    void langueSansRedemarrer();
+    void partieEntreLesLangues();
 
   private:
     // Starts the program as far as the end of start-up.
@@ -148,6 +152,7 @@ void TestApp::cleanup() {
     Fncts::DefinitAlerte(nullptr);
     Fncts::DefinitBip(nullptr);
     Fncts::DefinitOuvreUrl(nullptr);
+    Localisation::DefinitLangue(QString());
 }
 
 bool TestApp::Attend(int ms) {
@@ -931,12 +936,143 @@ void TestApp::sauveAutoIllisible() {
     QCOMPARE(A->Fenetre().Jeu().Nombre(), int16_t(0));
 }
 
+// The language chosen in the preferences window: the menus with their access keys, the main
+// window's title, line and notes, the help window and the preferences window follow at once,
+// without a restart; the choice is kept in the preferences file, and French comes back likewise.
+void TestApp::langueSansRedemarrer() {
+    Demarre();
+    WinMain& w = A->Fenetre();
+    // A corner knight walked into a dead end, so that the line under the board says it in words.
+    Clic(w, 0, 0);
+    QVERIFY(Attend());
+    while (w.Jeu().Etat() == EtatPartie::EnCours) {
+        const Plateau& p = w.Jeu();
+        const int16_t d = p.DirSuivante(p.CL, p.CC, 0);
+        QVERIFY(d >= 0);
+        Clic(w, p.CL + int(p.DL(d)), p.CC + int(p.DC(d)));
+        QVERIFY(Attend());
+    }
+    const QString figures = QStringLiteral("%1 / 36").arg(w.Jeu().Nombre);
+    A->Menus().Choisit(Item("AideAide"));
+    WinAide* aide = A->Aide();
+    auto* texteAide = aide->findChild<QTextBrowser*>(QStringLiteral("TexteAide"));
+    auto* compil = aide->findChild<QLabel*>(QStringLiteral("StaticTextCompil"));
+    auto* combo = A->Prefs().findChild<QComboBox*>(QStringLiteral("ComboLangue"));
+    auto* libelle = A->Prefs().findChild<QLabel*>(QStringLiteral("StaticTextLangue"));
+    QCOMPARE(combo->currentIndex(), 0);
+    QCOMPARE(combo->itemText(0), QStringLiteral("Automatique"));
+
+    struct Attendu {
+        const char* langue;
+        QStringList titres;
+        QString recherche, titre, etat, notes, aide, debutAide, compil, prefs, libelle, auto_;
+    };
+    const Attendu cas[] = {
+        {"en", {"&File", "&Edit", "&Options", "&Help"}, "Sea&rch\u2026",
+         "Knight Game, 6x6 Board", "No more moves possible: " + figures,
+         "Hold the Magic key while clicking a number to go back to that number.",
+         "Tessorine Help", "Fill the square from 1 to 100", "This version was built for Linux",
+         "Preferences", "Language:", "Automatic"},
+        {"fr", {"&Fichier", "\u00C9&dition", "&Options", "&Aide"}, "&Recherche\u2026",
+         "Jeu Cavalier 6x6 cases", "Plus aucun coup possible : " + figures,
+         "Presser la touche Magique tout en cliquant un nombre pour revenir en arri\u00E8re "
+         "jusqu'\u00E0 ce nombre.",
+         "Aide Tessorine", "Remplissez le carr\u00E9 de 1 \u00E0 100",
+         "Cette version a \u00E9t\u00E9 compil\u00E9e pour Linux", "Pr\u00E9f\u00E9rences",
+         "Langue :", "Automatique"},
+    };
+    for (const Attendu& c : cas) {
+        const QString langue = QString::fromLatin1(c.langue);
+        combo->setCurrentIndex(combo->findData(langue));
+        QCOMPARE(A->R.Langue, langue);
+        // The windows hear of it through the event queue.
+        QTRY_COMPARE(A->Menus().Menus()[0]->title(), c.titres[0]);
+        for (int m = 0; m < 4; ++m)
+            QCOMPARE(A->Menus().Menus()[m]->title(), c.titres[m]);
+        QCOMPARE(Item("OptionsAuto")->text(), c.recherche);
+        QCOMPARE(Item("FichierQuitter")->text(), QStringLiteral("E&xit"));
+        QCOMPARE(w.windowTitle(), c.titre);
+        QCOMPARE(w.StTextEtat->text(), c.etat);
+        QCOMPARE(w.StTextEtat->accessibleName(), Localisation::Acc_Etat());
+        QCOMPARE(w.StTextNotes->text(), c.notes);
+        QCOMPARE(aide->windowTitle(), c.aide);
+        QVERIFY(texteAide->toPlainText().startsWith(c.debutAide));
+        QVERIFY(compil->text().startsWith(c.compil));
+        QCOMPARE(A->Prefs().windowTitle(), c.prefs);
+        QCOMPARE(libelle->text(), c.libelle);
+        QCOMPARE(combo->itemText(0), c.auto_);
+        QCOMPARE(combo->itemText(1), QStringLiteral("Fran\u00E7ais"));
+        QCOMPARE(combo->itemText(2), QStringLiteral("English"));
+        // Every title and item keeps one access key, unique in its menu.
+        for (QMenu* menu : A->Menus().Menus()) {
+            QSet<QChar> cles;
+            int items = 0;
+            for (QAction* item : menu->actions()) {
+                if (item->isSeparator()) continue;
+                ++items;
+                const qsizetype i = item->text().indexOf(u'&');
+                QVERIFY2(i >= 0 && item->text().count(u'&') == 1, qPrintable(item->text()));
+                cles << item->text().at(i + 1).toLower();
+            }
+            QCOMPARE(cles.size(), items);
+        }
+    }
+    // Kept as the last line of the preferences file.
+    A->PrefsSauver();
+    QVERIFY(Lit(DossierPref() + QStringLiteral("/Tessorine Prefs.txt")).endsWith("\nLangue :@: fr\n"));
+    QVERIFY(Alertes.isEmpty());
+}
+
+// A game saved in English loads in French and saves back byte for byte: only the dialogs speak
+// the language, never the file.
+void TestApp::partieEntreLesLangues() {
+    Demarre();
+    QTemporaryDir dossier;
+    const QString anglais = dossier.filePath(QStringLiteral("english.tessorine"));
+    const QString francais = dossier.filePath(QStringLiteral("francais.tessorine"));
+    ChoixScript choix;
+    Fncts::DefinitChoixFichier(&choix);
+    WinMain& w = A->Fenetre();
+    for (const QPoint c : {QPoint(0, 0), QPoint(2, 1), QPoint(4, 0)}) {
+        Clic(w, c.y(), c.x());
+        QVERIFY(Attend());
+    }
+    Localisation::DefinitLangue(QStringLiteral("en"));
+    choix.Reponses = {anglais};
+    A->Menus().Choisit(Item("FichierSauverPartie"));
+    QVERIFY(Attend());
+    QCOMPARE(choix.Demandes.back().Titre, QStringLiteral("Select the folder to save in:"));
+    QCOMPARE(choix.Demandes.back().Filtre.Nom, QStringLiteral("Tessorine games"));
+    QCOMPARE(choix.Demandes.back().Filtre.Extension, QStringLiteral(".tessorine"));
+    const QByteArray octets = Lit(anglais);
+    QVERIFY(!octets.isEmpty());
+
+    Localisation::DefinitLangue(QStringLiteral("fr"));
+    A->Menus().Choisit(Item("FichierNouvellePartie"));
+    QVERIFY(Attend());
+    QCOMPARE(w.Jeu().Nombre, int16_t(0));
+    choix.Reponses = {anglais};
+    A->Menus().Choisit(Item("FichierChargerPartie"));
+    QVERIFY(Attend());
+    QCOMPARE(choix.Demandes.back().Filtre.Nom, QStringLiteral("Parties de Tessorine"));
+    QCOMPARE(w.Jeu().Nombre, int16_t(3));
+    choix.Reponses = {francais};
+    A->Menus().Choisit(Item("FichierSauverPartie"));
+    QVERIFY(Attend());
+    QCOMPARE(Lit(francais), octets);
+    Fncts::DefinitChoixFichier(nullptr);
+    QVERIFY(Alertes.isEmpty());
+}
+
 int main(int argc, char** argv) {
     // A home of its own: the preferences folder and the automatic save are written there.
     QTemporaryDir maison;
     qputenv("HOME", maison.path().toUtf8());
     qputenv("XDG_DATA_HOME", (maison.path() + QStringLiteral("/share")).toUtf8());
     qputenv("XDG_CONFIG_HOME", (maison.path() + QStringLiteral("/config")).toUtf8());
+    // The program follows the desktop's language; these tests read its French texts, whatever
+    // language the machine prefers.
+    qputenv("LANGUAGE", "fr");
     QApplication application(argc, argv);
     TestApp test;
     return QTest::qExec(&test, argc, argv);

@@ -1614,6 +1614,8 @@ int main(int argc, char** argv) {
     qputenv("HOME", maison.path().toUtf8());
     qputenv("XDG_DATA_HOME", (maison.path() + QStringLiteral("/share")).toUtf8());
     qputenv("XDG_CONFIG_HOME", (maison.path() + QStringLiteral("/config")).toUtf8());
+    // The program follows the desktop's language; the texts looked at here are the French ones.
+    qputenv("LANGUAGE", "fr");
     // QtTest's own watchdog would end a seed of a slow build, or a soak, before our bounds do.
     if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT")) {
         const double minutes = qEnvironmentVariable("TESSORINE_AGITE_MINUTES").toDouble();

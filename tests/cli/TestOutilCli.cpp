@@ -20,6 +20,7 @@
 #include "FichierPartie.h"
 #include "OutilsPlateau.h"
 #include "Plateau.h"
+#include "TextesCli.h"
 
 extern char** environ;
 
@@ -147,6 +148,10 @@ class ProcessusCli {
 class OutilCliBase : public testing::Test {
   protected:
     void SetUp() override {
+        // The tool speaks the environment's language; these tests read its French, whatever
+        // the machine prefers.
+        ::setenv("LC_ALL", "fr_FR.UTF-8", 1);
+        ::unsetenv("LANGUAGE");
         std::string modele = (fs::temp_directory_path() / "tessorine-cli-XXXXXX").string();
         ASSERT_NE(::mkdtemp(modele.data()), nullptr);
         Dossier = modele;
@@ -224,6 +229,90 @@ TEST_F(OutilCli, AideSortAvecLeCode0) {
         EXPECT_TRUE(i.Sortie.starts_with("Usage :")) << i.Sortie;
         EXPECT_EQ(i.Erreur, "");
     }
+}
+
+// In English the help, the errors and the progress follow the language; the results, the
+// written games and the exit codes stay byte for byte the same.
+TEST_F(OutilCli, EnAnglaisSeulsLesMessagesChangent) {
+    const std::string f = Partie("partie.tessorine", Cavalier6, Tour6Jusqua30);
+    const std::vector<std::vector<std::string>> commandes = {
+        {"check", f}, {"hints", f, "--level", "2"}, {"solve", f}, {"count", "7"}};
+    std::vector<Issue> francais;
+    for (const auto& c : commandes)
+        francais.push_back(Lance(c));
+    ::setenv("LC_ALL", "en_GB.UTF-8", 1);
+    ::setenv("LANGUAGE", "de:en", 1);
+    for (size_t k = 0; k < commandes.size(); ++k) {
+        SCOPED_TRACE(commandes[k][0]);
+        const Issue i = Lance(commandes[k]);
+        EXPECT_EQ(i.Code, francais[k].Code);
+        EXPECT_EQ(i.Sortie, francais[k].Sortie);
+    }
+    EXPECT_EQ(Lance({"solve", f}).Erreur, "Solution found.\n");
+    EXPECT_EQ(Lance({"count", "7"}).Erreur,
+              "tessorine-cli: unknown mode \u201C7\u201D (see --help)\n");
+    EXPECT_TRUE(Lance({"--help"}).Sortie.starts_with("Usage:\n")) << Lance({"--help"}).Sortie;
+    const Issue absent = Lance({"check", (Dossier / "absent.tessorine").string()});
+    EXPECT_NE(absent.Erreur.find("cannot read"), std::string::npos) << absent.Erreur;
+    EXPECT_NE(absent.Erreur.find("no such file or folder"), std::string::npos) << absent.Erreur;
+}
+
+// The language is chosen as gettext chooses it.
+TEST(TextesCli, LangueCommeGettext) {
+    using L = TextesCli::Langue;
+    struct Cas {
+        const char *language, *lcAll, *lcMessages, *lang;
+        L attendue;
+    };
+    const Cas cas[] = {
+        {nullptr, nullptr, nullptr, nullptr, L::Francais},
+        {nullptr, nullptr, nullptr, "en_US.UTF-8", L::Anglais},
+        {nullptr, nullptr, nullptr, "C.UTF-8", L::Francais},
+        {"en", nullptr, nullptr, "C", L::Francais},       // LANGUAGE is ignored under C
+        {"en", "POSIX", nullptr, "fr_FR.UTF-8", L::Francais},
+        {"de:en_GB:fr", nullptr, nullptr, "de_DE.UTF-8", L::Anglais},
+        {"", "fr_CA.UTF-8", "en_US.UTF-8", "en_US.UTF-8", L::Francais}, // LC_ALL first
+        {nullptr, "", "en_US.UTF-8", "fr_FR.UTF-8", L::Anglais},        // then LC_MESSAGES
+        {nullptr, nullptr, nullptr, "de_DE.UTF-8", L::Francais},        // none the tool has
+        {"fr:en", nullptr, nullptr, "en_US.UTF-8", L::Francais},
+    };
+    for (const Cas& c : cas) {
+        EXPECT_EQ(TextesCli::Choisit(c.language, c.lcAll, c.lcMessages, c.lang), c.attendue)
+            << (c.language ? c.language : "-") << ' ' << (c.lcAll ? c.lcAll : "-") << ' '
+            << (c.lang ? c.lang : "-");
+    }
+}
+
+// Every text in both languages, with the same arguments; the English singular where the
+// French has a count.
+TEST(TextesCli, AnglaisComplet) {
+    const auto arguments = [](std::string_view t) {
+        std::string a;
+        for (size_t i = 0; i + 1 < t.size(); ++i)
+            if (t[i] == '%' && t[i + 1] >= '1' && t[i + 1] <= '9') a += t[i + 1];
+        std::sort(a.begin(), a.end());
+        return a;
+    };
+    ASSERT_GT(TextesCli::NbTextes(), 0);
+    for (int i = 0; i < TextesCli::NbTextes(); ++i) {
+        SCOPED_TRACE(std::string(TextesCli::Nom(i)));
+        const std::string_view fr = TextesCli::Brut(i, TextesCli::Langue::Francais);
+        const std::string_view en = TextesCli::Brut(i, TextesCli::Langue::Anglais);
+        EXPECT_FALSE(en.empty());
+        EXPECT_EQ(arguments(en), arguments(fr));
+        if (const char* un = TextesCli::Brut(i, TextesCli::Langue::Anglais, true)) {
+            EXPECT_EQ(arguments(un), arguments(fr));
+        }
+        // English typography: curly quotes, no space before a colon.
+        EXPECT_EQ(en.find(" :"), std::string_view::npos);
+        EXPECT_EQ(en.find("\u00AB"), std::string_view::npos);
+        EXPECT_EQ(en.find('\''), std::string_view::npos);
+    }
+    TextesCli::Definit(TextesCli::Langue::Anglais);
+    EXPECT_EQ(TextesCli::TexteNombre("RechTerminee", 1, {"1"}), "Full search finished: 1 solution.");
+    EXPECT_EQ(TextesCli::TexteNombre("RechTerminee", 2, {"2"}), "Full search finished: 2 solutions.");
+    TextesCli::Definit(TextesCli::Langue::Francais);
+    EXPECT_EQ(TextesCli::TexteNombre("RechTerminee", 1, {"1"}), "Recherche complète terminée : 1 solutions.");
 }
 
 TEST_F(OutilCli, CheckSurLesPartiesExemples) {

@@ -218,7 +218,7 @@ class TestPreferences : public QObject {
         QVERIFY(texte.contains("\nPartie en cours :@: /\\" +
                                QDir::cleanPath(partie).mid(1).replace(u'/', u'\\').toUtf8() +
                                "\n"));
-        QCOMPARE(texte.count('\n'), 17);
+        QCOMPARE(texte.count('\n'), 18);
         prefs.fenetre.hide(); // else the next start would find it open already
 
         Reglages relu;

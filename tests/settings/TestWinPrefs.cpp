@@ -66,7 +66,7 @@ class TestWinPrefs : public QObject {
 
     // The window as drawn, before the preferences are loaded.
     void disposition() {
-        QCOMPARE(w->size(), QSize(236, 285));
+        QCOMPARE(w->size(), QSize(236, 313));
         QVERIFY(w->windowFlags().testFlag(Qt::WindowCloseButtonHint));
         QVERIFY(!w->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(!w->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
@@ -104,7 +104,8 @@ class TestWinPrefs : public QObject {
         const QStringList attendu{"SliderVol",          "SliderTransp",      "RadioButtAide0",
                                   "RadioButtAide1",     "RadioButtAide2",    "RadioButtAide3",
                                   "EditFieldTpsCalcul", "CheckBoxAffNbDir",  "CheckBoxAffChemin",
-                                  "CheckBoxSauvPart",   "CheckBoxDiagAlert", "CheckBoxAutoUpdt"};
+                                  "CheckBoxSauvPart",   "CheckBoxDiagAlert", "CheckBoxAutoUpdt",
+                                  "ComboLangue"};
         QStringList ordre;
         QWidget* c = Vol();
         do {

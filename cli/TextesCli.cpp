@@ -1,0 +1,251 @@
+#include "TextesCli.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <iterator>
+
+namespace {
+
+struct TexteCli {
+    const char* nom;
+    const char* fr;
+    const char* en;
+    const char* enSingulier; // the English form for a count of 1, when the text has a count
+};
+
+// %1, %2...: the arguments, in this order in every language.
+constexpr TexteCli Table[]{
+    {"Usage", R"(Usage :
+  tessorine-cli count MODE [--start L,C]... [--threads N] [--all]
+  tessorine-cli solve FICHIER [--magic] [-o SORTIE]
+  tessorine-cli hints FICHIER [--level N] [--budget TOPS]
+  tessorine-cli check FICHIER
+  tessorine-cli --help
+
+Commandes :
+  count  Compte toutes les solutions depuis chaque case de départ : les premiers coups dans
+         l'ordre du parcours du jeu, la suite par un parcours de comptage (mêmes solutions,
+         plus vite). Affiche « L,C NOMBRE » pour chaque case, dans l'ordre donné, puis
+         « total NOMBRE ».
+           --start L,C   case de départ (répétable) ; sans elle, la table des cases de
+                         départ de la recherche complète (le triangle 0 <= L <= C du quart
+                         supérieur gauche).
+           --threads N   fils d'exécution (1 à 256 ; par défaut, le nombre de cœurs).
+           --all         ajoute la ligne « plateau NOMBRE » : les solutions depuis toutes
+                         les cases du plateau, tirées par symétrie de la table des cases de
+                         départ (poids 4 sur la diagonale, 8 ailleurs). Sans --start.
+         Ctrl+C arrête le comptage et affiche les comptes atteints, marqués « (partiel) ».
+  solve  Lance la recherche sur la partie enregistrée, comme la commande « Recherche… » du
+         jeu, et écrit la partie obtenue (sur la sortie standard sans -o). Depuis une
+         position, s'arrête à la première solution ; sur un plateau vide, ou si la partie
+         contient une recherche complète suspendue, la mène à son terme (ou la reprend).
+         Ctrl+C arrête la recherche et écrit la partie où elle en est ; une recherche
+         complète ainsi suspendue reprend au « solve » suivant sur cette partie.
+           --magic       la touche Magique est tenue : la recherche peut revenir jusqu'au 1.
+           -o SORTIE     fichier à écrire (remplacé seulement une fois écrit en entier).
+  hints  Juge chaque case candidate comme le jeu : « L,C couleur RRVVBB » (bleu 0000FF : non
+         tranché dans le temps, orange FF8000 : aucune solution, vert 5FB806 : une solution
+         trouvée).
+           --level N     niveau d'aide, 1 à 3 (défaut 3).
+           --budget TOPS temps accordé à chaque essai, en soixantièmes de seconde,
+                         0 à 9999 (défaut 60).
+  check  Vérifie une partie enregistrée : affiche « valide », ou donne la raison du refus.
+
+MODE : 0 à 3, ou etoile10, etoile6, cavalier10, cavalier6.
+FICHIER « - » : l'entrée standard ; SORTIE « - » : la sortie standard.
+Codes de sortie : 0 succès, 1 fichier illisible, invalide ou impossible à écrire,
+2 usage incorrect, 130 interrompu par Ctrl+C.
+)",
+     R"(Usage:
+  tessorine-cli count MODE [--start L,C]... [--threads N] [--all]
+  tessorine-cli solve FILE [--magic] [-o OUTPUT]
+  tessorine-cli hints FILE [--level N] [--budget TICKS]
+  tessorine-cli check FILE
+  tessorine-cli --help
+
+Commands:
+  count  Counts every solution from each starting cell: the first moves in the game’s search
+         order, the rest by a counting walk (the same solutions, faster). Prints “L,C NOMBRE”
+         for each cell, in the order given, then “total NOMBRE”.
+           --start L,C   starting cell (repeatable); without it, the table of starting cells
+                         of the full search (the triangle 0 <= L <= C of the top left
+                         quarter).
+           --threads N   worker threads (1 to 256; by default, the number of cores).
+           --all         adds the line “plateau NOMBRE”: the solutions from every cell of the
+                         board, drawn by symmetry from the table of starting cells (weight 4
+                         on the diagonal, 8 elsewhere). Not with --start.
+         Ctrl+C stops the count and prints the counts reached, marked “(partiel)”.
+  solve  Runs the search on the saved game, like the game’s “Search…” command, and writes
+         the game it reaches (to the standard output without -o). From a position, stops at
+         the first solution; on an empty board, or if the game holds a paused full search,
+         carries it through to the end (or resumes it).
+         Ctrl+C stops the search and writes the game where it stands; a full search paused
+         that way resumes at the next “solve” on that game.
+           --magic       the Magic key is held: the search may go back as far as the 1.
+           -o OUTPUT     file to write (replaced only once written in full).
+  hints  Judges each candidate cell as the game does: “L,C couleur RRVVBB” (bleu 0000FF: not
+         settled in time, orange FF8000: no solution, vert 5FB806: a solution found).
+           --level N     hint level, 1 to 3 (default 3).
+           --budget TICKS time allowed for each trial, in 60ths of a second, 0 to 9999
+                         (default 60).
+  check  Checks a saved game: prints “valide”, or gives the reason it is refused.
+
+MODE: 0 to 3, or etoile10, etoile6, cavalier10, cavalier6.
+FILE “-”: the standard input; OUTPUT “-”: the standard output.
+Exit codes: 0 success, 1 file unreadable, invalid or impossible to write,
+2 incorrect usage, 130 interrupted by Ctrl+C.
+)", nullptr},
+    {"Erreur", "tessorine-cli : %1", "tessorine-cli: %1", nullptr},
+    {"ErreurUsage", "tessorine-cli : %1 (voir --help)", "tessorine-cli: %1 (see --help)", nullptr},
+    {"Cite", "« %1 »", "“%1”", nullptr},
+    {"CommandeManquante", "commande manquante", "missing command", nullptr},
+    {"CommandeInconnue", "commande inconnue %1", "unknown command %1", nullptr},
+    {"OptionInconnue", "option inconnue %1", "unknown option %1", nullptr},
+    {"OptionSansValeur", "l'option %1 ne prend pas de valeur", "option %1 takes no value", nullptr},
+    {"OptionAttendValeur", "l'option %1 attend une valeur", "option %1 needs a value", nullptr},
+    {"ArgumentEnTrop", "argument en trop %1", "unexpected argument %1", nullptr},
+    {"ModeManquant", "mode manquant", "missing mode", nullptr},
+    {"ModeInconnu", "mode inconnu %1", "unknown mode %1", nullptr},
+    {"CaseDepartInvalide", "case de départ %1 invalide : attendu L,C de 0 à %2",
+     "invalid starting cell %1: expected L,C from 0 to %2", nullptr},
+    {"FilsInvalide", "nombre de fils %1 invalide : attendu 1 à 256",
+     "invalid number of threads %1: expected 1 to 256", nullptr},
+    {"AllAvecStart", "--all compte depuis la table des cases de départ : sans --start",
+     "--all counts from the table of starting cells: not with --start", nullptr},
+    {"FichierManquant", "fichier de partie manquant", "missing game file", nullptr},
+    {"SortieVide", "fichier de sortie vide", "empty output file name", nullptr},
+    {"NiveauInvalide", "niveau d'aide %1 invalide : attendu 1 à 3",
+     "invalid hint level %1: expected 1 to 3", nullptr},
+    {"BudgetInvalide", "budget %1 invalide : attendu 0 à 9999",
+     "invalid budget %1: expected 0 to 9999", nullptr},
+    {"ImpossibleLire", "impossible de lire %1 : %2", "cannot read %1: %2", nullptr},
+    {"ImpossibleEcrire", "impossible d'écrire %1 : %2", "cannot write %1: %2", nullptr},
+    {"PartieInvalide", "%1 n'est pas une partie valide : %2", "%1 is not a valid game: %2",
+     nullptr},
+    {"Introuvable", "fichier ou dossier introuvable", "no such file or folder", nullptr},
+    {"PermissionRefusee", "permission refusée", "permission denied", nullptr},
+    {"EstUnDossier", "c'est un dossier", "it is a folder", nullptr},
+    {"DisquePlein", "plus de place sur le disque", "no space left on the disk", nullptr},
+    {"LectureSeule", "système de fichiers en lecture seule", "read-only file system", nullptr},
+    {"PasUnDossier", "un élément du chemin n'est pas un dossier",
+     "a part of the path is not a folder", nullptr},
+    {"TropGrand", "fichier trop grand pour une partie enregistrée",
+     "file too large for a saved game", nullptr},
+    {"ProgresComptage", "Cases de départ : %1/%2 ; %3 millions de pas/s",
+     "Starting cells: %1/%2; %3 million steps/s", nullptr},
+    {"SeparateurDecimal", ",", ".", nullptr},
+    {"DureeComptage", "%1 pas en %2 s", "%1 steps in %2 s", nullptr},
+    {"ProgresSolutions", "Solutions : %1", "Solutions: %1", nullptr},
+    {"RechSuspendue",
+     "Recherche complète suspendue à la case de départ %1 sur %2 : %3 solutions jusqu'ici. "
+     "Relancer « solve » sur la partie écrite pour la reprendre.",
+     "Full search paused at starting cell %1 of %2: %3 solutions so far. Run “solve” again on "
+     "the written game to resume it.",
+     "Full search paused at starting cell %1 of %2: %3 solution so far. Run “solve” again on "
+     "the written game to resume it."},
+    {"RechTerminee", "Recherche complète terminée : %1 solutions.",
+     "Full search finished: %1 solutions.", "Full search finished: %1 solution."},
+    {"SolutionTrouvee", "Solution trouvée.", "Solution found.", nullptr},
+    {"RechInterrompue",
+     "Recherche interrompue avant toute solution : la partie écrite garde le chemin atteint.",
+     "Search interrupted before any solution: the written game keeps the path reached.", nullptr},
+    {"AucuneSolution", "Aucune solution depuis cette position.", "No solution from this position.",
+     nullptr},
+    {"AucuneCandidate", "Aucune case candidate.", "No candidate cell.", nullptr},
+};
+
+// Set once at the start of a run, read by the workers' progress lines.
+std::atomic<TextesCli::Langue> LangueEnCours{TextesCli::Langue::Francais};
+
+bool Vide(const char* s) {
+    return s == nullptr || *s == '\0';
+}
+
+// The language of one entry of LANGUAGE or of a locale ("en_GB.UTF-8@euro" -> "en").
+std::string_view CodeLangue(std::string_view s) {
+    return s.substr(0, s.find_first_of("_.@"));
+}
+
+const TexteCli* Cherche(std::string_view nom) {
+    for (const TexteCli& t : Table)
+        if (nom == t.nom) return &t;
+    return nullptr;
+}
+
+std::string Remplace(std::string_view modele, std::initializer_list<std::string> args) {
+    std::string r;
+    for (size_t i = 0; i < modele.size(); ++i) {
+        const char c = modele[i];
+        if (c == '%' && i + 1 < modele.size() && modele[i + 1] >= '1' && modele[i + 1] <= '9') {
+            const size_t no = size_t(modele[i + 1] - '1');
+            if (no < args.size()) {
+                r += std::data(args)[no];
+                ++i;
+                continue;
+            }
+        }
+        r += c;
+    }
+    return r;
+}
+
+std::string Forme(std::string_view nom, bool singulier, std::initializer_list<std::string> args) {
+    const TexteCli* t = Cherche(nom);
+    if (t == nullptr) return "Error ! Please contact the authors.\nTextesCli, unknown text: " +
+                             std::string(nom);
+    const bool anglais = LangueEnCours.load() == TextesCli::Langue::Anglais;
+    const char* modele = !anglais                                  ? t->fr
+                         : singulier && t->enSingulier != nullptr ? t->enSingulier
+                                                                   : t->en;
+    return Remplace(modele, args);
+}
+
+} // namespace
+
+TextesCli::Langue TextesCli::Choisit(const char* language, const char* lcAll,
+                                     const char* lcMessages, const char* lang) {
+    const char* locale = !Vide(lcAll) ? lcAll : !Vide(lcMessages) ? lcMessages : lang;
+    const std::string_view l = Vide(locale) ? std::string_view() : std::string_view(locale);
+    if (l.empty() || l == "POSIX" || CodeLangue(l) == "C") return Langue::Francais;
+    std::string_view liste = Vide(language) ? l : std::string_view(language);
+    while (!liste.empty()) {
+        const size_t fin = liste.find(':');
+        const std::string_view code = CodeLangue(liste.substr(0, fin));
+        if (code == "fr") return Langue::Francais;
+        if (code == "en") return Langue::Anglais;
+        liste = fin == std::string_view::npos ? std::string_view() : liste.substr(fin + 1);
+    }
+    return Langue::Francais;
+}
+
+TextesCli::Langue TextesCli::DepuisEnvironnement() {
+    return Choisit(std::getenv("LANGUAGE"), std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"),
+                   std::getenv("LANG"));
+}
+
+void TextesCli::Definit(Langue langue) {
+    LangueEnCours.store(langue);
+}
+
+std::string TextesCli::Texte(std::string_view nom, std::initializer_list<std::string> args) {
+    return Forme(nom, false, args);
+}
+
+std::string TextesCli::TexteNombre(std::string_view nom, int64_t n,
+                                   std::initializer_list<std::string> args) {
+    return Forme(nom, n == 1, args);
+}
+
+int TextesCli::NbTextes() {
+    return int(std::size(Table));
+}
+
+std::string_view TextesCli::Nom(int i) {
+    return Table[i].nom;
+}
+
+const char* TextesCli::Brut(int i, Langue langue, bool singulier) {
+    const TexteCli& t = Table[i];
+    if (langue == Langue::Francais) return singulier ? nullptr : t.fr;
+    return singulier ? t.enSingulier : t.en;
+}
