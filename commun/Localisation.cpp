@@ -248,6 +248,26 @@ constexpr TexteNomme Table[]{
     QT_TRANSLATE_NOOP3("Localisation", "C'est un dossier, pas un fichier.", "Fich_Dossier"),
     QT_TRANSLATE_NOOP3("Localisation", "Ce n'est pas un fichier ordinaire (tube, périphérique…).",
                        "Fich_PasOrdinaire"),
+    // What the line under the board says of how the game stands, in words.
+    QT_TRANSLATE_NOOP3("Localisation", "Cliquez une case pour poser le 1 · Jeux : menu Options",
+                       "StTextEtat_Debut"),
+    //: %1 the number shown by the replay, %2 the cells of the board.
+    QT_TRANSLATE_NOOP3("Localisation", "Relecture %1 / %2", "StTextEtat_Relecture"),
+    QT_TRANSLATE_NOOP3("Localisation", "Résolue par la recherche : %1 / %2", "StTextEtat_Resolue"),
+    QT_TRANSLATE_NOOP3("Localisation", "Aucune solution depuis cette position : %1 / %2",
+                       "StTextEtat_AucuneSolution"),
+    //: Moves are left, but every one of them has been shown to lead nowhere.
+    QT_TRANSLATE_NOOP3("Localisation", "Aucun coup ne mène au bout, revenez en arrière : %1 / %2",
+                       "StTextEtat_SansIssue"),
+    //: %1 the count, its digits grouped; the form follows the count. %2 the starting cells.
+    QT_TRANSLATE_N_NOOP3("Localisation", "Décompte fini : %1 solutions depuis %2 cases de départ",
+                         "StTextEtat_Decompte"),
+    QT_TRANSLATE_NOOP3("Localisation",
+                       "Les %1 cases de départ sont celles du triangle 0 ≤ ligne ≤ colonne du "
+                       "quart en haut à gauche : les solutions depuis les autres cases s'en "
+                       "déduisent par symétrie. Le 1 resté sur le plateau est la dernière case de "
+                       "départ essayée ; « Nouvelle partie » propose d'enregistrer ce décompte.",
+                       "StTextEtat_Decompte_HT"),
     QT_TRANSLATE_NOOP3("Localisation", "Ce fichier est bien trop grand pour être lu.",
                        "Fich_TropGrand"),
 };
@@ -419,6 +439,13 @@ ACCESSEUR(Acc_Etat)
 ACCESSEUR(Acc_Notes)
 ACCESSEUR(Acc_NbSol)
 ACCESSEUR(Acc_TpsRech)
+ACCESSEUR(StTextEtat_Debut)
+ACCESSEUR(StTextEtat_Relecture)
+ACCESSEUR(StTextEtat_Resolue)
+ACCESSEUR(StTextEtat_AucuneSolution)
+ACCESSEUR(StTextEtat_SansIssue)
+ACCESSEUR(StTextEtat_Decompte)
+ACCESSEUR(StTextEtat_Decompte_HT)
 ACCESSEUR(WinPref_CheckBoxAffChemin)
 ACCESSEUR(WinPref_StaticTextLangue)
 ACCESSEUR(WinPref_LangueAuto)

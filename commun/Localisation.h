@@ -155,6 +155,15 @@ class Localisation {
     static QString Fich_Dossier(const QString& langue = QString());
     static QString Fich_PasOrdinaire(const QString& langue = QString());
     static QString Fich_TropGrand(const QString& langue = QString());
+    // How the game stands, in words: the empty board, the replay, the ends of a search, a game
+    // that can no longer be finished, and the count (with what its figures cover).
+    static QString StTextEtat_Debut(const QString& langue = QString());
+    static QString StTextEtat_Relecture(const QString& langue = QString());
+    static QString StTextEtat_Resolue(const QString& langue = QString());
+    static QString StTextEtat_AucuneSolution(const QString& langue = QString());
+    static QString StTextEtat_SansIssue(const QString& langue = QString());
+    static QString StTextEtat_Decompte(const QString& langue = QString());
+    static QString StTextEtat_Decompte_HT(const QString& langue = QString());
 
     // Installs the translators of the current language: the game's and Qt's own (qtbase_xx from
     // QLibraryInfo::TranslationsPath, for Qt's dialogs and buttons); call once after

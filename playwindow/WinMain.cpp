@@ -123,8 +123,11 @@ WinMain::WinMain(Reglages& reglages, Horloge* horloge, QWidget* parent)
         Etiquette(contenu, QRect(286, 391, 65, 15), 9, Qt::AlignRight | Qt::AlignVCenter);
     StaticTextTpsRech->hide();
     // Between the board and the notes, where the layout left a gap.
-    StTextEtat = Etiquette(contenu, QRect(20, 347, 331, 17), 10, Qt::AlignLeft | Qt::AlignVCenter);
-    StTextEtat->setAccessibleName(Localisation::Acc_Etat());
+    StTextEtat = Etiquette(contenu, QRect(20, 347, 331, 17), TaillePoliceEtat,
+                           Qt::AlignLeft | Qt::AlignVCenter);
+    // The line's own words are its accessible name, so that a screen reader hears them change;
+    // what the line is goes in its description.
+    StTextEtat->setAccessibleDescription(Localisation::Acc_Etat());
     StTextNotes->setAccessibleName(Localisation::Acc_Notes());
     StaticTextNbSol->setAccessibleName(Localisation::Acc_NbSol());
     StaticTextTpsRech->setAccessibleName(Localisation::Acc_TpsRech());
@@ -180,7 +183,7 @@ void WinMain::InitCarre(bool complet) {
     // Never under a search: its end brings its own board back.
     if (RechercheActive()) return;
     L_ThreadAffCarre(-2, false);
-    EffaceMarqueCoup();
+    PlateauChange();
     if (complet) {
         {
             std::lock_guard<std::mutex> verrou(MTextes);
@@ -224,6 +227,7 @@ void WinMain::PlaceControles(QSize contenu) {
     CanvasBid->setGeometry(20, 14, CoteCanvas + dw, CoteCanvas + dh);
     ProgWheelThr->move(335 + dw, 364 + dh);
     StTextEtat->setGeometry(20, 347 + dh, CoteCanvas + dw, 17);
+    MontreEtat(StTextEtat->text());
     StTextNotes->setGeometry(20, 366 + dh, 288 + dw, 30);
     StaticTextNbSol->Place(QRect(314 + dw, 380 + dh, 37, 15));
     StaticTextTpsRech->move(286 + dw, 391 + dh);

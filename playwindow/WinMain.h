@@ -247,8 +247,10 @@ class WinMain : public QMainWindow, private VueModeJeu {
     void CalculeCouleurs(Plateau& p, int16_t niveau, uint32_t* couleurs);
     void PrepareCoupSuivant();
     void AnnonceCoupSuivant(const QString& texte);
-    // Drops the mark and any answer still on its way: the board is about to change.
+    // Drops the mark and any answer still on its way.
     void EffaceMarqueCoup();
+    // The board is about to change: the mark goes, and so does what the last search's end said.
+    void PlateauChange();
     // The mark over the board, in the cells' geometry.
     void DessineMarqueCoup(QPainter& g);
     // The board has changed: drawn again at the next paint.
@@ -329,6 +331,20 @@ class WinMain : public QMainWindow, private VueModeJeu {
     // Published by the search worker for the line under the board.
     int16_t ProgCaseDepart = 0, ProgRecord = 0;
     bool RechGlobale = false;
+    // How the last search ended, told under the board until the board changes.
+    enum class IssueRecherche : uint8_t {
+        Aucune,
+        SansSolution, // a search from a position tried everything and found none
+        Resolue,      // a search filled the board
+        Decompte,     // a full count went through every starting cell
+    };
+    IssueRecherche IssueRech = IssueRecherche::Aucune;
+    // The line under the board, its font fitted to the width it has.
+    void MontreEtat(const QString& texte);
+    static constexpr int TaillePoliceEtat = 10;
+    // Hints are shown at level 2 or more, and every candidate is orange: moves are left, none
+    // leads to the end.
+    bool SansIssue() const;
     uint64_t Images = 0;
 
     // The workers started and not joined yet, and the present ones: the hint analysis or the

@@ -125,6 +125,11 @@ void WinMain::AnnonceCoupSuivant(const QString& texte) {
     QAccessible::updateAccessibility(&alerte);
 }
 
+void WinMain::PlateauChange() {
+    EffaceMarqueCoup();
+    IssueRech = IssueRecherche::Aucune;
+}
+
 void WinMain::EffaceMarqueCoup() {
     TimerAnnonceCoup.stop();
     if (StTextCoupSuivant != nullptr) StTextCoupSuivant->hide();

@@ -268,7 +268,7 @@ bool WinMain::ChargerPartie(const QString& chemin) {
         // progress is still there, untouched, and stays.
         return false;
     }
-    EffaceMarqueCoup();
+    PlateauChange();
     FichierPartie::Applique(partie, P, this);
     PartieCour.OublieRefaits();
     if (!P.Rech.EnAttente()) {

@@ -1,10 +1,12 @@
 #include "WinMain.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 
 #include "AutoCherche.h"
 #include "CanevasPlateau.h"
 #include "EtiquetteDroite.h"
+#include "Indices.h"
 
 #include "Localisation.h"
 #include "Texte.h"
@@ -25,24 +27,62 @@ QString Temps(double secondes) {
 void WinMain::MajEtat() {
     if (CurVisible) CanvasBid->setAccessibleDescription(DescriptionCurseur());
     QString texte;
-    if (P.Rech.EnAttente() && P.NbCases() > 0) {
+    QString detail;
+    const int nombre = P.Nombre(), nbCases = P.NbCases();
+    if (AffEnCours >= 0) {
+        texte = Localisation::StTextEtat_Relecture().arg(AffEnCours).arg(nbCases);
+    } else if (P.Rech.EnAttente() && nbCases > 0) {
         texte = Localisation::TexteNombre("StTextEtat_RechPartielle", P.Rech.NbSol)
                     .arg(Q(Texte::Groupe(P.Rech.NbSol)));
+    } else if (IssueRech == IssueRecherche::Decompte) {
+        const auto nbDeparts = static_cast<int>(AutoCherche::CasesDepart(P.MaxLC()).size());
+        texte = Localisation::TexteNombre("StTextEtat_Decompte", P.Rech.NbSol)
+                    .arg(Q(Texte::Groupe(P.Rech.NbSol)))
+                    .arg(nbDeparts);
+        detail = Localisation::StTextEtat_Decompte_HT().arg(nbDeparts);
+    } else if (IssueRech == IssueRecherche::Resolue && nombre == nbCases) {
+        texte = Localisation::StTextEtat_Resolue().arg(nombre).arg(nbCases);
+    } else if (IssueRech == IssueRecherche::SansSolution) {
+        texte = Localisation::StTextEtat_AucuneSolution().arg(nombre).arg(nbCases);
+    } else if (nbCases > 0 && nombre == 0) {
+        texte = Localisation::StTextEtat_Debut();
+    } else if (P.Etat() == EtatPartie::Gagnee) {
+        texte = Localisation::StTextEtat_Gagne().arg(nombre).arg(nbCases);
+    } else if (P.Etat() == EtatPartie::Bloquee) {
+        texte = Localisation::StTextEtat_Bloque().arg(nombre).arg(nbCases);
+    } else if (SansIssue()) {
+        texte = Localisation::StTextEtat_SansIssue().arg(nombre).arg(nbCases);
     } else {
-        switch (P.Etat()) {
-        case EtatPartie::Gagnee:
-            texte = Localisation::StTextEtat_Gagne();
-            break;
-        case EtatPartie::Bloquee:
-            texte = Localisation::StTextEtat_Bloque();
-            break;
-        case EtatPartie::EnCours:
-            texte = Localisation::StTextEtat_Coups();
-            break;
-        }
-        texte = texte.arg(P.Nombre()).arg(P.NbCases());
+        texte = Localisation::StTextEtat_Coups().arg(nombre).arg(nbCases);
     }
-    StTextEtat->setText(texte);
+    StTextEtat->setToolTip(detail);
+    MontreEtat(texte);
+}
+
+bool WinMain::SansIssue() const {
+    // Orange is only ever a verdict: at level 2 from the rules, at level 3 once every candidate
+    // has been tried (a candidate still being judged, or left undecided, is blue).
+    if (NiveauAffiche < 2 || (NiveauAffiche >= 3 && TravAff != nullptr)) return false;
+    bool candidate = false;
+    for (const uint32_t c : Couleurs) {
+        if (c == 0) continue;
+        if (c != CoulIndiceOrange) return false;
+        candidate = true;
+    }
+    return candidate;
+}
+
+void WinMain::MontreEtat(const QString& texte) {
+    // A long sentence shrinks a little rather than lose its end; past that it is cut, and the
+    // whole of it stays in the accessible name.
+    QFont police = StTextEtat->font();
+    const int largeur = StTextEtat->width();
+    for (int px = TaillePoliceEtat; px >= TaillePoliceEtat - 2; --px) {
+        police.setPixelSize(px);
+        if (QFontMetrics(police).horizontalAdvance(texte) <= largeur) break;
+    }
+    StTextEtat->setFont(police);
+    if (StTextEtat->text() != texte) StTextEtat->setText(texte);
 }
 
 void WinMain::PublieProgres(FilTravail& t, int16_t caseDepart, int16_t record) {
@@ -69,13 +109,13 @@ void WinMain::MontreProgresRecherche() {
     // NbCases and the table of starting cells only change while no search runs.
     if (RechGlobale) {
         const int nbDeparts = static_cast<int>(AutoCherche::CasesDepart(P.MaxLC()).size());
-        StTextEtat->setText(Localisation::StTextEtat_RechGlobale()
+        MontreEtat(Localisation::StTextEtat_RechGlobale()
                                 .arg(Temps(secondes))
                                 .arg(std::min<int>(depart, nbDeparts - 1) + 1)
                                 .arg(nbDeparts)
                                 .arg(StaticTextNbSol->text()));
     } else {
-        StTextEtat->setText(Localisation::StTextEtat_RechPosition()
+        MontreEtat(Localisation::StTextEtat_RechPosition()
                                 .arg(Temps(secondes))
                                 .arg(std::max<int16_t>(record, 0))
                                 .arg(P.NbCases()));

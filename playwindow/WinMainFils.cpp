@@ -299,6 +299,8 @@ void WinMain::ThreadAffCarre_Run(FilTravail& t) {
 void WinMain::FinAffichage(const std::shared_ptr<FilTravail>& t) {
     if (t != TravAff) return;
     TravAff.reset();
+    // Every candidate judged: the line may now say that none leads to the end.
+    if (t->Type == FilTravail::Genre::Indices) MajEtat();
     ArmeSauveAuto();
     MajOccupation();
 }
@@ -318,7 +320,7 @@ void WinMain::L_ThreadAutoCherch(bool start) {
     if (TravRech != nullptr) return;
     Abandonne(TravAff);
     RechCochee = true;
-    EffaceMarqueCoup();
+    PlateauChange();
     // A search replaces the player's path with its own: nothing taken back can be put back.
     PartieCour.OublieRefaits();
     if (Menus != nullptr) Menus->CocheRecherche(true);
@@ -378,6 +380,13 @@ void WinMain::FinRecherche(const std::shared_ptr<FilTravail>& t) {
     // The search's board comes back whole: a solution, the suspended state of a full search
     // (its path, CaseDepart, NbSol), or the board back at its floor.
     P.CopieDe(t->Copie);
+    const bool interrompue = t->ArretDemande();
+    if (P.Nombre() == P.NbCases() && !P.Rech.EnAttente())
+        IssueRech = IssueRecherche::Resolue;
+    else if (!interrompue && RechGlobale && !P.Rech.EnAttente())
+        IssueRech = IssueRecherche::Decompte;
+    else if (!interrompue && !RechGlobale)
+        IssueRech = IssueRecherche::SansSolution;
     // A solution found ends a search from a position: nothing left to save. A full search
     // goes on from the next one and stays worth saving.
     if (P.Nombre() == P.NbCases() && !P.Rech.EnAttente()) PartieCour.DefinitModifiee(false);

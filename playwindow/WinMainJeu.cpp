@@ -153,7 +153,7 @@ void WinMain::JoueCase(int16_t L, int16_t C, bool magic) {
     const int16_t v = P.Carre(L, C);
     if (magic && v >= 1) {
         if (v < P.Nombre()) {
-            EffaceMarqueCoup();
+            PlateauChange();
             PartieCour.RevientA(L, C);
             Sons::PlayT(Sons::Zoum(), false);
             L_ThreadAffCarre(R.Aide.load(), true);
@@ -163,7 +163,7 @@ void WinMain::JoueCase(int16_t L, int16_t C, bool magic) {
         return;
     }
     const IssueCoup issue = PartieCour.Joue(L, C);
-    if (issue != IssueCoup::Refuse) EffaceMarqueCoup();
+    if (issue != IssueCoup::Refuse) PlateauChange();
     switch (issue) {
     case IssueCoup::Refuse:
         Sons::PlayT(Sons::Bop(), false);
@@ -216,7 +216,7 @@ void WinMain::Revenir() {
         P.TrouveNbre(P.Nombre());
         if (!surPlateau()) return;
     }
-    EffaceMarqueCoup();
+    PlateauChange();
     PartieCour.RetireDernier();
     Sons::PlayT(Sons::Zoum(), false);
     L_ThreadAffCarre(R.Aide.load(), true);
@@ -273,6 +273,7 @@ bool WinMain::Event_KeyDown(int touche, const QString& texte) {
 void WinMain::FinRejeu() {
     if (AffEnCours < 0) return;
     AffEnCours = -1;
+    MajEtat();
     Redessine();
 }
 
@@ -315,5 +316,6 @@ void WinMain::PasRejeu(bool arriere) {
             RejeuC = static_cast<int16_t>(RejeuC + P.DC(d));
         }
     }
+    MajEtat();
     Redessine();
 }

@@ -18,7 +18,7 @@ void WinMain::changeEvent(QEvent* event) {
 void WinMain::Retraduit() {
     // Until a mode is chosen the title is the program's name, the same in every language.
     if (P.NbCases > 0) TitreModeJeu(P.ModeJeu());
-    StTextEtat->setAccessibleName(Localisation::Acc_Etat());
+    StTextEtat->setAccessibleDescription(Localisation::Acc_Etat());
     StTextNotes->setAccessibleName(Localisation::Acc_Notes());
     StaticTextNbSol->setAccessibleName(Localisation::Acc_NbSol());
     StaticTextTpsRech->setAccessibleName(Localisation::Acc_TpsRech());

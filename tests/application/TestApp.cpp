@@ -993,7 +993,7 @@ void TestApp::langueSansRedemarrer() {
         QCOMPARE(Item("FichierQuitter")->text(), QStringLiteral("E&xit"));
         QCOMPARE(w.windowTitle(), c.titre);
         QCOMPARE(w.StTextEtat->text(), c.etat);
-        QCOMPARE(w.StTextEtat->accessibleName(), Localisation::Acc_Etat());
+        QCOMPARE(w.StTextEtat->accessibleDescription(), Localisation::Acc_Etat());
         QCOMPARE(w.StTextNotes->text(), c.notes);
         QCOMPARE(aide->windowTitle(), c.aide);
         QVERIFY(texteAide->toPlainText().startsWith(c.debutAide));

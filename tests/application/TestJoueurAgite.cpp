@@ -50,6 +50,7 @@
 
 #include "AccesPlateau.h"
 #include "App.h"
+#include "AutoCherche.h"
 #include "CanevasPlateau.h"
 #include "Doublures.h"
 #include "FichierPartie.h"
@@ -1398,25 +1399,39 @@ void TestJoueurAgite::VerifiePlateau() {
 // end of the worker that last wrote on it has been tidied up.
 void TestJoueurAgite::VerifieEtat() {
     const Plateau& p = W().Jeu();
+    const int n = p.Nombre(), nb = p.NbCases();
     QString attendu;
-    if (p.Rech.EnAttente() && p.NbCases() > 0) {
-        attendu = Localisation::StTextEtat_RechPartielle().arg(
-            QString::fromStdString(Texte::Groupe(p.Rech.NbSol)));
+    // Besides the board's own state, the line may tell how the last search ended, that no move
+    // leads to the end, or the replay's step: each with the board's figures.
+    QStringList aussi;
+    if (p.Rech.EnAttente() && nb > 0) {
+        attendu = Localisation::TexteNombre("StTextEtat_RechPartielle", p.Rech.NbSol)
+                      .arg(QString::fromStdString(Texte::Groupe(p.Rech.NbSol)));
     } else {
         switch (p.Etat()) {
         case EtatPartie::Gagnee:
-            attendu = Localisation::StTextEtat_Gagne();
+            attendu = Localisation::StTextEtat_Gagne().arg(n).arg(nb);
+            aussi << Localisation::StTextEtat_Resolue().arg(n).arg(nb);
+            for (int k = 1; k <= nb; ++k)
+                aussi << Localisation::StTextEtat_Relecture().arg(k).arg(nb);
             break;
         case EtatPartie::Bloquee:
-            attendu = Localisation::StTextEtat_Bloque();
+            attendu = Localisation::StTextEtat_Bloque().arg(n).arg(nb);
             break;
         case EtatPartie::EnCours:
-            attendu = Localisation::StTextEtat_Coups();
+            attendu = n == 0 ? Localisation::StTextEtat_Debut()
+                             : Localisation::StTextEtat_Coups().arg(n).arg(nb);
+            aussi << Localisation::StTextEtat_SansIssue().arg(n).arg(nb);
             break;
         }
-        attendu = attendu.arg(p.Nombre()).arg(p.NbCases());
+        aussi << Localisation::StTextEtat_AucuneSolution().arg(n).arg(nb);
+        const auto nbDeparts = static_cast<int>(AutoCherche::CasesDepart(p.MaxLC()).size());
+        aussi << Localisation::TexteNombre("StTextEtat_Decompte", p.Rech.NbSol)
+                     .arg(QString::fromStdString(Texte::Groupe(p.Rech.NbSol)))
+                     .arg(nbDeparts);
     }
     QLabel* ligne = W().StTextEtat;
+    if (aussi.contains(ligne->text())) return;
     if (ligne->text() == attendu) return;
     static_cast<void>(QTest::qWaitFor([&] { return ligne->text() == attendu || !Calme(); },
                                       BorneMenusMs * Lenteur));
