@@ -139,7 +139,7 @@ bool ChargePartie(const std::string& chemin, PartieLue& partie) {
         ErreurFichier(T("ImpossibleLire", {Cite(chemin), raison}));
         return false;
     }
-    raison = FichierPartie::Lit(texte, partie);
+    raison = FichierPartie::Lit(texte, partie, T("CodeLangue"));
     if (!raison.empty()) {
         ErreurFichier(T("PartieInvalide", {Cite(chemin), raison}));
         return false;

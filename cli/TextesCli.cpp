@@ -94,7 +94,8 @@ MODE: 0 to 3, or etoile10, etoile6, cavalier10, cavalier6.
 FILE “-”: the standard input; OUTPUT “-”: the standard output.
 Exit codes: 0 success, 1 file unreadable, invalid or impossible to write,
 2 incorrect usage, 130 interrupted by Ctrl+C.
-)", nullptr},
+)",
+     nullptr},
     {"Erreur", "tessorine-cli : %1", "tessorine-cli: %1", nullptr},
     {"ErreurUsage", "tessorine-cli : %1 (voir --help)", "tessorine-cli: %1 (see --help)", nullptr},
     {"Cite", "« %1 »", "“%1”", nullptr},
@@ -134,6 +135,7 @@ Exit codes: 0 success, 1 file unreadable, invalid or impossible to write,
     {"ProgresComptage", "Cases de départ : %1/%2 ; %3 millions de pas/s",
      "Starting cells: %1/%2; %3 million steps/s", nullptr},
     {"SeparateurDecimal", ",", ".", nullptr},
+    {"CodeLangue", "fr", "en", nullptr},
     {"DureeComptage", "%1 pas en %2 s", "%1 steps in %2 s", nullptr},
     {"ProgresSolutions", "Solutions : %1", "Solutions: %1", nullptr},
     {"RechSuspendue",
@@ -191,12 +193,12 @@ std::string Remplace(std::string_view modele, std::initializer_list<std::string>
 
 std::string Forme(std::string_view nom, bool singulier, std::initializer_list<std::string> args) {
     const TexteCli* t = Cherche(nom);
-    if (t == nullptr) return "Error ! Please contact the authors.\nTextesCli, unknown text: " +
-                             std::string(nom);
+    if (t == nullptr)
+        return "Error ! Please contact the authors.\nTextesCli, unknown text: " + std::string(nom);
     const bool anglais = LangueEnCours.load() == TextesCli::Langue::Anglais;
-    const char* modele = !anglais                                  ? t->fr
+    const char* modele = !anglais                                 ? t->fr
                          : singulier && t->enSingulier != nullptr ? t->enSingulier
-                                                                   : t->en;
+                                                                  : t->en;
     return Remplace(modele, args);
 }
 

@@ -9,7 +9,8 @@
 // language and the default; the other languages come from Qt Linguist's translations (context
 // "Localisation", the French text as source, the name as disambiguation), built into the program.
 // Every accessor takes a language code: empty for the current language, "fr" or "en" for that
-// language whatever the current one; a code without translation gives French.
+// language whatever the current one; a code without translation gives French. Asked on the UI
+// thread only: a worker hands its outcome back and the window words it.
 class Localisation {
   public:
     // The text of a named text ("Txt_Attente" -> "…"); developer alert + empty string for an

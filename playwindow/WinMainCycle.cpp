@@ -258,7 +258,8 @@ bool WinMain::ChargerPartie(const QString& chemin) {
         raison = raisonFichier.toStdString();
     else
         raison =
-            FichierPartie::Lit(std::string_view(texte.constData(), size_t(texte.size())), partie);
+            FichierPartie::Lit(std::string_view(texte.constData(), size_t(texte.size())), partie,
+                               Localisation::LangueCourante().toStdString());
     if (!raison.empty()) {
         Fncts::BeepNbT(1);
         // The reason names the line and the field, so that the player can tell what is wrong.

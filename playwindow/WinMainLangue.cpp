@@ -17,7 +17,7 @@ void WinMain::changeEvent(QEvent* event) {
 
 void WinMain::Retraduit() {
     // Until a mode is chosen the title is the program's name, the same in every language.
-    if (P.NbCases > 0) TitreModeJeu(P.ModeJeu());
+    if (P.NbCases() > 0) TitreModeJeu(P.ModeJeu());
     StTextEtat->setAccessibleDescription(Localisation::Acc_Etat());
     StTextNotes->setAccessibleName(Localisation::Acc_Notes());
     StaticTextNbSol->setAccessibleName(Localisation::Acc_NbSol());
@@ -31,7 +31,7 @@ void WinMain::Retraduit() {
     }
     if (RechercheActive())
         MontreProgresRecherche();
-    else if (P.NbCases > 0)
+    else if (P.NbCases() > 0)
         MajEtat();
     // The next-move answer shows for a few seconds only: it goes rather than stay in the old
     // language.

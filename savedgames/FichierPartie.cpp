@@ -1,6 +1,8 @@
 #include "FichierPartie.h"
 
 #include <array>
+#include <initializer_list>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -22,10 +24,59 @@ int16_t MaxLCDuMode(int16_t mode) {
     return mode % 2 == 0 ? 9 : 5;
 }
 
-std::string Lieu(int ligne, int champ) {
-    std::string r = "ligne " + std::to_string(ligne);
-    if (champ > 0) r += ", champ " + std::to_string(champ);
-    return r + " : ";
+// The reasons a file is refused, in the languages the player may read them in; %1, %2...: the
+// figures, in this order in both.
+struct Raison {
+    const char* fr;
+    const char* en;
+};
+constexpr Raison RLigne{"ligne %1 : ", "line %1: "};
+constexpr Raison RLigneChamp{"ligne %1, champ %2 : ", "line %1, field %2: "};
+constexpr Raison RCite{" (« %1 »)", " (“%1”)"};
+constexpr Raison RChampVide{"champ vide", "empty field"};
+constexpr Raison RHorsLimites{"valeur hors limites (%1 à %2)", "value out of range (%1 to %2)"};
+constexpr Raison RMalEcrit{"nombre mal écrit", "badly written number"};
+constexpr Raison RNbChamps{"%1 champs attendus (%2 nombres puis « @ »), %3 trouvés",
+                           "%1 fields expected (%2 numbers then “@”), %3 found"};
+constexpr Raison RArobase{"« @ » attendu", "“@” expected"};
+constexpr Raison RSansUn{"lignes 2 à 11 : le nombre 1 manque dans la grille",
+                         "lines 2 to 11: the number 1 is missing from the grid"};
+constexpr Raison RSansDirection{"pas de direction du nombre %1 au nombre %2",
+                                "no direction from number %1 to number %2"};
+constexpr Raison RHorsPlateau{"la direction %1 sort du plateau après le nombre %2",
+                              "direction %1 leaves the board after number %2"};
+constexpr Raison RMauvaiseDirection{"la direction %1 ne mène pas au nombre %2",
+                                    "direction %1 does not lead to number %2"};
+constexpr Raison RDoublons{"lignes 2 à 11 : les nombres 1 à %1 n'occupent pas chacun une case "
+                           "et une seule",
+                           "lines 2 to 11: the numbers 1 to %1 do not each fill exactly one "
+                           "cell"};
+constexpr Raison RVide{"fichier vide", "empty file"};
+constexpr Raison RAbsente{"absente, le fichier est incomplet", "missing, the file is incomplete"};
+constexpr Raison RCaseHors6x6{"case hors du plateau 6 × 6, elle doit valoir 0",
+                              "cell outside the 6 × 6 board, it must be 0"};
+constexpr Raison RFin{"« @@@ » attendu", "“@@@” expected"};
+
+// The reason in langue ("en" for English, French otherwise), %1, %2... replaced.
+std::string Dit(const Raison& r, std::string_view langue,
+                std::initializer_list<std::string> args = {}) {
+    const std::string_view modele = langue == "en" ? r.en : r.fr;
+    std::string t;
+    for (size_t i = 0; i < modele.size(); ++i) {
+        if (modele[i] == '%' && i + 1 < modele.size() && modele[i + 1] >= '1' &&
+            modele[i + 1] <= '9' && size_t(modele[i + 1] - '1') < args.size()) {
+            t += std::data(args)[modele[i + 1] - '1'];
+            ++i;
+        } else {
+            t += modele[i];
+        }
+    }
+    return t;
+}
+
+std::string Lieu(std::string_view langue, int ligne, int champ) {
+    return champ > 0 ? Dit(RLigneChamp, langue, {std::to_string(ligne), std::to_string(champ)})
+                     : Dit(RLigne, langue, {std::to_string(ligne)});
 }
 
 // The shape of a canonical decimal, whatever its size: tells a number too large to read from
@@ -42,22 +93,23 @@ bool FormeCanonique(std::string_view s) {
 
 // The field as the player may see it in the message: only short printable ASCII texts are
 // quoted, anything else in a file could not be shown faithfully.
-std::string Cite(std::string_view s) {
+std::string Cite(std::string_view langue, std::string_view s) {
     if (s.size() > 12) return {};
     for (char c : s) {
         if (c < 0x20 || c > 0x7E) return {};
     }
-    return " (« " + std::string(s) + " »)";
+    return Dit(RCite, langue, {std::string(s)});
 }
 
 // A field must be the canonical decimal text of an integer within [min, max]. Returns the
 // reason without its place, or "" when the value is good.
-std::string LitChamp(std::string_view s, int64_t min, int64_t max, int64_t& valeur) {
-    if (s.empty()) return "champ vide";
+std::string LitChamp(std::string_view langue, std::string_view s, int64_t min, int64_t max,
+                     int64_t& valeur) {
+    if (s.empty()) return Dit(RChampVide, langue);
     const std::optional<int64_t> v = Texte::LitCanonique(s);
     const std::string bornes =
-        "valeur hors limites (" + Texte::Canonique(min) + " à " + Texte::Canonique(max) + ")";
-    if (!v) return FormeCanonique(s) ? bornes : "nombre mal écrit" + Cite(s);
+        Dit(RHorsLimites, langue, {Texte::Canonique(min), Texte::Canonique(max)});
+    if (!v) return FormeCanonique(s) ? bornes : Dit(RMalEcrit, langue) + Cite(langue, s);
     if (*v < min || *v > max) return bornes;
     valeur = *v;
     return {};
@@ -75,48 +127,44 @@ std::vector<std::string_view> Champs(std::string_view ligne) {
 }
 
 // A line of nb numbers each followed by a tab, then "@". Fills valeurs; returns the reason.
-std::string LitLigneMarquee(std::string_view ligne, int no, int nb, int64_t min, int64_t max,
-                            int16_t* valeurs) {
+std::string LitLigneMarquee(std::string_view langue, std::string_view ligne, int no, int nb,
+                            int64_t min, int64_t max, int16_t* valeurs) {
     const std::vector<std::string_view> champs = Champs(ligne);
     if (static_cast<int>(champs.size()) != nb + 1) {
-        return Lieu(no, 0) + std::to_string(nb + 1) + " champs attendus (" + std::to_string(nb) +
-               " nombres puis « @ »), " + std::to_string(champs.size()) + " trouvés";
+        return Lieu(langue, no, 0) + Dit(RNbChamps, langue,
+                                         {std::to_string(nb + 1), std::to_string(nb),
+                                          std::to_string(champs.size())});
     }
     for (int i = 0; i < nb; ++i) {
         int64_t v = 0;
-        const std::string raison = LitChamp(champs[i], min, max, v);
-        if (!raison.empty()) return Lieu(no, i + 1) + raison;
+        const std::string raison = LitChamp(langue, champs[i], min, max, v);
+        if (!raison.empty()) return Lieu(langue, no, i + 1) + raison;
         valeurs[i] = static_cast<int16_t>(v);
     }
-    if (champs[nb] != "@") return Lieu(no, nb + 1) + "« @ » attendu";
+    if (champs[nb] != "@") return Lieu(langue, no, nb + 1) + Dit(RArobase, langue);
     return {};
 }
 
 // ControleCarre only says yes or no; the player is told where the path breaks.
-std::string RaisonIncoherence(Plateau& s) {
+std::string RaisonIncoherence(std::string_view langue, Plateau& s) {
     s.TrouveNbre(1);
-    if (s.CL() == Plateau::PasDeCase) return "lignes 2 à 11 : le nombre 1 manque dans la grille";
+    if (s.CL() == Plateau::PasDeCase) return Dit(RSansUn, langue);
     int64_t L = s.CL(), C = s.CC();
     for (int i = 1; i < s.Nombre(); ++i) {
         const int16_t d = s.DirNbre(i);
-        const std::string lieu = Lieu(12, i + 1);
+        const std::string lieu = Lieu(langue, 12, i + 1);
         const std::string suivant = std::to_string(i + 1);
-        if (d < 0 || d > 7) {
-            return lieu + "pas de direction du nombre " + std::to_string(i) + " au nombre " +
-                   suivant;
-        }
+        if (d < 0 || d > 7) return lieu + Dit(RSansDirection, langue, {std::to_string(i), suivant});
         L += s.DL(d);
         C += s.DC(d);
         if (L < 0 || L > s.MaxLC() || C < 0 || C > s.MaxLC()) {
-            return lieu + "la direction " + std::to_string(d) +
-                   " sort du plateau après le nombre " + std::to_string(i);
+            return lieu + Dit(RHorsPlateau, langue, {std::to_string(d), std::to_string(i)});
         }
         if (s.Carre(static_cast<int>(L), static_cast<int>(C)) != i + 1) {
-            return lieu + "la direction " + std::to_string(d) + " ne mène pas au nombre " + suivant;
+            return lieu + Dit(RMauvaiseDirection, langue, {std::to_string(d), suivant});
         }
     }
-    return "lignes 2 à 11 : les nombres 1 à " + std::to_string(s.Nombre()) +
-           " n'occupent pas chacun une case et une seule";
+    return Dit(RDoublons, langue, {std::to_string(s.Nombre())});
 }
 
 } // namespace
@@ -151,9 +199,10 @@ std::string FichierPartie::Ecrit(const Plateau& p, int16_t mode) {
     return t;
 }
 
-std::string FichierPartie::Lit(std::string_view texte, PartieLue& partie) {
+std::string FichierPartie::Lit(std::string_view texte, PartieLue& partie,
+                               std::string_view langue) {
     if (texte.starts_with(Bom)) texte.remove_prefix(Bom.size());
-    if (texte.empty()) return "fichier vide";
+    if (texte.empty()) return Dit(RVide, langue);
 
     // Files from other systems may end their lines in LF or CR alone.
     std::array<std::string_view, NbLignes> lignes;
@@ -171,7 +220,7 @@ std::string FichierPartie::Lit(std::string_view texte, PartieLue& partie) {
         }
     }
     const auto ligne = [&](int no, std::string_view& l) {
-        if (no > nbLignes) return Lieu(no, 0) + "absente, le fichier est incomplet";
+        if (no > nbLignes) return Lieu(langue, no, 0) + Dit(RAbsente, langue);
         l = lignes[no - 1];
         return std::string();
     };
@@ -179,13 +228,14 @@ std::string FichierPartie::Lit(std::string_view texte, PartieLue& partie) {
     const auto seul = [&](int no, int64_t min, int64_t max, int64_t& v) {
         std::string_view l;
         std::string r = ligne(no, l);
-        if (r.empty() && !(r = LitChamp(l, min, max, v)).empty()) r = Lieu(no, 0) + r;
+        if (r.empty() && !(r = LitChamp(langue, l, min, max, v)).empty())
+            r = Lieu(langue, no, 0) + r;
         return r;
     };
     const auto marquee = [&](int no, int nb, int64_t min, int64_t max, int16_t* valeurs) {
         std::string_view l;
         const std::string r = ligne(no, l);
-        return r.empty() ? LitLigneMarquee(l, no, nb, min, max, valeurs) : r;
+        return r.empty() ? LitLigneMarquee(langue, l, no, nb, min, max, valeurs) : r;
     };
 
     PartieLue lu;
@@ -202,7 +252,7 @@ std::string FichierPartie::Lit(std::string_view texte, PartieLue& partie) {
         // could stand in for a missing one or double one inside.
         for (int C = 0; C < 10; ++C) {
             if ((L > maxLC || C > maxLC) && lu.Carre[L][C] != 0) {
-                return Lieu(L + 2, C + 1) + "case hors du plateau 6 × 6, elle doit valoir 0";
+                return Lieu(langue, L + 2, C + 1) + Dit(RCaseHors6x6, langue);
             }
         }
     }
@@ -216,12 +266,12 @@ std::string FichierPartie::Lit(std::string_view texte, PartieLue& partie) {
     if (auto r = ligne(15, fin); !r.empty()) return r;
     // What follows the end marker is not read: an editor's blank line or a note leaves the
     // game as it was.
-    if (fin != "@@@") return Lieu(15, 0) + "« @@@ » attendu";
+    if (fin != "@@@") return Lieu(langue, 15, 0) + Dit(RFin, langue);
 
     // The path check runs on a scratch board so that a refused file leaves no trace.
     Plateau s;
     Applique(lu, s);
-    if (!s.ControleCarre()) return RaisonIncoherence(s);
+    if (!s.ControleCarre()) return RaisonIncoherence(langue, s);
 
     partie = lu;
     return {};

@@ -24,8 +24,10 @@ class FichierPartie {
     // window's menu marks, or p.ModeJeu() when mode is negative.
     static std::string Ecrit(const Plateau& p, int16_t mode = -1);
     // Reads and checks a whole text. On success fills partie and returns an empty string;
-    // otherwise returns the reason, in French, and partie must not be used.
-    static std::string Lit(std::string_view texte, PartieLue& partie);
+    // otherwise returns the reason, in langue ("fr", or "en" for English), and partie must not
+    // be used. What is read never depends on the language.
+    static std::string Lit(std::string_view texte, PartieLue& partie,
+                           std::string_view langue = "fr");
     // Puts a game that Lit accepted on the board: mode change (through vue), grid, path,
     // CaseDepart, NbSol, then Nombre and its cell found and the counts recomputed. The game's
     // redo list and changed flag are the caller's.

@@ -656,7 +656,7 @@ Many thanks to everyone who tested this program and sent us their comments.</tra
     <message>
         <source>Licence : Tessorine est un logiciel gratuit. Il est fourni « tel quel », sans garantie d&apos;aucune sorte, expresse ou implicite, notamment de bon fonctionnement ou d&apos;adéquation à un usage particulier. Vous pouvez l&apos;utiliser et le copier librement, sans le vendre.</source>
         <comment>Infos_Licence</comment>
-        <translation>License: Tessorine is free software. It is provided “as is”, without warranty of any kind, express or implied, including of proper working or of fitness for a particular purpose. You may use and copy it freely, but not sell it.</translation>
+        <translation>License: Tessorine is free software. It is provided “as is”, without warranty of any kind, express or implied, including that it works properly or is fit for a particular purpose. You may use and copy it freely, but not sell it.</translation>
     </message>
     <message>
         <source>Parties de Tessorine</source>

@@ -947,12 +947,12 @@ void TestApp::langueSansRedemarrer() {
     QVERIFY(Attend());
     while (w.Jeu().Etat() == EtatPartie::EnCours) {
         const Plateau& p = w.Jeu();
-        const int16_t d = p.DirSuivante(p.CL, p.CC, 0);
+        const int16_t d = p.DirSuivante(p.CL(), p.CC(), 0);
         QVERIFY(d >= 0);
-        Clic(w, p.CL + int(p.DL(d)), p.CC + int(p.DC(d)));
+        Clic(w, p.CL() + int(p.DL(d)), p.CC() + int(p.DC(d)));
         QVERIFY(Attend());
     }
-    const QString figures = QStringLiteral("%1 / 36").arg(w.Jeu().Nombre);
+    const QString figures = QStringLiteral("%1 / 36").arg(w.Jeu().Nombre());
     A->Menus().Choisit(Item("AideAide"));
     WinAide* aide = A->Aide();
     auto* texteAide = aide->findChild<QTextBrowser*>(QStringLiteral("TexteAide"));
@@ -1050,12 +1050,12 @@ void TestApp::partieEntreLesLangues() {
     Localisation::DefinitLangue(QStringLiteral("fr"));
     A->Menus().Choisit(Item("FichierNouvellePartie"));
     QVERIFY(Attend());
-    QCOMPARE(w.Jeu().Nombre, int16_t(0));
+    QCOMPARE(w.Jeu().Nombre(), int16_t(0));
     choix.Reponses = {anglais};
     A->Menus().Choisit(Item("FichierChargerPartie"));
     QVERIFY(Attend());
     QCOMPARE(choix.Demandes.back().Filtre.Nom, QStringLiteral("Parties de Tessorine"));
-    QCOMPARE(w.Jeu().Nombre, int16_t(3));
+    QCOMPARE(w.Jeu().Nombre(), int16_t(3));
     choix.Reponses = {francais};
     A->Menus().Choisit(Item("FichierSauverPartie"));
     QVERIFY(Attend());

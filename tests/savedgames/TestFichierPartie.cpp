@@ -285,6 +285,11 @@ TEST_P(FichierRefuse, RaisonQuiNommeLaLigneEtLeChamp) {
     partie.Carre[3][3] = 5;
     const std::string raison = FichierPartie::Lit(texte, partie);
     EXPECT_TRUE(raison.starts_with(cas.Raison)) << "raison : " << raison;
+    // Refused in English too, for the same fault, with no French left.
+    const std::string anglais = FichierPartie::Lit(texte, partie, "en");
+    EXPECT_NE(anglais, raison);
+    for (const char* francais : {"«", " :", "ligne", "champ", " à "})
+        EXPECT_EQ(anglais.find(francais), std::string::npos) << anglais;
     // Nothing of a refused file reaches the caller.
     EXPECT_EQ(partie.NbSol, 77u);
     EXPECT_EQ(partie.Carre[3][3], 5);
@@ -503,5 +508,16 @@ TEST(FichiersExemples, MauvaisRefusesPourLeurDefaut) {
         PartieLue lu;
         const std::string raison = FichierPartie::Lit(Contenu(f), lu);
         EXPECT_TRUE(raison.starts_with(r->second)) << f << " : " << raison;
+        // The same reason in English, in English typography.
+        const std::string anglais = FichierPartie::Lit(Contenu(f), lu, "en");
+        EXPECT_FALSE(anglais.empty()) << f;
+        EXPECT_NE(anglais, raison) << f;
+        for (const char* francais : {"«", " :", "ligne", "champ", "nombre"})
+            EXPECT_EQ(anglais.find(francais), std::string::npos) << f << " : " << anglais;
     }
+    // A few reasons whole.
+    PartieLue lu;
+    EXPECT_EQ(FichierPartie::Lit("", lu, "en"), "empty file");
+    EXPECT_EQ(FichierPartie::Lit("3\r\n+1", lu, "en"),
+              "line 2: 11 fields expected (10 numbers then \u201C@\u201D), 1 found");
 }

@@ -1,7 +1,8 @@
 // Pictures of the preferences window and of both forms of the about window, then of the play,
 // preferences and about windows under a dark palette, to look at them as a player would: run
-// under a real X server (xvfb-run) with an output folder as argument.
-//     xvfb-run -a build/tests/settings/apercu_fenetres /tmp
+// under a real X server (xvfb-run) with an output folder as argument, and a language ("fr", the
+// default, or "en") after it.
+//     xvfb-run -a build/tests/settings/apercu_fenetres /tmp en
 #include <QApplication>
 #include <QDir>
 #include <QScrollBar>
@@ -12,6 +13,7 @@
 
 #include "Fncts.h"
 #include "HoteEnregistre.h"
+#include "Localisation.h"
 #include "Reglages.h"
 #include "WinInfos.h"
 #include "WinMain.h"
@@ -34,6 +36,7 @@ bool Sauve(QWidget& fenetre, const QDir& dossier, const QString& nom) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QDir dossier(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::tempPath());
+    Localisation::DefinitLangue(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("fr"));
     Fncts::DefinitOuvreUrl(
         [](const QUrl& url) { std::printf("open %s\n", url.toEncoded().data()); });
     Reglages r;
