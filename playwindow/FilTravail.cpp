@@ -5,6 +5,7 @@ FilTravail::~FilTravail() {
 }
 
 void FilTravail::DemandeArret() {
+    ArretVoulu = true;
     if (Type == Genre::Recherche)
         Copie.RechEnCours.store(false);
     else

@@ -58,6 +58,9 @@ class FilTravail {
     // --- UI thread -----------------------------------------------------------------------------
     // Asks the worker to stop; it ends at its next check.
     void DemandeArret();
+    // A stop has been asked for: whatever the run came to, it did not go to its end. (A search
+    // that ends by itself clears the same flag as a stop, so only this tells them apart.)
+    bool ArretVoulu = false;
     // Takes the pending snapshot, if any, and lets a worker waiting on it go on.
     bool PrendInstant(InstantPlateau& instant);
     // The screen has painted what was taken; nsMaintenant on the steady clock.

@@ -380,7 +380,7 @@ void WinMain::FinRecherche(const std::shared_ptr<FilTravail>& t) {
     // The search's board comes back whole: a solution, the suspended state of a full search
     // (its path, CaseDepart, NbSol), or the board back at its floor.
     P.CopieDe(t->Copie);
-    const bool interrompue = t->ArretDemande();
+    const bool interrompue = t->ArretVoulu;
     if (P.Nombre() == P.NbCases() && !P.Rech.EnAttente())
         IssueRech = IssueRecherche::Resolue;
     else if (!interrompue && RechGlobale && !P.Rech.EnAttente())

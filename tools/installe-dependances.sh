@@ -12,7 +12,10 @@ paquets=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev qt6-tools-dev qt6
          # Outside a desktop, xdg-mime reads a file's type with mimetype (libfile-mimeinfo-perl),
          # which knows the MIME database; without it, file(1) says text/plain.
          dpkg-dev file lintian desktop-file-utils appstream shared-mime-info xdg-utils
-         libfile-mimeinfo-perl imagemagick strace bash-completion)
+         libfile-mimeinfo-perl imagemagick strace bash-completion
+         # The screen reader's view: the accessibility bus on a private D-Bus session, read
+         # through AT-SPI from Debian's Python.
+         at-spi2-core dbus-daemon python3-pyatspi)
 
 manquants=()
 for p in "${paquets[@]}"; do

@@ -42,7 +42,8 @@ sous_xvfb() {
     maison=$(mktemp -d)
     mkdir -m 700 "$maison/run" "$maison/ailleurs"
     export HOME="$maison" XDG_DATA_HOME="$maison/.local/share" XDG_CONFIG_HOME="$maison/.config"
-    export XDG_RUNTIME_DIR="$maison/run" QT_QPA_PLATFORM=xcb
+    # The window titles looked for are the French ones.
+    export XDG_RUNTIME_DIR="$maison/run" QT_QPA_PLATFORM=xcb LANGUAGE=fr
     cd "$maison/ailleurs"
     # A machine that forbids tracing (a locked-down container) still gets every other check.
     local trace=()

@@ -679,5 +679,46 @@ Many thanks to everyone who tested this program and sent us their comments.</tra
         <comment>Fich_TropGrand</comment>
         <translation>This file is far too large to be read.</translation>
     </message>
+    <message>
+        <source>Cliquez une case pour poser le 1 · Jeux : menu Options</source>
+        <comment>StTextEtat_Debut</comment>
+        <translation>Click a cell to place the 1 · Games: Options menu</translation>
+    </message>
+    <message>
+        <source>Relecture %1 / %2</source>
+        <comment>StTextEtat_Relecture</comment>
+        <extracomment>%1 the number shown by the replay, %2 the cells of the board.</extracomment>
+        <translation>Replay %1 / %2</translation>
+    </message>
+    <message>
+        <source>Résolue par la recherche : %1 / %2</source>
+        <comment>StTextEtat_Resolue</comment>
+        <translation>Solved by the search: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Aucune solution depuis cette position : %1 / %2</source>
+        <comment>StTextEtat_AucuneSolution</comment>
+        <translation>No solution from this position: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Aucun coup ne mène au bout, revenez en arrière : %1 / %2</source>
+        <comment>StTextEtat_SansIssue</comment>
+        <extracomment>Moves are left, but every one of them has been shown to lead nowhere.</extracomment>
+        <translation>No move leads to the end, take back: %1 / %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Décompte fini : %1 solutions depuis %2 cases de départ</source>
+        <comment>StTextEtat_Decompte</comment>
+        <extracomment>%1 the count, its digits grouped; the form follows the count. %2 the starting cells.</extracomment>
+        <translation>
+            <numerusform>Count done: %1 solution from %2 starting cells</numerusform>
+            <numerusform>Count done: %1 solutions from %2 starting cells</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Les %1 cases de départ sont celles du triangle 0 ≤ ligne ≤ colonne du quart en haut à gauche : les solutions depuis les autres cases s&apos;en déduisent par symétrie. Le 1 resté sur le plateau est la dernière case de départ essayée ; « Nouvelle partie » propose d&apos;enregistrer ce décompte.</source>
+        <comment>StTextEtat_Decompte_HT</comment>
+        <translation>The %1 starting cells are those of the triangle 0 ≤ row ≤ column in the top left quarter: the solutions from the other cells follow by symmetry. The 1 left on the board is the last starting cell tried; “New Game” offers to save this count.</translation>
+    </message>
 </context>
 </TS>

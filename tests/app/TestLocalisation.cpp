@@ -28,8 +28,8 @@ class TestLocalisation : public QObject {
             noms << QString::fromUtf8(nom.data(), qsizetype(nom.size()));
             QVERIFY2(!Localisation::Texte(nom).isEmpty(), nom.data());
         }
-        QCOMPARE(Localisation::NbTextes(), 104);
-        QCOMPARE(noms.size(), 104);
+        QCOMPARE(Localisation::NbTextes(), 111);
+        QCOMPARE(noms.size(), 111);
         QVERIFY(alertes.isEmpty());
     }
 
@@ -140,6 +140,13 @@ class TestLocalisation : public QObject {
             {"Fich_Dossier", Localisation::Fich_Dossier},
             {"Fich_PasOrdinaire", Localisation::Fich_PasOrdinaire},
             {"Fich_TropGrand", Localisation::Fich_TropGrand},
+            {"StTextEtat_Debut", Localisation::StTextEtat_Debut},
+            {"StTextEtat_Relecture", Localisation::StTextEtat_Relecture},
+            {"StTextEtat_Resolue", Localisation::StTextEtat_Resolue},
+            {"StTextEtat_AucuneSolution", Localisation::StTextEtat_AucuneSolution},
+            {"StTextEtat_SansIssue", Localisation::StTextEtat_SansIssue},
+            {"StTextEtat_Decompte", Localisation::StTextEtat_Decompte},
+            {"StTextEtat_Decompte_HT", Localisation::StTextEtat_Decompte_HT},
         };
         QCOMPARE(int(std::size(accesseurs)), Localisation::NbTextes());
         for (const auto& [nom, accesseur] : accesseurs) {
