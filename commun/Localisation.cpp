@@ -127,6 +127,9 @@ constexpr std::array<TexteNomme, 82> TablePlate{{
      u"- **bleu** : coup possible, non jugé ou non tranché dans le temps de calcul ;\n"
      u"- **orange** : coup après lequel on ne peut plus finir ;\n"
      u"- **vert** : coup qui mène à une solution.\n\n"
+     u"Pour les distinguer sans les couleurs, cochez « Formes des aides » dans les "
+     u"Préférences : un point marque un coup possible, une croix un coup bloquant, un anneau "
+     u"un coup gagnant.\n\n"
      u"Le niveau 3 essaie chaque case candidate pendant le temps de calcul octroyé. "
      u"« Coup suivant » cercle une case verte, sans jouer le coup.\n\n"
      u"## La touche Magique\n\n"
@@ -173,6 +176,11 @@ constexpr std::array<TexteNomme, 14> TableJeuPlateau{{
     {"Acc_NbSol", u"Nombre de solutions"},
     {"Acc_TpsRech", u"Durée de la recherche"},
     {"WinPref_CheckBoxAffChemin", u"Tracer le chemin"},
+}};
+
+// Hints told apart without their colours.
+constexpr std::array<TexteNomme, 1> TableLisibilite{{
+    {"WinPref_CheckBoxAffFormes", u"Formes des aides"},
 }};
 
 // The about window's help text, one entry per line; the preferences folder's name is put in
@@ -239,11 +247,13 @@ struct Entree {
 const std::vector<Entree>& Table() {
     static const std::vector<Entree> table = [] {
         std::vector<Entree> t;
-        t.reserve(TablePlate.size() + 1 + TableJeuPlateau.size());
+        t.reserve(TablePlate.size() + 1 + TableJeuPlateau.size() + TableLisibilite.size());
         for (const TexteNomme& e : TablePlate)
             t.push_back({e.nom, QString::fromUtf16(e.texte)});
         t.push_back({"Infos_Texte", InfosTexte()});
         for (const TexteNomme& e : TableJeuPlateau)
+            t.push_back({e.nom, QString::fromUtf16(e.texte)});
+        for (const TexteNomme& e : TableLisibilite)
             t.push_back({e.nom, QString::fromUtf16(e.texte)});
         return t;
     }();
@@ -374,6 +384,8 @@ ACCESSEUR(Acc_Notes)
 ACCESSEUR(Acc_NbSol)
 ACCESSEUR(Acc_TpsRech)
 ACCESSEUR(WinPref_CheckBoxAffChemin)
+
+ACCESSEUR(WinPref_CheckBoxAffFormes)
 
 #undef ACCESSEUR
 

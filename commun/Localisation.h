@@ -125,6 +125,9 @@ class Localisation {
     static QString Acc_TpsRech(const QString& langue = QString());
     static QString WinPref_CheckBoxAffChemin(const QString& langue = QString());
 
+    // Hints told apart without their colours: the shapes option of the preferences window.
+    static QString WinPref_CheckBoxAffFormes(const QString& langue = QString());
+
     // Loads Qt's own French translation (qtbase_fr from QLibraryInfo::TranslationsPath) so that
     // Qt's dialogs and buttons speak French; call once after QApplication exists.
     static void ChargeTraductionsQt();

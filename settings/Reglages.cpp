@@ -17,4 +17,5 @@ void Reglages::Defauts(const QDateTime& dateDuJour) {
     DejaDonne = false;
     DateDerLaunch = dateDuJour;
     FichPartie.clear();
+    AffFormes.store(false);
 }

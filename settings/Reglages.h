@@ -30,4 +30,8 @@ class Reglages {
     bool DejaDonne = false;              // the user has declared a donation
     QDateTime DateDerLaunch;             // previous start; null when unknown
     QString FichPartie;                  // absolute path of the game's file; empty when none
+
+    // Readable hints: a shape on each hint fill besides its colour (the board is drawn by a
+    // worker too).
+    std::atomic<bool> AffFormes{false};
 };

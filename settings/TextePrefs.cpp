@@ -10,6 +10,9 @@ namespace {
 
 constexpr char16_t FormatDate[] = u"yyyy-MM-dd HH:mm:ss";
 
+// The hints' shapes: a line appended after the 17 first ones, written last.
+constexpr char16_t CleFormes[] = u"Formes";
+
 bool Chiffre(QChar c) {
     return c >= u'0' && c <= u'9';
 }
@@ -170,6 +173,8 @@ bool AppliqueLigne(QStringView ligne, ValeursPrefs& v) {
         if (w > 0 && h > 0 && w <= 32767 && h <= 32767) v.TailleJeu = QSize(w, h);
     } else if (EstCle(cle, u"Chemin")) {
         v.AffChemin = Booleen(valeur);
+    } else if (EstCle(cle, CleFormes)) {
+        v.AffFormes = Booleen(valeur);
     } else {
         return false;
     }
@@ -238,6 +243,10 @@ QString Ecrit(const ValeursPrefs& v) {
         texte += valeurs[i];
         texte += QLatin1String(FinDeLigne);
     }
+    texte += QStringView(CleFormes);
+    texte += QStringView(Separateur);
+    texte += booleen(v.AffFormes);
+    texte += QLatin1String(FinDeLigne);
     return texte;
 }
 

@@ -31,6 +31,9 @@ struct ValeursPrefs {
     // and the path lines on the board.
     QSize TailleJeu;
     bool AffChemin = false;
+
+    // A shape on each hint fill ("Formes", after the lines above; off in older files).
+    bool AffFormes = false;
 };
 
 // The text of the preferences file: no file access, no window, Qt Core only.
@@ -52,7 +55,7 @@ bool AppliqueLigne(QStringView ligne, ValeursPrefs& v);
 // Applies every line of a whole file's text, in order.
 void Lit(QStringView texte, ValeursPrefs& v);
 
-// The 17 lines in their order, each followed by the platform's line ending. A path that holds
+// The 18 lines in their order, each followed by the platform's line ending. A path that holds
 // a line break cannot be stored on its line and is written empty.
 QString Ecrit(const ValeursPrefs& v);
 

@@ -24,7 +24,7 @@
 namespace {
 
 constexpr int Largeur = 236;
-constexpr int Hauteur = 285;
+constexpr int Hauteur = 307;
 // The layout was drawn where a point is a pixel: the system font at 13 pixels fits its heights.
 constexpr int PoliceFenetrePx = 13;
 
@@ -156,6 +156,10 @@ WinPrefs::WinPrefs(Reglages& reglages, HotePrefs& hote, QWidget* parent)
     CheckBoxAutoUpdt = Case<QCheckBox>(this, "CheckBoxAutoUpdt", QRect(20, 245, 196, 20),
                                        Localisation::WinPref_ChBoxAutoUpdt(), false);
 
+    // The hints' shapes, in a row added under the others.
+    CheckBoxAffFormes = Case<QCheckBox>(this, "CheckBoxAffFormes", QRect(20, 267, 196, 20),
+                                        Localisation::WinPref_CheckBoxAffFormes(), false);
+
     // Top to bottom as the window reads, left before right.
     const QList<QWidget*> ordre{StaticTextVol,      SliderVol,         StaticTextTransp,
                                 SliderTransp,       StaticTextAide,    RadioButtAide[0],
@@ -163,7 +167,8 @@ WinPrefs::WinPrefs(Reglages& reglages, HotePrefs& hote, QWidget* parent)
                                 Canvas[2],          RadioButtAide[2],  Canvas[3],
                                 Canvas[4],          Canvas[5],         RadioButtAide[3],
                                 EditFieldTpsCalcul, CheckBoxAffNbDir,  CheckBoxAffChemin,
-                                CheckBoxSauvPart,   CheckBoxDiagAlert, CheckBoxAutoUpdt};
+                                CheckBoxSauvPart,   CheckBoxDiagAlert, CheckBoxAutoUpdt,
+                                CheckBoxAffFormes};
     // Controls that take no focus keep their place in the list but cannot be chained.
     QWidget* precedent = nullptr;
     for (QWidget* c : ordre) {
@@ -190,6 +195,7 @@ WinPrefs::WinPrefs(Reglages& reglages, HotePrefs& hote, QWidget* parent)
     connect(CheckBoxSauvPart, &QCheckBox::toggled, this, &WinPrefs::CheckBoxSauvPart_Action);
     connect(CheckBoxDiagAlert, &QCheckBox::toggled, this, &WinPrefs::CheckBoxDiagAlert_Action);
     connect(CheckBoxAutoUpdt, &QCheckBox::toggled, this, &WinPrefs::CheckBoxAutoUpdt_Action);
+    connect(CheckBoxAffFormes, &QCheckBox::toggled, this, &WinPrefs::CheckBoxAffFormes_Action);
 
     Event_Opening();
 }
@@ -218,6 +224,7 @@ void WinPrefs::DefinitControles(const Reglages& r) {
     CheckBoxSauvPart->setChecked(r.SauvPart);
     CheckBoxDiagAlert->setChecked(r.DiagAlert);
     CheckBoxAutoUpdt->setChecked(r.AutoCheckUpdt);
+    CheckBoxAffFormes->setChecked(r.AffFormes.load());
 }
 
 void WinPrefs::Montre() {
@@ -347,6 +354,16 @@ void WinPrefs::CheckBoxAutoUpdt_Action(bool valeur) {
     else
         VerifieChargement(R.AutoCheckUpdt == valeur, QStringLiteral("AutoCheckUpdt"),
                           Oui(R.AutoCheckUpdt), Oui(valeur));
+}
+
+void WinPrefs::CheckBoxAffFormes_Action(bool valeur) {
+    if (!Fncts::AinitProg) {
+        VerifieChargement(R.AffFormes.load() == valeur, QStringLiteral("AffFormes"),
+                          Oui(R.AffFormes.load()), Oui(valeur));
+        return;
+    }
+    R.AffFormes.store(valeur);
+    if (!Hote.RechEnCours()) Hote.RedessinePlateau(R.Aide.load());
 }
 
 bool WinPrefs::EchapRecherche(int touche) {

@@ -47,6 +47,7 @@ class WinPrefs : public QWidget, public ControlesPrefs {
     void CheckBoxSauvPart_Action(bool valeur);
     void CheckBoxDiagAlert_Action(bool valeur);
     void CheckBoxAutoUpdt_Action(bool valeur);
+    void CheckBoxAffFormes_Action(bool valeur);
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -83,4 +84,5 @@ class WinPrefs : public QWidget, public ControlesPrefs {
     QCheckBox* CheckBoxSauvPart = nullptr;
     QCheckBox* CheckBoxDiagAlert = nullptr;
     QCheckBox* CheckBoxAutoUpdt = nullptr;
+    QCheckBox* CheckBoxAffFormes = nullptr;
 };

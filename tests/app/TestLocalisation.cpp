@@ -27,8 +27,8 @@ class TestLocalisation : public QObject {
             noms << QString::fromUtf8(nom.data(), qsizetype(nom.size()));
             QVERIFY2(!Localisation::Texte(nom).isEmpty(), nom.data());
         }
-        QCOMPARE(Localisation::NbTextes(), 97);
-        QCOMPARE(noms.size(), 97);
+        QCOMPARE(Localisation::NbTextes(), 98);
+        QCOMPARE(noms.size(), 98);
         QVERIFY(alertes.isEmpty());
     }
 
@@ -132,6 +132,7 @@ class TestLocalisation : public QObject {
             {"Acc_NbSol", Localisation::Acc_NbSol},
             {"Acc_TpsRech", Localisation::Acc_TpsRech},
             {"WinPref_CheckBoxAffChemin", Localisation::WinPref_CheckBoxAffChemin},
+            {"WinPref_CheckBoxAffFormes", Localisation::WinPref_CheckBoxAffFormes},
         };
         QCOMPARE(int(std::size(accesseurs)), Localisation::NbTextes());
         for (const auto& [nom, accesseur] : accesseurs) {
