@@ -5,6 +5,8 @@
 #include <QPainterPath>
 #include <cmath>
 #include <initializer_list>
+#include <map>
+#include <tuple>
 #include <numeric>
 
 #include "Indices.h"
@@ -67,6 +69,7 @@ QRgb Melange(QRgb dessus, QRgb dessous, double opacite) {
 // fonds. The blend of a translucent fill and antialiasing round by a unit: a little is kept in
 // hand.
 QRgb Ecarte(QRgb c, std::initializer_list<QRgb> fonds) {
+    c &= 0xFFFFFF; // the board's colours are 24-bit
     const auto lisible = [&](QRgb x) {
         for (const QRgb f : fonds)
             if (Contraste(x, f) < ContrasteTexteMin + 0.1) return false;
@@ -76,12 +79,12 @@ QRgb Ecarte(QRgb c, std::initializer_list<QRgb> fonds) {
     constexpr int NbPas = 64;
     for (int pas = 1; pas <= NbPas; ++pas) {
         const double k = double(pas) / NbPas;
-        const QRgb sombre = Melange(qRgb(0, 0, 0), c, k);
+        const QRgb sombre = Melange(qRgb(0, 0, 0), c, k) & 0xFFFFFF;
         if (lisible(sombre)) return sombre;
-        const QRgb clair = Melange(qRgb(255, 255, 255), c, k);
+        const QRgb clair = Melange(qRgb(255, 255, 255), c, k) & 0xFFFFFF;
         if (lisible(clair)) return clair;
     }
-    return qRgb(0, 0, 0);
+    return 0;
 }
 
 // The shape colours of the hints: their fill's hue, dark, over a light halo.
@@ -126,6 +129,17 @@ QRgb DessinPlateau::FondAffiche(QRgb fond, QRgb couleurTexte) {
 }
 
 QRgb DessinPlateau::TexteAffiche(QRgb couleurTexte, QRgb fond, uint8_t transp) const {
+    // Asked for every text of every frame, with few distinct questions: each drawing thread
+    // keeps its answers.
+    using Question = std::tuple<QRgb, QRgb, uint8_t, QRgb, QRgb>;
+    thread_local std::map<Question, QRgb> reponses;
+    const Question q{couleurTexte, fond, transp, DecorSombre, DecorClair};
+    if (const auto it = reponses.find(q); it != reponses.end()) return it->second;
+    if (reponses.size() > 4096) reponses.clear();
+    return reponses[q] = TexteCalcule(couleurTexte, fond, transp);
+}
+
+QRgb DessinPlateau::TexteCalcule(QRgb couleurTexte, QRgb fond, uint8_t transp) const {
     if (EstIndice(fond)) {
         const double opacite = (255 - transp) / 255.0;
         return Ecarte(couleurTexte,

@@ -152,7 +152,7 @@ class DessinPlateau {
     // The shape of a hint fill over the cell whose square starts at (x, y).
     static void DessForme(QPainter& g, double x, double y, QRgb fond, const GeometriePlateau& geo,
                           bool enCoin);
-    void LitDraps(Calques& calques, bool& formes, bool& enCoin) const;
+    QRgb TexteCalcule(QRgb couleurTexte, QRgb fond, uint8_t transp) const;
 
     QImage Decor;
     // The darkest and the lightest pixel of CanvasFond, for the contrast of the texts over it.

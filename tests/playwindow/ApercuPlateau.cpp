@@ -59,7 +59,8 @@ bool Sauve(const Scene& s, const DessinPlateau& dessin, qreal dpr, bool sombre,
     // The candidates of the current cell, judged in turn blue, orange, green.
     std::array<QRgb, 100> indices{};
     const int etoile[8][2] = {{3, 0}, {-3, 0}, {0, 3}, {0, -3}, {2, 2}, {2, -2}, {-2, 2}, {-2, -2}};
-    const int cavalier[8][2] = {{1, 2}, {2, 1}, {-1, 2}, {-2, 1}, {1, -2}, {2, -1}, {-1, -2}, {-2, -1}};
+    const int cavalier[8][2] = {{1, 2},  {2, 1},  {-1, 2},  {-2, 1},
+                                {1, -2}, {2, -1}, {-1, -2}, {-2, -1}};
     const QRgb ordre[3] = {CoulIndiceVert, CoulIndiceOrange, CoulIndiceBleu};
     int k = 0;
     for (const auto& d : s.cavalier ? cavalier : etoile) {
@@ -79,9 +80,12 @@ bool Sauve(const Scene& s, const DessinPlateau& dessin, qreal dpr, bool sombre,
             const int16_t v = s.carres[size_t(L * 10 + C)];
             QRgb f = CoulSansFond, c = texteVide;
             QString t = s.comptes && v == 0 ? QStringLiteral("3") : QString();
-            if (L == curL && C == curC) f = s.fondCourant, c = CoulTexteNombre, t = QString::number(v);
-            else if (indices[size_t(L * 10 + C)] != 0) f = indices[size_t(L * 10 + C)];
-            else if (v != 0) f = CoulNombre, c = CoulTexteNombre, t = QString::number(v);
+            if (L == curL && C == curC)
+                f = s.fondCourant, c = CoulTexteNombre, t = QString::number(v);
+            else if (indices[size_t(L * 10 + C)] != 0)
+                f = indices[size_t(L * 10 + C)];
+            else if (v != 0)
+                f = CoulNombre, c = CoulTexteNombre, t = QString::number(v);
             dessin.DessCell(g, geo, fond, L, C, QString(), f, c, transp, &calques);
             if (!t.isEmpty()) textes.push_back({L, C, t, c});
         }
