@@ -133,6 +133,9 @@ constexpr TexteNomme Table[]{
      "- **bleu** : coup possible, non jugé ou non tranché dans le temps de calcul ;\n"
      "- **orange** : coup après lequel on ne peut plus finir ;\n"
      "- **vert** : coup qui mène à une solution.\n\n"
+     "Pour les distinguer sans les couleurs, cochez « Formes des aides » dans les "
+     "Préférences : un point marque un coup possible, une croix un coup bloquant, un anneau "
+     "un coup gagnant.\n\n"
      "Le niveau 3 essaie chaque case candidate pendant le temps de calcul octroyé. "
      "« Coup suivant » cercle une case verte, sans jouer le coup.\n\n"
      "## La touche Magique\n\n"
@@ -248,6 +251,8 @@ constexpr TexteNomme Table[]{
     QT_TRANSLATE_NOOP3("Localisation", "C'est un dossier, pas un fichier.", "Fich_Dossier"),
     QT_TRANSLATE_NOOP3("Localisation", "Ce n'est pas un fichier ordinaire (tube, périphérique…).",
                        "Fich_PasOrdinaire"),
+    // Hints told apart without their colours: the shapes option of the preferences window.
+    QT_TRANSLATE_NOOP3("Localisation", "Formes des aides", "WinPref_CheckBoxAffFormes"),
     // What the line under the board says of how the game stands, in words.
     QT_TRANSLATE_NOOP3("Localisation", "Cliquez une case pour poser le 1 · Jeux : menu Options",
                        "StTextEtat_Debut"),
@@ -439,6 +444,7 @@ ACCESSEUR(Acc_Etat)
 ACCESSEUR(Acc_Notes)
 ACCESSEUR(Acc_NbSol)
 ACCESSEUR(Acc_TpsRech)
+ACCESSEUR(WinPref_CheckBoxAffFormes)
 ACCESSEUR(StTextEtat_Debut)
 ACCESSEUR(StTextEtat_Relecture)
 ACCESSEUR(StTextEtat_Resolue)

@@ -156,6 +156,8 @@ class Localisation {
     static QString Fich_Dossier(const QString& langue = QString());
     static QString Fich_PasOrdinaire(const QString& langue = QString());
     static QString Fich_TropGrand(const QString& langue = QString());
+    // Hints told apart without their colours: the shapes option of the preferences window.
+    static QString WinPref_CheckBoxAffFormes(const QString& langue = QString());
     // How the game stands, in words: the empty board, the replay, the ends of a search, a game
     // that can no longer be finished, and the count (with what its figures cover).
     static QString StTextEtat_Debut(const QString& langue = QString());

@@ -4,6 +4,10 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
+#include <initializer_list>
+#include <map>
+#include <tuple>
+#include <numeric>
 
 #include "Indices.h"
 #include "Plateau.h"
@@ -37,12 +41,112 @@ bool EstIndice(QRgb fond) {
     return fond == CoulIndiceBleu || fond == CoulIndiceOrange || fond == CoulIndiceVert;
 }
 
+// WCAG 2 relative luminance and contrast ratio.
+double Lineaire(int composante) {
+    const double v = composante / 255.0;
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+}
+
+double Luminance(QRgb c) {
+    return 0.2126 * Lineaire(qRed(c)) + 0.7152 * Lineaire(qGreen(c)) +
+           0.0722 * Lineaire(qBlue(c));
+}
+
+double Contraste(QRgb a, QRgb b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QRgb Melange(QRgb dessus, QRgb dessous, double opacite) {
+    const auto m = [&](int a, int b) {
+        return static_cast<int>(std::lround(a * opacite + b * (1 - opacite)));
+    };
+    return qRgb(m(qRed(dessus), qRed(dessous)), m(qGreen(dessus), qGreen(dessous)),
+                m(qBlue(dessus), qBlue(dessous)));
+}
+
+// The colour nearest to c, darker or lighter, that reaches the least contrast on every one of
+// fonds. The blend of a translucent fill and antialiasing round by a unit: a little is kept in
+// hand.
+QRgb Ecarte(QRgb c, std::initializer_list<QRgb> fonds) {
+    c &= 0xFFFFFF; // the board's colours are 24-bit
+    const auto lisible = [&](QRgb x) {
+        for (const QRgb f : fonds)
+            if (Contraste(x, f) < ContrasteTexteMin + 0.1) return false;
+        return true;
+    };
+    if (lisible(c)) return c;
+    constexpr int NbPas = 64;
+    for (int pas = 1; pas <= NbPas; ++pas) {
+        const double k = double(pas) / NbPas;
+        const QRgb sombre = Melange(qRgb(0, 0, 0), c, k) & 0xFFFFFF;
+        if (lisible(sombre)) return sombre;
+        const QRgb clair = Melange(qRgb(255, 255, 255), c, k) & 0xFFFFFF;
+        if (lisible(clair)) return clair;
+    }
+    return 0;
+}
+
+// The shape colours of the hints: their fill's hue, dark, over a light halo.
+QRgb CouleurForme(QRgb fond) {
+    if (fond == CoulIndiceBleu) return 0x0A1A78;
+    if (fond == CoulIndiceOrange) return 0x6E2C00;
+    return 0x1A4400;
+}
+
+// How far from the chord an arc's middle stands, in cells: the cells it passes beside keep
+// their centres (and their numbers) clear of it.
+constexpr double BombeArc = 1.0 / 3;
+// A text's ink keeps this share of the cell free on each side.
+constexpr double MargeTexte = 0.14;
+
 } // namespace
 
-DessinPlateau::DessinPlateau() : Decor(ChargeDecor()) {}
+DessinPlateau::DessinPlateau() : DessinPlateau(ChargeDecor()) {}
 
 DessinPlateau::DessinPlateau(QImage canvasFond) : Decor(std::move(canvasFond)) {
     Decor.setDevicePixelRatio(1.0);
+    double lMin = 2, lMax = -1;
+    for (int y = 0; y < Decor.height(); ++y) {
+        for (int x = 0; x < Decor.width(); ++x) {
+            const QRgb p = Decor.pixel(x, y);
+            const double l = Luminance(p);
+            if (l < lMin) {
+                lMin = l;
+                DecorSombre = p & 0xFFFFFF;
+            }
+            if (l > lMax) {
+                lMax = l;
+                DecorClair = p & 0xFFFFFF;
+            }
+        }
+    }
+}
+
+QRgb DessinPlateau::FondAffiche(QRgb fond, QRgb couleurTexte) {
+    if (EstIndice(fond) || fond == CoulSansFond) return fond;
+    return Ecarte(fond, {couleurTexte});
+}
+
+QRgb DessinPlateau::TexteAffiche(QRgb couleurTexte, QRgb fond, uint8_t transp) const {
+    // Asked for every text of every frame, with few distinct questions: each drawing thread
+    // keeps its answers.
+    using Question = std::tuple<QRgb, QRgb, uint8_t, QRgb, QRgb>;
+    thread_local std::map<Question, QRgb> reponses;
+    const Question q{couleurTexte, fond, transp, DecorSombre, DecorClair};
+    if (const auto it = reponses.find(q); it != reponses.end()) return it->second;
+    if (reponses.size() > 4096) reponses.clear();
+    return reponses[q] = TexteCalcule(couleurTexte, fond, transp);
+}
+
+QRgb DessinPlateau::TexteCalcule(QRgb couleurTexte, QRgb fond, uint8_t transp) const {
+    if (EstIndice(fond)) {
+        const double opacite = (255 - transp) / 255.0;
+        return Ecarte(couleurTexte,
+                      {Melange(fond, DecorSombre, opacite), Melange(fond, DecorClair, opacite)});
+    }
+    if (fond == CoulSansFond) return Ecarte(couleurTexte, {DecorSombre, DecorClair});
+    return Ecarte(couleurTexte, {FondAffiche(fond, couleurTexte)});
 }
 
 QImage DessinPlateau::NouvelleImage(int w, int h, qreal dpr) {
@@ -163,46 +267,89 @@ void DessinPlateau::DessCell(QPainter& g, const GeometriePlateau& geo, const QIm
     const qreal r = grille.devicePixelRatio();
     g.drawImage(interieur, grille, QRectF(interieur.topLeft() * r, interieur.size() * r));
     g.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (calques != nullptr && L >= 0 && C >= 0 && L < 10 && C < 10)
+        calques->FondsPoses[size_t(L * 10 + C)] = fond;
     if (fond == CoulSansFond && texte.isEmpty()) return;
 
+    // The colours are settled before the cache: its key is what is drawn.
+    const QRgb fondAff = FondAffiche(fond, couleurTexte);
+    const QRgb encre = texte.isEmpty() ? couleurTexte : TexteAffiche(couleurTexte, fond, transp);
     if (calques == nullptr) {
-        DessineDessus(g, carre.x(), carre.y(), texte, fond, couleurTexte, geo, transp);
+        const bool formes = DrapFormes != nullptr && DrapFormes->load();
+        const bool enCoin = DrapFormesEnCoin != nullptr && DrapFormesEnCoin->load();
+        DessineDessus(g, carre.x(), carre.y(), texte, fondAff, encre, geo, transp, formes, enCoin);
         return;
     }
-    g.drawImage(carre.topLeft(), Calque(*calques, texte, fond, couleurTexte, geo, transp));
+    g.drawImage(carre.topLeft(), Calque(*calques, texte, fondAff, encre, geo, transp));
 }
 
 void DessinPlateau::DessTexte(QPainter& g, const GeometriePlateau& geo, int16_t L, int16_t C,
                               const QString& texte, QRgb couleurTexte, Calques& calques) const {
     if (texte.isEmpty()) return;
-    g.drawImage(geo.Case(L, C).topLeft(),
-                Calque(calques, texte, CoulSansFond, couleurTexte, geo, 0));
+    // Over the fill DessCell laid on this cell, at the transparency of its hint fills.
+    const QRgb fond = L >= 0 && C >= 0 && L < 10 && C < 10 ? calques.FondsPoses[size_t(L * 10 + C)]
+                                                           : CoulSansFond;
+    const QRgb encre = TexteAffiche(couleurTexte, fond, calques.Transp);
+    g.drawImage(geo.Case(L, C).topLeft(), Calque(calques, texte, CoulSansFond, encre, geo, 0));
 }
 
 void DessinPlateau::DessChemin(QPainter& g, const GeometriePlateau& geo, const int16_t* carres,
                                int16_t nombre) {
     if (nombre < 2) return;
     // Where each number stands, from the 10 x 10 layout of the board's cells.
-    QPointF centres[101];
+    int rang[101] = {};
     bool trouve[101] = {};
     for (int i = 0; i < 100; ++i) {
         const int v = carres[i];
         if (v < 1 || v > nombre) continue;
-        const QRectF c = geo.Case(i / 10, i % 10).adjusted(geo.Ligne(), geo.Ligne(), 0, 0);
-        centres[v] = c.center();
+        rang[v] = i;
         trouve[v] = true;
     }
-    QPen trait(QColor(0xFF, 0xA0, 0x30, 215));
-    trait.setWidthF(std::max(1.5, geo.Lh() / 22));
-    trait.setCapStyle(Qt::RoundCap);
-    trait.setJoinStyle(Qt::RoundJoin);
+    const double largeur = std::max(1.5, geo.Lh() / 22);
     g.save();
     g.setRenderHint(QPainter::Antialiasing, true);
-    g.setPen(trait);
+    g.setBrush(Qt::NoBrush);
+    // The older moves light and thin, the last ones in a deeper orange, the newest the
+    // strongest: the end of the path reads at a glance on a full board.
+    QPen ancien(QColor(0xFF, 0xA0, 0x30, 150), largeur, Qt::SolidLine, Qt::RoundCap,
+                Qt::RoundJoin);
     for (int v = 1; v < nombre; ++v) {
-        if (trouve[v] && trouve[v + 1]) g.drawLine(centres[v], centres[v + 1]);
+        if (!trouve[v] || !trouve[v + 1]) continue;
+        const int age = nombre - 1 - v; // 0 for the newest move
+        if (age < NbCoupsRecents) {
+            QPen recent = ancien;
+            recent.setColor(QColor(0xE0, 0x68, 0x00, 255 - 16 * age));
+            recent.setWidthF(largeur * (2.0 - 0.15 * age));
+            g.setPen(recent);
+        } else {
+            g.setPen(ancien);
+        }
+        g.drawPath(TraitCoup(geo, rang[v] / 10, rang[v] % 10, rang[v + 1] / 10,
+                             rang[v + 1] % 10));
     }
     g.restore();
+}
+
+QPainterPath DessinPlateau::TraitCoup(const GeometriePlateau& geo, int L1, int C1, int L2,
+                                      int C2) {
+    const auto centre = [&](int L, int C) {
+        return geo.Case(L, C).adjusted(geo.Ligne(), geo.Ligne(), 0, 0).center();
+    };
+    const QPointF a = centre(L1, C1), b = centre(L2, C2);
+    QPainterPath chemin(a);
+    // The straight line crosses a cell centre between its ends exactly when the move's steps
+    // have a common divisor: the straight and diagonal jumps of Étoile, never a knight's move.
+    if (std::gcd(std::abs(L2 - L1), std::abs(C2 - C1)) <= 1) {
+        chemin.lineTo(b);
+        return chemin;
+    }
+    // Always on the left of the way, so that two moves along one line in opposite directions
+    // part; a quadratic's middle stands half as far from the chord as its control point.
+    const QPointF v = b - a;
+    const double longueur = std::hypot(v.x(), v.y());
+    const QPointF gauche(v.y() / longueur, -v.x() / longueur);
+    chemin.quadTo((a + b) / 2 + gauche * (2 * BombeArc * geo.Lh()), b);
+    return chemin;
 }
 
 void DessinPlateau::DessCurseur(QPainter& g, const GeometriePlateau& geo, int L, int C) {
@@ -224,15 +371,77 @@ void DessinPlateau::DessCurseur(QPainter& g, const GeometriePlateau& geo, int L,
     g.restore();
 }
 
+void DessinPlateau::DessMarqueCoup(QPainter& g, const GeometriePlateau& geo, int L, int C) {
+    const QRectF c = geo.Case(L, C).adjusted(geo.Ligne(), geo.Ligne(), 0, 0);
+    const double e = std::max(2.0, geo.Lh() / 12);
+    const double clair = std::max(1.5, e * 0.7); // each light band
+    const QRectF anneau = c.adjusted(e / 2 + clair, e / 2 + clair, -e / 2 - clair, -e / 2 - clair);
+    g.save();
+    g.setRenderHint(QPainter::Antialiasing, true);
+    g.setBrush(Qt::NoBrush);
+    // A dark green band between two light ones, each at least a device pixel: on a light fill
+    // the dark band stands out, on a dark one the light bands, on the green hint both.
+    g.setPen(QPen(Qt::white, e + 2 * clair));
+    g.drawEllipse(anneau);
+    g.setPen(QPen(QColor(0x0B3311), e));
+    g.drawEllipse(anneau);
+    g.restore();
+}
+
+void DessinPlateau::DessForme(QPainter& g, double x, double y, QRgb fond,
+                              const GeometriePlateau& geo, bool enCoin) {
+    const double LH = geo.Lh();
+    const QRectF interieur(x + geo.Ligne(), y + geo.Ligne(), LH - geo.Ligne(), LH - geo.Ligne());
+    // In the middle of an empty cell; in the top left corner, smaller, beside a count.
+    const double cote = enCoin ? LH * 0.32 : LH * 0.42;
+    const double e = std::max(1.5, LH / (enCoin ? 18.0 : 14.0));
+    const double halo = std::max(1.0, LH / 36);
+    const QPointF centre =
+        enCoin ? interieur.topLeft() + QPointF(1, 1) * (geo.Marge() + LH * 0.03 + cote / 2)
+               : interieur.center();
+    const QColor sombre = QColor::fromRgb(CouleurForme(fond));
+    g.save();
+    g.setRenderHint(QPainter::Antialiasing, true);
+    for (const bool dessous : {true, false}) {
+        const QColor couleur = dessous ? QColor(Qt::white) : sombre;
+        const double bord = dessous ? 2 * halo : 0;
+        if (fond == CoulIndiceBleu) {
+            // A dot: a possible move, nothing more is known of it.
+            const double r = cote * 0.24 + bord;
+            g.setPen(Qt::NoPen);
+            g.setBrush(couleur);
+            g.drawEllipse(centre, r, r);
+        } else if (fond == CoulIndiceOrange) {
+            // A cross: the game cannot be finished through this move.
+            const double d = cote * 0.34;
+            g.setPen(QPen(couleur, e + bord, Qt::SolidLine, Qt::RoundCap));
+            g.drawLine(centre + QPointF(-d, -d), centre + QPointF(d, d));
+            g.drawLine(centre + QPointF(-d, d), centre + QPointF(d, -d));
+        } else {
+            // A ring: a move that leads to a solution.
+            const double r = cote / 2 - e / 2;
+            g.setPen(QPen(couleur, e + bord));
+            g.setBrush(Qt::NoBrush);
+            g.drawEllipse(centre, r, r);
+        }
+    }
+    g.restore();
+}
+
 const QImage& DessinPlateau::Calque(Calques& calques, const QString& texte, QRgb fond,
                                     QRgb couleurTexte, const GeometriePlateau& geo,
                                     uint8_t transp) const {
+    const bool formes = DrapFormes != nullptr && DrapFormes->load();
+    const bool enCoin = DrapFormesEnCoin != nullptr && DrapFormesEnCoin->load();
     if (calques.CoteDev != geo.CoteDev || calques.Dpr != geo.Dpr ||
-        (calques.Transp != transp && fond != CoulSansFond)) {
+        (calques.Transp != transp && fond != CoulSansFond) || calques.Formes != formes ||
+        calques.FormesEnCoin != enCoin) {
         calques.Images.clear();
         calques.CoteDev = geo.CoteDev;
         calques.Dpr = geo.Dpr;
-        calques.Transp = transp;
+        if (fond != CoulSansFond) calques.Transp = transp;
+        calques.Formes = formes;
+        calques.FormesEnCoin = enCoin;
     }
     const Calques::Cle cle{texte, fond, couleurTexte};
     auto it = calques.Images.find(cle);
@@ -243,7 +452,7 @@ const QImage& DessinPlateau::Calque(Calques& calques, const QString& texte, QRgb
         {
             QPainter c(&calque);
             c.setFont(Police(geo.Lh()));
-            DessineDessus(c, 0, 0, texte, fond, couleurTexte, geo, transp);
+            DessineDessus(c, 0, 0, texte, fond, couleurTexte, geo, transp, formes, enCoin);
         }
         it = calques.Images.emplace(cle, std::move(calque)).first;
     }
@@ -252,7 +461,7 @@ const QImage& DessinPlateau::Calque(Calques& calques, const QString& texte, QRgb
 
 void DessinPlateau::DessineDessus(QPainter& g, double x, double y, const QString& texte, QRgb fond,
                                   QRgb couleurTexte, const GeometriePlateau& geo,
-                                  uint8_t transp) const {
+                                  uint8_t transp, bool formes, bool enCoin) const {
     const double LH = geo.Lh();
     // The fill leaves a gap of MargeDev inside the grid line, all round; corner arcs LH / 3
     // wide and high: radii of LH / 6.
@@ -277,6 +486,8 @@ void DessinPlateau::DessineDessus(QPainter& g, double x, double y, const QString
         g.setOpacity((255 - transp) / 255.0);
         g.drawImage(interieur.topLeft(), carre);
         g.setOpacity(opacite);
+        // At full strength whatever the fill's transparency: the shape does not fade with it.
+        if (formes) DessForme(g, x, y, fond, geo, enCoin);
     } else if (fond != CoulSansFond) {
         QPainterPath chemin;
         chemin.addRoundedRect(remplissage, LH / 6, LH / 6);
@@ -285,11 +496,23 @@ void DessinPlateau::DessineDessus(QPainter& g, double x, double y, const QString
     }
 
     if (!texte.isEmpty()) {
+        // A text too wide for the cell ("100" in a wide face) is set smaller, so that its ink
+        // keeps a margin on either side at every size.
+        const QFont police = g.font();
+        const double largeurMax = LH * (1 - 2 * MargeTexte);
+        const double encre = QFontMetricsF(police).tightBoundingRect(texte).width();
+        if (encre > largeurMax && police.pixelSize() > 1) {
+            QFont reduite = police;
+            reduite.setPixelSize(std::max(
+                1, static_cast<int>(std::floor(police.pixelSize() * largeurMax / encre))));
+            g.setFont(reduite);
+        }
         const QFontMetricsF mesure(g.font());
         const double w = mesure.horizontalAdvance(texte);
         const double h = mesure.height();
         g.setRenderHint(QPainter::TextAntialiasing, true);
         g.setPen(QColor::fromRgb(couleurTexte));
         g.drawText(QPointF(x + LH / 2 - w / 2, y + LH / 2 + h / 2.8), texte);
+        g.setFont(police);
     }
 }

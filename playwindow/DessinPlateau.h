@@ -5,10 +5,13 @@
 #include <QRectF>
 #include <QRgb>
 #include <QString>
+#include <array>
+#include <atomic>
 #include <cstdint>
 #include <unordered_map>
 
 class QPainter;
+class QPainterPath;
 
 // Where the board lies on its canvas, in whole device pixels so that every grid line has the
 // same width and every cell the same side at any pixel ratio (1.25 and 1.5 included). Every mark
@@ -42,6 +45,10 @@ constexpr QRgb CoulNombre = 0x00407E;      // fill of a numbered cell other than
 constexpr QRgb CoulTexteNombre = 0xFFFFFF; // text of a numbered cell
 constexpr QRgb CoulSansFond = 0xFFE6C8;    // no fill: the cell shows the background only
 constexpr QRgb CoulGrille = 0xB3B3B3;
+
+// The least WCAG contrast of a number (or a count) on what it is drawn over: the drawing deepens
+// a fill, or the text, that would fall short of it.
+constexpr double ContrasteTexteMin = 4.5;
 
 // The pictures and the routines that draw the board: the decorative background CanvasFond, the
 // background with its grid (Fond) and one cell (DessCell). Every coordinate is in logical
@@ -84,7 +91,11 @@ class DessinPlateau {
         int CoteDev = 0;
         qreal Dpr = 0;
         uint8_t Transp = 0;
+        bool Formes = false, FormesEnCoin = false;
         std::unordered_map<Cle, QImage, HacheCle> Images;
+        // The fill each cell was last drawn with: a text laid later over the path (DessTexte)
+        // takes the colour that reads on it.
+        std::array<QRgb, 100> FondsPoses{};
     };
 
     // Draws cell (L, C) of geo: background interior (from grille, the picture of ComposeFond for
@@ -98,11 +109,37 @@ class DessinPlateau {
     // The text of cell (L, C) alone, over what the cell shows.
     void DessTexte(QPainter& g, const GeometriePlateau& geo, int16_t L, int16_t C,
                    const QString& texte, QRgb couleurTexte, Calques& calques) const;
-    // Thin lines from the centre of each number's cell to the next one's, 1 to nombre.
+    // Thin lines from the centre of each number's cell to the next one's, 1 to nombre; the
+    // last moves stronger than the older ones.
     static void DessChemin(QPainter& g, const GeometriePlateau& geo, const int16_t* carres,
                            int16_t nombre);
+    // The line of one move, from cell (L1, C1) to (L2, C2): straight, or a shallow arc on the
+    // left of the way when the straight line would cross the centre of a cell between.
+    static QPainterPath TraitCoup(const GeometriePlateau& geo, int L1, int C1, int L2, int C2);
+    // How many of the last moves stand out on the path.
+    static constexpr int NbCoupsRecents = 5;
     // The keyboard cursor on cell (L, C): a ring inside the cell that shows on every fill.
     static void DessCurseur(QPainter& g, const GeometriePlateau& geo, int L, int C);
+    // The "Coup suivant" mark on cell (L, C): a round ring of a dark band between two light
+    // ones, so that one of them stands out on any fill.
+    static void DessMarqueCoup(QPainter& g, const GeometriePlateau& geo, int L, int C);
+
+    // The hints' shapes (a dot on a possible move, a cross on a blocking one, a ring on a
+    // winning one) follow formes; they sit in a corner of the cell when enCoin says that the
+    // cells show their counts. Both are read at each drawing, by the thread that draws; without
+    // them, no shapes.
+    void SuitFormes(const std::atomic<bool>* formes, const std::atomic<bool>* enCoin) {
+        DrapFormes = formes;
+        DrapFormesEnCoin = enCoin;
+    }
+    // The fill a cell shows for fond under a text of colour couleurTexte: the hint fills and the
+    // no-fill marker as they are, another fill deepened (or lightened) just enough for the text
+    // to reach ContrasteTexteMin.
+    static QRgb FondAffiche(QRgb fond, QRgb couleurTexte);
+    // The colour a text of couleurTexte is drawn in over fond at transp: itself when it reads
+    // on every pixel of the picture under the fill, else the nearest darker or lighter colour
+    // that does.
+    QRgb TexteAffiche(QRgb couleurTexte, QRgb fond, uint8_t transp) const;
 
   private:
     // The cell picture of a fill with its text, drawn into calques if it is not there yet.
@@ -110,7 +147,16 @@ class DessinPlateau {
                          const GeometriePlateau& geo, uint8_t transp) const;
     // The fill and the text of a cell whose square starts at (x, y).
     void DessineDessus(QPainter& g, double x, double y, const QString& texte, QRgb fond,
-                       QRgb couleurTexte, const GeometriePlateau& geo, uint8_t transp) const;
+                       QRgb couleurTexte, const GeometriePlateau& geo, uint8_t transp,
+                       bool formes, bool enCoin) const;
+    // The shape of a hint fill over the cell whose square starts at (x, y).
+    static void DessForme(QPainter& g, double x, double y, QRgb fond, const GeometriePlateau& geo,
+                          bool enCoin);
+    QRgb TexteCalcule(QRgb couleurTexte, QRgb fond, uint8_t transp) const;
 
     QImage Decor;
+    // The darkest and the lightest pixel of CanvasFond, for the contrast of the texts over it.
+    QRgb DecorSombre = 0, DecorClair = 0xFFFFFF;
+    const std::atomic<bool>* DrapFormes = nullptr;
+    const std::atomic<bool>* DrapFormesEnCoin = nullptr;
 };

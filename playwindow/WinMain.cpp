@@ -94,6 +94,8 @@ WinMain::WinMain(Reglages& reglages, Horloge* horloge, QWidget* parent)
       HorlogeParDefaut(horloge != nullptr ? nullptr : std::make_unique<Horloge>()),
       Horl(horloge != nullptr ? horloge : HorlogeParDefaut.get()) {
     setWindowTitle(QStringLiteral("Tessorine"));
+    // The hints' shapes follow the preference as it changes; beside the counts, in a corner.
+    Dessin.SuitFormes(&R.AffFormes, &R.AffNbDir);
     // The board grows with the window; its first size is the one it was designed at.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |

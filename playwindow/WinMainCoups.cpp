@@ -142,17 +142,5 @@ void WinMain::DessineMarqueCoup(QPainter& g) {
     if (MarqueL < 0 || MarqueC < 0) return;
     const GeometriePlateau& geo = Geometrie();
     if (geo.NbCotes == 0) return;
-    const QRectF cellule = geo.Case(MarqueL, MarqueC);
-    const qreal epaisseur = std::max<qreal>(2, cellule.width() / 12);
-    const qreal marge = epaisseur + 1;
-    const QRectF anneau = cellule.adjusted(marge, marge, -marge + 1, -marge + 1);
-    g.save();
-    g.setRenderHint(QPainter::Antialiasing, true);
-    g.setBrush(Qt::NoBrush);
-    // A light halo under a dark ring: it shows on every fill and on the background picture.
-    g.setPen(QPen(Qt::white, epaisseur + 2));
-    g.drawEllipse(anneau);
-    g.setPen(QPen(QColor(0x1B5E20), epaisseur));
-    g.drawEllipse(anneau);
-    g.restore();
+    DessinPlateau::DessMarqueCoup(g, geo, MarqueL, MarqueC);
 }

@@ -46,6 +46,7 @@ ValeursPrefs ValeursDe(const Reglages& r) {
     v.SauvPart = r.SauvPart;
     v.DiagAlert = r.DiagAlert;
     v.N_Magic = r.N_Magic.load();
+    v.AffFormes = r.AffFormes.load();
     return v;
 }
 
@@ -64,6 +65,7 @@ void Applique(const ValeursPrefs& v, Reglages& r) {
     r.SauvPart = v.SauvPart;
     r.DiagAlert = v.DiagAlert;
     r.N_Magic.store(v.N_Magic);
+    r.AffFormes.store(v.AffFormes);
 }
 
 // Puts the window at lu when it lies whole on the screen below its top 30 pixels, else at

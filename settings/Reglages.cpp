@@ -18,4 +18,5 @@ void Reglages::Defauts(const QDateTime& dateDuJour) {
     DateDerLaunch = dateDuJour;
     FichPartie.clear();
     Langue.clear();
+    AffFormes.store(false);
 }

@@ -31,4 +31,8 @@ class Reglages {
     QDateTime DateDerLaunch;             // previous start; null when unknown
     QString FichPartie;                  // absolute path of the game's file; empty when none
     QString Langue;                      // "fr", "en", or empty for the desktop's language
+
+    // Readable hints: a shape on each hint fill besides its colour (the board is drawn by a
+    // worker too).
+    std::atomic<bool> AffFormes{false};
 };

@@ -10,6 +10,9 @@ namespace {
 
 constexpr char16_t FormatDate[] = u"yyyy-MM-dd HH:mm:ss";
 
+// The hints' shapes: a line appended after the 17 first ones, written last.
+constexpr char16_t CleFormes[] = u"Formes";
+
 bool Chiffre(QChar c) {
     return c >= u'0' && c <= u'9';
 }
@@ -173,6 +176,8 @@ bool AppliqueLigne(QStringView ligne, ValeursPrefs& v) {
     } else if (EstCle(cle, u"Langue")) {
         const QString code = valeur.toString().toLower();
         v.Langue = code == u"fr" || code == u"en" ? code : QString();
+    } else if (EstCle(cle, CleFormes)) {
+        v.AffFormes = Booleen(valeur);
     } else {
         return false;
     }
@@ -243,6 +248,10 @@ QString Ecrit(const ValeursPrefs& v) {
         texte += valeurs[i];
         texte += QLatin1String(FinDeLigne);
     }
+    texte += QStringView(CleFormes);
+    texte += QStringView(Separateur);
+    texte += booleen(v.AffFormes);
+    texte += QLatin1String(FinDeLigne);
     return texte;
 }
 

@@ -34,6 +34,9 @@ struct ValeursPrefs {
     // The language chosen: "fr", "en", or empty for automatic (the desktop's), which is also
     // what files from before the choice and any other value give.
     QString Langue;
+
+    // A shape on each hint fill ("Formes", after the lines above; off in older files).
+    bool AffFormes = false;
 };
 
 // The text of the preferences file: no file access, no window, Qt Core only.

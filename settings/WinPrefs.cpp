@@ -25,7 +25,7 @@
 namespace {
 
 constexpr int Largeur = 236;
-constexpr int Hauteur = 313;
+constexpr int Hauteur = 335;
 // The layout was drawn where a point is a pixel: the system font at 13 pixels fits its heights.
 constexpr int PoliceFenetrePx = 13;
 
@@ -156,15 +156,19 @@ WinPrefs::WinPrefs(Reglages& reglages, HotePrefs& hote, QWidget* parent)
                                         Localisation::WinPref_CheckBoxDiagAlert(), false);
     CheckBoxAutoUpdt = Case<QCheckBox>(this, "CheckBoxAutoUpdt", QRect(20, 245, 196, 20),
                                        Localisation::WinPref_ChBoxAutoUpdt(), false);
-    StaticTextLangue = Etiquette(this, "StaticTextLangue", QRect(20, 277, 80, 20),
+    StaticTextLangue = Etiquette(this, "StaticTextLangue", QRect(20, 299, 80, 20),
                                  Localisation::WinPref_StaticTextLangue());
     ComboLangue = new QComboBox(this);
     ComboLangue->setObjectName(QStringLiteral("ComboLangue"));
-    ComboLangue->setGeometry(100, 275, 116, 24);
+    ComboLangue->setGeometry(100, 297, 116, 24);
     ComboLangue->addItem(Localisation::WinPref_LangueAuto(), QString());
     for (const QString& code : Localisation::Langues())
         ComboLangue->addItem(Localisation::NomLangue(code), code);
     StaticTextLangue->setBuddy(ComboLangue);
+
+    // The hints' shapes, in a row added under the others.
+    CheckBoxAffFormes = Case<QCheckBox>(this, "CheckBoxAffFormes", QRect(20, 267, 196, 20),
+                                        Localisation::WinPref_CheckBoxAffFormes(), false);
 
     // Top to bottom as the window reads, left before right.
     const QList<QWidget*> ordre{StaticTextVol,      SliderVol,         StaticTextTransp,
@@ -174,7 +178,7 @@ WinPrefs::WinPrefs(Reglages& reglages, HotePrefs& hote, QWidget* parent)
                                 Canvas[4],          Canvas[5],         RadioButtAide[3],
                                 EditFieldTpsCalcul, CheckBoxAffNbDir,  CheckBoxAffChemin,
                                 CheckBoxSauvPart,   CheckBoxDiagAlert, CheckBoxAutoUpdt,
-                                StaticTextLangue,   ComboLangue};
+                                CheckBoxAffFormes,  StaticTextLangue,  ComboLangue};
     // Controls that take no focus keep their place in the list but cannot be chained.
     QWidget* precedent = nullptr;
     for (QWidget* c : ordre) {
@@ -202,6 +206,7 @@ WinPrefs::WinPrefs(Reglages& reglages, HotePrefs& hote, QWidget* parent)
     connect(CheckBoxDiagAlert, &QCheckBox::toggled, this, &WinPrefs::CheckBoxDiagAlert_Action);
     connect(CheckBoxAutoUpdt, &QCheckBox::toggled, this, &WinPrefs::CheckBoxAutoUpdt_Action);
     connect(ComboLangue, &QComboBox::currentIndexChanged, this, &WinPrefs::ComboLangue_Action);
+    connect(CheckBoxAffFormes, &QCheckBox::toggled, this, &WinPrefs::CheckBoxAffFormes_Action);
 
     Event_Opening();
 }
@@ -231,6 +236,7 @@ void WinPrefs::DefinitControles(const Reglages& r) {
     CheckBoxDiagAlert->setChecked(r.DiagAlert);
     CheckBoxAutoUpdt->setChecked(r.AutoCheckUpdt);
     ComboLangue->setCurrentIndex(std::max(0, ComboLangue->findData(r.Langue)));
+    CheckBoxAffFormes->setChecked(r.AffFormes.load());
 }
 
 void WinPrefs::Montre() {
@@ -391,6 +397,17 @@ void WinPrefs::Retraduit() {
     StaticTextLangue->setText(Localisation::WinPref_StaticTextLangue());
     // The languages' own names never change.
     ComboLangue->setItemText(0, Localisation::WinPref_LangueAuto());
+    CheckBoxAffFormes->setText(Localisation::WinPref_CheckBoxAffFormes());
+}
+
+void WinPrefs::CheckBoxAffFormes_Action(bool valeur) {
+    if (!Fncts::AinitProg) {
+        VerifieChargement(R.AffFormes.load() == valeur, QStringLiteral("AffFormes"),
+                          Oui(R.AffFormes.load()), Oui(valeur));
+        return;
+    }
+    R.AffFormes.store(valeur);
+    if (!Hote.RechEnCours()) Hote.RedessinePlateau(R.Aide.load());
 }
 
 bool WinPrefs::EchapRecherche(int touche) {

@@ -50,6 +50,7 @@ class WinPrefs : public QWidget, public ControlesPrefs {
     void CheckBoxAutoUpdt_Action(bool valeur);
     // index 0 automatic, then the languages in Localisation::Langues' order.
     void ComboLangue_Action(int index);
+    void CheckBoxAffFormes_Action(bool valeur);
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -90,4 +91,5 @@ class WinPrefs : public QWidget, public ControlesPrefs {
     QCheckBox* CheckBoxAutoUpdt = nullptr;
     QLabel* StaticTextLangue = nullptr;
     QComboBox* ComboLangue = nullptr;
+    QCheckBox* CheckBoxAffFormes = nullptr;
 };

@@ -28,8 +28,8 @@ class TestLocalisation : public QObject {
             noms << QString::fromUtf8(nom.data(), qsizetype(nom.size()));
             QVERIFY2(!Localisation::Texte(nom).isEmpty(), nom.data());
         }
-        QCOMPARE(Localisation::NbTextes(), 111);
-        QCOMPARE(noms.size(), 111);
+        QCOMPARE(Localisation::NbTextes(), 112);
+        QCOMPARE(noms.size(), 112);
         QVERIFY(alertes.isEmpty());
     }
 
@@ -147,6 +147,7 @@ class TestLocalisation : public QObject {
             {"StTextEtat_SansIssue", Localisation::StTextEtat_SansIssue},
             {"StTextEtat_Decompte", Localisation::StTextEtat_Decompte},
             {"StTextEtat_Decompte_HT", Localisation::StTextEtat_Decompte_HT},
+            {"WinPref_CheckBoxAffFormes", Localisation::WinPref_CheckBoxAffFormes},
         };
         QCOMPARE(int(std::size(accesseurs)), Localisation::NbTextes());
         for (const auto& [nom, accesseur] : accesseurs) {

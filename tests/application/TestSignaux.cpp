@@ -101,7 +101,7 @@ class TestSignaux : public QObject {
         // The closing sequence has run: the game and the preferences, whole.
         QCOMPARE(Lit(sauve), partie);
         const QByteArray lues = Lit(prefs);
-        QCOMPARE(lues.count('\n'), 18);
+        QCOMPARE(lues.count('\n'), 19);
         QVERIFY(lues.contains("Fenetre Jeu :@: "));
     }
 };

@@ -1,5 +1,5 @@
 // libFuzzer on the preferences reader. Any bytes may come in as the file; whatever values they
-// give must be written as 18 lines that read back to the same values, and a second writing must
+// give must be written as 19 lines that read back to the same values, and a second writing must
 // give the same text, or the fuzzer stops.
 
 #include <QByteArray>
@@ -27,8 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     if (v.Aide > 3) Echec("niveau d'aide hors de 0..3", texte);
 
     const QString ecrit = TextePrefs::Ecrit(v);
-    if (TextePrefs::Lignes(ecrit).size() != 18 || !ecrit.endsWith(u'\n'))
-        Echec("le texte écrit n'a pas 18 lignes", ecrit);
+    if (TextePrefs::Lignes(ecrit).size() != 19 || !ecrit.endsWith(u'\n'))
+        Echec("le texte écrit n'a pas 19 lignes", ecrit);
 
     ValeursPrefs relu;
     relu.Aide = 0;

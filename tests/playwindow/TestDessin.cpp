@@ -2,7 +2,10 @@
 // high pixel density. No worker here.
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QtTest>
+#include <array>
+#include <map>
 
 #include "DessinPlateau.h"
 #include "Indices.h"
@@ -40,6 +43,37 @@ QImage DecorUni(QRgb couleur = Decor) {
 GeometriePlateau Geo(int maxLC, qreal dpr = 1.0, QSizeF canevas = QSizeF(331, 331)) {
     return GeometriePlateau::Calcule(canevas, dpr, maxLC + 1);
 }
+
+// WCAG 2: relative luminance of an sRGB colour, and the contrast ratio of two colours.
+double Luminance(QRgb c) {
+    const auto lin = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(qRed(c)) + 0.7152 * lin(qGreen(c)) + 0.0722 * lin(qBlue(c));
+}
+
+double Contraste(QRgb a, QRgb b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour of the direction counts at a transparency, as the window asks for it.
+QRgb CouleurCompte(int transp) {
+    return qRgb(240, transp / 2, 140);
+}
+
+// A canvas of canevas x canevas logical pixels at dpr, with the background and grid of geo.
+struct Toile {
+    GeometriePlateau geo;
+    QImage image, grille;
+    Toile(const DessinPlateau& dessin, int maxLC, qreal dpr, int canevas) {
+        geo = Geo(maxLC, dpr, QSizeF(canevas, canevas));
+        image = DessinPlateau::NouvelleImage(canevas, canevas, dpr);
+        dessin.ComposeFond(image, geo);
+        grille = image;
+    }
+};
 
 
 // The starts and widths of the runs of grid colour along a row (or a column) of the picture.
@@ -79,6 +113,14 @@ class TestDessin : public QObject {
     void grilleReguliere();
     void grilleComplete_data();
     void grilleComplete();
+    void arcsHorsDesCentres();
+    void coupsRecents();
+    void marqueCoupVisible_data();
+    void marqueCoupVisible();
+    void contrasteNombres_data();
+    void contrasteNombres();
+    void formesDesAides_data();
+    void formesDesAides();
 };
 
 void TestDessin::geometrie_data() {
@@ -136,7 +178,9 @@ void TestDessin::remplissages_data() {
     QTest::newRow("orange 195") << uint(CoulIndiceOrange) << 195
                                 << uint(Melange(CoulIndiceOrange, Decor, 60 / 255.0));
     QTest::newRow("nombre opaque malgre 255") << uint(CoulNombre) << 255 << uint(CoulNombre);
-    QTest::newRow("case courante") << uint(0x0080FF) << 195 << uint(0x0080FF);
+    // Deepened under its white number, as every opaque fill that would not carry it.
+    QTest::newRow("case courante") << uint(0x0080FF) << 195
+                                   << uint(DessinPlateau::FondAffiche(0x0080FF, CoulTexteNombre));
     QTest::newRow("sans fond") << uint(CoulSansFond) << 0 << uint(Decor);
 }
 
@@ -176,22 +220,29 @@ void TestDessin::texteCentre_data() {
     QTest::newRow("7 sur 33") << 33 << QStringLiteral("7");
     QTest::newRow("36 sur 55") << 55 << QStringLiteral("36");
     QTest::newRow("1 sur 55") << 55 << QStringLiteral("1");
+    QTest::newRow("100 sur 160") << 160 << QStringLiteral("100");
+    QTest::newRow("88 sur 160") << 160 << QStringLiteral("88");
+    QTest::newRow("36 sur 240") << 240 << QStringLiteral("36");
 }
 
-// One digit or three, the text sits in the middle of its cell by its measured width.
+// One digit or three, the text sits in the middle of its cell by its measured width, and its
+// ink keeps a margin of a tenth of the cell on every side, however large the cells.
 void TestDessin::texteCentre() {
     QFETCH(int, lh);
     QFETCH(QString, texte);
     // A dark background: only the text is light.
     DessinPlateau dessin(DecorUni(0x101010));
-    QImage image = DessinPlateau::NouvelleImage(331, 331, 1.0);
+    const int maxLC = lh == 33 || lh == 160 ? 9 : 5;
+    const int canevas = std::max(331, lh * (maxLC + 1) + 1);
+    QImage image = DessinPlateau::NouvelleImage(canevas, canevas, 1.0);
     dessin.DessineDecor(image);
     const QImage grille = image;
     QPainter g(&image);
     g.setFont(DessinPlateau::Police(lh));
     DessinPlateau::Calques calques;
-    dessin.DessCell(g, Geo(lh == 33 ? 9 : 5), grille, 2, 3, texte, CoulNombre, CoulTexteNombre,
-                    195, &calques);
+    const GeometriePlateau geo = Geo(maxLC, 1.0, QSizeF(canevas, canevas));
+    QCOMPARE(geo.Lh(), double(lh));
+    dessin.DessCell(g, geo, grille, 2, 3, texte, CoulNombre, CoulTexteNombre, 195, &calques);
     g.end();
     const int x0 = 3 * lh, y0 = 2 * lh;
     int gauche = lh, droite = -1, haut = lh, bas = -1;
@@ -214,6 +265,9 @@ void TestDessin::texteCentre() {
     QVERIFY(haut > 2 && bas < lh - 2);
     QVERIFY2(std::abs((haut + bas) / 2.0 - lh / 2.0) <= lh / 8.0,
              qPrintable(QStringLiteral("%1..%2").arg(haut).arg(bas)));
+    const int marge = lh / 10;
+    QVERIFY2(gauche >= marge && droite < lh - marge && haut >= marge && bas < lh - marge,
+             qPrintable(QStringLiteral("%1..%2 x %3..%4").arg(gauche).arg(droite).arg(haut).arg(bas)));
 }
 
 // At pixel ratio 2 the picture has twice the pixels and the same geometry: a grid line is two
@@ -342,6 +396,261 @@ void TestDessin::grilleComplete() {
     }
     // The clicks are read on the plan: the cells they find are the ones drawn.
     QVERIFY(geo == plan);
+}
+
+// No line of the path crosses the centre of a cell other than its two ends, for every move of
+// both games from every cell, on both boards, at both densities: the straight and diagonal
+// jumps of Étoile bend, clear of the numbers of the cells they pass beside.
+void TestDessin::arcsHorsDesCentres() {
+    const std::vector<QPoint> etoile{{3, 0}, {-3, 0}, {0, 3}, {0, -3},
+                                     {2, 2}, {2, -2}, {-2, 2}, {-2, -2}};
+    const std::vector<QPoint> cavalier{{1, 2}, {2, 1}, {-1, 2}, {-2, 1},
+                                       {1, -2}, {2, -1}, {-1, -2}, {-2, -1}};
+    for (const qreal dpr : {1.0, 1.5}) {
+        for (const int maxLC : {5, 9}) {
+            const GeometriePlateau geo = Geo(maxLC, dpr);
+            const auto centre = [&](int L, int C) {
+                return geo.Case(L, C).adjusted(geo.Ligne(), geo.Ligne(), 0, 0).center();
+            };
+            for (const auto* coups : {&etoile, &cavalier}) {
+                for (int L = 0; L <= maxLC; ++L) {
+                    for (int C = 0; C <= maxLC; ++C) {
+                        for (const QPoint& d : *coups) {
+                            const int L2 = L + d.x(), C2 = C + d.y();
+                            if (L2 < 0 || C2 < 0 || L2 > maxLC || C2 > maxLC) continue;
+                            const QPainterPath p = DessinPlateau::TraitCoup(geo, L, C, L2, C2);
+                            QCOMPARE(p.pointAtPercent(0), centre(L, C));
+                            QCOMPARE(p.pointAtPercent(1), centre(L2, C2));
+                            double plusPres = 1e9;
+                            for (int k = 0; k <= 200; ++k) {
+                                const QPointF q = p.pointAtPercent(k / 200.0);
+                                for (int i = 0; i <= maxLC; ++i) {
+                                    for (int j = 0; j <= maxLC; ++j) {
+                                        if ((i == L && j == C) || (i == L2 && j == C2)) continue;
+                                        const QPointF e = q - centre(i, j);
+                                        plusPres = std::min(plusPres, std::hypot(e.x(), e.y()));
+                                    }
+                                }
+                            }
+                            QVERIFY2(plusPres >= 0.25 * geo.Lh(),
+                                     qPrintable(QStringLiteral("%1,%2 -> %3,%4: %5")
+                                                    .arg(L).arg(C).arg(L2).arg(C2)
+                                                    .arg(plusPres / geo.Lh())));
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+// The newest moves of the path stand out from the older ones: more ink around the middle of
+// the last line than around the middle of an old one, at both densities. Seven numbers along
+// the edges, apart from each other, so that no other line comes near.
+void TestDessin::coupsRecents() {
+    std::array<int16_t, 100> carres{};
+    const int cases[7][2] = {{1, 1}, {1, 4}, {1, 7}, {4, 7}, {7, 7}, {7, 4}, {7, 1}};
+    for (int v = 1; v <= 7; ++v)
+        carres[size_t(cases[v - 1][0] * 10 + cases[v - 1][1])] = int16_t(v);
+    static_assert(DessinPlateau::NbCoupsRecents < 6);
+    for (const qreal dpr : {1.0, 1.5}) {
+        DessinPlateau dessin(DecorUni());
+        Toile t(dessin, 9, dpr, 331);
+        QPainter g(&t.image);
+        DessinPlateau::DessChemin(g, t.geo, carres.data(), 7);
+        g.end();
+        // The ink of the path in a square of half a cell around the middle of a line.
+        const auto encre = [&](int de, int a) {
+            const QPointF m = DessinPlateau::TraitCoup(t.geo, cases[de][0], cases[de][1],
+                                                       cases[a][0], cases[a][1])
+                                  .pointAtPercent(0.5);
+            double somme = 0;
+            const double r = t.geo.Lh() / 4;
+            for (double y = m.y() - r; y < m.y() + r; y += 1 / dpr) {
+                for (double x = m.x() - r; x < m.x() + r; x += 1 / dpr) {
+                    const QRgb a = Px(t.grille, x, y), b = Px(t.image, x, y);
+                    somme += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                             std::abs(qBlue(a) - qBlue(b));
+                }
+            }
+            return somme;
+        };
+        const double ancien = encre(0, 1), dernier = encre(5, 6);
+        QVERIFY2(ancien > 0 && dernier > 2 * ancien,
+                 qPrintable(QStringLiteral("%1 / %2").arg(dernier).arg(ancien)));
+    }
+}
+
+void TestDessin::marqueCoupVisible_data() {
+    QTest::addColumn<uint>("fond");
+    QTest::addColumn<int>("transp");
+    QTest::newRow("vert opaque") << uint(CoulIndiceVert) << 0;
+    QTest::newRow("vert") << uint(CoulIndiceVert) << 195;
+    QTest::newRow("bleu opaque") << uint(CoulIndiceBleu) << 0;
+    QTest::newRow("orange opaque") << uint(CoulIndiceOrange) << 0;
+    QTest::newRow("nombre") << uint(CoulNombre) << 0;
+    QTest::newRow("sans fond") << uint(CoulSansFond) << 0;
+}
+
+// The "Coup suivant" ring stands out on every fill: along a line across the cell, some of its
+// pixels reach a contrast of 4.5 with the fill under them, on each side, at both densities.
+void TestDessin::marqueCoupVisible() {
+    QFETCH(uint, fond);
+    QFETCH(int, transp);
+    for (const qreal dpr : {1.0, 1.5}) {
+        DessinPlateau dessin(DecorUni(0xF3DFC4));
+        Toile t(dessin, 9, dpr, 331);
+        QPainter g(&t.image);
+        dessin.DessCell(g, t.geo, t.grille, 4, 5, QString(), fond, CoulTexteNombre,
+                        uint8_t(transp));
+        g.end();
+        QImage marque = t.image;
+        QPainter m(&marque);
+        DessinPlateau::DessMarqueCoup(m, t.geo, 4, 5);
+        m.end();
+        const QRectF c = t.geo.Case(4, 5);
+        const int y = int(c.center().y() * dpr);
+        int gauche = 0, droite = 0;
+        for (int x = int(c.left() * dpr); x < int(c.right() * dpr); ++x) {
+            if (Contraste(marque.pixel(x, y), t.image.pixel(x, y)) < 4.5) continue;
+            ++(x < c.center().x() * dpr ? gauche : droite);
+        }
+        QVERIFY2(gauche >= 1 && droite >= 1 && gauche + droite >= 3,
+                 qPrintable(QStringLiteral("%1 + %2 at %3").arg(gauche).arg(droite).arg(dpr)));
+    }
+}
+
+void TestDessin::contrasteNombres_data() {
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<uint>("fond");
+    QTest::addColumn<uint>("couleur");
+    QTest::addColumn<int>("transp");
+    const auto nombre = [](const char* nom, QRgb fond) {
+        QTest::newRow(nom) << QStringLiteral("100") << uint(fond) << uint(CoulTexteNombre) << 195;
+    };
+    nombre("sur nombre", CoulNombre);
+    nombre("sur en cours", CoulEnCours);
+    nombre("sur gagné", CoulGagne);
+    nombre("sur bloqué", CoulBloque);
+    const std::pair<const char*, QRgb> fonds[] = {{"bleu", CoulIndiceBleu},
+                                                  {"orange", CoulIndiceOrange},
+                                                  {"vert", CoulIndiceVert},
+                                                  {"décor", CoulSansFond}};
+    for (const auto& [nom, fond] : fonds) {
+        for (const int transp : {0, 127, 195, 235}) {
+            QTest::addRow("compte sur %s, %d", nom, transp)
+                << QStringLiteral("8") << uint(fond) << uint(CouleurCompte(transp)) << transp;
+        }
+    }
+}
+
+// Every number and every count reads at a contrast of 4.5 or more on what it stands on, drawn
+// over the board's own picture at a large size (whole pixels inside the glyphs): directly, and
+// laid over the path after the fills. The text's colour is the one most of its pixels have; it
+// is measured against every pixel of the cell it covers.
+void TestDessin::contrasteNombres() {
+    QFETCH(QString, texte);
+    QFETCH(uint, fond);
+    QFETCH(uint, couleur);
+    QFETCH(int, transp);
+    const DessinPlateau dessin;
+    for (const bool parChemin : {false, true}) {
+        Toile t(dessin, 9, 1.0, 1001);
+        DessinPlateau::Calques calques;
+        QPainter g(&t.image);
+        g.setFont(DessinPlateau::Police(t.geo.Lh()));
+        dessin.DessCell(g, t.geo, t.grille, 3, 3, QString(), fond, couleur, uint8_t(transp),
+                        &calques);
+        QImage sans = t.image;
+        if (parChemin) {
+            dessin.DessTexte(g, t.geo, 3, 3, texte, couleur, calques);
+        } else {
+            dessin.DessCell(g, t.geo, t.grille, 3, 3, texte, fond, couleur, uint8_t(transp),
+                            &calques);
+        }
+        g.end();
+        const QRect c = t.geo.Case(3, 3).toRect();
+        std::map<QRgb, int> nb;
+        for (int y = c.top(); y <= c.bottom(); ++y)
+            for (int x = c.left(); x <= c.right(); ++x)
+                if (t.image.pixel(x, y) != sans.pixel(x, y)) ++nb[t.image.pixel(x, y)];
+        QVERIFY(!nb.empty());
+        const QRgb encre = std::max_element(nb.begin(), nb.end(), [](auto& a, auto& b) {
+                               return a.second < b.second;
+                           })->first;
+        double pire = 21;
+        for (int y = c.top(); y <= c.bottom(); ++y)
+            for (int x = c.left(); x <= c.right(); ++x)
+                if (t.image.pixel(x, y) != sans.pixel(x, y))
+                    pire = std::min(pire, Contraste(encre, sans.pixel(x, y)));
+        QVERIFY2(pire >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3")
+                                             .arg(encre & 0xFFFFFF, 6, 16)
+                                             .arg(fond, 6, 16)
+                                             .arg(pire)));
+    }
+    // The fills deepened for the numbers keep their hue: a player still tells them apart.
+    const QColor avant = QColor::fromRgb(fond);
+    const QColor apres = QColor::fromRgb(DessinPlateau::FondAffiche(fond, couleur));
+    QVERIFY(std::abs(avant.hsvHue() - apres.hsvHue()) <= 6);
+}
+
+void TestDessin::formesDesAides_data() {
+    QTest::addColumn<qreal>("dpr");
+    QTest::addColumn<bool>("enCoin");
+    QTest::newRow("1") << 1.0 << false;
+    QTest::newRow("1.5") << 1.5 << false;
+    QTest::newRow("1.5, beside the counts") << 1.5 << true;
+}
+
+// Off, the hint cells are the plain fills of the design. On, each kind of hint carries its own
+// shape, dark over the faintest fill: a dot (dark in the middle only), a cross (dark in the
+// middle and along its diagonals), a ring (dark around, not in the middle). Switching empties
+// the cache of cell pictures.
+void TestDessin::formesDesAides() {
+    QFETCH(qreal, dpr);
+    QFETCH(bool, enCoin);
+    DessinPlateau dessin(DecorUni());
+    std::atomic<bool> formes{false}, coin{enCoin};
+    dessin.SuitFormes(&formes, &coin);
+    DessinPlateau::Calques calques;
+    const QRgb indices[3] = {CoulIndiceBleu, CoulIndiceOrange, CoulIndiceVert};
+    for (const bool avec : {false, true}) {
+        formes.store(avec);
+        Toile t(dessin, 9, dpr, 331);
+        QPainter g(&t.image);
+        for (int k = 0; k < 3; ++k)
+            dessin.DessCell(g, t.geo, t.grille, 2, int16_t(2 + k), QString(), indices[k],
+                            CouleurCompte(235), 235, &calques);
+        g.end();
+        const double LH = t.geo.Lh();
+        for (int k = 0; k < 3; ++k) {
+            const QRectF c = t.geo.Case(2, 2 + k);
+            // The shape's middle, and its size against the one in the middle of a cell.
+            const double s = enCoin ? 0.32 / 0.42 : 1.0;
+            const double bord = t.geo.Ligne() + t.geo.Marge() + LH * (0.03 + 0.16);
+            const QPointF m = enCoin ? c.topLeft() + QPointF(bord, bord)
+                                     : t.geo.Case(2, 2 + k)
+                                           .adjusted(t.geo.Ligne(), t.geo.Ligne(), 0, 0)
+                                           .center();
+            const auto sombre = [&](double dx, double dy) {
+                return Luminance(Px(t.image, m.x() + dx * s * LH, m.y() + dy * s * LH)) < 0.1;
+            };
+            bool sombreQuelquePart = false;
+            for (double y = c.top() + 1; y < c.bottom(); y += 1)
+                for (double x = c.left() + 1; x < c.right(); x += 1)
+                    sombreQuelquePart |= Luminance(Px(t.image, x, y)) < 0.1;
+            QCOMPARE(sombreQuelquePart, avec);
+            if (!avec) continue;
+            const bool centre = sombre(0, 0), diagonale = sombre(0.085, 0.085),
+                       anneau = sombre(0.175, 0) && sombre(0, -0.175);
+            const bool attendu[3][3] = {{true, false, false}, {true, true, false},
+                                        {false, false, true}};
+            QVERIFY2(centre == attendu[k][0] && diagonale == attendu[k][1] &&
+                         anneau == attendu[k][2],
+                     qPrintable(QStringLiteral("hint %1: %2 %3 %4")
+                                    .arg(k).arg(centre).arg(diagonale).arg(anneau)));
+        }
+    }
 }
 
 QTEST_MAIN(TestDessin)

@@ -34,6 +34,11 @@
 
 namespace {
 
+// The current cell's fill as drawn: deepened under its white number.
+QRgb Affiche(uint32_t fond) {
+    return DessinPlateau::FondAffiche(fond, CoulTexteNombre);
+}
+
 // A snapshot of the board, to tell whether anything changed.
 struct Photo {
     std::vector<int16_t> cases;
@@ -272,7 +277,7 @@ void TestFenetre::coupEtPassesDAffichage() {
     QCOMPARE(P().DirNbre(0), int16_t(0));
     QCOMPARE(Lecteur.Lus(), QStringList{QStringLiteral("SonCarte2")});
     QCOMPARE(P().CoulCase(), CoulEnCours);
-    QCOMPARE(PxCase(2, 2), QRgb(CoulEnCours));
+    QCOMPARE(PxCase(2, 2), Affiche(CoulEnCours));
     QVERIFY(!W->ProgWheelThr->isVisible());
     QCOMPARE(Menus.Rafraichissements > 0, true);
 
@@ -483,18 +488,18 @@ void TestFenetre::partieGagneeEtRejeu() {
     QCOMPARE(Lecteur.Lus().last(), QStringLiteral("Carillon"));
     QCOMPARE(P().CoulCase(), CoulGagne);
     QVERIFY(!W->PartieCourante().Modifiee());
-    QCOMPARE(PxCase(tour[35].L, tour[35].C), QRgb(CoulGagne));
+    QCOMPARE(PxCase(tour[35].L, tour[35].C), Affiche(CoulGagne));
 
     QVERIFY(Touche(Qt::Key_Space));
     QCOMPARE(W->AffEnCours, int16_t(1));
     QCOMPARE(W->RejeuL, tour[0].L);
     QCOMPARE(W->RejeuC, tour[0].C);
-    QCOMPARE(PxCase(tour[0].L, tour[0].C), QRgb(CoulEnCours));
+    QCOMPARE(PxCase(tour[0].L, tour[0].C), Affiche(CoulEnCours));
     QCOMPARE(PxCase(tour[35].L, tour[35].C), QRgb(CoulNombre));
     for (int i = 2; i <= 36; ++i)
         QVERIFY(Touche(Qt::Key_Space));
     QCOMPARE(W->AffEnCours, int16_t(36));
-    QCOMPARE(PxCase(tour[35].L, tour[35].C), QRgb(CoulGagne));
+    QCOMPARE(PxCase(tour[35].L, tour[35].C), Affiche(CoulGagne));
     QCOMPARE(PxCase(tour[34].L, tour[34].C), QRgb(CoulNombre));
     QVERIFY(Touche(Qt::Key_Space));
     QCOMPARE(W->AffEnCours, int16_t(1));
@@ -510,7 +515,7 @@ void TestFenetre::partieGagneeEtRejeu() {
     // The replay only shows: the board's current cell stays on the last number.
     QCOMPARE(P().CL(), tour[35].L);
     QCOMPARE(P().CoulCase(), CoulGagne);
-    QCOMPARE(PxCase(tour[34].L, tour[34].C), QRgb(CoulEnCours));
+    QCOMPARE(PxCase(tour[34].L, tour[34].C), Affiche(CoulEnCours));
     QCOMPARE(P().Nombre(), int16_t(36));
 
     // Taking back ends the replay from the last number.
@@ -548,7 +553,7 @@ void TestFenetre::rechercheDePosition() {
                 .hasMatch());
     // Ended by itself: no time under the board.
     QVERIFY(!W->StaticTextTpsRech->isVisible());
-    QCOMPARE(PxCase(P().CL(), P().CC()), QRgb(CoulGagne));
+    QCOMPARE(PxCase(P().CL(), P().CC()), Affiche(CoulGagne));
 }
 
 // A level-3 analysis asked to stop while its trials run: the window goes on at once with the
@@ -1121,7 +1126,7 @@ void TestFenetre::plateauAgrandi() {
     QCOMPARE(W->CanvTamp().pixel(int((75 + 80) * r), int(40 * r)) & 0xFFFFFF, CoulGrille);
     const QRectF c = geo.Case(2, 4);
     QCOMPARE(W->CanvTamp().pixel(int((c.x() + 6) * r), int(c.center().y() * r)) & 0xFFFFFF,
-             CoulEnCours);
+             Affiche(CoulEnCours));
     // Beside the board, no cell.
     QTest::mouseClick(W->CanvasBid, Qt::LeftButton, {}, QPoint(20, 200));
     QVERIFY(Attend());

@@ -207,6 +207,7 @@ class TestPreferences : public QObject {
         r.DiagAlert = false;
         r.N_Magic.store(2);
         r.AffChemin.store(true);
+        r.AffFormes.store(true);
         QWidget winMain;
         winMain.setGeometry(50, 40, 400, 300);
         PrefsFactices prefs;
@@ -218,7 +219,7 @@ class TestPreferences : public QObject {
         QVERIFY(texte.contains("\nPartie en cours :@: /\\" +
                                QDir::cleanPath(partie).mid(1).replace(u'/', u'\\').toUtf8() +
                                "\n"));
-        QCOMPARE(texte.count('\n'), 18);
+        QCOMPARE(texte.count('\n'), 19);
         prefs.fenetre.hide(); // else the next start would find it open already
 
         Reglages relu;
@@ -240,6 +241,20 @@ class TestPreferences : public QObject {
         QCOMPARE(autreMain.pos(), QPoint(50, 40));
         QCOMPARE(autreMain.size(), QSize(400, 300));
         QVERIFY(relu.AffChemin.load());
+        QVERIFY(relu.AffFormes.load());
+
+        // A file written before the hints had shapes (its 17 lines, without "Formes") reads as
+        // without them, whatever the settings held before.
+        QByteArray ancien = texte;
+        ancien.truncate(ancien.indexOf("Formes :@: "));
+        QCOMPARE(ancien.count('\n'), 17);
+        Ecrit(Fichier(), ancien);
+        autresPrefs.fenetre.hide();
+        QVERIFY(!Preferences::PrefsCharger(relu, QDateTime::currentDateTime(), autreMain,
+                                           autresPrefs, Ecran));
+        QVERIFY(!relu.AffFormes.load());
+        QVERIFY(relu.AffChemin.load());
+        autresPrefs.fenetre.hide();
         QCOMPARE(autresPrefs.fenetre.pos(), QPoint(600, 500));
         QCOMPARE(autresPrefs.appels.last(), QStringLiteral("Montre"));
 

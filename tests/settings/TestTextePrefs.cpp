@@ -25,6 +25,7 @@ QVariant Champ(const ValeursPrefs& v, const QString& nom) {
     if (nom == u"TailleJeu") return v.TailleJeu;
     if (nom == u"AffChemin") return v.AffChemin;
     if (nom == u"Langue") return v.Langue;
+    if (nom == u"AffFormes") return v.AffFormes;
     qFatal("champ inconnu %s", qPrintable(nom));
 }
 
@@ -32,7 +33,7 @@ const QStringList TousLesChamps{
     u"DateLaunch"_qs, u"DejaDonne"_qs, u"AutoCheckUpdt"_qs, u"PartieEnCours"_qs, u"AffPref"_qs,
     u"TpsCalcul"_qs,  u"AffNbDir"_qs,  u"VolSons"_qs,       u"Transp"_qs,        u"Aide"_qs,
     u"SauvPart"_qs,   u"DiagAlert"_qs, u"N_Magic"_qs,       u"FenetreJeu"_qs,    u"FenetrePref"_qs,
-    u"TailleJeu"_qs,  u"AffChemin"_qs, u"Langue"_qs};
+    u"TailleJeu"_qs,  u"AffChemin"_qs, u"Langue"_qs,       u"AffFormes"_qs};
 
 void Compare(const ValeursPrefs& a, const ValeursPrefs& b) {
     for (const QString& nom : TousLesChamps) {
@@ -111,6 +112,10 @@ class TestTextePrefs : public QObject {
                                 << "Langue" << QVariant("en");
         QTest::newRow("langue inconnue: automatique") << "Langue :@: fr\nLangue :@: de"
                                                       << "Langue" << QVariant(QString());
+        QTest::newRow("formes des aides") << "Formes :@: TRUE"
+                                          << "AffFormes" << QVariant(true);
+        QTest::newRow("formes absentes: sans") << "Chemin :@: True"
+                                               << "AffFormes" << QVariant(false);
         QTest::newRow("chemin vide") << "Partie en cours :@: "
                                      << "PartieEnCours" << QVariant(QString());
         QTest::newRow("la valeur garde ses séparateurs") << "Partie en cours :@: a :@: b"
@@ -162,7 +167,7 @@ class TestTextePrefs : public QObject {
         QCOMPARE(TextePrefs::Nombre(texte), attendu);
     }
 
-    // The 18 lines in their order, with their exact spellings; what is written reads back.
+    // The 19 lines in their order, with their exact spellings; what is written reads back.
     void EcritEtRelit() {
         ValeursPrefs v;
         v.DateLaunch = QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9));
@@ -179,6 +184,7 @@ class TestTextePrefs : public QObject {
         v.TailleJeu = QSize(640, 700);
         v.AffChemin = true;
         v.Langue = QStringLiteral("en");
+        v.AffFormes = true;
         const QString texte = TextePrefs::Ecrit(v);
         QCOMPARE(texte, QStringLiteral("Date Launch :@: 2024-03-05 14:07:09\n"
                                        "Deja Envoye Don 02 :@: True\n"
@@ -197,7 +203,8 @@ class TestTextePrefs : public QObject {
                                        "Fenetre Pref :@: 20,60,300,200\n"
                                        "Taille Jeu :@: 640,700\n"
                                        "Chemin :@: True\n"
-                                       "Langue :@: en\n"));
+                                       "Langue :@: en\n"
+                                       "Formes :@: True\n"));
         ValeursPrefs relu;
         relu.Aide = 2;
         TextePrefs::Lit(texte, relu);
@@ -210,8 +217,8 @@ class TestTextePrefs : public QObject {
         v.PartieEnCours = QStringLiteral("/\\tmp\\a\nVol :@: 3");
         v.DateLaunch = QDateTime();
         const QString texte = TextePrefs::Ecrit(v);
-        QCOMPARE(TextePrefs::Lignes(texte).size(), 18);
-        QVERIFY(texte.endsWith(u"\nLangue :@: Auto\n"));
+        QCOMPARE(TextePrefs::Lignes(texte).size(), 19);
+        QVERIFY(texte.endsWith(u"\nLangue :@: Auto\nFormes :@: False\n"));
         QVERIFY(texte.contains(u"\nPartie en cours :@: \n"));
         QVERIFY(texte.startsWith(u"Date Launch :@: \n"));
     }

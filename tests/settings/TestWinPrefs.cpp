@@ -66,7 +66,7 @@ class TestWinPrefs : public QObject {
 
     // The window as drawn, before the preferences are loaded.
     void disposition() {
-        QCOMPARE(w->size(), QSize(236, 313));
+        QCOMPARE(w->size(), QSize(236, 335));
         QVERIFY(w->windowFlags().testFlag(Qt::WindowCloseButtonHint));
         QVERIFY(!w->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(!w->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
@@ -79,6 +79,8 @@ class TestWinPrefs : public QObject {
         QCOMPARE(Champ()->geometry(), QRect(26, 162, 42, 22));
         QCOMPARE(Ctrl<QWidget>("Canvas3c")->geometry(), QRect(66, 142, 16, 16));
         QCOMPARE(Ctrl<QWidget>("CheckBoxAutoUpdt")->geometry(), QRect(20, 245, 196, 20));
+        QCOMPARE(Ctrl<QWidget>("CheckBoxAffFormes")->geometry(), QRect(20, 267, 196, 20));
+        QVERIFY(!Ctrl<QCheckBox>("CheckBoxAffFormes")->isChecked());
 
         QCOMPARE(Vol()->minimum(), 0);
         QCOMPARE(Vol()->maximum(), 100);
@@ -105,7 +107,7 @@ class TestWinPrefs : public QObject {
                                   "RadioButtAide1",     "RadioButtAide2",    "RadioButtAide3",
                                   "EditFieldTpsCalcul", "CheckBoxAffNbDir",  "CheckBoxAffChemin",
                                   "CheckBoxSauvPart",   "CheckBoxDiagAlert", "CheckBoxAutoUpdt",
-                                  "ComboLangue"};
+                                  "CheckBoxAffFormes",  "ComboLangue"};
         QStringList ordre;
         QWidget* c = Vol();
         do {
@@ -243,6 +245,9 @@ class TestWinPrefs : public QObject {
         Ctrl<QCheckBox>("CheckBoxAffNbDir")->setChecked(true);
         QVERIFY(r.AffNbDir.load());
         QCOMPARE(hote.Redessins, (std::vector<int16_t>{0, 3, 3}));
+        Ctrl<QCheckBox>("CheckBoxAffFormes")->setChecked(true);
+        QVERIFY(r.AffFormes.load());
+        QCOMPARE(hote.Redessins, (std::vector<int16_t>{0, 3, 3, 3}));
 
         // While a search runs the settings change but the board is left to the search.
         hote.Recherche = true;
@@ -252,7 +257,7 @@ class TestWinPrefs : public QObject {
         QCOMPARE(r.Aide.load(), uint8_t(2));
         QCOMPARE(r.Transp.load(), uint8_t(135));
         QVERIFY(!r.AffNbDir.load());
-        QCOMPARE(hote.Redessins.size(), size_t(3));
+        QCOMPARE(hote.Redessins.size(), size_t(4));
         QVERIFY(alertes.isEmpty());
     }
 
