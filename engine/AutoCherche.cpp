@@ -1,7 +1,9 @@
 #include "AutoCherche.h"
 
 #include <algorithm>
+#include <memory>
 
+#include "Denombrement.h"
 #include "Entourage.h"
 #include "Plateau.h"
 #include "RecherchePosition.h"
@@ -25,6 +27,79 @@ void PublieNbSol(Plateau& p, Entourage& e) {
     e.PublieNbSol(Texte::Groupe(p.Rech.NbSol));
 }
 
+// n more solutions counted: the label, a frame of the board and the chime, as at each solution.
+void AjouteSolutions(Plateau& p, Entourage& e, uint64_t n) {
+    p.Rech.NbSol += static_cast<uint32_t>(n);
+    PublieNbSol(p, e);
+    e.AfficheCarre(NiveauRecherche(e));
+    e.JoueCarillon(true);
+}
+
+// The 1 and the first three moves: the 6 x 6 positions from this number on are counted whole
+// (Denombrement), as the command-line count cuts its work units. Cavalier 6 x 6 then has 353
+// of them, the largest under a tenth of the search: the count label and the frames move on
+// every millisecond or so, and a stop inside one loses little.
+constexpr int16_t NombreEnBloc = 4;
+
+// The full search on a 6 x 6 board once it has shown its first solution: the walk in direction
+// order, but each position at NombreEnBloc or above is counted in one go instead of walked
+// (the direction-order walk takes three to four times as long to find the same solutions).
+// Between two positions the board holds exactly the state the walk would have there (the
+// path, and at the current number the direction to try next), so that a stop leaves a
+// suspended search that any version resumes to the same total: the count of a position
+// stopped part-way is dropped, and the board steps back to try that position again. While the
+// magic key is held the walk goes step by step, each step a frame. Returns 'B' (back at floor,
+// every continuation counted) or '?' (stopped).
+char CompteEnBloc(Plateau& p, Entourage& e, Denombrement& compteur, int16_t floor, int16_t d) {
+    for (;;) {
+        if (!p.RechEnCours.load(std::memory_order_relaxed)) {
+            p.FixeReprise(d);
+            return '?';
+        }
+        // Asked at every step, as the walk asks: while the key is held each step is a frame.
+        const bool magic = e.TouchMagic_P();
+        if (d == -1) {
+            if (p.Nombre() == floor) {
+                p.FixeReprise(-1);
+                return 'B';
+            }
+            const int16_t u = p.DirNbre(p.Nombre() - 1);
+            p.RameneA(static_cast<int16_t>(p.Nombre() - 1));
+            d = p.DirPossible(p.CL(), p.CC(), static_cast<int16_t>(u + 1));
+            p.FixeReprise(d);
+            if (magic) e.AfficheCarre(NiveauRecherche(e));
+            continue;
+        }
+        const int16_t prise = d;
+        p.FixeReprise(prise);
+        d = p.AvanceDe(prise);
+        p.FixeReprise(d);
+        if (p.Nombre() == p.NbCases()) {
+            p.ThrAutRecNbre = p.NbCases();
+            AjouteSolutions(p, e, 1);
+            d = -1;
+        } else if (magic || p.Nombre() < NombreEnBloc) {
+            if (magic || p.Nombre() > p.ThrAutRecNbre) {
+                p.ThrAutRecNbre = std::max(p.ThrAutRecNbre, p.Nombre());
+                e.AfficheCarre(NiveauRecherche(e));
+            }
+        } else {
+            bool termine = false;
+            const uint64_t n = compteur.Compte(p, p.RechEnCours, termine);
+            if (!termine) {
+                p.RameneA(static_cast<int16_t>(p.Nombre() - 1));
+                p.FixeReprise(prise);
+                return '?';
+            }
+            if (n > 0)
+                AjouteSolutions(p, e, n);
+            else
+                e.AfficheCarre(NiveauRecherche(e));
+            d = -1;
+        }
+    }
+}
+
 // The first direction to try from the current cell, as the walk chooses it.
 int16_t PremiereDir(Plateau& p, int16_t D) {
     return p.Nombre() == p.NbCases() - 1 ? p.DirSuivante(p.CL(), p.CC(), D)
@@ -45,8 +120,9 @@ void AutoCherche::Execute(Plateau& p, Entourage& e) {
     int16_t floor = 1;
     int16_t d = -1;
     bool trouvee = true;
+    const bool reprise = p.Nombre() != 0;
 
-    if (p.Nombre() == 0) {
+    if (!reprise) {
         p.Rech.CaseDepart = 0;
         floor = 1;
         d = p.PoseDepart(departs[0].L, departs[0].C);
@@ -73,6 +149,13 @@ void AutoCherche::Execute(Plateau& p, Entourage& e) {
         }
     }
 
+    // A 6 x 6 search counts in bulk once the climb to its first solution has been shown, and a
+    // resumed one at once; a 10 x 10 search is far too long to count that way.
+    const bool enBloc6 = p.MaxLC() == 5 && trouvee && p.Rech.EnAttente();
+    bool enBloc = enBloc6 && reprise;
+    std::unique_ptr<Denombrement> compteur;
+    if (enBloc6) compteur = std::make_unique<Denombrement>();
+
     p.ThrAutRecNbre = floor;
     const int64_t debut = e.Ticks();
     if (trouvee && p.Nombre() != 0 && p.Rech.CaseDepart == Plateau::PasDeRecherche &&
@@ -81,7 +164,7 @@ void AutoCherche::Execute(Plateau& p, Entourage& e) {
         if (RecherchePosition::Execute(p, e, floor) != '?') p.RechEnCours.store(false);
     }
     while (p.RechEnCours.load()) {
-        const char s = p.Algorithme(floor, d, e);
+        const char s = enBloc ? CompteEnBloc(p, e, *compteur, floor, d) : p.Algorithme(floor, d, e);
         if (s == 'B') {
             if (p.Rech.CaseDepart < dernier) {
                 ++p.Rech.CaseDepart;
@@ -97,10 +180,8 @@ void AutoCherche::Execute(Plateau& p, Entourage& e) {
                 // that cell is exhausted.
                 p.ThrAutRecNbre = p.NbCases();
                 d = -1;
-                ++p.Rech.NbSol;
-                PublieNbSol(p, e);
-                e.AfficheCarre(NiveauRecherche(e));
-                e.JoueCarillon(true);
+                AjouteSolutions(p, e, 1);
+                enBloc = enBloc6;
             } else {
                 p.RechEnCours.store(false);
             }

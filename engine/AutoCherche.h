@@ -11,9 +11,11 @@ struct CaseLC {
 };
 
 // The search driver: one whole search on a board, as the search worker runs it. From an
-// empty board it counts the solutions over the starting cells with the walk in direction
-// order (and can be stopped and resumed from the board alone); from a position it stops at
-// the first solution, found by RecherchePosition.
+// empty board it counts the solutions over the starting cells in the order of the walk in
+// direction order (and can be stopped and resumed from the board alone); on a 6 x 6 board,
+// once its first solution has been shown, it counts the positions below the first moves
+// whole with Denombrement. From a position it stops at the first solution, found by
+// RecherchePosition.
 class AutoCherche {
   public:
     // The starting cells of the full search, the triangle 0 <= L <= C of the top-left quarter.

@@ -8,9 +8,10 @@
 
 class Plateau;
 
-// Counts the completions of a position, for the command-line count. The game's search walks
-// in the order of the direction table because its suspended state, its frames and the files
-// it writes depend on that order; a count does not, so this walk goes its own way:
+// Counts the completions of a position, for the command-line count and the game's full search
+// of a 6 x 6 board. The game's search steps in the order of the direction table because its
+// suspended state, its frames and the files it writes depend on that order; the count of one
+// position does not, so this walk goes its own way:
 // - the empty cells are a bit mask, and the number of empty targets of every cell is a binary
 //   counter in four bit planes, brought up to date for all cells at once with a few
 //   operations, so that a step writes nothing back to memory;

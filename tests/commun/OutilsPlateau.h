@@ -130,3 +130,6 @@ struct CompteDepart {
 constexpr CompteDepart ComptesCavalier6[] = {{0, 0, 524486}, {0, 1, 289050}, {0, 2, 115837},
                                              {1, 1, 173402}, {1, 2, 49578},  {2, 2, 52662}};
 constexpr uint64_t TotalCavalier6 = 1205015;
+constexpr CompteDepart ComptesEtoile6[] = {{0, 0, 302282}, {0, 1, 284261}, {0, 2, 177475},
+                                           {1, 1, 376864}, {1, 2, 179154}, {2, 2, 101642}};
+constexpr uint64_t TotalEtoile6 = 1421678;

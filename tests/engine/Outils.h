@@ -20,7 +20,8 @@ struct EntourageTest : Entourage {
     int16_t aide = 3;
     bool magic = false;
     std::function<void()> aChaquePas; // called where the walk asks for the magic key
-    std::function<void()> aChaqueSol; // called at each counted solution
+    std::function<void()> aChaqueSol; // called where solutions are counted (one, or a position's)
+    std::function<void()> aChaqueDepart; // called when the search moves to its next start
     std::vector<std::string> publies, alertes;
     std::string duree;
     int affichages = 0, carillons = 0;
@@ -37,6 +38,9 @@ struct EntourageTest : Entourage {
     void JoueCarillon(bool attendre) override {
         ++carillons;
         if (attendre && aChaqueSol) aChaqueSol();
+    }
+    void NouveauDepart() override {
+        if (aChaqueDepart) aChaqueDepart();
     }
     void FinRecherche(const std::string& t) override { duree = t; }
     void AlerteDev(const std::string& t) override { alertes.push_back(t); }

@@ -200,7 +200,7 @@ TEST(EssaiCandidatLent, RechercheSuspendueIntacteApresLesIndices) {
     Nouveau(p, Cavalier6);
     EntourageTest e;
     uint64_t pas = 0;
-    const uint64_t arrets[] = {50'001, 700'005, 3'469'137, 9'000'011};
+    const uint64_t arrets[] = {101, 303, 505, 707};
     size_t prochain = 0;
     e.aChaquePas = [&] {
         if (prochain < std::size(arrets) && ++pas == arrets[prochain]) {

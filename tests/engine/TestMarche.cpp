@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <iterator>
+#include <span>
 #include <vector>
 
 #include "AutoCherche.h"
@@ -23,8 +24,9 @@ void JusquAuBout(Plateau& p, EntourageTest& e) {
     } while (p.Rech.EnAttente());
 }
 
-// Counts the steps of the walk where it asks for the magic key (nearly every step) and asks
-// for a stop at every one from Arret on.
+// Counts the steps of the search where it asks for the magic key (every step of the climb to
+// its first solution, then every step between the positions it counts whole) and asks for a
+// stop at every one from Arret on.
 struct ArretAuPas {
     uint64_t Pas = 0, Arret = UINT64_MAX;
     ArretAuPas(Plateau& p, EntourageTest& e) {
@@ -113,47 +115,98 @@ TEST(Marche, TroisResultats) {
     EXPECT_EQ(p.Algorithme(p.Nombre(), p.DirPossible(p.CL(), p.CC(), 0), e), '?');
 }
 
+// Each starting cell in table order, each to its own count, the label ending on the total and
+// the board back on the last starting cell, a move left.
 TEST(RechercheLent, GlobaleCompteChaqueCaseDeDepartDansLOrdre) {
+    struct Cas {
+        int16_t Mode;
+        std::span<const CompteDepart> Comptes;
+        const char* Texte;
+    };
+    for (const Cas& c : {Cas{Cavalier6, ComptesCavalier6, "1 205 015"},
+                         Cas{Etoile6, ComptesEtoile6, "1 421 678"}}) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.Mode);
+        Plateau p;
+        Nouveau(p, c.Mode);
+        EntourageTest e;
+        // Where each start begins: the cell of its 1 and the count so far.
+        std::vector<CompteDepart> debuts{{0, 0, 0}};
+        std::vector<int16_t> ordre{0};
+        e.aChaqueDepart = [&] {
+            int i = 0;
+            while (p.Carre(i / 6, i % 6) != 1)
+                ++i;
+            debuts.push_back({static_cast<int16_t>(i / 6), static_cast<int16_t>(i % 6),
+                              p.Rech.NbSol});
+            ordre.push_back(p.Rech.CaseDepart);
+        };
+        p.RechEnCours = true;
+        AutoCherche::Execute(p, e);
+        EXPECT_FALSE(p.RechEnCours);
+        EXPECT_EQ(p.Rech.CaseDepart, 15);
+        ASSERT_EQ(debuts.size(), c.Comptes.size());
+        debuts.push_back({0, 0, p.Rech.NbSol});
+        for (size_t i = 0; i < c.Comptes.size(); ++i) {
+            EXPECT_EQ(debuts[i].L, c.Comptes[i].L) << i;
+            EXPECT_EQ(debuts[i].C, c.Comptes[i].C) << i;
+            EXPECT_EQ(debuts[i + 1].Nb - debuts[i].Nb, c.Comptes[i].Nb) << i;
+        }
+        EXPECT_EQ(ordre, (std::vector<int16_t>{0, 1, 2, 3, 4, 5}));
+        EXPECT_EQ(e.publies.front(), "0");
+        EXPECT_EQ(e.publies.back(), c.Texte);
+        EXPECT_EQ(e.duree, "0000:00:00'00");
+        EXPECT_EQ(p.Nombre(), 1);
+        EXPECT_EQ(p.CoulCase(), CoulEnCours);
+    }
+}
+
+// The climb to the first solution is shown number by number; then, without the magic key,
+// the frames come with the positions counted, and while the key is held every step is one.
+TEST(RechercheLent, ImagesEtToucheMagique) {
     Plateau p;
     Nouveau(p, Cavalier6);
-    EntourageTest e;
-    std::vector<CompteDepart> parCase;
-    std::vector<int16_t> ordre;
+    struct Entourage_ : EntourageTest {
+        Plateau* P = nullptr;
+        std::vector<int16_t> nombres;
+        void AfficheCarre(int16_t n) override {
+            EntourageTest::AfficheCarre(n);
+            nombres.push_back(P->Nombre());
+        }
+    } e;
+    e.P = &p;
+    size_t avantSolution = 0;
+    uint64_t pas = 0, pasMagiques = 0;
+    size_t imagesAvantMagie = 0, imagesMagiques = 0;
     e.aChaqueSol = [&] {
-        int i = 0;
-        while (p.Carre(i / 6, i % 6) != 1)
-            ++i;
-        const int16_t L = static_cast<int16_t>(i / 6), C = static_cast<int16_t>(i % 6);
-        if (parCase.empty() || parCase.back().L != L || parCase.back().C != C)
-            parCase.push_back({L, C, 0});
-        ++parCase.back().Nb;
-        if (ordre.empty() || ordre.back() != p.Rech.CaseDepart) ordre.push_back(p.Rech.CaseDepart);
+        if (avantSolution == 0) avantSolution = e.nombres.size();
+    };
+    // The key is held from the 600th step to the 2 600th (after the first solution).
+    e.aChaquePas = [&] {
+        ++pas;
+        if (pas == 600) imagesAvantMagie = e.nombres.size();
+        e.magic = pas >= 600 && pas < 2600;
+        if (e.magic) ++pasMagiques;
+        if (pas == 2600) imagesMagiques = e.nombres.size() - imagesAvantMagie;
     };
     p.RechEnCours = true;
     AutoCherche::Execute(p, e);
-    EXPECT_FALSE(p.RechEnCours);
-    EXPECT_EQ(p.Rech.CaseDepart, 15);
+    std::vector<int16_t> montee;
+    for (int16_t n = 2; n <= 36; ++n)
+        montee.push_back(n);
+    ASSERT_GE(avantSolution, montee.size());
+    EXPECT_EQ(std::vector<int16_t>(e.nombres.begin(), e.nombres.begin() + 35), montee);
+    EXPECT_EQ(pasMagiques, 2000u);
+    // One frame per step held, and a frame for each solution walked meanwhile.
+    EXPECT_GE(imagesMagiques, 2000u);
     EXPECT_EQ(p.Rech.NbSol, TotalCavalier6);
-    ASSERT_EQ(parCase.size(), std::size(ComptesCavalier6));
-    for (size_t i = 0; i < parCase.size(); ++i) {
-        EXPECT_EQ(parCase[i].L, ComptesCavalier6[i].L) << i;
-        EXPECT_EQ(parCase[i].C, ComptesCavalier6[i].C) << i;
-        EXPECT_EQ(parCase[i].Nb, ComptesCavalier6[i].Nb) << i;
-    }
-    EXPECT_EQ(ordre, (std::vector<int16_t>{0, 1, 2, 3, 4, 5}));
-    EXPECT_EQ(e.publies.front(), "0");
-    EXPECT_EQ(e.publies.back(), "1 205 015");
-    EXPECT_EQ(e.duree, "0000:00:00'00");
-    // Ends with the board back on the last starting cell, a move left.
-    EXPECT_EQ(p.Nombre(), 1);
-    EXPECT_EQ(p.CoulCase(), CoulEnCours);
 }
 
 // A stop is answered at the walk's next step, whether or not a frame is due, with the clock
 // frozen and ThrAffParam not -1: the board is then at most one step away from where it stood
 // when the stop was asked.
 TEST(Recherche, ArretVuAuPasSuivant) {
-    for (const uint64_t arret : {2u, 1'000u, 123'457u}) {
+    // 2 and 300: climbing to the first solution; 1 000: counting positions whole.
+    for (const uint64_t arret : {2u, 300u, 1'000u}) {
         SCOPED_TRACE(testing::Message() << "arrêt au pas " << arret);
         Plateau p;
         Nouveau(p, Cavalier6);
@@ -171,7 +224,7 @@ TEST(Recherche, ArretVuAuPasSuivant) {
         p.RechEnCours = true;
         AutoCherche::Execute(p, e);
         ASSERT_EQ(pas, arret);
-        EXPECT_EQ(p.Rech.CaseDepart, 0);
+        EXPECT_TRUE(p.Rech.EnAttente());
         int differentes = 0;
         for (int i = 0; i < 36; ++i)
             differentes += cases[i] != p.Carre(i / 6, i % 6);
@@ -180,7 +233,7 @@ TEST(Recherche, ArretVuAuPasSuivant) {
     }
 }
 
-// Stops at many points (inside walks with a direction pending, right after a solution, at the
+// Stops at many points (inside walks with a direction pending, right after a count, at the
 // first steps from the next starting cell) and resumes each time from the board alone,
 // carried over a copy as a save and a load would: the count is the uninterrupted one.
 TEST(RechercheLent, GlobaleArreteeEtReprise) {
@@ -198,7 +251,7 @@ TEST(RechercheLent, GlobaleArreteeEtReprise) {
         }
     };
     e.aChaqueSol = [&] {
-        if (alea() % 200'000 == 0) p.RechEnCours = false;
+        if (alea() % 40 == 0) p.RechEnCours = false;
     };
     int reprises = 0, dansUneMarche = 0;
     do {
@@ -213,7 +266,7 @@ TEST(RechercheLent, GlobaleArreteeEtReprise) {
         if (p.Rech.EnAttente() && pas >= prochainArret) {
             if (p.Nombre() > 1 && p.DirNbre(p.Nombre()) >= 0) {
                 ++dansUneMarche;
-                prochainArret = pas + 2 + alea() % 8'000'000;
+                prochainArret = pas + 2 + alea() % 200;
             } else {
                 prochainArret = pas + 2;
             }
@@ -231,7 +284,7 @@ TEST(Indices, AnalyseNiveau3SurUneRechercheSuspendue) {
     Nouveau(p, Cavalier6);
     EntourageTest e;
     ArretAuPas a(p, e);
-    for (const uint64_t apres : {2u, 20'001u, 40'002u, 60'003u}) {
+    for (const uint64_t apres : {2u, 300u, 600u, 800u}) {
         ASSERT_TRUE(Suspend(p, e, a, apres));
         EXPECT_GT(AnalyseNiveau3(p, e), 0);
     }
@@ -242,7 +295,7 @@ TEST(RechercheLent, AnalyseNiveau3EntreArretEtReprise) {
     Nouveau(p, Cavalier6);
     EntourageTest e;
     ArretAuPas a(p, e);
-    for (const uint64_t apres : {50'001u, 700'005u, 3'469'137u}) {
+    for (const uint64_t apres : {200u, 500u, 800u}) {
         ASSERT_TRUE(Suspend(p, e, a, apres));
         EXPECT_GT(AnalyseNiveau3(p, e), 0);
     }

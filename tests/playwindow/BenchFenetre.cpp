@@ -3,12 +3,12 @@
 //   - the longest level-3 trial against its budget, on hard and ordinary 10 x 10 positions;
 //   - the time a stop of a running level-3 analysis takes to give control back;
 //   - the share of a search's time spent drawing frames, without the magic key;
-//   - a full search of the empty knight 6 x 6 board in the window, against the command-line
-//     tool's one-thread count of the same board (goal: within 3 times its time);
+//   - a full search of the empty knight and star 6 x 6 boards in the window, against the
+//     command-line tool's one-thread count of the same board (goal: within 1.5 times its time);
 //   - the event loop's longest delay while a worker runs: level-3 hints, the next move, a
 //     position search, a full search (goal: under 50 ms).
 // Run: QT_QPA_PLATFORM=offscreen build/tests/playwindow/bench_fenetre
-//      (only the last: --benchmark_filter=RechercheGlobaleCavalier6)
+//      (only the full searches: --benchmark_filter=RechercheGlobale)
 
 #include <QApplication>
 #include <QProcess>
@@ -224,15 +224,17 @@ BENCHMARK(BM_PartDessinRecherche)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 
-// "Recherche…" on the empty knight 6 x 6 board, to its end, help level 2 (the search's highest),
-// then the command-line tool counting the same board on one thread. The window must count every
-// solution and end as a player expects: 1 205 015 on the label, no search pending, the 1 on the
-// last starting cell, and that board on the screen.
-void BM_RechercheGlobaleCavalier6(benchmark::State& state) {
+// "Recherche…" on an empty 6 x 6 board, to its end, help level 2 (the search's highest), magic
+// key not held, then the command-line tool counting the same board on one thread, one after
+// the other in the same conditions. The window must count every solution and end as a player
+// expects: the total on the label, no search pending, the 1 on the last starting cell, and that
+// board on the screen. mode: 1 star 6 x 6, 3 knight 6 x 6.
+void RechercheGlobale6(benchmark::State& state, int16_t mode, const char* nomOutil,
+                       uint32_t total, const char* texteTotal) {
     double fenetre = 0, cli = 0;
     int64_t images = 0;
     for (auto _ : state) {
-        Banc b(3);
+        Banc b(mode);
         b.R.Aide = 2;
         b.W->RemetMesures();
         const auto t0 = Chrono::now();
@@ -243,8 +245,8 @@ void BM_RechercheGlobaleCavalier6(benchmark::State& state) {
         images = b.W->LitMesures().NbDessins;
 
         Plateau& p = b.W->Jeu();
-        if (p.Rech.NbSol != 1205015u) qFatal("count %u instead of 1205015", p.Rech.NbSol);
-        if (b.W->StaticTextNbSol->text() != QStringLiteral("1 205 015"))
+        if (p.Rech.NbSol != total) qFatal("count %u instead of %u", p.Rech.NbSol, total);
+        if (b.W->StaticTextNbSol->text() != QString::fromUtf8(texteTotal))
             qFatal("label \"%s\"", qPrintable(b.W->StaticTextNbSol->text()));
         if (p.Rech.CaseDepart != Plateau::PasDeRecherche || p.Nombre() != 1 || p.CL() != 2 ||
             p.CC() != 2 || p.Carre(2, 2) != 1 || p.CoulCase() != CoulEnCours)
@@ -258,22 +260,33 @@ void BM_RechercheGlobaleCavalier6(benchmark::State& state) {
         QProcess outil;
         const auto t1 = Chrono::now();
         outil.start(QStringLiteral(TESSORINE_CLI),
-                    {QStringLiteral("count"), QStringLiteral("cavalier6"),
+                    {QStringLiteral("count"), QString::fromLatin1(nomOutil),
                      QStringLiteral("--threads"), QStringLiteral("1")});
         if (!outil.waitForFinished(600000)) qFatal("tessorine-cli did not finish");
         cli = Secondes(Chrono::now() - t1);
-        if (!outil.readAllStandardOutput().contains("total 1205015"))
-            qFatal("tessorine-cli did not count 1205015");
+        if (!outil.readAllStandardOutput().contains("total " + QByteArray::number(total)))
+            qFatal("tessorine-cli did not count %u", total);
     }
     state.counters["fenetre_s"] = fenetre;
     state.counters["cli_1_fil_s"] = cli;
     state.counters["rapport"] = fenetre / cli;
     state.counters["images"] = static_cast<double>(images);
 }
+void BM_RechercheGlobaleCavalier6(benchmark::State& state) {
+    RechercheGlobale6(state, 3, "cavalier6", 1205015u, "1 205 015");
+}
+void BM_RechercheGlobaleEtoile6(benchmark::State& state) {
+    RechercheGlobale6(state, 1, "etoile6", 1421678u, "1 421 678");
+}
 BENCHMARK(BM_RechercheGlobaleCavalier6)
     ->UseManualTime()
     ->Iterations(1)
-    ->Repetitions(3)
+    ->Repetitions(5)
+    ->Unit(benchmark::kSecond);
+BENCHMARK(BM_RechercheGlobaleEtoile6)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(5)
     ->Unit(benchmark::kSecond);
 
 } // namespace

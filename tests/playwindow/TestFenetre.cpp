@@ -672,10 +672,11 @@ void TestFenetre::rechercheEtEcran() {
     W->DrapClicDroit = false;
     W->OptionsAuto();
     QVERIFY(Attend());
-    QCOMPARE(P().Rech.CaseDepart, int16_t(0));
     if (magique) {
+        QCOMPARE(P().Rech.CaseDepart, int16_t(0));
         QCOMPARE(P().Rech.NbSol, uint32_t(0));
     } else {
+        // Half a second may take the count through several starting cells, or to its end.
         QVERIFY(P().Rech.NbSol > 0);
         const int chimes = NbSons("Carillon");
         QVERIFY(chimes >= 1);
