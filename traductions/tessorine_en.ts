@@ -413,97 +413,6 @@ Press Esc to stop.</translation>
         <translation>Knight</translation>
     </message>
     <message>
-        <source>Remplissez le carré de 1 à 100 (ou de 1 à 36) : chaque nombre se pose à un coup du précédent. Le 1 se pose sur n&apos;importe quelle case. La partie est gagnée quand le carré est plein, perdue quand plus aucun coup n&apos;est possible avant.
-
-## Les deux coups
-
-- **Étoile** : trois cases en ligne ou en colonne, ou deux cases en diagonale.
-- **Cavalier** : le saut du cavalier des échecs, deux cases dans un sens et une dans l&apos;autre.
-
-Cliquez une case libre à un coup du dernier nombre : le nombre suivant s&apos;y pose. Au clavier, les flèches déplacent le curseur et Entrée pose le nombre.
-
-## Les couleurs des aides
-
-Le niveau d&apos;aide se choisit dans les Préférences (Aucune aide, Coups possibles, Coups bloquants, Coups gagnants).
-
-- **bleu** : coup possible, non jugé ou non tranché dans le temps de calcul ;
-- **orange** : coup après lequel on ne peut plus finir ;
-- **vert** : coup qui mène à une solution.
-
-Le niveau 3 essaie chaque case candidate pendant le temps de calcul octroyé. « Coup suivant » cercle une case verte, sans jouer le coup.
-
-## La touche Magique
-
-Maj, Ctrl ou Alt, au choix (menu Options, « Définir touche Magique » ; un clic droit vaut Ctrl). Tenue en cliquant un nombre, elle revient en arrière jusqu&apos;à ce nombre ; en cliquant la case courante, elle affiche l&apos;aide niveau 3 ; pendant une recherche, elle en montre l&apos;évolution.
-
-## La recherche
-
-« Recherche… » part de la position : elle s&apos;arrête à la première solution. Depuis un carré vide, elle compte toutes les solutions depuis les cases de départ ; arrêtée, elle se reprend plus tard, même après avoir enregistré et rechargé la partie. Échap ou le même menu l&apos;arrête.
-
-## Raccourcis
-
-| Touches | Action |
-|---|---|
-| Ctrl+Z, Retour arrière, Suppr | Revenir : reprendre le dernier nombre |
-| Ctrl+Maj+Z, Ctrl+Y | Refaire : remettre le nombre repris |
-| Ctrl+H | Coup suivant |
-| Ctrl+F | Recherche… (et de nouveau pour l&apos;arrêter) ; Échap l&apos;arrête |
-| Flèches, Entrée | jouer au clavier |
-| Ctrl++, Ctrl+-, Ctrl+0 | agrandir, réduire, taille d&apos;origine du plateau |
-| &lt; ou &gt; | aide niveau 3, une fois |
-| Espace | plateau plein : rejouer le parcours (à rebours avec la touche Magique) |
-| Ctrl+N, Ctrl+O, Ctrl+S | nouvelle partie, charger, enregistrer |
-| Ctrl+, | Préférences… |
-| F1 | cette aide |
-| Alt+lettre soulignée, F10 | les menus |
-</source>
-        <comment>Aide_Texte</comment>
-        <translation>Fill the square from 1 to 100 (or from 1 to 36): each number goes one move away from the one before. The 1 can go on any cell. You win when the square is full, and lose when no move is possible before that.
-
-## The two moves
-
-- **Star**: three cells along a row or a column, or two cells diagonally.
-- **Knight**: the chess knight’s jump, two cells one way and one cell the other.
-
-Click a free cell one move away from the last number: the next number goes there. From the keyboard, the arrow keys move the cursor and Enter places the number.
-
-## The hint colors
-
-Choose the hint level in Preferences (No hints, Possible moves, Blocking moves, Winning moves).
-
-- **blue**: a possible move, not judged, or not settled within the computing time;
-- **orange**: a move after which the square can no longer be filled;
-- **green**: a move that leads to a solution.
-
-Level 3 tries each candidate cell for the computing time allowed. “Next Move” circles a green cell without playing the move.
-
-## The Magic key
-
-Shift, Ctrl or Alt, as you choose (Options menu, “Set Magic Key”; a right-click counts as Ctrl). Held while clicking a number, it goes back to that number; while clicking the current cell, it shows the level-3 hints; during a search, it shows the search’s progress.
-
-## The search
-
-“Search…” starts from the position and stops at the first solution. From an empty square, it counts every solution from the starting cells; once stopped, it can be resumed later, even after saving and reopening the game. Escape or the same menu item stops it.
-
-## Shortcuts
-
-| Keys | Action |
-|---|---|
-| Ctrl+Z, Backspace, Delete | Undo: take back the last number |
-| Ctrl+Shift+Z, Ctrl+Y | Redo: put back the number taken back |
-| Ctrl+H | Next Move |
-| Ctrl+F | Search… (and again to stop it); Escape stops it |
-| Arrow keys, Enter | play from the keyboard |
-| Ctrl++, Ctrl+-, Ctrl+0 | enlarge, shrink, original board size |
-| &lt; or &gt; | level-3 hints, once |
-| Space | full board: replay the path (backwards with the Magic key) |
-| Ctrl+N, Ctrl+O, Ctrl+S | new game, open, save |
-| Ctrl+, | Preferences… |
-| F1 | this help |
-| Alt+underlined letter, F10 | the menus |
-</translation>
-    </message>
-    <message>
         <source>Le but du jeu est de remplir le carré, de 1 à 100 (ou 1 à 36).
  
 Jeu mode déplacement en étoile.
@@ -719,6 +628,106 @@ Many thanks to everyone who tested this program and sent us their comments.</tra
         <source>Les %1 cases de départ sont celles du triangle 0 ≤ ligne ≤ colonne du quart en haut à gauche : les solutions depuis les autres cases s&apos;en déduisent par symétrie. Le 1 resté sur le plateau est la dernière case de départ essayée ; « Nouvelle partie » propose d&apos;enregistrer ce décompte.</source>
         <comment>StTextEtat_Decompte_HT</comment>
         <translation>The %1 starting cells are those of the triangle 0 ≤ row ≤ column in the top left quarter: the solutions from the other cells follow by symmetry. The 1 left on the board is the last starting cell tried; “New Game” offers to save this count.</translation>
+    </message>
+    <message>
+        <source>Remplissez le carré de 1 à 100 (ou de 1 à 36) : chaque nombre se pose à un coup du précédent. Le 1 se pose sur n&apos;importe quelle case. La partie est gagnée quand le carré est plein, perdue quand plus aucun coup n&apos;est possible avant.
+
+## Les deux coups
+
+- **Étoile** : trois cases en ligne ou en colonne, ou deux cases en diagonale.
+- **Cavalier** : le saut du cavalier des échecs, deux cases dans un sens et une dans l&apos;autre.
+
+Cliquez une case libre à un coup du dernier nombre : le nombre suivant s&apos;y pose. Au clavier, les flèches déplacent le curseur et Entrée pose le nombre.
+
+## Les couleurs des aides
+
+Le niveau d&apos;aide se choisit dans les Préférences (Aucune aide, Coups possibles, Coups bloquants, Coups gagnants).
+
+- **bleu** : coup possible, non jugé ou non tranché dans le temps de calcul ;
+- **orange** : coup après lequel on ne peut plus finir ;
+- **vert** : coup qui mène à une solution.
+
+Pour les distinguer sans les couleurs, cochez « Formes des aides » dans les Préférences : un point marque un coup possible, une croix un coup bloquant, un anneau un coup gagnant.
+
+Le niveau 3 essaie chaque case candidate pendant le temps de calcul octroyé. « Coup suivant » cercle une case verte, sans jouer le coup.
+
+## La touche Magique
+
+Maj, Ctrl ou Alt, au choix (menu Options, « Définir touche Magique » ; un clic droit vaut Ctrl). Tenue en cliquant un nombre, elle revient en arrière jusqu&apos;à ce nombre ; en cliquant la case courante, elle affiche l&apos;aide niveau 3 ; pendant une recherche, elle en montre l&apos;évolution.
+
+## La recherche
+
+« Recherche… » part de la position : elle s&apos;arrête à la première solution. Depuis un carré vide, elle compte toutes les solutions depuis les cases de départ ; arrêtée, elle se reprend plus tard, même après avoir enregistré et rechargé la partie. Échap ou le même menu l&apos;arrête.
+
+## Raccourcis
+
+| Touches | Action |
+|---|---|
+| Ctrl+Z, Retour arrière, Suppr | Revenir : reprendre le dernier nombre |
+| Ctrl+Maj+Z, Ctrl+Y | Refaire : remettre le nombre repris |
+| Ctrl+H | Coup suivant |
+| Ctrl+F | Recherche… (et de nouveau pour l&apos;arrêter) ; Échap l&apos;arrête |
+| Flèches, Entrée | jouer au clavier |
+| Ctrl++, Ctrl+-, Ctrl+0 | agrandir, réduire, taille d&apos;origine du plateau |
+| &lt; ou &gt; | aide niveau 3, une fois |
+| Espace | plateau plein : rejouer le parcours (à rebours avec la touche Magique) |
+| Ctrl+N, Ctrl+O, Ctrl+S | nouvelle partie, charger, enregistrer |
+| Ctrl+, | Préférences… |
+| F1 | cette aide |
+| Alt+lettre soulignée, F10 | les menus |
+</source>
+        <comment>Aide_Texte</comment>
+        <translation>Fill the square from 1 to 100 (or from 1 to 36): each number goes one move away from the one before. The 1 can go on any cell. You win when the square is full, and lose when no move is possible before that.
+
+## The two moves
+
+- **Star**: three cells along a row or a column, or two cells diagonally.
+- **Knight**: the chess knight’s jump, two cells one way and one cell the other.
+
+Click a free cell one move away from the last number: the next number goes there. From the keyboard, the arrow keys move the cursor and Enter places the number.
+
+## The hint colors
+
+Choose the hint level in Preferences (No hints, Possible moves, Blocking moves, Winning moves).
+
+- **blue**: a possible move, not judged, or not settled within the computing time;
+- **orange**: a move after which the square can no longer be filled;
+- **green**: a move that leads to a solution.
+
+To tell them apart without the colors, check “Hint shapes” in the Preferences: a dot marks a possible move, a cross a blocking move, a ring a winning move.
+
+Level 3 tries each candidate cell for the computing time allowed. “Next Move” circles a green cell without playing the move.
+
+## The Magic key
+
+Shift, Ctrl or Alt, as you choose (Options menu, “Set Magic Key”; a right-click counts as Ctrl). Held while clicking a number, it goes back to that number; while clicking the current cell, it shows the level-3 hints; during a search, it shows the search’s progress.
+
+## The search
+
+“Search…” starts from the position and stops at the first solution. From an empty square, it counts every solution from the starting cells; once stopped, it can be resumed later, even after saving and reopening the game. Escape or the same menu item stops it.
+
+## Shortcuts
+
+| Keys | Action |
+|---|---|
+| Ctrl+Z, Backspace, Delete | Undo: take back the last number |
+| Ctrl+Shift+Z, Ctrl+Y | Redo: put back the number taken back |
+| Ctrl+H | Next Move |
+| Ctrl+F | Search… (and again to stop it); Escape stops it |
+| Arrow keys, Enter | play from the keyboard |
+| Ctrl++, Ctrl+-, Ctrl+0 | enlarge, shrink, original board size |
+| &lt; or &gt; | level-3 hints, once |
+| Space | full board: replay the path (backwards with the Magic key) |
+| Ctrl+N, Ctrl+O, Ctrl+S | new game, open, save |
+| Ctrl+, | Preferences… |
+| F1 | this help |
+| Alt+underlined letter, F10 | the menus |
+</translation>
+    </message>
+    <message>
+        <source>Formes des aides</source>
+        <comment>WinPref_CheckBoxAffFormes</comment>
+        <translation>Hint shapes</translation>
     </message>
 </context>
 </TS>
