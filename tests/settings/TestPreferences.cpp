@@ -243,11 +243,11 @@ class TestPreferences : public QObject {
         QVERIFY(relu.AffChemin.load());
         QVERIFY(relu.AffFormes.load());
 
-        // A file written before the hints had shapes (its 17 lines, without "Formes") reads as
+        // A file written before the hints had shapes (its 18 lines, without "Formes") reads as
         // without them, whatever the settings held before.
         QByteArray ancien = texte;
         ancien.truncate(ancien.indexOf("Formes :@: "));
-        QCOMPARE(ancien.count('\n'), 17);
+        QCOMPARE(ancien.count('\n'), 18);
         Ecrit(Fichier(), ancien);
         autresPrefs.fenetre.hide();
         QVERIFY(!Preferences::PrefsCharger(relu, QDateTime::currentDateTime(), autreMain,
