@@ -22,27 +22,8 @@ dossier="$XDG_DATA_HOME/fr.tessorine.Tessorine Datas"
 sauve="$dossier/Tessorine SauveAuto.tessorine"
 prefs="$dossier/Tessorine Prefs.txt"
 
-echec() { echo "ÉCHEC : $*" >&2; exit 1; }
-
-attend_fenetre() { # name, seconds -> window id
-    local i
-    for ((i = 0; i < $2 * 10; i++)); do
-        local id
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1 || true)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
-
-attend_fin() { # pid, seconds
-    local i
-    for ((i = 0; i < $2 * 10; i++)); do
-        kill -0 "$1" 2>/dev/null || return 0
-        sleep 0.1
-    done
-    return 1
-}
+# shellcheck source=tools/attentes.sh
+. "$(dirname "$(realpath "$0")")/attentes.sh"
 
 # Closes the about window or the donation prompt shown at the end of start-up (Ok is its
 # default button).

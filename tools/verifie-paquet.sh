@@ -12,26 +12,8 @@ set -euo pipefail
 outils=$(dirname "$(realpath "$0")")
 sources=$(dirname "$outils")
 
-echec() { echo "ÉCHEC : $*" >&2; exit 1; }
-
-attend_fenetre() { # name, seconds -> window id
-    local i id
-    for ((i = 0; i < $2 * 10; i++)); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1 || true)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
-
-attend_fin() { # pid, seconds
-    local i
-    for ((i = 0; i < $2 * 10; i++)); do
-        kill -0 "$1" 2>/dev/null || return 0
-        sleep 0.1
-    done
-    return 1
-}
+# shellcheck source=tools/attentes.sh
+. "$(dirname "$(realpath "$0")")/attentes.sh"
 
 # Under Xvfb (the script calls itself there): the installed game, in a fresh home, started from
 # a folder that holds nothing of it, its file openings recorded by strace.
@@ -87,6 +69,16 @@ sous_xvfb() {
         echec "le plateau n'a pas l'image CanvasFond.png (écart $ecart ; capture : $travail/capture.png)"
     echo "Plateau dessiné avec CanvasFond.png (écart $ecart)"
 
+    python3 "$outils/ferme-fenetre.py" "$fen"
+    attend_fin "$pid" 15 || echec "le jeu installé ne se ferme pas"
+    wait "$pid" || echec "le jeu installé sort avec le code $?"
+
+    # Its translations travel inside it: on a desktop that prefers English, the same game in
+    # the same home opens in English.
+    LANGUAGE=en /usr/games/tessorine >>"$travail/sortie-jeu.txt" 2>&1 &
+    pid=$!
+    fen=$(attend_fenetre "Knight Game, 6x6 Board" 30) || echec "le jeu installé ne parle pas anglais"
+    echo "Le jeu installé parle anglais quand le bureau le préfère."
     python3 "$outils/ferme-fenetre.py" "$fen"
     attend_fin "$pid" 15 || echec "le jeu installé ne se ferme pas"
     wait "$pid" || echec "le jeu installé sort avec le code $?"
