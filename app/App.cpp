@@ -260,7 +260,7 @@ bool App::AideAide() {
         AideFenetre = std::make_unique<WinAide>(nullptr);
         AideFenetre->LireApropos = [this] { MontreApropos(false); };
     }
-    AideFenetre->Montre();
+    AideFenetre->Montre(FenetreJeu.get());
     return true;
 }
 

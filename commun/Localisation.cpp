@@ -64,22 +64,34 @@ constexpr TexteNomme Table[]{
     QT_TRANSLATE_NOOP3("Localisation", "Faire un don…", "Btn_FaireDon"),
     QT_TRANSLATE_NOOP3("Localisation", "J'ai déjà donné !", "Btn_DejDon"),
     QT_TRANSLATE_NOOP3("Localisation", "Quitter", "Btn_Quit"),
-    QT_TRANSLATE_NOOP3("Localisation", "Une partie est en cours, souhaitez-vous l'enregistrer ?", "Txt_PartieEnCours"),
-    QT_TRANSLATE_NOOP3("Localisation", "Une recherche globale est en cours, souhaitez-vous l'arrêter ?", "Txt_RechEnCours"),
-    QT_TRANSLATE_NOOP3("Localisation", "Une opération est en cours, vous devez d'abord l'arrêter !", "Txt_OpEnCours"),
+    QT_TRANSLATE_NOOP3("Localisation", "Une partie est en cours, souhaitez-vous l'enregistrer ?",
+                       "Txt_PartieEnCours"),
+    QT_TRANSLATE_NOOP3("Localisation",
+                       "Une recherche globale est en cours, souhaitez-vous l'arrêter ?",
+                       "Txt_RechEnCours"),
+    QT_TRANSLATE_NOOP3("Localisation", "Une opération est en cours, vous devez d'abord l'arrêter !",
+                       "Txt_OpEnCours"),
     QT_TRANSLATE_NOOP3("Localisation", "Remplacement impossible !", "Txt_Rempl_Imposs"),
     QT_TRANSLATE_NOOP3("Localisation", "Sélectionner le fichier à charger :", "Txt_SelectFichier"),
-    QT_TRANSLATE_NOOP3("Localisation", "Sélectionner le dossier de sauvegarde :", "Txt_SelectDossSauv"),
-    QT_TRANSLATE_NOOP3("Localisation", "Il y a eu une erreur pendant la lecture du fichier.", "Txt_ErreurLectFich"),
-    QT_TRANSLATE_NOOP3("Localisation", "Il y a eu une erreur pendant l'écriture du fichier.", "Txt_ErreurEcritFich"),
+    QT_TRANSLATE_NOOP3("Localisation",
+                       "Sélectionner le dossier de sauvegarde :", "Txt_SelectDossSauv"),
+    QT_TRANSLATE_NOOP3("Localisation", "Il y a eu une erreur pendant la lecture du fichier.",
+                       "Txt_ErreurLectFich"),
+    QT_TRANSLATE_NOOP3("Localisation", "Il y a eu une erreur pendant l'écriture du fichier.",
+                       "Txt_ErreurEcritFich"),
     QT_TRANSLATE_NOOP3("Localisation", "Cette version est à jour.", "Txt_Ver_a_jour"),
     QT_TRANSLATE_NOOP3("Localisation", "Une nouvelle mise à jour est disponible.", "Txt_Ver_Nouv"),
-    QT_TRANSLATE_NOOP3("Localisation", "Impossible de vérifier les mises à jour pour le moment, veuillez "
-                         "vérifier votre connexion internet ou réessayer plus tard.", "Txt_Ver_MaJ_impo"),
     QT_TRANSLATE_NOOP3("Localisation",
-     "Veuillez sélectionner votre touche Magique,\n(⌃ Contrôle = Clic-droit).", "Txt_SelectTouchMagic"),
-    QT_TRANSLATE_NOOP3("Localisation", "L'aide n'est pas disponible pour ¿%.\rVeuillez lire “¿%”.\r \rCette "
-                         "version a été compilée pour ¿%.", "Txt_AideNonDispo"),
+                       "Impossible de vérifier les mises à jour pour le moment, veuillez "
+                       "vérifier votre connexion internet ou réessayer plus tard.",
+                       "Txt_Ver_MaJ_impo"),
+    QT_TRANSLATE_NOOP3("Localisation",
+                       "Veuillez sélectionner votre touche Magique,\n(⌃ Contrôle = Clic-droit).",
+                       "Txt_SelectTouchMagic"),
+    QT_TRANSLATE_NOOP3("Localisation",
+                       "L'aide n'est pas disponible pour ¿%.\rVeuillez lire “¿%”.\r \rCette "
+                       "version a été compilée pour ¿%.",
+                       "Txt_AideNonDispo"),
     QT_TRANSLATE_NOOP3("Localisation", "…", "Txt_Attente"),
     QT_TRANSLATE_NOOP3("Localisation", "Préférences", "WinPref_Title"),
     QT_TRANSLATE_NOOP3("Localisation", "Volume :", "WinPref_StaticTextVol"),
@@ -93,76 +105,97 @@ constexpr TexteNomme Table[]{
     QT_TRANSLATE_NOOP3("Localisation", "Afficher les alertes", "WinPref_CheckBoxDiagAlert"),
     QT_TRANSLATE_NOOP3("Localisation", "Nb de directions", "WinPref_CheckBoxAffNbDir"),
     QT_TRANSLATE_NOOP3("Localisation", "Vérif auto mises à jour", "WinPref_ChBoxAutoUpdt"),
-    QT_TRANSLATE_NOOP3("Localisation", "temps de calcul octroyé en 60è de sec (défaut : 60/60è = 1 s)", "EditFieldTpsCalcul_HT"),
-    QT_TRANSLATE_NOOP3("Localisation", "Presser la touche Magique tout en cliquant un nombre pour revenir en "
-                      "arrière jusqu'à ce nombre.", "StTextNotes_a"),
-    QT_TRANSLATE_NOOP3("Localisation", "Presser la touche Magique tout en cliquant la case courante ou une des "
-                         "suivantes pour momentanément afficher l'aide niveau 3", "StTextNotes_a_HT"),
     QT_TRANSLATE_NOOP3("Localisation",
-     "Presser la touche Magique pour visualiser l'évolution.\nPresser Esc pour arrêter.", "StTextNotes_b"),
+                       "temps de calcul octroyé en 60è de sec (défaut : 60/60è = 1 s)",
+                       "EditFieldTpsCalcul_HT"),
     QT_TRANSLATE_NOOP3("Localisation",
-     "Un don serait apprécié afin de m'aider à continuer le développement de ce programme, car "
-     "cela a un coût. Outre le temps passé, je dois payer mes licences.\r \rIl suffit de cliquer "
-     "le bouton PayPal ci-dessous, même si vous ne faites pas de don, pour ne plus voir "
-     "apparaître cette fenêtre.\r \rMerci beaucoup.", "Infos_Text_Don"),
+                       "Presser la touche Magique tout en cliquant un nombre pour revenir en "
+                       "arrière jusqu'à ce nombre.",
+                       "StTextNotes_a"),
+    QT_TRANSLATE_NOOP3("Localisation",
+                       "Presser la touche Magique tout en cliquant la case courante ou une des "
+                       "suivantes pour momentanément afficher l'aide niveau 3",
+                       "StTextNotes_a_HT"),
+    QT_TRANSLATE_NOOP3(
+        "Localisation",
+        "Presser la touche Magique pour visualiser l'évolution.\nPresser Esc pour arrêter.",
+        "StTextNotes_b"),
+    QT_TRANSLATE_NOOP3(
+        "Localisation",
+        "Un don serait apprécié afin de m'aider à continuer le développement de ce programme, car "
+        "cela a un coût. Outre le temps passé, je dois payer mes licences.\r \rIl suffit de "
+        "cliquer "
+        "le bouton PayPal ci-dessous, même si vous ne faites pas de don, pour ne plus voir "
+        "apparaître cette fenêtre.\r \rMerci beaucoup.",
+        "Infos_Text_Don"),
     // Redo, the next-move hint and the help window.
     QT_TRANSLATE_NOOP3("Localisation", "Refaire", "Menu_EditRefaire"),
     QT_TRANSLATE_NOOP3("Localisation", "Coup suivant", "Menu_OptionsCoupSuivant"),
-    QT_TRANSLATE_NOOP3("Localisation", "Le coup cerclé mène à une solution.", "Txt_CoupSuivantTrouve"),
-    QT_TRANSLATE_NOOP3("Localisation", "Aucun coup ne mène plus à une solution : revenez en arrière.", "Txt_CoupSuivantSansIssue"),
+    QT_TRANSLATE_NOOP3("Localisation", "Le coup cerclé mène à une solution.",
+                       "Txt_CoupSuivantTrouve"),
     QT_TRANSLATE_NOOP3("Localisation",
-     "Aucun coup gagnant trouvé dans le temps de calcul octroyé : aucun n'est prouvé perdant.", "Txt_CoupSuivantNonTranche"),
+                       "Aucun coup ne mène plus à une solution : revenez en arrière.",
+                       "Txt_CoupSuivantSansIssue"),
+    QT_TRANSLATE_NOOP3(
+        "Localisation",
+        "Aucun coup gagnant trouvé dans le temps de calcul octroyé : aucun n'est prouvé perdant.",
+        "Txt_CoupSuivantNonTranche"),
     QT_TRANSLATE_NOOP3("Localisation", "Plus aucun coup possible.", "Txt_CoupSuivantBloquee"),
-    QT_TRANSLATE_NOOP3("Localisation", "Le carré est rempli : la partie est gagnée !", "Txt_CoupSuivantGagnee"),
-    QT_TRANSLATE_NOOP3("Localisation", "Le 1 se pose sur n'importe quelle case.", "Txt_CoupSuivantDepart"),
+    QT_TRANSLATE_NOOP3("Localisation", "Le carré est rempli : la partie est gagnée !",
+                       "Txt_CoupSuivantGagnee"),
+    QT_TRANSLATE_NOOP3("Localisation", "Le 1 se pose sur n'importe quelle case.",
+                       "Txt_CoupSuivantDepart"),
     QT_TRANSLATE_NOOP3("Localisation", "Étoile", "Aide_Etoile"),
     QT_TRANSLATE_NOOP3("Localisation", "Cavalier", "Aide_Cavalier"),
-    QT_TRANSLATE_NOOP3("Localisation",
-     "Remplissez le carré de 1 à 100 (ou de 1 à 36) : chaque nombre se pose à un coup du "
-     "précédent. Le 1 se pose sur n'importe quelle case. La partie est gagnée quand le carré est "
-     "plein, perdue quand plus aucun coup n'est possible avant.\n\n"
-     "## Les deux coups\n\n"
-     "- **Étoile** : trois cases en ligne ou en colonne, ou deux cases en diagonale.\n"
-     "- **Cavalier** : le saut du cavalier des échecs, deux cases dans un sens et une dans "
-     "l'autre.\n\n"
-     "Cliquez une case libre à un coup du dernier nombre : le nombre suivant s'y pose. Au "
-     "clavier, les flèches déplacent le curseur et Entrée pose le nombre.\n\n"
-     "## Les couleurs des aides\n\n"
-     "Le niveau d'aide se choisit dans les Préférences (Aucune aide, Coups possibles, Coups "
-     "bloquants, Coups gagnants).\n\n"
-     "- **bleu** : coup possible, non jugé ou non tranché dans le temps de calcul ;\n"
-     "- **orange** : coup après lequel on ne peut plus finir ;\n"
-     "- **vert** : coup qui mène à une solution.\n\n"
-     "Pour les distinguer sans les couleurs, cochez « Formes des aides » dans les "
-     "Préférences : un point marque un coup possible, une croix un coup bloquant, un anneau "
-     "un coup gagnant.\n\n"
-     "Le niveau 3 essaie chaque case candidate pendant le temps de calcul octroyé. "
-     "« Coup suivant » cercle une case verte, sans jouer le coup.\n\n"
-     "## La touche Magique\n\n"
-     "Maj, Ctrl ou Alt, au choix (menu Options, « Définir touche Magique » ; un clic droit "
-     "vaut Ctrl). Tenue en cliquant un nombre, elle revient en arrière jusqu'à ce nombre ; en "
-     "cliquant la case courante, elle affiche l'aide niveau 3 ; pendant une recherche, elle en "
-     "montre l'évolution.\n\n"
-     "## La recherche\n\n"
-     "« Recherche… » part de la position : elle s'arrête à la première solution. Depuis un "
-     "carré vide, elle compte toutes les solutions depuis les cases de départ ; arrêtée, elle "
-     "se reprend plus tard, même après avoir enregistré et rechargé la partie. Échap ou le même "
-     "menu l'arrête.\n\n"
-     "## Raccourcis\n\n"
-     "| Touches | Action |\n"
-     "|---|---|\n"
-     "| Ctrl+Z, Retour arrière, Suppr | Revenir : reprendre le dernier nombre |\n"
-     "| Ctrl+Maj+Z, Ctrl+Y | Refaire : remettre le nombre repris |\n"
-     "| Ctrl+H | Coup suivant |\n"
-     "| Ctrl+F | Recherche… (et de nouveau pour l'arrêter) ; Échap l'arrête |\n"
-     "| Flèches, Entrée | jouer au clavier |\n"
-     "| Ctrl++, Ctrl+-, Ctrl+0 | agrandir, réduire, taille d'origine du plateau |\n"
-     "| < ou > | aide niveau 3, une fois |\n"
-     "| Espace | plateau plein : rejouer le parcours (à rebours avec la touche Magique) |\n"
-     "| Ctrl+N, Ctrl+O, Ctrl+S | nouvelle partie, charger, enregistrer |\n"
-     "| Ctrl+, | Préférences… |\n"
-     "| F1 | cette aide |\n"
-     "| Alt+lettre soulignée, F10 | les menus |\n", "Aide_Texte"),
+    QT_TRANSLATE_NOOP3(
+        "Localisation",
+        "Remplissez le carré de 1 à 100 (ou de 1 à 36) : chaque nombre se pose à un coup du "
+        "précédent. Le 1 se pose sur n'importe quelle case. La partie est gagnée quand le carré "
+        "est "
+        "plein, perdue quand plus aucun coup n'est possible avant.\n\n"
+        "## Les deux coups\n\n"
+        "- **Étoile** : trois cases en ligne ou en colonne, ou deux cases en diagonale.\n"
+        "- **Cavalier** : le saut du cavalier des échecs, deux cases dans un sens et une dans "
+        "l'autre.\n\n"
+        "Cliquez une case libre à un coup du dernier nombre : le nombre suivant s'y pose. Au "
+        "clavier, les flèches déplacent le curseur et Entrée pose le nombre.\n\n"
+        "## Les couleurs des aides\n\n"
+        "Le niveau d'aide se choisit dans les Préférences (Aucune aide, Coups possibles, Coups "
+        "bloquants, Coups gagnants).\n\n"
+        "- **bleu** : coup possible, non jugé ou non tranché dans le temps de calcul ;\n"
+        "- **orange** : coup après lequel on ne peut plus finir ;\n"
+        "- **vert** : coup qui mène à une solution.\n\n"
+        "Pour les distinguer sans les couleurs, cochez « Formes des aides » dans les "
+        "Préférences : un point marque un coup possible, une croix un coup bloquant, un anneau "
+        "un coup gagnant.\n\n"
+        "Le niveau 3 essaie chaque case candidate pendant le temps de calcul octroyé. "
+        "« Coup suivant » cercle une case verte, sans jouer le coup.\n\n"
+        "## La touche Magique\n\n"
+        "Maj, Ctrl ou Alt, au choix (menu Options, « Définir touche Magique » ; un clic droit "
+        "vaut Ctrl). Tenue en cliquant un nombre, elle revient en arrière jusqu'à ce nombre ; en "
+        "cliquant la case courante, elle affiche l'aide niveau 3 ; pendant une recherche, elle en "
+        "montre l'évolution.\n\n"
+        "## La recherche\n\n"
+        "« Recherche… » part de la position : elle s'arrête à la première solution. Depuis un "
+        "carré vide, elle compte toutes les solutions depuis les cases de départ ; arrêtée, elle "
+        "se reprend plus tard, même après avoir enregistré et rechargé la partie. Échap ou le même "
+        "menu l'arrête.\n\n"
+        "## Raccourcis\n\n"
+        "| Touches | Action |\n"
+        "|---|---|\n"
+        "| Ctrl+Z, Retour arrière, Suppr | Revenir : reprendre le dernier nombre |\n"
+        "| Ctrl+Maj+Z, Ctrl+Y | Refaire : remettre le nombre repris |\n"
+        "| Ctrl+H | Coup suivant |\n"
+        "| Ctrl+F | Recherche… (et de nouveau pour l'arrêter) ; Échap l'arrête |\n"
+        "| Flèches, Entrée | jouer au clavier |\n"
+        "| Ctrl++, Ctrl+-, Ctrl+0 | agrandir, réduire, taille d'origine du plateau |\n"
+        "| < ou > | aide niveau 3, une fois |\n"
+        "| Espace | plateau plein : rejouer le parcours (à rebours avec la touche Magique) |\n"
+        "| Ctrl+N, Ctrl+O, Ctrl+S | nouvelle partie, charger, enregistrer |\n"
+        "| Ctrl+, | Préférences… |\n"
+        "| F1 | cette aide |\n"
+        "| Alt+lettre soulignée, F10 | les menus |\n",
+        "Aide_Texte"),
     // The about window's help text, 30 lines; %1 is the program's identifier, so that the text
     // can never name another folder than the one the program creates.
     QT_TRANSLATE_NOOP3(
@@ -215,8 +248,7 @@ constexpr TexteNomme Table[]{
     // The board grown with its window, played from the keyboard, and the line under it.
     QT_TRANSLATE_NOOP3("Localisation", "%1 / %2", "StTextEtat_Coups"),
     QT_TRANSLATE_NOOP3("Localisation", "Gagné ! %1 / %2", "StTextEtat_Gagne"),
-    QT_TRANSLATE_NOOP3("Localisation", "Plus aucun coup possible : %1 / %2",
-                       "StTextEtat_Bloque"),
+    QT_TRANSLATE_NOOP3("Localisation", "Plus aucun coup possible : %1 / %2", "StTextEtat_Bloque"),
     //: %1 the time spent, %2 / %3 the starting cell among all, %4 the count of solutions.
     QT_TRANSLATE_NOOP3("Localisation", "Recherche %1 · Case de départ %2 / %3 · Solutions : %4",
                        "StTextEtat_RechGlobale"),
@@ -253,6 +285,18 @@ constexpr TexteNomme Table[]{
                        "Fich_PasOrdinaire"),
     // Hints told apart without their colours: the shapes option of the preferences window.
     QT_TRANSLATE_NOOP3("Localisation", "Formes des aides", "WinPref_CheckBoxAffFormes"),
+    // What the preferences window's figures mean.
+    //: The unit of the computing-time field, under it: sixtieths of a second.
+    QT_TRANSLATE_NOOP3("Localisation", "60è de s", "WinPref_StaticTextUnite"),
+    QT_TRANSLATE_NOOP3("Localisation",
+                       "Opacité des couleurs d'aide sur le plateau : à gauche on voit le "
+                       "plateau au travers, à droite la couleur est pleine.",
+                       "WinPref_StaticTextTransp_HT"),
+    QT_TRANSLATE_NOOP3("Localisation",
+                       "Dans chaque case libre, le nombre de cases libres à un coup d'elle : une "
+                       "case à 1 n'a plus qu'une issue, une case à 0 ne peut plus être remplie "
+                       "qu'en dernier.",
+                       "WinPref_CheckBoxAffNbDir_HT"),
     // What the line under the board says of how the game stands, in words.
     QT_TRANSLATE_NOOP3("Localisation", "Cliquez une case pour poser le 1 · Jeux : menu Options",
                        "StTextEtat_Debut"),
@@ -445,6 +489,9 @@ ACCESSEUR(Acc_Notes)
 ACCESSEUR(Acc_NbSol)
 ACCESSEUR(Acc_TpsRech)
 ACCESSEUR(WinPref_CheckBoxAffFormes)
+ACCESSEUR(WinPref_StaticTextUnite)
+ACCESSEUR(WinPref_StaticTextTransp_HT)
+ACCESSEUR(WinPref_CheckBoxAffNbDir_HT)
 ACCESSEUR(StTextEtat_Debut)
 ACCESSEUR(StTextEtat_Relecture)
 ACCESSEUR(StTextEtat_Resolue)

@@ -158,6 +158,10 @@ class Localisation {
     static QString Fich_TropGrand(const QString& langue = QString());
     // Hints told apart without their colours: the shapes option of the preferences window.
     static QString WinPref_CheckBoxAffFormes(const QString& langue = QString());
+    // The computing time's unit and what opacity and the move counts change.
+    static QString WinPref_StaticTextUnite(const QString& langue = QString());
+    static QString WinPref_StaticTextTransp_HT(const QString& langue = QString());
+    static QString WinPref_CheckBoxAffNbDir_HT(const QString& langue = QString());
     // How the game stands, in words: the empty board, the replay, the ends of a search, a game
     // that can no longer be finished, and the count (with what its figures cover).
     static QString StTextEtat_Debut(const QString& langue = QString());

@@ -5,8 +5,10 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "CanevasSimple.h"
 #include "FenetresFncts.h"
@@ -24,7 +26,7 @@ constexpr QRgb CoulCandidate = 0x0000FF;
 
 // One grid of cote x cote cells centred on the cell of the 1, its targets at the offsets given.
 void Grille(QPainter& g, const QRectF& zone, int cote, const int (*decalages)[2],
-            const QString& legende) {
+            const QString& legende, qreal hautLegende) {
     const qreal taille = cote * CoteCase;
     const QPointF origine(zone.center().x() - taille / 2, zone.top());
     const QColor trait = g.pen().color();
@@ -54,7 +56,7 @@ void Grille(QPainter& g, const QRectF& zone, int cote, const int (*decalages)[2]
     }
     police.setPixelSize(12);
     g.setFont(police);
-    g.drawText(QRectF(zone.left(), origine.y() + taille + 2, zone.width(), HauteurLegende),
+    g.drawText(QRectF(zone.left(), hautLegende, zone.width(), HauteurLegende),
                Qt::AlignHCenter | Qt::AlignTop, legende);
 }
 
@@ -66,11 +68,13 @@ void WinAide::DessineCoups(QPainter& g, const QRectF& zone) {
     static constexpr int cavalier[8][2] = {{1, 2},   {2, 1},   {2, -1}, {1, -2},
                                            {-1, -2}, {-2, -1}, {-2, 1}, {-1, 2}};
     const qreal moitie = zone.width() / 2;
+    // Both captions on one line, under the larger grid.
+    const qreal hautLegende = zone.top() + 7 * CoteCase + 2;
     Grille(g, QRectF(zone.left(), zone.top(), moitie, zone.height()), 7, etoile,
-           Localisation::Aide_Etoile());
+           Localisation::Aide_Etoile(), hautLegende);
     // The knight's grid is smaller: it sits level with the middle of the star's.
     Grille(g, QRectF(zone.left() + moitie, zone.top() + CoteCase, moitie, zone.height()), 5,
-           cavalier, Localisation::Aide_Cavalier());
+           cavalier, Localisation::Aide_Cavalier(), hautLegende);
 }
 
 WinAide::WinAide(QWidget* parent) : QDialog(parent) {
@@ -156,7 +160,27 @@ void WinAide::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
 }
 
-void WinAide::Montre() {
+QPoint WinAide::PositionACote(const QRect& jeu, const QSize& taille, const QRect& ecran) {
+    constexpr int Ecart = 8;
+    int x;
+    if (jeu.right() + Ecart + taille.width() <= ecran.right())
+        x = jeu.right() + Ecart;
+    else if (jeu.left() - Ecart - taille.width() >= ecran.left())
+        x = jeu.left() - Ecart - taille.width();
+    else
+        x = ecran.right() + 1 - taille.width();
+    const int y = std::min(jeu.top(), ecran.bottom() + 1 - taille.height());
+    return {std::max(x, ecran.left()), std::max(y, ecran.top())};
+}
+
+void WinAide::Montre(const QWidget* jeu) {
+    if (!DejaPlacee && jeu != nullptr && jeu->screen() != nullptr) {
+        DejaPlacee = true;
+        // The frame is not known before the first show: the title bar is taken as the game's.
+        const QRect cadreJeu = jeu->frameGeometry();
+        const QSize bord = cadreJeu.size() - jeu->size();
+        move(PositionACote(cadreJeu, size() + bord, jeu->screen()->availableGeometry()));
+    }
     show();
     raise();
     activateWindow();

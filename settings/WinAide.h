@@ -16,8 +16,12 @@ class WinAide : public QDialog {
   public:
     explicit WinAide(QWidget* parent = nullptr);
 
-    // Shows the window, or brings it to the front when it is already shown.
-    void Montre();
+    // Shows the window, or brings it to the front when it is already shown. The first time, it
+    // opens beside jeu (the game's window) where the screen has room, rather than over it.
+    void Montre(const QWidget* jeu = nullptr);
+    // Where a window of that frame size goes beside jeu's frame on the screen's available area:
+    // to its right, else to its left, else as near as the screen allows; level with its top.
+    static QPoint PositionACote(const QRect& jeu, const QSize& taille, const QRect& ecran);
     // "Lire À propos": the application shows its about window.
     std::function<void()> LireApropos;
 
@@ -30,6 +34,8 @@ class WinAide : public QDialog {
 
   private:
     void Retraduit();
+
+    bool DejaPlacee = false;
 
     CanevasSimple* CanvCoups = nullptr;
     QTextBrowser* TexteAide = nullptr;

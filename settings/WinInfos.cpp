@@ -270,20 +270,18 @@ bool WinInfos::eventFilter(QObject* objet, QEvent* event) {
 }
 
 void WinInfos::reject() {
-    if (DrapMovableModal && !Fncts::DrapFinSession) {
-        Fncts::BeepNbT(1);
+    // Escape is the window's Ok, as on any desktop.
+    if (DrapMovableModal) {
+        FermeFentr();
         return;
     }
     QDialog::reject();
 }
 
 void WinInfos::closeEvent(QCloseEvent* event) {
-    // While the session ends nobody can press its buttons.
-    if (DrapMovableModal && !Fncts::DrapFinSession) {
-        Fncts::BeepNbT(1);
-        event->ignore();
-        return;
-    }
+    // The title bar's close button, or the session's end, acts as Ok: it only closes, and the
+    // donation prompt's other buttons stay the only ways to say something.
+    DrapMovableModal = false;
     Tenue.reset();
     QDialog::closeEvent(event); // hides the window and ends its modal loop
 }

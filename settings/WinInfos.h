@@ -44,7 +44,7 @@ class WinInfos : public QDialog {
     bool eventFilter(QObject* objet, QEvent* event) override;
 
   public:
-    // Escape and the like: refused as any other close request.
+    // Escape and the like: the Ok button's close.
     void reject() override;
 
   private:

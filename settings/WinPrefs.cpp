@@ -144,9 +144,19 @@ WinPrefs::WinPrefs(Reglages& reglages, HotePrefs& hote, QWidget* parent)
         QRegularExpression(QStringLiteral("[0-9]{0,4}")), EditFieldTpsCalcul));
     EditFieldTpsCalcul->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     EditFieldTpsCalcul->installEventFilter(this);
+    // The field's unit, in the room under it.
+    StaticTextUnite = Etiquette(this, "StaticTextUnite", QRect(20, 185, 62, 16),
+                                Localisation::WinPref_StaticTextUnite());
+    StaticTextUnite->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QFont petite = StaticTextUnite->font();
+    petite.setPixelSize(10);
+    StaticTextUnite->setFont(petite);
 
     CheckBoxAffNbDir = Case<QCheckBox>(this, "CheckBoxAffNbDir", QRect(86, 163, 130, 20),
                                        Localisation::WinPref_CheckBoxAffNbDir(), true);
+    CheckBoxAffNbDir->setToolTip(Localisation::WinPref_CheckBoxAffNbDir_HT());
+    StaticTextTransp->setToolTip(Localisation::WinPref_StaticTextTransp_HT());
+    SliderTransp->setToolTip(Localisation::WinPref_StaticTextTransp_HT());
     // In the room left under the count option, so that the window keeps its size.
     CheckBoxAffChemin = Case<QCheckBox>(this, "CheckBoxAffChemin", QRect(86, 183, 130, 18),
                                         Localisation::WinPref_CheckBoxAffChemin(), false);
@@ -171,14 +181,13 @@ WinPrefs::WinPrefs(Reglages& reglages, HotePrefs& hote, QWidget* parent)
                                         Localisation::WinPref_CheckBoxAffFormes(), false);
 
     // Top to bottom as the window reads, left before right.
-    const QList<QWidget*> ordre{StaticTextVol,      SliderVol,         StaticTextTransp,
-                                SliderTransp,       StaticTextAide,    RadioButtAide[0],
-                                Canvas[0],          RadioButtAide[1],  Canvas[1],
-                                Canvas[2],          RadioButtAide[2],  Canvas[3],
-                                Canvas[4],          Canvas[5],         RadioButtAide[3],
-                                EditFieldTpsCalcul, CheckBoxAffNbDir,  CheckBoxAffChemin,
-                                CheckBoxSauvPart,   CheckBoxDiagAlert, CheckBoxAutoUpdt,
-                                CheckBoxAffFormes,  StaticTextLangue,  ComboLangue};
+    const QList<QWidget*> ordre{
+        StaticTextVol,    SliderVol,         StaticTextTransp, SliderTransp,
+        StaticTextAide,   RadioButtAide[0],  Canvas[0],        RadioButtAide[1],
+        Canvas[1],        Canvas[2],         RadioButtAide[2], Canvas[3],
+        Canvas[4],        Canvas[5],         RadioButtAide[3], EditFieldTpsCalcul,
+        CheckBoxAffNbDir, CheckBoxAffChemin, CheckBoxSauvPart, CheckBoxDiagAlert,
+        CheckBoxAutoUpdt, CheckBoxAffFormes, StaticTextLangue, ComboLangue};
     // Controls that take no focus keep their place in the list but cannot be chained.
     QWidget* precedent = nullptr;
     for (QWidget* c : ordre) {
@@ -242,6 +251,9 @@ void WinPrefs::DefinitControles(const Reglages& r) {
 void WinPrefs::Montre() {
     show();
     raise();
+    // Opened from the menu or its shortcut, it takes the keyboard at once, on its first control.
+    activateWindow();
+    if (focusWidget() == nullptr) SliderVol->setFocus(Qt::ActiveWindowFocusReason);
     Hote.CocheApplePrefs(true);
 }
 
@@ -390,6 +402,10 @@ void WinPrefs::Retraduit() {
     RadioButtAide[3]->setText(Localisation::WinPref_RadioButtAide3());
     EditFieldTpsCalcul->setToolTip(Localisation::EditFieldTpsCalcul_HT());
     CheckBoxAffNbDir->setText(Localisation::WinPref_CheckBoxAffNbDir());
+    CheckBoxAffNbDir->setToolTip(Localisation::WinPref_CheckBoxAffNbDir_HT());
+    StaticTextTransp->setToolTip(Localisation::WinPref_StaticTextTransp_HT());
+    SliderTransp->setToolTip(Localisation::WinPref_StaticTextTransp_HT());
+    StaticTextUnite->setText(Localisation::WinPref_StaticTextUnite());
     CheckBoxAffChemin->setText(Localisation::WinPref_CheckBoxAffChemin());
     CheckBoxSauvPart->setText(Localisation::WinPref_CheckBoxSauvPart());
     CheckBoxDiagAlert->setText(Localisation::WinPref_CheckBoxDiagAlert());
@@ -412,7 +428,12 @@ void WinPrefs::CheckBoxAffFormes_Action(bool valeur) {
 
 bool WinPrefs::EchapRecherche(int touche) {
     if (touche != Qt::Key_Escape) return false;
-    if (!Hote.RechEnCours()) return true;
+    if (!Hote.RechEnCours()) {
+        // Nothing to stop: Escape puts the window away, as its menu item and close box do.
+        hide();
+        Hote.CocheApplePrefs(false);
+        return true;
+    }
     Sons::PlayT(Sons::Zoum(), false);
     Hote.ArreteRecherche();
     return true;

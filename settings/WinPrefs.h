@@ -92,4 +92,5 @@ class WinPrefs : public QWidget, public ControlesPrefs {
     QLabel* StaticTextLangue = nullptr;
     QComboBox* ComboLangue = nullptr;
     QCheckBox* CheckBoxAffFormes = nullptr;
+    QLabel* StaticTextUnite = nullptr;
 };

@@ -729,5 +729,21 @@ Shift, Ctrl or Alt, as you choose (Options menu, “Set Magic Key”; a right-cl
         <comment>WinPref_CheckBoxAffFormes</comment>
         <translation>Hint shapes</translation>
     </message>
+    <message>
+        <source>60è de s</source>
+        <comment>WinPref_StaticTextUnite</comment>
+        <extracomment>The unit of the computing-time field, under it: sixtieths of a second.</extracomment>
+        <translation>1/60 s</translation>
+    </message>
+    <message>
+        <source>Opacité des couleurs d&apos;aide sur le plateau : à gauche on voit le plateau au travers, à droite la couleur est pleine.</source>
+        <comment>WinPref_StaticTextTransp_HT</comment>
+        <translation>How opaque the hint colors are on the board: to the left the board shows through, to the right the color is solid.</translation>
+    </message>
+    <message>
+        <source>Dans chaque case libre, le nombre de cases libres à un coup d&apos;elle : une case à 1 n&apos;a plus qu&apos;une issue, une case à 0 ne peut plus être remplie qu&apos;en dernier.</source>
+        <comment>WinPref_CheckBoxAffNbDir_HT</comment>
+        <translation>In each free cell, how many free cells are one move away from it: a cell at 1 has a single way left, a cell at 0 can only be filled last.</translation>
+    </message>
 </context>
 </TS>

@@ -28,8 +28,8 @@ class TestLocalisation : public QObject {
             noms << QString::fromUtf8(nom.data(), qsizetype(nom.size()));
             QVERIFY2(!Localisation::Texte(nom).isEmpty(), nom.data());
         }
-        QCOMPARE(Localisation::NbTextes(), 112);
-        QCOMPARE(noms.size(), 112);
+        QCOMPARE(Localisation::NbTextes(), 115);
+        QCOMPARE(noms.size(), 115);
         QVERIFY(alertes.isEmpty());
     }
 
@@ -140,6 +140,9 @@ class TestLocalisation : public QObject {
             {"Fich_Dossier", Localisation::Fich_Dossier},
             {"Fich_PasOrdinaire", Localisation::Fich_PasOrdinaire},
             {"Fich_TropGrand", Localisation::Fich_TropGrand},
+            {"WinPref_StaticTextUnite", Localisation::WinPref_StaticTextUnite},
+            {"WinPref_StaticTextTransp_HT", Localisation::WinPref_StaticTextTransp_HT},
+            {"WinPref_CheckBoxAffNbDir_HT", Localisation::WinPref_CheckBoxAffNbDir_HT},
             {"StTextEtat_Debut", Localisation::StTextEtat_Debut},
             {"StTextEtat_Relecture", Localisation::StTextEtat_Relecture},
             {"StTextEtat_Resolue", Localisation::StTextEtat_Resolue},
@@ -321,12 +324,13 @@ class TestLocalisation : public QObject {
             QVERIFY2((en == fr) == identiques.contains(n), nom.data());
             QCOMPARE(liste(en), liste(fr));
             // Curly quotes and apostrophes, no French spacing or guillemets.
-            for (const QString& interdit : {u"'"_qs, u"\""_qs, u" :"_qs, u" !"_qs, u" ?"_qs,
-                                            u"\u00AB"_qs, u"\u00BB"_qs})
+            for (const QString& interdit :
+                 {u"'"_qs, u"\""_qs, u" :"_qs, u" !"_qs, u" ?"_qs, u"\u00AB"_qs, u"\u00BB"_qs})
                 QVERIFY2(!en.contains(interdit), qPrintable(n + QStringLiteral(": ") + interdit));
         }
         QCOMPARE(Localisation::Infos_Texte(QStringLiteral("en")).split(u'\n').size(), 30);
-        QVERIFY(Localisation::Infos_Texte(QStringLiteral("en")).contains(Fncts::IdentifiantAppli()));
+        QVERIFY(
+            Localisation::Infos_Texte(QStringLiteral("en")).contains(Fncts::IdentifiantAppli()));
         QVERIFY(alertes.isEmpty());
     }
 
@@ -338,12 +342,15 @@ class TestLocalisation : public QObject {
                 .arg(n);
         };
         QCOMPARE(partiel(1, "en"),
-                 QStringLiteral("1 solution so far, partial count (\u201CSearch\u2026\u201D resumes it)"));
+                 QStringLiteral(
+                     "1 solution so far, partial count (\u201CSearch\u2026\u201D resumes it)"));
         QCOMPARE(partiel(0, "en"),
-                 QStringLiteral("0 solutions so far, partial count (\u201CSearch\u2026\u201D resumes it)"));
+                 QStringLiteral(
+                     "0 solutions so far, partial count (\u201CSearch\u2026\u201D resumes it)"));
         QVERIFY(partiel(5'000'000'000, "en").startsWith(u"5000000000 solutions"));
         QCOMPARE(partiel(1, "fr"),
-                 QStringLiteral("Solutions : 1, compte partiel (\u00AB Recherche\u2026 \u00BB le reprend)"));
+                 QStringLiteral(
+                     "Solutions : 1, compte partiel (\u00AB Recherche\u2026 \u00BB le reprend)"));
     }
 
     void choixDeLaLangue_data() {
@@ -380,7 +387,6 @@ class TestLocalisation : public QObject {
         Localisation::DefinitLangue(QStringLiteral("fr"));
         QVERIFY(alertes.isEmpty());
     }
-
 };
 
 QTEST_MAIN(TestLocalisation)

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
@@ -599,6 +600,27 @@ void TestApp::fenetreAide() {
     QVERIFY(aide->isVisible());
     QVERIFY(!aide->isModal());
     QVERIFY(Rep.Questions.empty());
+    // Beside the game, not over it, where the screen has room.
+    if (aide->screen()->availableGeometry().width() >=
+        A->Fenetre().frameGeometry().width() + aide->frameGeometry().width() + 16)
+        QVERIFY(!aide->frameGeometry().intersects(A->Fenetre().frameGeometry()));
+    // Where it goes beside a game's window: right, else left, else as near as the screen
+    // allows, never off it.
+    struct Cas {
+        const char* nom;
+        QRect jeu;
+        QPoint attendu;
+    };
+    const QRect ecran(0, 0, 1280, 800);
+    const QSize taille(500, 600);
+    const Cas cas[] = {
+        {"à droite", QRect(100, 50, 400, 450), QPoint(507, 50)},
+        {"à gauche", QRect(700, 50, 400, 450), QPoint(192, 50)},
+        {"ni l'un ni l'autre", QRect(400, 300, 400, 450), QPoint(780, 200)},
+        {"en haut de l'écran", QRect(100, -40, 400, 450), QPoint(507, 0)},
+    };
+    for (const Cas& c : cas)
+        QVERIFY2(WinAide::PositionACote(c.jeu, taille, ecran) == c.attendu, c.nom);
     // The text can be read and copied from the keyboard; every shortcut of the menus is in it.
     auto* texte = aide->findChild<QTextBrowser*>(QStringLiteral("TexteAide"));
     QVERIFY(texte->textInteractionFlags() & Qt::TextSelectableByKeyboard);
@@ -968,18 +990,31 @@ void TestApp::langueSansRedemarrer() {
         QString recherche, titre, etat, notes, aide, debutAide, compil, prefs, libelle, auto_;
     };
     const Attendu cas[] = {
-        {"en", {"&File", "&Edit", "&Options", "&Help"}, "Sea&rch\u2026",
-         "Knight Game, 6x6 Board", "No more moves possible: " + figures,
+        {"en",
+         {"&File", "&Edit", "&Options", "&Help"},
+         "Sea&rch\u2026",
+         "Knight Game, 6x6 Board",
+         "No more moves possible: " + figures,
          "Hold the Magic key while clicking a number to go back to that number.",
-         "Tessorine Help", "Fill the square from 1 to 100", "This version was built for Linux",
-         "Preferences", "Language:", "Automatic"},
-        {"fr", {"&Fichier", "\u00C9&dition", "&Options", "&Aide"}, "&Recherche\u2026",
-         "Jeu Cavalier 6x6 cases", "Plus aucun coup possible : " + figures,
+         "Tessorine Help",
+         "Fill the square from 1 to 100",
+         "This version was built for Linux",
+         "Preferences",
+         "Language:",
+         "Automatic"},
+        {"fr",
+         {"&Fichier", "\u00C9&dition", "&Options", "&Aide"},
+         "&Recherche\u2026",
+         "Jeu Cavalier 6x6 cases",
+         "Plus aucun coup possible : " + figures,
          "Presser la touche Magique tout en cliquant un nombre pour revenir en arri\u00E8re "
          "jusqu'\u00E0 ce nombre.",
-         "Aide Tessorine", "Remplissez le carr\u00E9 de 1 \u00E0 100",
-         "Cette version a \u00E9t\u00E9 compil\u00E9e pour Linux", "Pr\u00E9f\u00E9rences",
-         "Langue :", "Automatique"},
+         "Aide Tessorine",
+         "Remplissez le carr\u00E9 de 1 \u00E0 100",
+         "Cette version a \u00E9t\u00E9 compil\u00E9e pour Linux",
+         "Pr\u00E9f\u00E9rences",
+         "Langue :",
+         "Automatique"},
     };
     for (const Attendu& c : cas) {
         const QString langue = QString::fromLatin1(c.langue);
@@ -1019,7 +1054,8 @@ void TestApp::langueSansRedemarrer() {
     }
     // Kept as the last line of the preferences file.
     A->PrefsSauver();
-    QVERIFY(Lit(DossierPref() + QStringLiteral("/Tessorine Prefs.txt")).contains("\nLangue :@: fr\n"));
+    QVERIFY(
+        Lit(DossierPref() + QStringLiteral("/Tessorine Prefs.txt")).contains("\nLangue :@: fr\n"));
     QVERIFY(Alertes.isEmpty());
 }
 

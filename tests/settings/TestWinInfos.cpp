@@ -182,17 +182,23 @@ class TestWinInfos : public QObject {
         QCOMPARE(bips, 0);
     }
 
-    // The window closes only through its buttons: the system's close and Escape beep.
-    void fermetureRefusee() {
-        Ouvre(false);
-        QVERIFY(!w->close());
-        QTest::keyClick(w.get(), Qt::Key_Escape);
-        QCOMPARE(bips, 2);
-        QVERIFY(w->isVisible());
-        QVERIFY(!Fncts::DrapMenu());
-        w->FermeFentr();
-        QVERIFY(!w->isVisible());
-        QVERIFY(Fncts::DrapMenu());
+    // The title bar's close button and Escape close it as Ok does, also as the donation prompt
+    // (which records no donation then), and give the menus back.
+    void fermeturesCommeOk() {
+        for (const bool don : {false, true}) {
+            for (const bool echap : {false, true}) {
+                Ouvre(don);
+                QVERIFY(!Fncts::DrapMenu());
+                if (echap)
+                    QTest::keyClick(w.get(), Qt::Key_Escape);
+                else
+                    QVERIFY(w->close());
+                QVERIFY(!w->isVisible());
+                QVERIFY(Fncts::DrapMenu());
+                QVERIFY(!r.DejaDonne);
+                QCOMPARE(bips, 0);
+            }
+        }
     }
 
     // Opened while a worker holds the menus and closed once it has ended (from the help window,

@@ -294,11 +294,19 @@ class TestWinPrefs : public QObject {
         size_t sonsAuArret = 99;
         hote.AuArret = [&] { sonsAuArret = lecteur.appels.size(); };
 
-        // No search: Escape is swallowed and changes nothing.
+        // No search: Escape puts the window away as its close box does, changing nothing else,
+        // and the menu item's mark follows; shown again, it has the keyboard.
+        w->Montre();
         QTest::keyClick(cible, Qt::Key_Escape);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(hote.Coches.back(), false);
         QVERIFY(lecteur.appels.empty());
         QCOMPARE(hote.Arrets, 0);
         QCOMPARE(Champ()->text(), QStringLiteral("60"));
+        w->Montre();
+        QCOMPARE(hote.Coches.back(), true);
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QVERIFY(w->focusWidget() != nullptr);
 
         hote.Recherche = true;
         // The stop's sound plays on: the window goes on answering meanwhile.
