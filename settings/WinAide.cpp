@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTextBrowser>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -145,6 +147,16 @@ void WinAide::Retraduit() {
                                  Localisation::Aide_Cavalier());
     CanvCoups->update();
     TexteAide->setMarkdown(Localisation::Aide_Texte());
+    // Markdown tables come without padding: the shortcuts would touch their cells' borders and
+    // look cut.
+    for (QTextFrame* cadre : TexteAide->document()->rootFrame()->childFrames()) {
+        if (auto* table = qobject_cast<QTextTable*>(cadre)) {
+            QTextTableFormat forme = table->format();
+            forme.setCellPadding(4);
+            forme.setBorderCollapse(true);
+            table->setFormat(forme);
+        }
+    }
     // The build the player runs, as the help message said it.
     const QString t = Localisation::Txt_AideNonDispo();
     QString compil = Fncts::FracTexte(t, 3);
