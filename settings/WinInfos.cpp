@@ -84,8 +84,9 @@ QPushButton* BoutonBiseau(QWidget* parent, const char* nom, const QRect& cadre,
 
 WinInfos::WinInfos(Reglages& reglages, QWidget* parent) : QDialog(parent), R(reglages) {
     setObjectName(QStringLiteral("WinInfos"));
-    // No close box: the window closes through its buttons only.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // A close box like every window's: it closes as Ok does.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     setWindowTitle(Localisation::Menu_AppleApropos());
     setModal(true);
     setFixedSize(Largeur, Hauteur);

@@ -55,7 +55,7 @@ class TestWinInfos : public QObject {
     void formeAPropos() {
         Ouvre(false);
         QCOMPARE(w->size(), QSize(430, 480));
-        QVERIFY(!w->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(w->windowFlags().testFlag(Qt::WindowCloseButtonHint));
         QVERIFY(w->isModal());
         QVERIFY(!Fncts::DrapMenu()); // the menus are held while the window is up
         const QString texte = Ctrl<QTextEdit>("TexteInfo")->toPlainText();
