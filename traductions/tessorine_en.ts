@@ -729,5 +729,67 @@ Shift, Ctrl or Alt, as you choose (Options menu, “Set Magic Key”; a right-cl
         <comment>WinPref_CheckBoxAffFormes</comment>
         <translation>Hint shapes</translation>
     </message>
+    <message>
+        <source>Statistiques…</source>
+        <comment>Menu_Statistiques</comment>
+        <translation>Statistics…</translation>
+    </message>
+    <message>
+        <source>Statistiques</source>
+        <comment>WinStats_Titre</comment>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Parties commencées</source>
+        <comment>WinStats_Commencees</comment>
+        <translation>Games started</translation>
+    </message>
+    <message>
+        <source>Parties gagnées</source>
+        <comment>WinStats_Gagnees</comment>
+        <translation>Games won</translation>
+    </message>
+    <message>
+        <source>Plus haut nombre atteint</source>
+        <comment>WinStats_PlusHaut</comment>
+        <translation>Highest number reached</translation>
+    </message>
+    <message>
+        <source>Meilleur temps</source>
+        <comment>WinStats_MeilleurTemps</comment>
+        <translation>Best time</translation>
+    </message>
+    <message>
+        <source>Gagnées sans aide</source>
+        <comment>WinStats_SansAide</comment>
+        <translation>Won without help</translation>
+    </message>
+    <message>
+        <source>Remettre à zéro</source>
+        <comment>Btn_RemettreAZero</comment>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Remettre à zéro les statistiques des quatre jeux ?</source>
+        <comment>Txt_StatsRemiseAZero</comment>
+        <translation>Reset the statistics of all four games?</translation>
+    </message>
+    <message>
+        <source>Le fichier des statistiques était illisible : il a été mis de côté, et les statistiques repartent de zéro.</source>
+        <comment>Txt_StatsIllisibles</comment>
+        <translation>The statistics file could not be read: it has been set aside, and the statistics start again from zero.</translation>
+    </message>
+    <message>
+        <source>%1 / %2 · %3</source>
+        <comment>StTextEtat_CoupsTemps</comment>
+        <extracomment>moves played / cells, then the time played on this game</extracomment>
+        <translation>%1 / %2 · %3</translation>
+    </message>
+    <message>
+        <source>Gagné ! %1 / %2 · %3 · record battu</source>
+        <comment>StTextEtat_GagneRecord</comment>
+        <extracomment>a win that beats one of this game&apos;s records: moves / cells, time played</extracomment>
+        <translation>Won! %1 / %2 · %3 · new record</translation>
+    </message>
 </context>
 </TS>
