@@ -314,7 +314,7 @@ class TestLocalisation : public QObject {
     // Every text has its English translation, built into the program, with the same figures and
     // markers as the French and English typography; the ones that read the same are named.
     void anglaisComplet() {
-        const QSet<QString> identiques{"Menu_Options", "Btn_FAQ",          "Btn_TouchAlt",
+        const QSet<QString> identiques{"StTextEtat_CoupsTemps", "Menu_Options", "Btn_FAQ",          "Btn_TouchAlt",
                                        "Txt_Attente",  "StTextEtat_Coups", "Acc_Notes"};
         const QRegularExpression marques(QStringLiteral("%\\d|\u00BF%|\r|\n"));
         const auto liste = [&marques](const QString& t) {
