@@ -27,6 +27,7 @@
 #include "WinInfos.h"
 #include "WinMain.h"
 #include "WinPrefs.h"
+#include "WinStats.h"
 
 App::App() = default;
 
@@ -111,6 +112,7 @@ void App::EnregistreCommandes() {
     Barre->EnregistreCommande(QStringLiteral("OptionsDefMagic"), sans(&App::OptionsDefMagic));
     Barre->EnregistreCommande(QStringLiteral("ApplePrefs"), sans(&App::ApplePrefs));
     Barre->EnregistreCommande(QStringLiteral("AideAide"), sans(&App::AideAide));
+    Barre->EnregistreCommande(QStringLiteral("Statistiques"), sans(&App::AideStatistiques));
     Barre->EnregistreCommande(QStringLiteral("AppleApropos"), sans(&App::AppleApropos));
     Barre->EnregistreCommande(QStringLiteral("AppleDon"), sans(&App::AppleDon));
     Barre->EnregistreCommande(QStringLiteral("AppleVMaJ"), sans(&App::AppleVMaJ));
@@ -124,7 +126,7 @@ void App::ActiveItems() {
     const bool libre = Fncts::DrapMenu();
     for (const char* nom :
          {"FichierNouvellePartie", "FichierChargerPartie", "FichierSauverPartie", "OptionsDefMagic",
-          "AideAide", "AppleApropos", "AppleDon", "AppleVMaJ"}) {
+          "AideAide", "Statistiques", "AppleApropos", "AppleDon", "AppleVMaJ"}) {
         Barre->Item(QString::fromLatin1(nom))->setEnabled(libre);
     }
     for (int16_t i = 0; i < 4; ++i)
@@ -261,6 +263,11 @@ bool App::AideAide() {
         AideFenetre->LireApropos = [this] { MontreApropos(false); };
     }
     AideFenetre->Montre(FenetreJeu.get());
+    return true;
+}
+
+bool App::AideStatistiques() {
+    WinStats::Affiche(R, FenetreJeu.get());
     return true;
 }
 

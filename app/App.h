@@ -51,6 +51,8 @@ class App : public QObject, public MenusJeu, public HoteFenetre, public HotePref
     bool OptionsDefMagic();
     bool ApplePrefs();
     bool AideAide();
+    // The records of the four games, in their own modal window.
+    bool AideStatistiques();
     bool AppleApropos();
     bool AppleDon();
     bool AppleVMaJ();

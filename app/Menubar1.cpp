@@ -78,6 +78,8 @@ Menubar1::Menubar1(QMenuBar* barre, QObject* parent) : QObject(parent), BarreMen
                                QStringLiteral("Ctrl+?"));
     // "Ctrl+?" asks for Shift on most layouts; F1 is the desktop's own help key.
     aideAide->setShortcuts({QKeySequence(QStringLiteral("Ctrl+?")), QKeySequence(Qt::Key_F1)});
+    Ajoute(aide, QStringLiteral("Statistiques"), Localisation::Menu_Statistiques(),
+           QStringLiteral("Ctrl+T"));
     Separateur(aide, QStringLiteral("UntitledSeparator1"));
     Ajoute(aide, QStringLiteral("AppleApropos"), Localisation::Menu_AppleApropos())
         ->setMenuRole(QAction::AboutRole);
@@ -159,6 +161,7 @@ void Menubar1::Retraduit() {
         {"OptionsCoupSuivant", -1, Localisation::Menu_OptionsCoupSuivant, 's', 'x'},
         {"OptionsDefMagic", -1, Localisation::Menu_OptionsDefMagic, 'M', 'M'},
         {"AideAide", -1, Localisation::Menu_AideAide, 'T', 'H'},
+        {"Statistiques", -1, Localisation::Menu_Statistiques, 'S', 'S'},
         {"AppleApropos", -1, Localisation::Menu_AppleApropos, 'p', 'A'},
         {"AppleDon", -1, Localisation::Btn_FaireDon, 'd', 'D'},
         {"AppleVMaJ", -1, Localisation::Menu_AppleVMaJ, 'V', 'U'},

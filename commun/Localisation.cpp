@@ -248,6 +248,20 @@ constexpr TexteNomme Table[]{
     // The board grown with its window, played from the keyboard, and the line under it.
     QT_TRANSLATE_NOOP3("Localisation", "%1 / %2", "StTextEtat_Coups"),
     QT_TRANSLATE_NOOP3("Localisation", "Gagné ! %1 / %2", "StTextEtat_Gagne"),
+    QT_TRANSLATE_NOOP3("Localisation", "Statistiques…", "Menu_Statistiques"),
+    QT_TRANSLATE_NOOP3("Localisation", "Statistiques", "WinStats_Titre"),
+    QT_TRANSLATE_NOOP3("Localisation", "Parties commencées", "WinStats_Commencees"),
+    QT_TRANSLATE_NOOP3("Localisation", "Parties gagnées", "WinStats_Gagnees"),
+    QT_TRANSLATE_NOOP3("Localisation", "Plus haut nombre atteint", "WinStats_PlusHaut"),
+    QT_TRANSLATE_NOOP3("Localisation", "Meilleur temps", "WinStats_MeilleurTemps"),
+    QT_TRANSLATE_NOOP3("Localisation", "Gagnées sans aide", "WinStats_SansAide"),
+    QT_TRANSLATE_NOOP3("Localisation", "Remettre à zéro", "Btn_RemettreAZero"),
+    QT_TRANSLATE_NOOP3("Localisation", "Remettre à zéro les statistiques des quatre jeux ?", "Txt_StatsRemiseAZero"),
+    QT_TRANSLATE_NOOP3("Localisation", "Le fichier des statistiques était illisible : il a été mis de côté, et les statistiques repartent de zéro.", "Txt_StatsIllisibles"),
+    //: moves played / cells, then the time played on this game
+    QT_TRANSLATE_NOOP3("Localisation", "%1 / %2 · %3", "StTextEtat_CoupsTemps"),
+    //: a win that beats one of this game's records: moves / cells, time played
+    QT_TRANSLATE_NOOP3("Localisation", "Gagné ! %1 / %2 · %3 · record battu", "StTextEtat_GagneRecord"),
     QT_TRANSLATE_NOOP3("Localisation", "Plus aucun coup possible : %1 / %2", "StTextEtat_Bloque"),
     //: %1 the time spent, %2 / %3 the starting cell among all, %4 the count of solutions.
     QT_TRANSLATE_NOOP3("Localisation", "Recherche %1 · Case de départ %2 / %3 · Solutions : %4",
@@ -477,6 +491,18 @@ ACCESSEUR(Aide_Cavalier)
 ACCESSEUR(Aide_Texte)
 ACCESSEUR(StTextEtat_Coups)
 ACCESSEUR(StTextEtat_Gagne)
+ACCESSEUR(Menu_Statistiques)
+ACCESSEUR(WinStats_Titre)
+ACCESSEUR(WinStats_Commencees)
+ACCESSEUR(WinStats_Gagnees)
+ACCESSEUR(WinStats_PlusHaut)
+ACCESSEUR(WinStats_MeilleurTemps)
+ACCESSEUR(WinStats_SansAide)
+ACCESSEUR(Btn_RemettreAZero)
+ACCESSEUR(Txt_StatsRemiseAZero)
+ACCESSEUR(Txt_StatsIllisibles)
+ACCESSEUR(StTextEtat_CoupsTemps)
+ACCESSEUR(StTextEtat_GagneRecord)
 ACCESSEUR(StTextEtat_Bloque)
 ACCESSEUR(StTextEtat_RechGlobale)
 ACCESSEUR(StTextEtat_RechPosition)

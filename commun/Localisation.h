@@ -135,6 +135,18 @@ class Localisation {
     // the path option of the preferences window.
     static QString StTextEtat_Coups(const QString& langue = QString());
     static QString StTextEtat_Gagne(const QString& langue = QString());
+    static QString Menu_Statistiques(const QString& langue = QString());
+    static QString WinStats_Titre(const QString& langue = QString());
+    static QString WinStats_Commencees(const QString& langue = QString());
+    static QString WinStats_Gagnees(const QString& langue = QString());
+    static QString WinStats_PlusHaut(const QString& langue = QString());
+    static QString WinStats_MeilleurTemps(const QString& langue = QString());
+    static QString WinStats_SansAide(const QString& langue = QString());
+    static QString Btn_RemettreAZero(const QString& langue = QString());
+    static QString Txt_StatsRemiseAZero(const QString& langue = QString());
+    static QString Txt_StatsIllisibles(const QString& langue = QString());
+    static QString StTextEtat_CoupsTemps(const QString& langue = QString());
+    static QString StTextEtat_GagneRecord(const QString& langue = QString());
     static QString StTextEtat_Bloque(const QString& langue = QString());
     static QString StTextEtat_RechGlobale(const QString& langue = QString());
     static QString StTextEtat_RechPosition(const QString& langue = QString());

@@ -145,6 +145,8 @@ WinMain::WinMain(Reglages& reglages, Horloge* horloge, QWidget* parent)
     UnCoup(TimerSauveAuto, this, PeriodeSauveAutoMs, &WinMain::TimerSauveAuto_Action);
 
     TimerEtatRech.setInterval(250);
+    TimerTempsJeu.setInterval(1000);
+    connect(&TimerTempsJeu, &QTimer::timeout, this, &WinMain::TimerTempsJeu_Action);
     connect(&TimerEtatRech, &QTimer::timeout, this, &WinMain::TimerEtatRech_Action);
     AjouteRaccourcisZoom();
 
@@ -198,6 +200,8 @@ void WinMain::InitCarre(bool complet) {
         PartieCour.Nouvelle();
     else
         P.InitCarre(false);
+    DefinitTempsJeu(0);
+    RemetSuiviPartie();
 }
 
 // --- Mode change (window side) -------------------------------------------------------------

@@ -164,6 +164,25 @@ class WinMain : public QMainWindow, private VueModeJeu {
     // Full reset of the board with the window's part of it (label, tooltip).
     void InitCarre(bool complet);
 
+    // --- Time played (WinMainEtat.cpp) -----------------------------------------------------
+    // Milliseconds played on this game, counted only while the window is active and the game
+    // is in progress (a number placed, the board not full, no search running). UI thread.
+    int64_t TempsJeuMs() const;
+    // The count starts again from ms (a new game, a load, the automatic save restored).
+    void DefinitTempsJeu(int64_t ms);
+    // The window is the active one: the time runs. Kept from the activation events.
+    bool FenetreActive() const { return Active; }
+    // Refreshes the time on the line under the board, once a second while it counts.
+    QTimer TimerTempsJeu;
+
+    // --- Records (WinMainRecords.cpp) -------------------------------------------------------
+    // Reads the records file at the opening; a broken one is set aside with a message.
+    void ChargeStats();
+    // Writes the records file (with the automatic save's time); false when it could not.
+    bool SauveStats();
+    // This game has been helped: hints shown, a next move asked, a search run.
+    bool PartieAidee() const { return Aidee; }
+
     // --- Commands (until the application object carries them) -------------------------------
     void FichierNouvellePartie();
     void JeuNbCases(int16_t mode);
@@ -209,8 +228,11 @@ class WinMain : public QMainWindow, private VueModeJeu {
     void TimerStTextNbSol_Action();
     void TimerSauveAuto_Action();
     void TimerEtatRech_Action();
+    void TimerTempsJeu_Action();
 
   protected:
+    // WindowActivate / WindowDeactivate: the time played runs or stops.
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* objet, QEvent* event) override;
@@ -279,6 +301,12 @@ class WinMain : public QMainWindow, private VueModeJeu {
     void MontreCurseur();
     // The line under the board from the board (UI thread, no worker on it).
     void MajEtat();
+    // Starts or stops the count of the time played from the window's state now.
+    void MajCompteTemps();
+    // A new game is current (new, mode change, load): nothing of it counted yet.
+    void RemetSuiviPartie();
+    // The player's move has been played with that outcome: the records follow.
+    void NoteCoupJoueur(IssueCoup issue);
     // The search's progress on the line under the board, from what the worker published.
     void MontreProgresRecherche();
     // Worker side: the starting cell and the highest number of the search now.
@@ -367,6 +395,16 @@ class WinMain : public QMainWindow, private VueModeJeu {
     // The text last written to the automatic save (UI thread).
     std::string DerniereSauveAuto;
     double MicSecTpsRech = 0;
+    // The time played up to the last stop of the count, and when the count last started (-1:
+    // it does not run).
+    int64_t MsJeu = 0;
+    double MicDebutCompte = -1;
+    bool Active = false;
+    // This game's share in the records: counted as started, helped, and its win beat a record
+    // (said under the board until the board changes).
+    bool Commencee = false;
+    bool Aidee = false;
+    bool RecordBattu = false;
     // The live modifier keys (Qt::KeyboardModifiers), kept by the UI thread for the workers.
     std::atomic<int> ThrModifs{0};
     // Modifiers held since a command's shortcut, not yet released.

@@ -56,6 +56,7 @@ void WinMain::Refaire() {
 
 void WinMain::OptionsCoupSuivant() {
     if (!Fncts::DrapMenu() || RechercheActive()) return;
+    Aidee = true;
     L_ThreadAffCarre(-2, false);
     EffaceMarqueCoup();
     auto t = std::make_shared<FilTravail>(FilTravail::Genre::CoupSuivant, ++GenTravail);
@@ -127,6 +128,7 @@ void WinMain::AnnonceCoupSuivant(const QString& texte) {
 
 void WinMain::PlateauChange() {
     EffaceMarqueCoup();
+    RecordBattu = false;
     IssueRech = IssueRecherche::Aucune;
 }
 

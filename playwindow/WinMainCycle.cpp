@@ -88,6 +88,7 @@ void WinMain::Event_Opening() {
         }
         premierDemarrage = Hote->PrefsCharger();
         Sons::DefinitVolume(R.VolSons);
+        ChargeStats();
     }
 
     show();
@@ -105,6 +106,9 @@ void WinMain::Event_Opening() {
         // A finished or empty board with no suspended search holds nothing worth asking about.
         PartieCour.DefinitModifiee((P.Nombre() != 0 && P.Nombre() != P.NbCases()) ||
                                    P.Rech.EnAttente());
+        // The saved-game format has no room for them: they wait in the records file.
+        DefinitTempsJeu(R.Stats.TempsSauveAuto);
+        Aidee = R.Stats.AideeSauveAuto;
     } else {
         P.ChgtModeJeu(3, this);
         InitCarre(true);
@@ -182,7 +186,7 @@ bool WinMain::Event_CancelClosing(bool appQuitting) {
     TimerSauveAuto.stop();
     const QString sauveAuto = CheminSauveAuto();
     if (R.SauvPart && !sauveAuto.isEmpty() && QFileInfo(Fncts::DossierPref).isDir()) {
-        SauverPartie(sauveAuto);
+        if (SauverPartie(sauveAuto)) SauveStats();
     }
     if (Hote->DiagSiPartEnCours(PartieCour.Modifiee() && R.DiagAlert)) return true;
     if (Fncts::AinitProg) Hote->PrefsSauver();
@@ -224,6 +228,7 @@ bool WinMain::EcritSauveAuto() {
     // save by the player, so the unsaved-game question still stands.
     if (!Fncts::EcritFichierSur(chemin, QByteArray::fromStdString(texte))) return false;
     DerniereSauveAuto = texte;
+    SauveStats();
     return true;
 }
 
@@ -272,6 +277,8 @@ bool WinMain::ChargerPartie(const QString& chemin) {
     PlateauChange();
     FichierPartie::Applique(partie, P, this);
     PartieCour.OublieRefaits();
+    DefinitTempsJeu(0);
+    RemetSuiviPartie();
     if (!P.Rech.EnAttente()) {
         std::lock_guard<std::mutex> verrou(MTextes);
         TextTimerNbSol.clear();

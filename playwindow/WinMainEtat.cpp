@@ -1,5 +1,6 @@
 #include "WinMain.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 
@@ -25,6 +26,7 @@ QString Temps(double secondes) {
 } // namespace
 
 void WinMain::MajEtat() {
+    MajCompteTemps();
     if (CurVisible) CanvasBid->setAccessibleDescription(DescriptionCurseur());
     QString texte;
     QString detail;
@@ -46,6 +48,11 @@ void WinMain::MajEtat() {
         texte = Localisation::StTextEtat_AucuneSolution().arg(nombre).arg(nbCases);
     } else if (nbCases > 0 && nombre == 0) {
         texte = Localisation::StTextEtat_Debut();
+    } else if (P.Etat() == EtatPartie::Gagnee && RecordBattu) {
+        texte = Localisation::StTextEtat_GagneRecord()
+                    .arg(nombre)
+                    .arg(nbCases)
+                    .arg(Temps(double(TempsJeuMs() / 1000)));
     } else if (P.Etat() == EtatPartie::Gagnee) {
         texte = Localisation::StTextEtat_Gagne().arg(nombre).arg(nbCases);
     } else if (P.Etat() == EtatPartie::Bloquee) {
@@ -53,10 +60,55 @@ void WinMain::MajEtat() {
     } else if (SansIssue()) {
         texte = Localisation::StTextEtat_SansIssue().arg(nombre).arg(nbCases);
     } else {
-        texte = Localisation::StTextEtat_Coups().arg(nombre).arg(nbCases);
+        texte = Localisation::StTextEtat_CoupsTemps()
+                    .arg(nombre)
+                    .arg(nbCases)
+                    .arg(Temps(double(TempsJeuMs() / 1000)));
     }
     StTextEtat->setToolTip(detail);
     MontreEtat(texte);
+}
+
+// --- Time played -----------------------------------------------------------------------------
+
+int64_t WinMain::TempsJeuMs() const {
+    if (MicDebutCompte < 0) return MsJeu;
+    return MsJeu + std::max<int64_t>(0, int64_t((Horl->Microsecondes() - MicDebutCompte) / 1000));
+}
+
+void WinMain::DefinitTempsJeu(int64_t ms) {
+    MsJeu = std::max<int64_t>(0, ms);
+    if (MicDebutCompte >= 0) MicDebutCompte = Horl->Microsecondes();
+}
+
+void WinMain::MajCompteTemps() {
+    const int nombre = P.Nombre();
+    const bool compte = Active && nombre >= 1 && nombre < P.NbCases() && !RechercheActive();
+    if (compte == (MicDebutCompte >= 0)) return;
+    if (compte) {
+        MicDebutCompte = Horl->Microsecondes();
+        TimerTempsJeu.start();
+    } else {
+        MsJeu = TempsJeuMs();
+        MicDebutCompte = -1;
+        TimerTempsJeu.stop();
+    }
+}
+
+void WinMain::TimerTempsJeu_Action() {
+    // A search writes its own progress on the line; the count has stopped for it anyway.
+    if (RechercheActive()) return;
+    MajEtat();
+}
+
+bool WinMain::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) {
+        Active = event->type() == QEvent::WindowActivate;
+        // Before the opening the board is not there yet; a search keeps the line its own.
+        if (StTextEtat != nullptr && P.NbCases() > 0 && !RechercheActive()) MajEtat();
+        else MajCompteTemps();
+    }
+    return QMainWindow::event(event);
 }
 
 bool WinMain::SansIssue() const {

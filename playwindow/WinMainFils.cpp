@@ -228,6 +228,7 @@ void WinMain::L_ThreadAffCarre(int16_t niveau, bool start) {
         if (occupe) MajOccupation();
         return;
     }
+    if (niveau >= 1) Aidee = true;
     // The board is shown afresh: a replay ends with it.
     AffEnCours = -1;
     // A search shows its own snapshots until its end, which asks for the hints again.
@@ -346,6 +347,8 @@ void WinMain::L_ThreadAutoCherch(bool start) {
     t->Copie.RechEnCours.store(true);
     t->NsPeriodeEcran = NsPeriodeEcran;
     TravRech = t;
+    Aidee = true;
+    MajCompteTemps();
     InstantRech = {};
     MontreProgresRecherche();
     TimerEtatRech.start();

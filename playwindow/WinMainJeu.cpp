@@ -178,6 +178,7 @@ void WinMain::JoueCase(int16_t L, int16_t C, bool magic) {
         Sons::PlayT(Sons::Bris_de_verre(), false);
         break;
     }
+    NoteCoupJoueur(issue);
     L_ThreadAffCarre(magic ? 3 : R.Aide.load(), true);
 }
 

@@ -5,6 +5,8 @@
 #include <atomic>
 #include <cstdint>
 
+#include "Statistiques.h"
+
 // The settings record: what the preferences file keeps between runs. The fields a worker reads
 // while it runs (help level, computing time, magic key, transparency, count display) are
 // atomics: the preferences window may change them under a running search or hint analysis.
@@ -35,4 +37,7 @@ class Reglages {
     // Readable hints: a shape on each hint fill besides its colour (the board is drawn by a
     // worker too).
     std::atomic<bool> AffFormes{false};
+
+    // The records of the four games: a file of their own, never the preferences file's.
+    Statistiques Stats;
 };

@@ -745,5 +745,67 @@ Shift, Ctrl or Alt, as you choose (Options menu, “Set Magic Key”; a right-cl
         <comment>WinPref_CheckBoxAffNbDir_HT</comment>
         <translation>In each free cell, how many free cells are one move away from it: a cell at 1 has a single way left, a cell at 0 can only be filled last.</translation>
     </message>
+    <message>
+        <source>Statistiques…</source>
+        <comment>Menu_Statistiques</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistiques</source>
+        <comment>WinStats_Titre</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parties commencées</source>
+        <comment>WinStats_Commencees</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parties gagnées</source>
+        <comment>WinStats_Gagnees</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plus haut nombre atteint</source>
+        <comment>WinStats_PlusHaut</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meilleur temps</source>
+        <comment>WinStats_MeilleurTemps</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gagnées sans aide</source>
+        <comment>WinStats_SansAide</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remettre à zéro</source>
+        <comment>Btn_RemettreAZero</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remettre à zéro les statistiques des quatre jeux ?</source>
+        <comment>Txt_StatsRemiseAZero</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier des statistiques était illisible : il a été mis de côté, et les statistiques repartent de zéro.</source>
+        <comment>Txt_StatsIllisibles</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 / %2 · %3</source>
+        <comment>StTextEtat_CoupsTemps</comment>
+        <extracomment>moves played / cells, then the time played on this game</extracomment>
+        <translation>Search %1 · Starting cell %2 / %3 · Solutions: %4</translation>
+    </message>
+    <message>
+        <source>Gagné ! %1 / %2 · %3 · record battu</source>
+        <comment>StTextEtat_GagneRecord</comment>
+        <extracomment>a win that beats one of this game&apos;s records: moves / cells, time played</extracomment>
+        <translation>Won! %1 / %2 · %3 · new record</translation>
+    </message>
 </context>
 </TS>

@@ -28,8 +28,8 @@ class TestLocalisation : public QObject {
             noms << QString::fromUtf8(nom.data(), qsizetype(nom.size()));
             QVERIFY2(!Localisation::Texte(nom).isEmpty(), nom.data());
         }
-        QCOMPARE(Localisation::NbTextes(), 115);
-        QCOMPARE(noms.size(), 115);
+        QCOMPARE(Localisation::NbTextes(), 127);
+        QCOMPARE(noms.size(), 127);
         QVERIFY(alertes.isEmpty());
     }
 
@@ -121,6 +121,18 @@ class TestLocalisation : public QObject {
             {"Aide_Texte", Localisation::Aide_Texte},
             {"StTextEtat_Coups", Localisation::StTextEtat_Coups},
             {"StTextEtat_Gagne", Localisation::StTextEtat_Gagne},
+            {"Menu_Statistiques", Localisation::Menu_Statistiques},
+            {"WinStats_Titre", Localisation::WinStats_Titre},
+            {"WinStats_Commencees", Localisation::WinStats_Commencees},
+            {"WinStats_Gagnees", Localisation::WinStats_Gagnees},
+            {"WinStats_PlusHaut", Localisation::WinStats_PlusHaut},
+            {"WinStats_MeilleurTemps", Localisation::WinStats_MeilleurTemps},
+            {"WinStats_SansAide", Localisation::WinStats_SansAide},
+            {"Btn_RemettreAZero", Localisation::Btn_RemettreAZero},
+            {"Txt_StatsRemiseAZero", Localisation::Txt_StatsRemiseAZero},
+            {"Txt_StatsIllisibles", Localisation::Txt_StatsIllisibles},
+            {"StTextEtat_CoupsTemps", Localisation::StTextEtat_CoupsTemps},
+            {"StTextEtat_GagneRecord", Localisation::StTextEtat_GagneRecord},
             {"StTextEtat_Bloque", Localisation::StTextEtat_Bloque},
             {"StTextEtat_RechGlobale", Localisation::StTextEtat_RechGlobale},
             {"StTextEtat_RechPosition", Localisation::StTextEtat_RechPosition},
@@ -305,7 +317,7 @@ class TestLocalisation : public QObject {
     // Every text has its English translation, built into the program, with the same figures and
     // markers as the French and English typography; the ones that read the same are named.
     void anglaisComplet() {
-        const QSet<QString> identiques{"Menu_Options", "Btn_FAQ",          "Btn_TouchAlt",
+        const QSet<QString> identiques{"StTextEtat_CoupsTemps", "Menu_Options", "Btn_FAQ",          "Btn_TouchAlt",
                                        "Txt_Attente",  "StTextEtat_Coups", "Acc_Notes"};
         const QRegularExpression marques(QStringLiteral("%\\d|\u00BF%|\r|\n"));
         const auto liste = [&marques](const QString& t) {

@@ -180,7 +180,7 @@ void TestApp::barreDeMenus() {
          "EditClear", "EditSelectAll", "UntitledSeparator0", "ApplePrefs"},
         {"JeuNbCases", "JeuNbCases", "JeuNbCases", "JeuNbCases", "OptionSeparator1", "OptionsAuto",
          "OptionsCoupSuivant", "OptionSeparator2", "OptionsDefMagic"},
-        {"AideAide", "UntitledSeparator1", "AppleApropos", "AppleDon", "AppleSeparator",
+        {"AideAide", "Statistiques", "UntitledSeparator1", "AppleApropos", "AppleDon", "AppleSeparator",
          "AppleVMaJ"}};
     const QStringList titres = {"Fichier", "Édition", "Options", "Aide"};
     const QList<QMenu*> menus = A->Menus().Menus();

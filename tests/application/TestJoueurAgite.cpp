@@ -1404,6 +1404,14 @@ void TestJoueurAgite::VerifieEtat() {
     // Besides the board's own state, the line may tell how the last search ended, that no move
     // leads to the end, or the replay's step: each with the board's figures.
     QStringList aussi;
+    // Texts that carry the time played, which runs on: matched with any time in its place.
+    QList<QRegularExpression> avecTemps;
+    const auto temps = [&avecTemps](const QString& modele) {
+        const QString marque = QStringLiteral("\u0001");
+        QString motif = QRegularExpression::escape(modele.arg(marque));
+        motif.replace(QRegularExpression::escape(marque), QStringLiteral("\\d+(?::\\d\\d)+"));
+        avecTemps << QRegularExpression(QStringLiteral("^") + motif + QStringLiteral("$"));
+    };
     if (p.Rech.EnAttente() && nb > 0) {
         attendu = Localisation::TexteNombre("StTextEtat_RechPartielle", p.Rech.NbSol)
                       .arg(QString::fromStdString(Texte::Groupe(p.Rech.NbSol)));
@@ -1411,6 +1419,7 @@ void TestJoueurAgite::VerifieEtat() {
         switch (p.Etat()) {
         case EtatPartie::Gagnee:
             attendu = Localisation::StTextEtat_Gagne().arg(n).arg(nb);
+            temps(Localisation::StTextEtat_GagneRecord().arg(n).arg(nb));
             aussi << Localisation::StTextEtat_Resolue().arg(n).arg(nb);
             for (int k = 1; k <= nb; ++k)
                 aussi << Localisation::StTextEtat_Relecture().arg(k).arg(nb);
@@ -1419,8 +1428,8 @@ void TestJoueurAgite::VerifieEtat() {
             attendu = Localisation::StTextEtat_Bloque().arg(n).arg(nb);
             break;
         case EtatPartie::EnCours:
-            attendu = n == 0 ? Localisation::StTextEtat_Debut()
-                             : Localisation::StTextEtat_Coups().arg(n).arg(nb);
+            attendu = n == 0 ? Localisation::StTextEtat_Debut() : QString();
+            if (n > 0) temps(Localisation::StTextEtat_CoupsTemps().arg(n).arg(nb));
             aussi << Localisation::StTextEtat_SansIssue().arg(n).arg(nb);
             break;
         }
@@ -1432,10 +1441,17 @@ void TestJoueurAgite::VerifieEtat() {
     }
     QLabel* ligne = W().StTextEtat;
     if (aussi.contains(ligne->text())) return;
-    if (ligne->text() == attendu) return;
-    static_cast<void>(QTest::qWaitFor([&] { return ligne->text() == attendu || !Calme(); },
-                                      BorneMenusMs * Lenteur));
-    if (ligne->text() == attendu || !Calme()) return;
+    const auto conforme = [&] {
+        if (!attendu.isEmpty() && ligne->text() == attendu) return true;
+        for (const QRegularExpression& e : avecTemps)
+            if (e.match(ligne->text()).hasMatch()) return true;
+        return false;
+    };
+    if (conforme()) return;
+    static_cast<void>(
+        QTest::qWaitFor([&] { return conforme() || !Calme(); }, BorneMenusMs * Lenteur));
+    if (conforme() || !Calme()) return;
+    if (attendu.isEmpty() && !avecTemps.isEmpty()) attendu = avecTemps[0].pattern();
     Echoue("etat", QStringLiteral("the line under the board says \"%1\" where the board says "
                                   "\"%2\" (CaseDepart %3, NbSol %4)")
                        .arg(ligne->text(), attendu)

@@ -28,6 +28,7 @@
 #include "Son.h"
 #include "Sons.h"
 #include "Texte.h"
+#include "Statistiques.h"
 #include "WinMain.h"
 
 #include "TsanQtTest.h"
@@ -141,6 +142,7 @@ class TestFenetre : public QObject {
 
   private slots:
     void init();
+    void tempsDeJeu();
     void cleanup();
 
     void ouverture();
@@ -907,6 +909,48 @@ void TestFenetre::fermetureRefuseePendantUnTravail() {
     QVERIFY(W->close());
 }
 
+// The time played runs only while the window is active and the game in progress; a win stops
+// it, and a search's win is no win of the player's.
+void TestFenetre::tempsDeJeu() {
+    R->Aide = 0;
+    Horl.MicroFixe = 0;
+    const auto active = [this](bool oui) {
+        QEvent e(oui ? QEvent::WindowActivate : QEvent::WindowDeactivate);
+        QCoreApplication::sendEvent(W.get(), &e);
+    };
+    const auto tour = Tournee6();
+    active(true);
+    Horl.MicroFixe = 90'000'000; // no game in progress yet: nothing counted
+    QVERIFY(Joue(tour, 1));
+    Horl.MicroFixe = 151'000'000;
+    QCOMPARE(W->TempsJeuMs(), 61'000);
+    active(false);
+    Horl.MicroFixe = 999'000'000; // away from the window: nothing counted
+    active(true);
+    Horl.MicroFixe = 1'009'000'000;
+    for (size_t i = 1; i < 12; ++i)
+        QVERIFY(Clique(tour[i].L, tour[i].C));
+    QCOMPARE(W->StTextEtat->text(), QStringLiteral("12 / 36 · 1:11"));
+    for (size_t i = 12; i < tour.size(); ++i)
+        QVERIFY(Clique(tour[i].L, tour[i].C));
+    Horl.MicroFixe = 2'000'000'000; // won: the time stands
+    QCOMPARE(W->TempsJeuMs(), 71'000);
+    QCOMPARE(R->Stats.Jeux[3].MeilleurTempsMs, 71'000);
+    QVERIFY(W->PartieAidee() || R->Stats.Jeux[3].SansAide == 1);
+
+    // A new game starts from nothing; a search that fills the board wins nothing for the player.
+    W->FichierNouvellePartie();
+    QVERIFY(Attend());
+    QCOMPARE(W->TempsJeuMs(), 0);
+    const int64_t gagnees = R->Stats.Jeux[3].Gagnees;
+    QVERIFY(Joue(tour, 30));
+    W->OptionsAuto();
+    QVERIFY(QTest::qWaitFor([this] { return !W->RechercheActive(); }, 20000));
+    QCOMPARE(P().Nombre(), P().NbCases());
+    QCOMPARE(R->Stats.Jeux[3].Gagnees, gagnees);
+    QVERIFY(W->PartieAidee());
+}
+
 QTEST_MAIN(TestFenetre)
 #include "TestFenetre.moc"
 
@@ -1068,7 +1112,8 @@ void TestFenetre::issuesEnMots() {
     }
     // Any change of the board brings the plain figures back.
     QVERIFY(Touche(Qt::Key_Backspace));
-    QCOMPARE(W->StTextEtat->text(), QStringLiteral("35 / 36"));
+    // The time played follows the moves; the window is never active here, so it stands still.
+    QCOMPARE(W->StTextEtat->text(), QStringLiteral("35 / 36 · 0:00"));
 }
 
 // The line under the board says where the game stands, in words.
@@ -1077,10 +1122,23 @@ void TestFenetre::etatEnMots() {
     QCOMPARE(W->StTextEtat->text(), Localisation::StTextEtat_Debut());
     const auto tour = Tournee6();
     QVERIFY(Joue(tour, 12));
-    QCOMPARE(W->StTextEtat->text(), QStringLiteral("12 / 36"));
+    QCOMPARE(W->StTextEtat->text(), QStringLiteral("12 / 36 · 0:00"));
     for (size_t i = 12; i < tour.size(); ++i)
         QVERIFY(Clique(tour[i].L, tour[i].C));
+    // The first win beats the empty records; the same time again beats nothing.
+    QCOMPARE(W->StTextEtat->text(), QStringLiteral("Gagné ! 36 / 36 · 0:00 · record battu"));
+    const Statistiques::Jeu& cavalier6 = R->Stats.Jeux[3];
+    QCOMPARE(cavalier6.Commencees, 1);
+    QCOMPARE(cavalier6.Gagnees, 1);
+    QCOMPARE(cavalier6.PlusHaut, int16_t(36));
+    QCOMPARE(cavalier6.MeilleurTempsMs, 0);
+    W->FichierNouvellePartie();
+    QVERIFY(Attend());
+    for (const auto& c : tour)
+        QVERIFY(Clique(c.L, c.C));
     QCOMPARE(W->StTextEtat->text(), QStringLiteral("Gagné ! 36 / 36"));
+    QCOMPARE(cavalier6.Commencees, 2);
+    QCOMPARE(cavalier6.Gagnees, 2);
 
     // A corner knight blocked after two moves: 1 at (0, 0), 2 at (1, 2), 3 at (0, 4)... until no
     // move is left. Any dead end will do: walk the first free move until there is none.
@@ -1192,5 +1250,6 @@ void TestFenetre::progresDeRecherche() {
     QTest::keyClick(W.get(), Qt::Key_Escape);
     QVERIFY(Attend());
     // A stopped position search leaves the board where its walk stood.
-    QVERIFY(W->StTextEtat->text().endsWith(QStringLiteral("%1 / 100").arg(P().Nombre())));
+    QVERIFY(W->StTextEtat->text().startsWith(QStringLiteral("%1 / 100 · ").arg(P().Nombre())));
 }
+

@@ -1,0 +1,124 @@
+#include "Statistiques.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+#include "Fncts.h"
+
+namespace {
+const QString Separateur = QStringLiteral(" :@: ");
+const QString Entete = QStringLiteral("Tessorine Statistiques");
+// The names of the figures in the file, after "Jeu <mode> ".
+const char* const NomsChamps[] = {"Commencees", "Gagnees", "Plus Haut", "Meilleur Temps",
+                                  "Sans Aide"};
+
+int64_t* Champ(Statistiques::Jeu& j, int i, int16_t*& court) {
+    court = nullptr;
+    switch (i) {
+    case 0: return &j.Commencees;
+    case 1: return &j.Gagnees;
+    case 2: court = &j.PlusHaut; return nullptr;
+    case 3: return &j.MeilleurTempsMs;
+    default: return &j.SansAide;
+    }
+}
+} // namespace
+
+void Statistiques::RemetAZero() {
+    for (Jeu& j : Jeux) j = Jeu{};
+}
+
+QString Statistiques::NomFichier() {
+    return QStringLiteral("Tessorine Statistiques.txt");
+}
+
+QString Statistiques::Chemin() {
+    if (Fncts::DossierPref.isEmpty()) return {};
+    return Fncts::DossierPref + u'/' + NomFichier();
+}
+
+QString Statistiques::Ecrit() const {
+    QString t = Entete + Separateur + QStringLiteral("1\n");
+    for (int m = 0; m < NbJeux; ++m) {
+        Jeu j = Jeux[m];
+        for (int i = 0; i < int(std::size(NomsChamps)); ++i) {
+            int16_t* court = nullptr;
+            const int64_t* v = Champ(j, i, court);
+            t += QStringLiteral("Jeu %1 %2").arg(m).arg(QLatin1String(NomsChamps[i])) + Separateur +
+                 QString::number(v != nullptr ? *v : *court) + u'\n';
+        }
+    }
+    t += QStringLiteral("Temps SauveAuto") + Separateur + QString::number(TempsSauveAuto) + u'\n';
+    t += QStringLiteral("Aidee SauveAuto") + Separateur +
+         (AideeSauveAuto ? QStringLiteral("True") : QStringLiteral("False")) + u'\n';
+    return t;
+}
+
+bool Statistiques::Lit(const QString& texte, Statistiques& s) {
+    QString normal = texte;
+    normal.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    const QStringList lignes = normal.split(u'\n');
+    if (lignes.isEmpty() || !lignes[0].startsWith(Entete + Separateur)) return false;
+    Statistiques lu;
+    for (const QString& ligne : lignes) {
+        const qsizetype sep = ligne.indexOf(Separateur);
+        if (sep < 0) continue;
+        const QString cle = ligne.left(sep);
+        const QString valeur = ligne.mid(sep + Separateur.size()).trimmed();
+        if (cle == QStringLiteral("Aidee SauveAuto")) {
+            if (valeur == QStringLiteral("True") || valeur == QStringLiteral("False"))
+                lu.AideeSauveAuto = valeur == QStringLiteral("True");
+            continue;
+        }
+        bool ok = false;
+        const qlonglong n = valeur.toLongLong(&ok);
+        // A figure is never negative, but a best time may be -1 (no win yet).
+        if (!ok || n < -1) continue;
+        if (cle == QStringLiteral("Temps SauveAuto")) {
+            if (n >= 0) lu.TempsSauveAuto = n;
+            continue;
+        }
+        for (int m = 0; m < NbJeux; ++m) {
+            for (int i = 0; i < int(std::size(NomsChamps)); ++i) {
+                if (cle != QStringLiteral("Jeu %1 %2").arg(m).arg(QLatin1String(NomsChamps[i])))
+                    continue;
+                int16_t* court = nullptr;
+                int64_t* v = Champ(lu.Jeux[m], i, court);
+                if (v != nullptr) {
+                    if (n >= 0 || i == 3) *v = n;
+                } else if (n >= 0 && n <= 100) {
+                    *court = static_cast<int16_t>(n);
+                }
+            }
+        }
+    }
+    s = lu;
+    return true;
+}
+
+bool Statistiques::Charge(Statistiques& s, QString* raison) {
+    s = Statistiques{};
+    const QString chemin = Chemin();
+    if (chemin.isEmpty()) return true;
+    const QFileInfo fi(chemin);
+    if (!fi.exists() && !fi.isSymLink()) return true;
+    QByteArray octets;
+    QString pourquoi;
+    if (Fncts::LitFichierBorne(chemin, TailleMax, octets, &pourquoi)) {
+        if (Lit(QString::fromUtf8(octets), s)) return true;
+        pourquoi.clear();
+    }
+    // Set aside rather than overwritten: the player may still want what it held.
+    const QString aCote = chemin + QStringLiteral(".cassé");
+    if (QFileInfo(aCote).exists() || QFileInfo(aCote).isSymLink()) QFile::remove(aCote);
+    QFile::rename(chemin, aCote);
+    if (raison != nullptr) *raison = pourquoi;
+    return false;
+}
+
+bool Statistiques::Sauve() const {
+    const QString chemin = Chemin();
+    if (chemin.isEmpty()) return false;
+    return Fncts::EcritFichierSur(chemin, Ecrit().toUtf8());
+}

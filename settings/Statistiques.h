@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+// The figures kept for each of the four games (mode 0..3), in a file of their own in the
+// preferences folder, beside the time played on the automatically saved game (the saved-game
+// format has no room for it). A fault in that file costs the figures only: never the
+// preferences, never the game.
+class Statistiques {
+  public:
+    static constexpr int NbJeux = 4;
+    struct Jeu {
+        int64_t Commencees = 0;       // a first number placed on an empty board
+        int64_t Gagnees = 0;          // won by the player's own move, not by a search
+        int16_t PlusHaut = 0;         // highest number the player has reached
+        int64_t MeilleurTempsMs = -1; // best time played of a win (-1: no win yet)
+        int64_t SansAide = 0;         // wins with no hint shown, no next move asked, no search
+        bool operator==(const Jeu&) const = default;
+    };
+    Jeu Jeux[NbJeux];
+    // The time played on the game in the automatic save, and whether it had been helped.
+    int64_t TempsSauveAuto = 0;
+    bool AideeSauveAuto = false;
+
+    // The records of every game back to nothing; the automatic save's time stays.
+    void RemetAZero();
+
+    // The file's text, and its reading: unknown or invalid lines are left out; false when the
+    // text is no records file at all (its first line is not ours). s is left as it was then.
+    QString Ecrit() const;
+    static bool Lit(const QString& texte, Statistiques& s);
+
+    static QString NomFichier();
+    // The file in the preferences folder; empty when there is no folder.
+    static QString Chemin();
+    // A file this large is no records file and is not read whole.
+    static constexpr qint64 TailleMax = 64 * 1024;
+
+    // Reads the file into s. A file that is missing leaves the empty records; one that cannot
+    // be read as records is renamed aside (NomFichier() + ".cassé") and false is returned, with
+    // the reason in raison, s then holding the empty records.
+    static bool Charge(Statistiques& s, QString* raison = nullptr);
+    // Writes the file through a temporary one; false when it could not.
+    bool Sauve() const;
+};

@@ -1,0 +1,110 @@
+#include "WinStats.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "Fncts.h"
+#include "Localisation.h"
+#include "MyDialogBox.h"
+#include "Reglages.h"
+
+WinStats::WinStats(Reglages& reglages, QWidget* parent) : QDialog(parent), R(reglages) {
+    setObjectName(QStringLiteral("WinStats"));
+    auto* grille = new QGridLayout;
+    for (int m = 0; m < 4; ++m) {
+        Entetes[m] = new QLabel(this);
+        Entetes[m]->setAlignment(Qt::AlignCenter);
+        Entetes[m]->setWordWrap(true);
+        grille->addWidget(Entetes[m], 0, m + 1);
+    }
+    for (int l = 0; l < 5; ++l) {
+        Libelles[l] = new QLabel(this);
+        grille->addWidget(Libelles[l], l + 1, 0);
+        for (int m = 0; m < 4; ++m) {
+            Valeurs[l][m] = new QLabel(this);
+            Valeurs[l][m]->setAlignment(Qt::AlignCenter);
+            grille->addWidget(Valeurs[l][m], l + 1, m + 1);
+        }
+    }
+    BoutonRaz = new QPushButton(this);
+    BoutonRaz->setAutoDefault(false);
+    BoutonFermer = new QPushButton(this);
+    BoutonFermer->setDefault(true);
+    connect(BoutonRaz, &QPushButton::clicked, this, [this] { RemetAZero(); });
+    connect(BoutonFermer, &QPushButton::clicked, this, &QDialog::accept);
+    auto* boutons = new QHBoxLayout;
+    boutons->addWidget(BoutonRaz);
+    boutons->addStretch(1);
+    boutons->addWidget(BoutonFermer);
+    auto* tout = new QVBoxLayout(this);
+    tout->addLayout(grille);
+    tout->addLayout(boutons);
+    Retraduit();
+}
+
+void WinStats::Affiche(Reglages& reglages, QWidget* parent) {
+    const Fncts::TenueMenus tenue(true);
+    WinStats fenetre(reglages, parent);
+    fenetre.exec();
+}
+
+QString WinStats::TexteTemps(int64_t ms) {
+    if (ms < 0) return QStringLiteral("—");
+    const int64_t s = ms / 1000;
+    const QString mmss = QStringLiteral("%1:%2").arg(s / 60 % 60).arg(s % 60, 2, 10, QChar(u'0'));
+    return s >= 3600 ? QStringLiteral("%1:%2").arg(s / 3600).arg(mmss.rightJustified(5, u'0'))
+                     : mmss;
+}
+
+QString WinStats::Figure(int ligne, int mode) const {
+    const Statistiques::Jeu& j = R.Stats.Jeux[mode];
+    switch (ligne) {
+    case 0: return QString::number(j.Commencees);
+    case 1: return QString::number(j.Gagnees);
+    case 2: return QString::number(j.PlusHaut);
+    case 3: return TexteTemps(j.MeilleurTempsMs);
+    default: return QString::number(j.SansAide);
+    }
+}
+
+bool WinStats::RemetAZero() {
+    const int16_t r = MyDialogBox(Localisation::Txt_StatsRemiseAZero(), QString(),
+                                  Localisation::Btn_RemettreAZero(), Localisation::Btn_Annuler(),
+                                  QString(), 1, this);
+    if (r != 1) return false;
+    R.Stats.RemetAZero();
+    // Silent like every write of the records: a failure is written over at the next change.
+    R.Stats.Sauve();
+    Retraduit();
+    return true;
+}
+
+void WinStats::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) Retraduit();
+    QDialog::changeEvent(event);
+}
+
+void WinStats::Retraduit() {
+    setWindowTitle(Localisation::WinStats_Titre());
+    const QString jeux[4] = {
+        Localisation::Menu_OptionsJeuEtoile10(), Localisation::Menu_OptionsJeuEtoile6(),
+        Localisation::Menu_OptionsJeuCavalier10(), Localisation::Menu_OptionsJeuCavalier6()};
+    const QString lignes[5] = {Localisation::WinStats_Commencees(), Localisation::WinStats_Gagnees(),
+                               Localisation::WinStats_PlusHaut(),
+                               Localisation::WinStats_MeilleurTemps(),
+                               Localisation::WinStats_SansAide()};
+    for (int m = 0; m < 4; ++m) Entetes[m]->setText(jeux[m]);
+    for (int l = 0; l < 5; ++l) {
+        Libelles[l]->setText(lignes[l]);
+        for (int m = 0; m < 4; ++m) {
+            Valeurs[l][m]->setText(Figure(l, m));
+            Valeurs[l][m]->setAccessibleName(lignes[l] + QStringLiteral(", ") + jeux[m]);
+        }
+    }
+    BoutonRaz->setText(Localisation::Btn_RemettreAZero());
+    BoutonFermer->setText(Localisation::Btn_Fermer());
+}
