@@ -748,52 +748,52 @@ Shift, Ctrl or Alt, as you choose (Options menu, “Set Magic Key”; a right-cl
     <message>
         <source>Statistiques…</source>
         <comment>Menu_Statistiques</comment>
-        <translation type="unfinished"></translation>
+        <translation>Statistics…</translation>
     </message>
     <message>
         <source>Statistiques</source>
         <comment>WinStats_Titre</comment>
-        <translation type="unfinished"></translation>
+        <translation>Statistics</translation>
     </message>
     <message>
         <source>Parties commencées</source>
         <comment>WinStats_Commencees</comment>
-        <translation type="unfinished"></translation>
+        <translation>Games started</translation>
     </message>
     <message>
         <source>Parties gagnées</source>
         <comment>WinStats_Gagnees</comment>
-        <translation type="unfinished"></translation>
+        <translation>Games won</translation>
     </message>
     <message>
         <source>Plus haut nombre atteint</source>
         <comment>WinStats_PlusHaut</comment>
-        <translation type="unfinished"></translation>
+        <translation>Highest number reached</translation>
     </message>
     <message>
         <source>Meilleur temps</source>
         <comment>WinStats_MeilleurTemps</comment>
-        <translation type="unfinished"></translation>
+        <translation>Best time</translation>
     </message>
     <message>
         <source>Gagnées sans aide</source>
         <comment>WinStats_SansAide</comment>
-        <translation type="unfinished"></translation>
+        <translation>Won without help</translation>
     </message>
     <message>
         <source>Remettre à zéro</source>
         <comment>Btn_RemettreAZero</comment>
-        <translation type="unfinished"></translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>Remettre à zéro les statistiques des quatre jeux ?</source>
         <comment>Txt_StatsRemiseAZero</comment>
-        <translation type="unfinished"></translation>
+        <translation>Reset the statistics of all four games?</translation>
     </message>
     <message>
         <source>Le fichier des statistiques était illisible : il a été mis de côté, et les statistiques repartent de zéro.</source>
         <comment>Txt_StatsIllisibles</comment>
-        <translation type="unfinished"></translation>
+        <translation>The statistics file could not be read: it has been set aside, and the statistics start again from zero.</translation>
     </message>
     <message>
         <source>%1 / %2 · %3</source>
