@@ -233,7 +233,7 @@ void WinMain::PlaceControles(QSize contenu) {
     CanvasBid->setGeometry(20, 14, CoteCanvas + dw, CoteCanvas + dh);
     ProgWheelThr->move(335 + dw, 364 + dh);
     StTextEtat->setGeometry(20, 347 + dh, CoteCanvas + dw, 17);
-    MontreEtat(StTextEtat->text());
+    MontreEtat(StTextEtat->text(), StTextEtat->accessibleName());
     StTextNotes->setGeometry(20, 366 + dh, 288 + dw, 30);
     StaticTextNbSol->Place(QRect(314 + dw, 380 + dh, 37, 15));
     StaticTextTpsRech->move(286 + dw, 391 + dh);

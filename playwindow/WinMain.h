@@ -368,7 +368,8 @@ class WinMain : public QMainWindow, private VueModeJeu {
     };
     IssueRecherche IssueRech = IssueRecherche::Aucune;
     // The line under the board, its font fitted to the width it has.
-    void MontreEtat(const QString& texte);
+    // pourLecteur: what a screen reader is given instead, when the line holds ticking figures.
+    void MontreEtat(const QString& texte, const QString& pourLecteur = QString());
     static constexpr int TaillePoliceEtat = 10;
     // Hints are shown at level 2 or more, and every candidate is orange: moves are left, none
     // leads to the end.
@@ -405,6 +406,8 @@ class WinMain : public QMainWindow, private VueModeJeu {
     bool Commencee = false;
     bool Aidee = false;
     bool RecordBattu = false;
+    // The time played on this game is known from its first number (not a game loaded half-way).
+    bool TempsComplet = true;
     // The live modifier keys (Qt::KeyboardModifiers), kept by the UI thread for the workers.
     std::atomic<int> ThrModifs{0};
     // Modifiers held since a command's shortcut, not yet released.

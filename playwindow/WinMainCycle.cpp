@@ -109,6 +109,7 @@ void WinMain::Event_Opening() {
         // The saved-game format has no room for them: they wait in the records file.
         DefinitTempsJeu(R.Stats.TempsSauveAuto);
         Aidee = R.Stats.AideeSauveAuto;
+        TempsComplet = R.Stats.TempsCompletSauveAuto;
     } else {
         P.ChgtModeJeu(3, this);
         InitCarre(true);

@@ -30,6 +30,7 @@ void WinMain::MajEtat() {
     if (CurVisible) CanvasBid->setAccessibleDescription(DescriptionCurseur());
     QString texte;
     QString detail;
+    QString pourLecteur;
     const int nombre = P.Nombre(), nbCases = P.NbCases();
     if (AffEnCours >= 0) {
         texte = Localisation::StTextEtat_Relecture().arg(AffEnCours).arg(nbCases);
@@ -49,10 +50,8 @@ void WinMain::MajEtat() {
     } else if (nbCases > 0 && nombre == 0) {
         texte = Localisation::StTextEtat_Debut();
     } else if (P.Etat() == EtatPartie::Gagnee && RecordBattu) {
-        texte = Localisation::StTextEtat_GagneRecord()
-                    .arg(nombre)
-                    .arg(nbCases)
-                    .arg(Temps(double(TempsJeuMs() / 1000)));
+        texte = Localisation::StTextEtat_GagneRecord().arg(nombre).arg(nbCases).arg(
+            Temps(double(TempsJeuMs() / 1000)));
     } else if (P.Etat() == EtatPartie::Gagnee) {
         texte = Localisation::StTextEtat_Gagne().arg(nombre).arg(nbCases);
     } else if (P.Etat() == EtatPartie::Bloquee) {
@@ -60,13 +59,12 @@ void WinMain::MajEtat() {
     } else if (SansIssue()) {
         texte = Localisation::StTextEtat_SansIssue().arg(nombre).arg(nbCases);
     } else {
-        texte = Localisation::StTextEtat_CoupsTemps()
-                    .arg(nombre)
-                    .arg(nbCases)
-                    .arg(Temps(double(TempsJeuMs() / 1000)));
+        texte = Localisation::StTextEtat_CoupsTemps().arg(nombre).arg(nbCases).arg(
+            Temps(double(TempsJeuMs() / 1000)));
+        pourLecteur = Localisation::StTextEtat_Coups().arg(nombre).arg(nbCases);
     }
     StTextEtat->setToolTip(detail);
-    MontreEtat(texte);
+    MontreEtat(texte, pourLecteur);
 }
 
 // --- Time played -----------------------------------------------------------------------------
@@ -105,8 +103,10 @@ bool WinMain::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) {
         Active = event->type() == QEvent::WindowActivate;
         // Before the opening the board is not there yet; a search keeps the line its own.
-        if (StTextEtat != nullptr && P.NbCases() > 0 && !RechercheActive()) MajEtat();
-        else MajCompteTemps();
+        if (StTextEtat != nullptr && P.NbCases() > 0 && !RechercheActive())
+            MajEtat();
+        else
+            MajCompteTemps();
     }
     return QMainWindow::event(event);
 }
@@ -124,7 +124,11 @@ bool WinMain::SansIssue() const {
     return candidate;
 }
 
-void WinMain::MontreEtat(const QString& texte) {
+void WinMain::MontreEtat(const QString& texte, const QString& pourLecteur) {
+    // What a screen reader hears, and hears change: the words, without the figures that tick
+    // every second (the time played, a search's progress), which would interrupt the player.
+    const QString nom = pourLecteur.isNull() ? texte : pourLecteur;
+    if (StTextEtat->accessibleName() != nom) StTextEtat->setAccessibleName(nom);
     // A long sentence shrinks a little rather than lose its end; past that it is cut, and the
     // whole of it stays in the accessible name.
     QFont police = StTextEtat->font();
@@ -162,14 +166,16 @@ void WinMain::MontreProgresRecherche() {
     if (RechGlobale) {
         const int nbDeparts = static_cast<int>(AutoCherche::CasesDepart(P.MaxLC()).size());
         MontreEtat(Localisation::StTextEtat_RechGlobale()
-                                .arg(Temps(secondes))
-                                .arg(std::min<int>(depart, nbDeparts - 1) + 1)
-                                .arg(nbDeparts)
-                                .arg(StaticTextNbSol->text()));
+                       .arg(Temps(secondes))
+                       .arg(std::min<int>(depart, nbDeparts - 1) + 1)
+                       .arg(nbDeparts)
+                       .arg(StaticTextNbSol->text()),
+                   Localisation::Menu_OptionsAuto().remove(u'&'));
     } else {
         MontreEtat(Localisation::StTextEtat_RechPosition()
-                                .arg(Temps(secondes))
-                                .arg(std::max<int16_t>(record, 0))
-                                .arg(P.NbCases()));
+                       .arg(Temps(secondes))
+                       .arg(std::max<int16_t>(record, 0))
+                       .arg(P.NbCases()),
+                   Localisation::Menu_OptionsAuto().remove(u'&'));
     }
 }

@@ -10,6 +10,8 @@
 void WinMain::RemetSuiviPartie() {
     // A game loaded with numbers on it was started elsewhere: it is not started again here.
     Commencee = P.Nombre() > 0;
+    // Its time before the load is not known: it may be won, but not against the clock.
+    TempsComplet = P.Nombre() == 0;
     Aidee = false;
     RecordBattu = false;
 }
@@ -30,7 +32,7 @@ void WinMain::NoteCoupJoueur(IssueCoup issue) {
         const int64_t ms = TempsJeuMs();
         ++j.Gagnees;
         if (!Aidee) ++j.SansAide;
-        if (j.MeilleurTempsMs < 0 || ms < j.MeilleurTempsMs) {
+        if (TempsComplet && (j.MeilleurTempsMs < 0 || ms < j.MeilleurTempsMs)) {
             j.MeilleurTempsMs = ms;
             RecordBattu = true;
         }
@@ -49,6 +51,7 @@ void WinMain::ChargeStats() {
 bool WinMain::SauveStats() {
     R.Stats.TempsSauveAuto = TempsJeuMs();
     R.Stats.AideeSauveAuto = Aidee;
+    R.Stats.TempsCompletSauveAuto = TempsComplet;
     // Silent: a failure costs only the figures since the last write, tried again at the next.
     return R.Stats.Sauve();
 }

@@ -16,17 +16,24 @@ const char* const NomsChamps[] = {"Commencees", "Gagnees", "Plus Haut", "Meilleu
 int64_t* Champ(Statistiques::Jeu& j, int i, int16_t*& court) {
     court = nullptr;
     switch (i) {
-    case 0: return &j.Commencees;
-    case 1: return &j.Gagnees;
-    case 2: court = &j.PlusHaut; return nullptr;
-    case 3: return &j.MeilleurTempsMs;
-    default: return &j.SansAide;
+    case 0:
+        return &j.Commencees;
+    case 1:
+        return &j.Gagnees;
+    case 2:
+        court = &j.PlusHaut;
+        return nullptr;
+    case 3:
+        return &j.MeilleurTempsMs;
+    default:
+        return &j.SansAide;
     }
 }
 } // namespace
 
 void Statistiques::RemetAZero() {
-    for (Jeu& j : Jeux) j = Jeu{};
+    for (Jeu& j : Jeux)
+        j = Jeu{};
 }
 
 QString Statistiques::NomFichier() {
@@ -52,6 +59,8 @@ QString Statistiques::Ecrit() const {
     t += QStringLiteral("Temps SauveAuto") + Separateur + QString::number(TempsSauveAuto) + u'\n';
     t += QStringLiteral("Aidee SauveAuto") + Separateur +
          (AideeSauveAuto ? QStringLiteral("True") : QStringLiteral("False")) + u'\n';
+    t += QStringLiteral("Temps Complet SauveAuto") + Separateur +
+         (TempsCompletSauveAuto ? QStringLiteral("True") : QStringLiteral("False")) + u'\n';
     return t;
 }
 
@@ -66,6 +75,11 @@ bool Statistiques::Lit(const QString& texte, Statistiques& s) {
         if (sep < 0) continue;
         const QString cle = ligne.left(sep);
         const QString valeur = ligne.mid(sep + Separateur.size()).trimmed();
+        if (cle == QStringLiteral("Temps Complet SauveAuto")) {
+            if (valeur == QStringLiteral("True") || valeur == QStringLiteral("False"))
+                lu.TempsCompletSauveAuto = valeur == QStringLiteral("True");
+            continue;
+        }
         if (cle == QStringLiteral("Aidee SauveAuto")) {
             if (valeur == QStringLiteral("True") || valeur == QStringLiteral("False"))
                 lu.AideeSauveAuto = valeur == QStringLiteral("True");
@@ -109,9 +123,11 @@ bool Statistiques::Charge(Statistiques& s, QString* raison) {
         if (Lit(QString::fromUtf8(octets), s)) return true;
         pourquoi.clear();
     }
-    // Set aside rather than overwritten: the player may still want what it held.
-    const QString aCote = chemin + QStringLiteral(".cassé");
-    if (QFileInfo(aCote).exists() || QFileInfo(aCote).isSymLink()) QFile::remove(aCote);
+    // Set aside rather than overwritten: the player may still want what it held, and so what
+    // an earlier one held.
+    QString aCote = chemin + QStringLiteral(".cassé");
+    for (int n = 2; QFileInfo(aCote).exists() || QFileInfo(aCote).isSymLink(); ++n)
+        aCote = chemin + QStringLiteral(".cassé-%1").arg(n);
     QFile::rename(chemin, aCote);
     if (raison != nullptr) *raison = pourquoi;
     return false;

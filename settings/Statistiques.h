@@ -22,6 +22,8 @@ class Statistiques {
     // The time played on the game in the automatic save, and whether it had been helped.
     int64_t TempsSauveAuto = 0;
     bool AideeSauveAuto = false;
+    // Its time counts from its first number (it was not loaded half-way from a file).
+    bool TempsCompletSauveAuto = true;
 
     // The records of every game back to nothing; the automatic save's time stays.
     void RemetAZero();

@@ -7,6 +7,7 @@ after a move, after a win and after a search that finds nothing. The line's word
 accessible name, and each change must be announced (a name-change event from the line).
 """
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -158,11 +159,13 @@ def lance(document=None):
     return processus, ligne
 
 
-def entend(ligne, texte, secondes=20):
-    """The line says texte, and its change has been announced."""
-    attend(lambda: ligne.name == texte, secondes, "« %s » (la ligne dit « %s »)" % (texte, ligne.name))
-    attend(lambda: texte in noms, 5, "l'annonce de « %s »" % texte)
-    print("entendu : " + texte)
+def entend(ligne, motif, secondes=20):
+    """The line's accessible name reads motif (a regular expression, whole), and its change has
+    been announced. The time played, which ticks, is on the screen and not in the name."""
+    lu = lambda n: re.fullmatch(motif, n or "") is not None
+    attend(lambda: lu(ligne.name), secondes, "« %s » (la ligne dit « %s »)" % (motif, ligne.name))
+    attend(lambda: any(lu(n) for n in noms), 5, "l'annonce de « %s »" % motif)
+    print("entendu : " + ligne.name)
 
 
 def arrete(processus):
@@ -188,7 +191,8 @@ texte, cases = partie(TOUR, 35)
 processus, ligne = lance(texte)
 entend(ligne, "35 / 36")
 touches("Up", "Up", "Left", "Left", "Return")
-entend(ligne, "Gagné ! 36 / 36")
+# A first win is a record of its own.
+entend(ligne, r"Gagné ! 36 / 36( · \d+:\d\d · record battu)?")
 arrete(processus)
 
 # A search that finds nothing.

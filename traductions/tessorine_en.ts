@@ -799,7 +799,7 @@ Shift, Ctrl or Alt, as you choose (Options menu, “Set Magic Key”; a right-cl
         <source>%1 / %2 · %3</source>
         <comment>StTextEtat_CoupsTemps</comment>
         <extracomment>moves played / cells, then the time played on this game</extracomment>
-        <translation>Search %1 · Starting cell %2 / %3 · Solutions: %4</translation>
+        <translation>%1 / %2 · %3</translation>
     </message>
     <message>
         <source>Gagné ! %1 / %2 · %3 · record battu</source>

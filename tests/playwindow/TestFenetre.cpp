@@ -949,6 +949,22 @@ void TestFenetre::tempsDeJeu() {
     QCOMPARE(P().Nombre(), P().NbCases());
     QCOMPARE(R->Stats.Jeux[3].Gagnees, gagnees);
     QVERIFY(W->PartieAidee());
+
+    // A game loaded half-way is a win for the player, but its time is not all known: no record,
+    // however fast it ends.
+    Plateau p;
+    p.ChgtModeJeu(3);
+    p.InitCarre(true);
+    for (size_t i = 0; i + 1 < tour.size(); ++i)
+        p.PoseNombre(tour[i].L, tour[i].C);
+    QTemporaryDir dossier;
+    const QString fichier = dossier.filePath(QStringLiteral("presque.tessorine"));
+    QVERIFY(Fncts::EcritFichierSur(fichier, QByteArray::fromStdString(FichierPartie::Ecrit(p))));
+    QVERIFY(W->ChargerPartie(fichier));
+    QVERIFY(Clique(tour.back().L, tour.back().C));
+    QCOMPARE(R->Stats.Jeux[3].Gagnees, gagnees + 1);
+    QCOMPARE(R->Stats.Jeux[3].MeilleurTempsMs, 71'000);
+    QCOMPARE(W->StTextEtat->text(), QStringLiteral("Gagné ! 36 / 36"));
 }
 
 QTEST_MAIN(TestFenetre)

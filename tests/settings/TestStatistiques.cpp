@@ -1,0 +1,119 @@
+// The records file: read bounded, unknown lines left out, and a file that is no records file set
+// aside without a word to the preferences or the game.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "Fncts.h"
+#include "Statistiques.h"
+
+class TestStatistiques : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dossier;
+
+    void Ecrit(const QByteArray& contenu) {
+        QFile f(Statistiques::Chemin());
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(contenu);
+    }
+
+  private slots:
+    void init() {
+        QVERIFY(dossier.isValid());
+        Fncts::DossierPref = dossier.path();
+        for (const QString& f : QDir(dossier.path()).entryList(QDir::Files))
+            QFile::remove(dossier.filePath(f));
+    }
+
+    // Written, read back the same, through a temporary file.
+    void allerRetour() {
+        Statistiques s;
+        s.Jeux[3] = {5, 2, 36, 191'000, 1};
+        s.Jeux[0].PlusHaut = 57;
+        s.TempsSauveAuto = 12'345;
+        s.AideeSauveAuto = true;
+        s.TempsCompletSauveAuto = false;
+        QVERIFY(s.Sauve());
+        Statistiques lu;
+        QVERIFY(Statistiques::Charge(lu));
+        for (int m = 0; m < Statistiques::NbJeux; ++m)
+            QVERIFY(lu.Jeux[m] == s.Jeux[m]);
+        QCOMPARE(lu.TempsSauveAuto, s.TempsSauveAuto);
+        QCOMPARE(lu.AideeSauveAuto, true);
+        QCOMPARE(lu.TempsCompletSauveAuto, false);
+        QVERIFY(QDir(dossier.path()).entryList(QDir::Files).size() == 1);
+    }
+
+    // Good, damaged and foreign files: what is read, and whether the file is set aside.
+    void fichiers_data() {
+        QTest::addColumn<QByteArray>("contenu");
+        QTest::addColumn<bool>("lisible");
+        QTest::addColumn<qlonglong>("gagnees3");
+        const QByteArray entete = Statistiques().Ecrit().toUtf8().split('\n').first() + '\n';
+        QTest::newRow("bon") << entete + "Jeu 3 Gagnees :@: 4\n" << true << 4LL;
+        QTest::newRow("fins CR LF") << entete.chopped(1) + "\r\nJeu 3 Gagnees :@: 4\r\n"
+                                    << true << 4LL;
+        QTest::newRow("lignes inconnues et valeurs fausses laissées")
+            << entete + "Jeu 3 Gagnees :@: beaucoup\nJeu 9 Gagnees :@: 1\nautre chose\n"
+                        "Jeu 3 Plus Haut :@: 999\nJeu 3 Gagnees :@: -5\n"
+            << true << 0LL;
+        QTest::newRow("vide") << QByteArray() << false << 0LL;
+        QTest::newRow("pas un fichier de statistiques")
+            << QByteArray("Date Launch :@: x\n") << false << 0LL;
+        QTest::newRow("binaire") << QByteArray("\x00\xff\xfe Jeu 3", 8) << false << 0LL;
+        QTest::newRow("bien trop grand")
+            << entete + QByteArray(int(Statistiques::TailleMax), 'x') << false << 0LL;
+    }
+    void fichiers() {
+        QFETCH(QByteArray, contenu);
+        QFETCH(bool, lisible);
+        QFETCH(qlonglong, gagnees3);
+        Ecrit(contenu);
+        Statistiques s;
+        s.Jeux[3].Gagnees = 77;
+        QString raison;
+        QCOMPARE(Statistiques::Charge(s, &raison), lisible);
+        QCOMPARE(qlonglong(s.Jeux[3].Gagnees), gagnees3);
+        if (!lisible) {
+            // The file is kept aside as it was; the records start again from nothing.
+            QVERIFY(!QFileInfo::exists(Statistiques::Chemin()));
+            QFile aCote(Statistiques::Chemin() + QStringLiteral(".cassé"));
+            QVERIFY(aCote.open(QIODevice::ReadOnly));
+            QCOMPARE(aCote.readAll(), contenu);
+            for (const Statistiques::Jeu& j : s.Jeux)
+                QVERIFY(j == Statistiques::Jeu{});
+        } else {
+            QVERIFY(QFileInfo::exists(Statistiques::Chemin()));
+            QCOMPARE(s.Jeux[3].PlusHaut, int16_t(0));
+        }
+    }
+
+    // A second broken file does not take the place of the first one set aside.
+    void deuxFichiersCasses() {
+        Ecrit("premier");
+        Statistiques s;
+        QVERIFY(!Statistiques::Charge(s));
+        Ecrit("second");
+        QVERIFY(!Statistiques::Charge(s));
+        QFile premier(Statistiques::Chemin() + QStringLiteral(".cassé"));
+        QFile second(Statistiques::Chemin() + QStringLiteral(".cassé-2"));
+        QVERIFY(premier.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly));
+        QCOMPARE(premier.readAll(), QByteArray("premier"));
+        QCOMPARE(second.readAll(), QByteArray("second"));
+    }
+
+    // No file yet: empty records, nothing written or moved.
+    void absent() {
+        Statistiques s;
+        s.Jeux[1].Commencees = 3;
+        QVERIFY(Statistiques::Charge(s));
+        QCOMPARE(s.Jeux[1].Commencees, int64_t(0));
+        QVERIFY(QDir(dossier.path()).entryList(QDir::Files).isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStatistiques)
+#include "TestStatistiques.moc"
