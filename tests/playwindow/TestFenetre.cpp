@@ -1135,6 +1135,8 @@ void TestFenetre::issuesEnMots() {
 // The line under the board says where the game stands, in words.
 void TestFenetre::etatEnMots() {
     R->Aide = 0;
+    // The clock stands: every win takes no time at all, however slow the machine.
+    Horl.MicroFixe = 1'000'000;
     QCOMPARE(W->StTextEtat->text(), Localisation::StTextEtat_Debut());
     const auto tour = Tournee6();
     QVERIFY(Joue(tour, 12));
