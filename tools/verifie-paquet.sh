@@ -79,6 +79,13 @@ sous_xvfb() {
     pid=$!
     fen=$(attend_fenetre "Knight Game, 6x6 Board" 30) || echec "le jeu installé ne parle pas anglais"
     echo "Le jeu installé parle anglais quand le bureau le préfère."
+    # A start after the first may end on the donation prompt, in the about window: Ok puts it
+    # away, and the game may then close.
+    if id=$(attend_fenetre "About Tessorine" 5); then
+        xdotool windowfocus --sync "$id" 2>/dev/null || true
+        xdotool key Return
+        sleep 0.5
+    fi
     python3 "$outils/ferme-fenetre.py" "$fen"
     attend_fin "$pid" 15 || echec "le jeu installé ne se ferme pas"
     wait "$pid" || echec "le jeu installé sort avec le code $?"
