@@ -15,7 +15,9 @@ set -euo pipefail
 # thread, which frees them, under the same invisible locks: any code of ours that runs an event
 # loop (a modal dialog) can stand under such a report, none runs on that thread. The same holds
 # for PulseAudio's main loop thread ("threaded-ml"), which the sound output starts and which
-# shares its objects with the UI thread under PulseAudio's own, uninstrumented, locks.
+# shares its objects with the UI thread under PulseAudio's own, uninstrumented, locks. Every
+# thread started by QThread::start is one of Qt's (ours are std::thread): where the tests excuse
+# Qt Core's own calls, such a thread may have no name in the report, but it is still Qt's.
 rapports=("$@")
 travail=$(mktemp -d)
 trap 'rm -rf "$travail"' EXIT
@@ -30,7 +32,9 @@ for f in "${rapports[@]}"; do
            if ($0 ~ /\/(app|commun|fichiers|engine|playwindow|savedgames|settings|cli)\/[A-Za-z0-9_]+\.(cpp|h):[0-9]+/) notre = 1
            if ($0 ~ /^  [A-Z].* by thread T[0-9]+/) {
              t = $0; sub(/.* by thread /, "", t); sub(/[^0-9T].*/, "", t); acces[t] = 1 }
-           if ($0 ~ /^  Thread T[0-9]+ .(QDBusConnection|QXcbEventQueue|Thread \(pooled\)|threaded-ml). /) { if ($2 in acces) qt = 1 } }
+           if ($0 ~ /^  Thread T[0-9]+ .(QDBusConnection|QXcbEventQueue|Thread \(pooled\)|threaded-ml). /) { if ($2 in acces) qt = 1 }
+           if ($0 ~ /^  Thread T[0-9]+ /) cree = $2
+           if ($0 ~ /^    #1 QThread::start\(/ && (cree in acces)) qt = 1 }
     /^SUMMARY: ThreadSanitizer:/ { if (dans && notre && !qt) { printf "%s\n", bloc; compte++ } dans = 0 }
     END { printf "%d\n", compte + 0 > "/dev/stderr" }' "$f" 2>"$travail/compte" >>"$travail/notres"
   notres=$((notres + $(cat "$travail/compte")))
