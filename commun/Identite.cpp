@@ -3,6 +3,9 @@
 #include <QSysInfo>
 #include <QtGlobal>
 
+#ifndef TESSORINE_VERSION
+#error "TESSORINE_VERSION comes from the build: the project's version"
+#endif
 #ifndef TESSORINE_SITE_WEB
 #define TESSORINE_SITE_WEB "https://www.example.org/"
 #endif
@@ -27,7 +30,7 @@ QString DossierWeb() {
 } // namespace
 
 QString VersionCourte() {
-    return QStringLiteral("1.4.9");
+    return QStringLiteral(TESSORINE_VERSION);
 }
 
 QString TypeCompil() {

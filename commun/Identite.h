@@ -7,7 +7,7 @@
 // (CMake cache variables, placeholders under example.org until a packager sets the real ones),
 // so that they are kept in one place.
 namespace Identite {
-QString VersionCourte(); // "1.4.9": what the update check compares
+QString VersionCourte(); // "1.4.9", the project's version: what the update check compares
 // The build description: the system the program is built for, " 64-bit", then the build
 // identifier in brackets.
 QString TypeCompil();

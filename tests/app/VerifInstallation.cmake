@@ -3,7 +3,8 @@
 # own folder JEU), the launcher, the document type and the metainfo named after the identifier,
 # the icons, and that the media database maps *.tessorine to the document type.
 # cmake -DBUILD=<build folder> -DPREFIX=<prefix> -DID=<identifier> -DMIME=<type> -DSOURCE=<sources>
-#       -DJEU=<game's folder in the prefix> -DRESSOURCES=<resources' folder from the game's> -P
+#       -DJEU=<game's folder in the prefix> -DRESSOURCES=<resources' folder from the game's>
+#       -DVERSION=<the project's version> -P
 cmake_minimum_required(VERSION 3.25)
 
 function(echec)
@@ -53,5 +54,33 @@ if(UPDATE_MIME)
   string(FIND "${globs}" "${MIME}:*.tessorine" trouve)
   if(trouve LESS 0)
     echec("*.tessorine is not mapped to ${MIME}:\n${globs}")
+  endif()
+endif()
+
+# One version everywhere: the package, its changelog, the newest AppStream release and the
+# manual pages all say the project's (VERSION); the program's own is checked by its tests.
+if(VERSION)
+  set(cpack ${BUILD}/CPackConfig.cmake)
+  if(EXISTS ${cpack})
+    file(STRINGS ${cpack} ligne REGEX "^set\\(CPACK_PACKAGE_VERSION ")
+    if(NOT ligne STREQUAL "set(CPACK_PACKAGE_VERSION \"${VERSION}\")")
+      echec("the package's version is not ${VERSION}: ${ligne}")
+    endif()
+    file(STRINGS ${BUILD}/paquet/changelog ligne LIMIT_COUNT 1)
+    if(NOT ligne MATCHES "^tessorine \\(${VERSION}\\) ")
+      echec("the changelog's newest entry is not ${VERSION}: ${ligne}")
+    endif()
+    foreach(page en/tessorine.6 fr/tessorine.6 en/tessorine-cli.6 fr/tessorine-cli.6)
+      file(STRINGS ${BUILD}/paquet/man/${page} ligne LIMIT_COUNT 1)
+      string(FIND "${ligne}" "\"Tessorine ${VERSION}\"" trouve)
+      if(trouve LESS 0)
+        echec("the manual page ${page} does not say version ${VERSION}: ${ligne}")
+      endif()
+    endforeach()
+  endif()
+  file(READ ${PREFIX}/share/metainfo/${ID}.metainfo.xml metainfo)
+  string(REGEX MATCH "<release version=\"[^\"]*\"" release "${metainfo}")
+  if(NOT release STREQUAL "<release version=\"${VERSION}\"")
+    echec("the newest AppStream release is not ${VERSION}: ${release}")
   endif()
 endif()

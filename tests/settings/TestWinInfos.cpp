@@ -64,7 +64,9 @@ class TestWinInfos : public QObject {
         QVERIFY(!Ctrl<QWidget>("BevButtDejDon")->isVisible());
         QVERIFY(Ctrl<QWidget>("BevButtDon")->isVisible());
         QVERIFY(Ctrl<QPushButton>("BoutonOk")->isDefault());
+        // The short version is the project's one, the same the update check compares.
         QCOMPARE(Ctrl<QLabel>("StaticTextVersion")->text(), QStringLiteral("v.1.4.9"));
+        QCOMPARE(Identite::VersionCourte(), QStringLiteral(VERSION_PROJET));
         QCOMPARE(Ctrl<QLabel>("Web2")->text(), Identite::SiteWeb());
         QCOMPARE(Ctrl<QLabel>("Email2")->text(), Identite::Email());
         // The pictures are there and drawn: the icon's middle is not the white window.
