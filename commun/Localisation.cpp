@@ -3,6 +3,7 @@
 #include "Fncts.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStringList>
@@ -134,14 +135,15 @@ constexpr TexteNomme Table[]{
     QT_TRANSLATE_NOOP3("Localisation", "Le coup cerclé mène à une solution.",
                        "Txt_CoupSuivantTrouve"),
     QT_TRANSLATE_NOOP3("Localisation",
-                       "Aucun coup ne mène plus à une solution : revenez en arrière.",
+                       "Aucun coup ne mène plus à une solution : revenez en arrière.",
                        "Txt_CoupSuivantSansIssue"),
     QT_TRANSLATE_NOOP3(
         "Localisation",
-        "Aucun coup gagnant trouvé dans le temps de calcul octroyé : aucun n'est prouvé perdant.",
+        "Aucun coup gagnant trouvé dans le temps de calcul octroyé : aucun n'est prouvé "
+        "perdant.",
         "Txt_CoupSuivantNonTranche"),
     QT_TRANSLATE_NOOP3("Localisation", "Plus aucun coup possible.", "Txt_CoupSuivantBloquee"),
-    QT_TRANSLATE_NOOP3("Localisation", "Le carré est rempli : la partie est gagnée !",
+    QT_TRANSLATE_NOOP3("Localisation", "Le carré est rempli : la partie est gagnée !",
                        "Txt_CoupSuivantGagnee"),
     QT_TRANSLATE_NOOP3("Localisation", "Le 1 se pose sur n'importe quelle case.",
                        "Txt_CoupSuivantDepart"),
@@ -149,49 +151,61 @@ constexpr TexteNomme Table[]{
     QT_TRANSLATE_NOOP3("Localisation", "Cavalier", "Aide_Cavalier"),
     QT_TRANSLATE_NOOP3(
         "Localisation",
-        "Remplissez le carré de 1 à 100 (ou de 1 à 36) : chaque nombre se pose à un coup du "
+        "Remplissez le carré de 1 à 100 (ou de 1 à 36) : chaque nombre se pose à un coup du "
         "précédent. Le 1 se pose sur n'importe quelle case. La partie est gagnée quand le carré "
-        "est "
-        "plein, perdue quand plus aucun coup n'est possible avant.\n\n"
+        "est plein, perdue quand plus aucun coup n'est possible avant.\n\n"
         "## Les deux coups\n\n"
-        "- **Étoile** : trois cases en ligne ou en colonne, ou deux cases en diagonale.\n"
-        "- **Cavalier** : le saut du cavalier des échecs, deux cases dans un sens et une dans "
+        "- **Étoile** : trois cases en ligne ou en colonne, ou deux cases en diagonale.\n"
+        "- **Cavalier** : le saut du cavalier des échecs, deux cases dans un sens et une dans "
         "l'autre.\n\n"
-        "Cliquez une case libre à un coup du dernier nombre : le nombre suivant s'y pose. Au "
-        "clavier, les flèches déplacent le curseur et Entrée pose le nombre.\n\n"
+        "Cliquez une case libre à un coup du dernier nombre : le nombre suivant s'y pose. Au "
+        "clavier, les flèches déplacent un curseur sur le plateau et Entrée pose le nombre dans "
+        "la case du curseur ; un clic de souris cache le curseur. « Revenir » (menu "
+        "Édition) reprend le dernier nombre, « Refaire » le remet, aussi loin qu'on était "
+        "allé.\n\n"
         "## Les couleurs des aides\n\n"
         "Le niveau d'aide se choisit dans les Préférences (Aucune aide, Coups possibles, Coups "
         "bloquants, Coups gagnants).\n\n"
-        "- **bleu** : coup possible, non jugé ou non tranché dans le temps de calcul ;\n"
-        "- **orange** : coup après lequel on ne peut plus finir ;\n"
-        "- **vert** : coup qui mène à une solution.\n\n"
-        "Pour les distinguer sans les couleurs, cochez « Formes des aides » dans les "
-        "Préférences : un point marque un coup possible, une croix un coup bloquant, un anneau "
+        "- **bleu** : coup possible, non jugé ou non tranché dans le temps de calcul ;\n"
+        "- **orange** : coup après lequel on ne peut plus finir ;\n"
+        "- **vert** : coup qui mène à une solution.\n\n"
+        "Pour les distinguer sans les couleurs, cochez « Formes des aides » dans les "
+        "Préférences : un point marque un coup possible, une croix un coup bloquant, un anneau "
         "un coup gagnant.\n\n"
         "Le niveau 3 essaie chaque case candidate pendant le temps de calcul octroyé. "
-        "« Coup suivant » cercle une case verte, sans jouer le coup.\n\n"
+        "« Coup suivant » cercle une case verte, sans jouer le coup.\n\n"
         "## La touche Magique\n\n"
-        "Maj, Ctrl ou Alt, au choix (menu Options, « Définir touche Magique » ; un clic droit "
-        "vaut Ctrl). Tenue en cliquant un nombre, elle revient en arrière jusqu'à ce nombre ; en "
-        "cliquant la case courante, elle affiche l'aide niveau 3 ; pendant une recherche, elle en "
-        "montre l'évolution.\n\n"
+        "Maj, Ctrl ou Alt, au choix (menu Options, « Définir touche Magique » ; un clic "
+        "droit vaut Ctrl). Tenue en cliquant un nombre, elle revient en arrière jusqu'à ce "
+        "nombre ; en cliquant la case courante, elle affiche l'aide niveau 3 ; pendant une "
+        "recherche, elle en montre l'évolution.\n\n"
         "## La recherche\n\n"
-        "« Recherche… » part de la position : elle s'arrête à la première solution. Depuis un "
-        "carré vide, elle compte toutes les solutions depuis les cases de départ ; arrêtée, elle "
-        "se reprend plus tard, même après avoir enregistré et rechargé la partie. Échap ou le même "
-        "menu l'arrête.\n\n"
+        "« Recherche… » part de la position : elle s'arrête à la première solution. Depuis "
+        "un carré vide, elle compte toutes les solutions depuis les cases de départ ; arrêtée, "
+        "elle se reprend plus tard, même après avoir enregistré et rechargé la partie. Échap ou "
+        "le même menu l'arrête.\n\n"
+        "## Le temps et les statistiques\n\n"
+        "La ligne sous le plateau donne les nombres posés et le temps de jeu de la partie. "
+        "« Statistiques… » (menu Aide, Ctrl+T) tient pour chacun des quatre jeux les parties "
+        "commencées et gagnées, le plus haut nombre atteint, le meilleur temps et les parties "
+        "gagnées sans aide : au niveau « Aucune aide » dès le premier nombre, sans "
+        "« Coup suivant » ni recherche.\n\n"
+        "## La langue\n\n"
+        "Le jeu parle français ou anglais : « Langue » dans les Préférences. "
+        "« Automatique » suit la langue du bureau.\n\n"
         "## Raccourcis\n\n"
         "| Touches | Action |\n"
         "|---|---|\n"
-        "| Ctrl+Z, Retour arrière, Suppr | Revenir : reprendre le dernier nombre |\n"
-        "| Ctrl+Maj+Z, Ctrl+Y | Refaire : remettre le nombre repris |\n"
+        "| Ctrl+Z, Retour arrière, Suppr | Revenir : reprendre le dernier nombre |\n"
+        "| Ctrl+Maj+Z, Ctrl+Y | Refaire : remettre le nombre repris |\n"
         "| Ctrl+H | Coup suivant |\n"
-        "| Ctrl+F | Recherche… (et de nouveau pour l'arrêter) ; Échap l'arrête |\n"
+        "| Ctrl+F | Recherche… (et de nouveau pour l'arrêter) ; Échap l'arrête |\n"
         "| Flèches, Entrée | jouer au clavier |\n"
         "| Ctrl++, Ctrl+-, Ctrl+0 | agrandir, réduire, taille d'origine du plateau |\n"
         "| < ou > | aide niveau 3, une fois |\n"
-        "| Espace | plateau plein : rejouer le parcours (à rebours avec la touche Magique) |\n"
+        "| Espace | plateau plein : rejouer le parcours (à rebours avec la touche Magique) |\n"
         "| Ctrl+N, Ctrl+O, Ctrl+S | nouvelle partie, charger, enregistrer |\n"
+        "| Ctrl+T | Statistiques… |\n"
         "| Ctrl+, | Préférences… |\n"
         "| F1 | cette aide |\n"
         "| Alt+lettre soulignée, F10 | les menus |\n",
@@ -247,7 +261,7 @@ constexpr TexteNomme Table[]{
         "Infos_Texte"),
     // The board grown with its window, played from the keyboard, and the line under it.
     QT_TRANSLATE_NOOP3("Localisation", "%1 / %2", "StTextEtat_Coups"),
-    QT_TRANSLATE_NOOP3("Localisation", "Gagné ! %1 / %2", "StTextEtat_Gagne"),
+    QT_TRANSLATE_NOOP3("Localisation", "Gagné ! %1 / %2", "StTextEtat_Gagne"),
     QT_TRANSLATE_NOOP3("Localisation", "Statistiques…", "Menu_Statistiques"),
     QT_TRANSLATE_NOOP3("Localisation", "Statistiques", "WinStats_Titre"),
     QT_TRANSLATE_NOOP3("Localisation", "Parties commencées", "WinStats_Commencees"),
@@ -256,25 +270,26 @@ constexpr TexteNomme Table[]{
     QT_TRANSLATE_NOOP3("Localisation", "Meilleur temps", "WinStats_MeilleurTemps"),
     QT_TRANSLATE_NOOP3("Localisation", "Gagnées sans aide", "WinStats_SansAide"),
     QT_TRANSLATE_NOOP3("Localisation", "Remettre à zéro", "Btn_RemettreAZero"),
-    QT_TRANSLATE_NOOP3("Localisation", "Remettre à zéro les statistiques des quatre jeux ?", "Txt_StatsRemiseAZero"),
-    QT_TRANSLATE_NOOP3("Localisation", "Le fichier des statistiques était illisible : il a été mis de côté, et les statistiques repartent de zéro.", "Txt_StatsIllisibles"),
+    QT_TRANSLATE_NOOP3("Localisation", "Remettre à zéro les statistiques des quatre jeux ?", "Txt_StatsRemiseAZero"),
+    QT_TRANSLATE_NOOP3("Localisation", "Le fichier des statistiques était illisible : il a été mis de côté, et les "
+                       "statistiques repartent de zéro.", "Txt_StatsIllisibles"),
     //: moves played / cells, then the time played on this game
     QT_TRANSLATE_NOOP3("Localisation", "%1 / %2 · %3", "StTextEtat_CoupsTemps"),
     //: a win that beats one of this game's records: moves / cells, time played
-    QT_TRANSLATE_NOOP3("Localisation", "Gagné ! %1 / %2 · %3 · record battu", "StTextEtat_GagneRecord"),
-    QT_TRANSLATE_NOOP3("Localisation", "Plus aucun coup possible : %1 / %2", "StTextEtat_Bloque"),
+    QT_TRANSLATE_NOOP3("Localisation", "Gagné ! %1 / %2 · %3 · record battu", "StTextEtat_GagneRecord"),
+    QT_TRANSLATE_NOOP3("Localisation", "Plus aucun coup possible : %1 / %2", "StTextEtat_Bloque"),
     //: %1 the time spent, %2 / %3 the starting cell among all, %4 the count of solutions.
-    QT_TRANSLATE_NOOP3("Localisation", "Recherche %1 · Case de départ %2 / %3 · Solutions : %4",
+    QT_TRANSLATE_NOOP3("Localisation", "Recherche %1 · Case de départ %2 / %3 · Solutions : %4",
                        "StTextEtat_RechGlobale"),
     //: %1 the time spent, %2 the highest number placed, %3 the cells of the board.
-    QT_TRANSLATE_NOOP3("Localisation", "Recherche %1 · Plus haut nombre atteint : %2 / %3",
+    QT_TRANSLATE_NOOP3("Localisation", "Recherche %1 · Plus haut nombre atteint : %2 / %3",
                        "StTextEtat_RechPosition"),
     //: %1 is the count so far, its digits grouped; the form follows the count.
     QT_TRANSLATE_N_NOOP3("Localisation",
-                         "Solutions : %1, compte partiel (« Recherche… » le reprend)",
+                         "Solutions : %1, compte partiel (« Recherche… » le reprend)",
                          "StTextEtat_RechPartielle"),
     QT_TRANSLATE_NOOP3("Localisation", "Plateau", "Acc_Plateau"),
-    QT_TRANSLATE_NOOP3("Localisation", "Ligne %1, colonne %2 : %3", "Acc_Case"),
+    QT_TRANSLATE_NOOP3("Localisation", "Ligne %1, colonne %2 : %3", "Acc_Case"),
     QT_TRANSLATE_NOOP3("Localisation", "vide", "Acc_CaseVide"),
     QT_TRANSLATE_NOOP3("Localisation", "État de la partie", "Acc_Etat"),
     QT_TRANSLATE_NOOP3("Localisation", "Notes", "Acc_Notes"),
@@ -283,11 +298,11 @@ constexpr TexteNomme Table[]{
     QT_TRANSLATE_NOOP3("Localisation", "Tracer le chemin", "WinPref_CheckBoxAffChemin"),
     // The language choice of the preferences window, the licence under the about text, the
     // file dialogs' filter and the reasons a file cannot be read.
-    QT_TRANSLATE_NOOP3("Localisation", "Langue :", "WinPref_StaticTextLangue"),
+    QT_TRANSLATE_NOOP3("Localisation", "Langue :", "WinPref_StaticTextLangue"),
     //: The language that follows the desktop's preferred languages.
     QT_TRANSLATE_NOOP3("Localisation", "Automatique", "WinPref_LangueAuto"),
     QT_TRANSLATE_NOOP3("Localisation",
-                       "Licence : Tessorine est un logiciel gratuit. Il est fourni « tel quel », "
+                       "Licence : Tessorine est un logiciel gratuit. Il est fourni « tel quel », "
                        "sans garantie d'aucune sorte, expresse ou implicite, notamment de bon "
                        "fonctionnement ou d'adéquation à un usage particulier. Vous pouvez "
                        "l'utiliser et le copier librement, sans le vendre.",
@@ -303,36 +318,111 @@ constexpr TexteNomme Table[]{
     //: The unit of the computing-time field, under it: sixtieths of a second.
     QT_TRANSLATE_NOOP3("Localisation", "60è de s", "WinPref_StaticTextUnite"),
     QT_TRANSLATE_NOOP3("Localisation",
-                       "Opacité des couleurs d'aide sur le plateau : à gauche on voit le "
+                       "Opacité des couleurs d'aide sur le plateau : à gauche on voit le "
                        "plateau au travers, à droite la couleur est pleine.",
                        "WinPref_StaticTextTransp_HT"),
     QT_TRANSLATE_NOOP3("Localisation",
-                       "Dans chaque case libre, le nombre de cases libres à un coup d'elle : une "
+                       "Dans chaque case libre, le nombre de cases libres à un coup d'elle : une "
                        "case à 1 n'a plus qu'une issue, une case à 0 ne peut plus être remplie "
                        "qu'en dernier.",
                        "WinPref_CheckBoxAffNbDir_HT"),
     // What the line under the board says of how the game stands, in words.
-    QT_TRANSLATE_NOOP3("Localisation", "Cliquez une case pour poser le 1 · Jeux : menu Options",
+    QT_TRANSLATE_NOOP3("Localisation", "Cliquez une case pour poser le 1 · Jeux : menu Options",
                        "StTextEtat_Debut"),
     //: %1 the number shown by the replay, %2 the cells of the board.
     QT_TRANSLATE_NOOP3("Localisation", "Relecture %1 / %2", "StTextEtat_Relecture"),
-    QT_TRANSLATE_NOOP3("Localisation", "Résolue par la recherche : %1 / %2", "StTextEtat_Resolue"),
-    QT_TRANSLATE_NOOP3("Localisation", "Aucune solution depuis cette position : %1 / %2",
+    QT_TRANSLATE_NOOP3("Localisation", "Résolue par la recherche : %1 / %2", "StTextEtat_Resolue"),
+    QT_TRANSLATE_NOOP3("Localisation", "Aucune solution depuis cette position : %1 / %2",
                        "StTextEtat_AucuneSolution"),
-    //: Moves are left, but every one of them has been shown to lead nowhere.
-    QT_TRANSLATE_NOOP3("Localisation", "Aucun coup ne mène au bout, revenez en arrière : %1 / %2",
+    //: Moves are left, but every one of them has been shown to lead nowhere: the same words as
+    //: Txt_CoupSuivantSansIssue, then the moves played / the cells.
+    QT_TRANSLATE_NOOP3("Localisation",
+                       "Aucun coup ne mène plus à une solution : revenez en arrière · %1 / %2",
                        "StTextEtat_SansIssue"),
     //: %1 the count, its digits grouped; the form follows the count. %2 the starting cells.
-    QT_TRANSLATE_N_NOOP3("Localisation", "Décompte fini : %1 solutions depuis %2 cases de départ",
+    QT_TRANSLATE_N_NOOP3("Localisation", "Décompte fini : %1 solutions depuis %2 cases de départ",
                          "StTextEtat_Decompte"),
     QT_TRANSLATE_NOOP3("Localisation",
                        "Les %1 cases de départ sont celles du triangle 0 ≤ ligne ≤ colonne du "
-                       "quart en haut à gauche : les solutions depuis les autres cases s'en "
+                       "quart en haut à gauche : les solutions depuis les autres cases s'en "
                        "déduisent par symétrie. Le 1 resté sur le plateau est la dernière case de "
-                       "départ essayée ; « Nouvelle partie » propose d'enregistrer ce décompte.",
+                       "départ essayée ; « Nouvelle partie » propose d'enregistrer ce "
+                       "décompte.",
                        "StTextEtat_Decompte_HT"),
     QT_TRANSLATE_NOOP3("Localisation", "Ce fichier est bien trop grand pour être lu.",
                        "Fich_TropGrand"),
+    // The project's own button for "OK" (the design's dialogs keep their "Ok"), the statistics'
+    // columns and what their figures count, what each preference changes, and a refused file
+    // named in its explanation.
+    QT_TRANSLATE_NOOP3("Localisation", "OK", "Btn_OK"),
+    QT_TRANSLATE_NOOP3("Localisation", "Étoile 10 × 10", "WinStats_Etoile10"),
+    QT_TRANSLATE_NOOP3("Localisation", "Étoile 6 × 6", "WinStats_Etoile6"),
+    QT_TRANSLATE_NOOP3("Localisation", "Cavalier 10 × 10", "WinStats_Cavalier10"),
+    QT_TRANSLATE_NOOP3("Localisation", "Cavalier 6 × 6", "WinStats_Cavalier6"),
+    //: %1 the game's full name, as the Options menu gives it.
+    QT_TRANSLATE_NOOP3("Localisation", "Les chiffres des parties du jeu « %1 ».",
+                       "WinStats_Colonne_HT"),
+    QT_TRANSLATE_NOOP3("Localisation",
+                       "Les parties de ce jeu où vous avez posé le 1 sur un plateau vide.",
+                       "WinStats_Commencees_HT"),
+    QT_TRANSLATE_NOOP3("Localisation",
+                       "Les parties de ce jeu que vous avez gagnées en posant vous-même le dernier "
+                       "nombre ; une solution trouvée par « Recherche… » ne compte pas.",
+                       "WinStats_Gagnees_HT"),
+    QT_TRANSLATE_NOOP3("Localisation",
+                       "Le plus haut nombre que vous avez posé vous-même dans ce jeu.",
+                       "WinStats_PlusHaut_HT"),
+    QT_TRANSLATE_NOOP3("Localisation",
+                       "Le temps de jeu de votre partie gagnée la plus rapide dans ce jeu "
+                       "(minutes : secondes, ou heures : minutes : secondes).",
+                       "WinStats_MeilleurTemps_HT"),
+    QT_TRANSLATE_NOOP3("Localisation",
+                       "Les parties gagnées sans aide : au niveau « Aucune aide » dès le "
+                       "premier nombre, sans « Coup suivant » ni recherche.",
+                       "WinStats_SansAide_HT"),
+    QT_TRANSLATE_NOOP3("Localisation", "Le volume des sons du jeu ; tout à gauche, aucun son.",
+                       "WinPref_StaticTextVol_HT"),
+    QT_TRANSLATE_NOOP3("Localisation",
+                       "Ce que le plateau montre des cases où le nombre suivant peut aller.",
+                       "WinPref_StaticTextAide_HT"),
+    QT_TRANSLATE_NOOP3("Localisation", "Aucune couleur d'aide sur le plateau.",
+                       "WinPref_RadioButtAide0_HT"),
+    QT_TRANSLATE_NOOP3("Localisation", "En bleu, les cases où le nombre suivant peut aller.",
+                       "WinPref_RadioButtAide1_HT"),
+    QT_TRANSLATE_NOOP3("Localisation",
+                       "En bleu les coups possibles, en orange ceux après lesquels le carré ne "
+                       "peut plus être rempli (calcul rapide).",
+                       "WinPref_RadioButtAide2_HT"),
+    QT_TRANSLATE_NOOP3("Localisation",
+                       "En plus, en vert, les coups qui mènent à une solution, cherchés pendant le "
+                       "temps de calcul ci-dessous ; une case non tranchée à temps reste bleue.",
+                       "WinPref_RadioButtAide3_HT"),
+    QT_TRANSLATE_NOOP3("Localisation",
+                       "Relie les nombres posés par un trait, du 1 au dernier ; les derniers "
+                       "coups ressortent.",
+                       "WinPref_CheckBoxAffChemin_HT"),
+    QT_TRANSLATE_NOOP3("Localisation",
+                       "À la fermeture, la partie en cours est gardée, puis reprise au lancement "
+                       "suivant.",
+                       "WinPref_CheckBoxSauvPart_HT"),
+    QT_TRANSLATE_NOOP3("Localisation",
+                       "Avant qu'une nouvelle partie, un autre jeu, un chargement ou la fermeture "
+                       "ne remplace une partie modifiée, propose de l'enregistrer. Décochée, une "
+                       "partie modifiée est remplacée sans question.",
+                       "WinPref_CheckBoxDiagAlert_HT"),
+    QT_TRANSLATE_NOOP3("Localisation",
+                       "Une fois par jour, au lancement, demande au site de Tessorine s'il existe "
+                       "une nouvelle version ; ne dit rien sinon.",
+                       "WinPref_ChBoxAutoUpdt_HT"),
+    QT_TRANSLATE_NOOP3("Localisation",
+                       "Ajoute une forme aux couleurs d'aide : un point pour un coup possible, "
+                       "une croix pour un coup bloquant, un anneau pour un coup gagnant.",
+                       "WinPref_CheckBoxAffFormes_HT"),
+    QT_TRANSLATE_NOOP3("Localisation",
+                       "La langue du jeu ; « Automatique » suit celle du bureau.",
+                       "WinPref_StaticTextLangue_HT"),
+    //: %1 the file's name, %2 why it was refused (its line and field).
+    QT_TRANSLATE_NOOP3("Localisation", "Fichier « %1 » : %2", "Fich_Raison"),
 };
 
 // The translations the program carries, built in by qt_add_translations; French is the source
@@ -533,8 +623,61 @@ ACCESSEUR(Fich_TypeParties)
 ACCESSEUR(Fich_Dossier)
 ACCESSEUR(Fich_PasOrdinaire)
 ACCESSEUR(Fich_TropGrand)
+ACCESSEUR(Btn_OK)
+ACCESSEUR(WinStats_Etoile10)
+ACCESSEUR(WinStats_Etoile6)
+ACCESSEUR(WinStats_Cavalier10)
+ACCESSEUR(WinStats_Cavalier6)
+ACCESSEUR(WinStats_Colonne_HT)
+ACCESSEUR(WinStats_Commencees_HT)
+ACCESSEUR(WinStats_Gagnees_HT)
+ACCESSEUR(WinStats_PlusHaut_HT)
+ACCESSEUR(WinStats_MeilleurTemps_HT)
+ACCESSEUR(WinStats_SansAide_HT)
+ACCESSEUR(WinPref_StaticTextVol_HT)
+ACCESSEUR(WinPref_StaticTextAide_HT)
+ACCESSEUR(WinPref_RadioButtAide0_HT)
+ACCESSEUR(WinPref_RadioButtAide1_HT)
+ACCESSEUR(WinPref_RadioButtAide2_HT)
+ACCESSEUR(WinPref_RadioButtAide3_HT)
+ACCESSEUR(WinPref_CheckBoxAffChemin_HT)
+ACCESSEUR(WinPref_CheckBoxSauvPart_HT)
+ACCESSEUR(WinPref_CheckBoxDiagAlert_HT)
+ACCESSEUR(WinPref_ChBoxAutoUpdt_HT)
+ACCESSEUR(WinPref_CheckBoxAffFormes_HT)
+ACCESSEUR(WinPref_StaticTextLangue_HT)
+ACCESSEUR(Fich_Raison)
 
 #undef ACCESSEUR
+
+QString Localisation::RaisonFichier(const QString& chemin, const QString& raison,
+                                   const QString& langue) {
+    return Texte("Fich_Raison", langue).arg(QFileInfo(chemin).fileName(), raison);
+}
+
+QString Localisation::Nombre(int64_t n, const QString& langue) {
+    // Grouped by hand rather than by QLocale: the separators are then the same on every system,
+    // whatever its locale data.
+    const QString code = langue.isEmpty() ? LangueEnCours : langue;
+    const QChar separateur = code == u"en" ? QChar(u',') : QChar(0x202F);
+    const QString chiffres = QString::number(n < 0 ? -(n + 1) + 1ULL : uint64_t(n));
+    QString texte;
+    for (qsizetype i = 0; i < chiffres.size(); ++i) {
+        if (i > 0 && (chiffres.size() - i) % 3 == 0) texte += separateur;
+        texte += chiffres[i];
+    }
+    return n < 0 ? u'-' + texte : texte;
+}
+
+QString Localisation::Regroupe(const QString& groupe, const QString& langue) {
+    QString chiffres = groupe;
+    chiffres.remove(u' ');
+    bool ok = false;
+    const qlonglong n = chiffres.toLongLong(&ok);
+    // Anything but a grouped number (an empty label, a word) is shown as it came.
+    if (!ok || chiffres.isEmpty() || chiffres.startsWith(u'+')) return groupe;
+    return Nombre(n, langue);
+}
 
 int Localisation::NbTextes() {
     return int(std::size(Table));

@@ -183,6 +183,43 @@ class Localisation {
     static QString StTextEtat_SansIssue(const QString& langue = QString());
     static QString StTextEtat_Decompte(const QString& langue = QString());
     static QString StTextEtat_Decompte_HT(const QString& langue = QString());
+    // The project's own OK button, the statistics' columns and what each figure counts, and what
+    // each preference changes.
+    static QString Btn_OK(const QString& langue = QString());
+    static QString WinStats_Etoile10(const QString& langue = QString());
+    static QString WinStats_Etoile6(const QString& langue = QString());
+    static QString WinStats_Cavalier10(const QString& langue = QString());
+    static QString WinStats_Cavalier6(const QString& langue = QString());
+    static QString WinStats_Colonne_HT(const QString& langue = QString());
+    static QString WinStats_Commencees_HT(const QString& langue = QString());
+    static QString WinStats_Gagnees_HT(const QString& langue = QString());
+    static QString WinStats_PlusHaut_HT(const QString& langue = QString());
+    static QString WinStats_MeilleurTemps_HT(const QString& langue = QString());
+    static QString WinStats_SansAide_HT(const QString& langue = QString());
+    static QString WinPref_StaticTextVol_HT(const QString& langue = QString());
+    static QString WinPref_StaticTextAide_HT(const QString& langue = QString());
+    static QString WinPref_RadioButtAide0_HT(const QString& langue = QString());
+    static QString WinPref_RadioButtAide1_HT(const QString& langue = QString());
+    static QString WinPref_RadioButtAide2_HT(const QString& langue = QString());
+    static QString WinPref_RadioButtAide3_HT(const QString& langue = QString());
+    static QString WinPref_CheckBoxAffChemin_HT(const QString& langue = QString());
+    static QString WinPref_CheckBoxSauvPart_HT(const QString& langue = QString());
+    static QString WinPref_CheckBoxDiagAlert_HT(const QString& langue = QString());
+    static QString WinPref_ChBoxAutoUpdt_HT(const QString& langue = QString());
+    static QString WinPref_CheckBoxAffFormes_HT(const QString& langue = QString());
+    static QString WinPref_StaticTextLangue_HT(const QString& langue = QString());
+    static QString Fich_Raison(const QString& langue = QString());
+
+    // The explanation of a refused file: its name (not its folder) and why it was refused.
+    static QString RaisonFichier(const QString& chemin, const QString& raison,
+                                 const QString& langue = QString());
+    // A count or a time as the windows show it, its digits grouped the language's way:
+    // "1,205,015" in English, "1 205 015" with narrow no-break spaces (U+202F) in French. The
+    // files and the command-line tool keep their own form (engine/Texte).
+    static QString Nombre(int64_t n, const QString& langue = QString());
+    // A number grouped the files' way ("1 205 015", as a worker hands it over) regrouped the
+    // language's way; any other text as it is.
+    static QString Regroupe(const QString& groupe, const QString& langue = QString());
 
     // Installs the translators of the current language: the game's and Qt's own (qtbase_xx from
     // QLibraryInfo::TranslationsPath, for Qt's dialogs and buttons); call once after

@@ -76,7 +76,7 @@ Tessorine is a puzzle for one player: fill a 10x10 board with the numbers
 1 to 100 (or a 6x6 board with 1 to 36), each number one move away from the
 previous one, by star moves or by a chess knight's jumps.
 
-Three levels of hints colour the cells where the next number may go; a
+Three levels of hints color the cells where the next number may go; a
 search finds a solution from a position, or counts every solution from an
 empty board. The command-line tool tessorine-cli counts, solves and checks
 saved games.")

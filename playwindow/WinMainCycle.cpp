@@ -269,7 +269,8 @@ bool WinMain::ChargerPartie(const QString& chemin) {
     if (!raison.empty()) {
         Fncts::BeepNbT(1);
         // The reason names the line and the field, so that the player can tell what is wrong.
-        MyDialogBox(Localisation::Txt_ErreurLectFich(), Q(raison), Localisation::Btn_Ok(),
+        MyDialogBox(Localisation::Txt_ErreurLectFich(),
+                    Localisation::RaisonFichier(chemin, Q(raison)), Localisation::Btn_Ok(),
                     QString(), QString(), 1, nullptr);
         // The file was checked whole before anything of it reached the board: the game in
         // progress is still there, untouched, and stays.

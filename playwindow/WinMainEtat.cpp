@@ -36,11 +36,11 @@ void WinMain::MajEtat() {
         texte = Localisation::StTextEtat_Relecture().arg(AffEnCours).arg(nbCases);
     } else if (P.Rech.EnAttente() && nbCases > 0) {
         texte = Localisation::TexteNombre("StTextEtat_RechPartielle", P.Rech.NbSol)
-                    .arg(Q(Texte::Groupe(P.Rech.NbSol)));
+                    .arg(Localisation::Nombre(P.Rech.NbSol));
     } else if (IssueRech == IssueRecherche::Decompte) {
         const auto nbDeparts = static_cast<int>(AutoCherche::CasesDepart(P.MaxLC()).size());
         texte = Localisation::TexteNombre("StTextEtat_Decompte", P.Rech.NbSol)
-                    .arg(Q(Texte::Groupe(P.Rech.NbSol)))
+                    .arg(Localisation::Nombre(P.Rech.NbSol))
                     .arg(nbDeparts);
         detail = Localisation::StTextEtat_Decompte_HT().arg(nbDeparts);
     } else if (IssueRech == IssueRecherche::Resolue && nombre == nbCases) {

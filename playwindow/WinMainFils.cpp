@@ -313,7 +313,7 @@ void WinMain::L_ThreadAutoCherch(bool start) {
         if (TravRech == nullptr || TravRech->ArretDemande()) return;
         TravRech->DemandeArret();
         const double ms = (Horl->Microsecondes() - MicSecTpsRech) / 1000.0;
-        StaticTextTpsRech->setText(Q(Texte::Groupe(std::llround(ms))) + QStringLiteral(" ms"));
+        StaticTextTpsRech->setText(Localisation::Nombre(std::llround(ms)) + QStringLiteral(" ms"));
         StaticTextTpsRech->show();
         TimerStTxtTpsRech.start();
         return;
@@ -452,7 +452,7 @@ void WinMain::MontreTexteNbSol() {
     NbSolPendant.store(false);
     NbSolMontre = std::chrono::steady_clock::now();
     std::lock_guard<std::mutex> verrou(MTextes);
-    StaticTextNbSol->setText(Q(TextTimerNbSol));
+    StaticTextNbSol->setText(Localisation::Regroupe(Q(TextTimerNbSol)));
 }
 
 void WinMain::TimerStTxtTpsRech_Action() {

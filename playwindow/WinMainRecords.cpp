@@ -44,7 +44,7 @@ void WinMain::ChargeStats() {
     QString raison;
     if (Statistiques::Charge(R.Stats, &raison)) return;
     Fncts::BeepNbT(1);
-    MyDialogBox(Localisation::Txt_StatsIllisibles(), raison, Localisation::Btn_Ok(), QString(),
+    MyDialogBox(Localisation::Txt_StatsIllisibles(), raison, Localisation::Btn_OK(), QString(),
                 QString(), 1, nullptr);
 }
 

@@ -37,6 +37,9 @@ constexpr std::array<QRgb, 6> CouleursApercus{0x0000FF, 0x0000FF, 0xFF8000,
 const std::array<QRect, 6> CadresApercus{QRect(66, 98, 16, 16),  QRect(44, 120, 16, 16),
                                          QRect(66, 120, 16, 16), QRect(22, 142, 16, 16),
                                          QRect(44, 142, 16, 16), QRect(66, 142, 16, 16)};
+// The main tone of the board's background picture (resources/genere_fond.py), whatever the
+// palette.
+constexpr QRgb CoulPapierPlateau = 0xF6F2E9;
 const std::array<const char*, 6> NomsApercus{"Canvas1a", "Canvas2a", "Canvas2b",
                                              "Canvas3a", "Canvas3b", "Canvas3c"};
 
@@ -154,9 +157,6 @@ WinPrefs::WinPrefs(Reglages& reglages, HotePrefs& hote, QWidget* parent)
 
     CheckBoxAffNbDir = Case<QCheckBox>(this, "CheckBoxAffNbDir", QRect(86, 163, 130, 20),
                                        Localisation::WinPref_CheckBoxAffNbDir(), true);
-    CheckBoxAffNbDir->setToolTip(Localisation::WinPref_CheckBoxAffNbDir_HT());
-    StaticTextTransp->setToolTip(Localisation::WinPref_StaticTextTransp_HT());
-    SliderTransp->setToolTip(Localisation::WinPref_StaticTextTransp_HT());
     // In the room left under the count option, so that the window keeps its size.
     CheckBoxAffChemin = Case<QCheckBox>(this, "CheckBoxAffChemin", QRect(86, 183, 130, 18),
                                         Localisation::WinPref_CheckBoxAffChemin(), false);
@@ -175,6 +175,8 @@ WinPrefs::WinPrefs(Reglages& reglages, HotePrefs& hote, QWidget* parent)
     for (const QString& code : Localisation::Langues())
         ComboLangue->addItem(Localisation::NomLangue(code), code);
     StaticTextLangue->setBuddy(ComboLangue);
+    StaticTextVol->setBuddy(SliderVol);
+    StaticTextTransp->setBuddy(SliderTransp);
 
     // The hints' shapes, in a row added under the others.
     CheckBoxAffFormes = Case<QCheckBox>(this, "CheckBoxAffFormes", QRect(20, 267, 196, 20),
@@ -217,6 +219,7 @@ WinPrefs::WinPrefs(Reglages& reglages, HotePrefs& hote, QWidget* parent)
     connect(ComboLangue, &QComboBox::currentIndexChanged, this, &WinPrefs::ComboLangue_Action);
     connect(CheckBoxAffFormes, &QCheckBox::toggled, this, &WinPrefs::CheckBoxAffFormes_Action);
 
+    Retraduit();
     Event_Opening();
 }
 
@@ -268,11 +271,18 @@ QImage WinPrefs::DessPtitCarre(QRgb couleur) const {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
+    // Corner arcs a third of the side across: radii of a sixth.
+    const QRectF carre(0, 0, w, h);
+    // The board keeps its light paper under a dark palette: a translucent fill over the dark
+    // window would show a colour the board never does, so the paper goes under it first.
+    if (palette().color(QPalette::Window).lightness() < 128) {
+        p.setBrush(QColor::fromRgb(CoulPapierPlateau));
+        p.drawRoundedRect(carre, w / 6.0, h / 6.0);
+    }
     p.setBrush(QColor::fromRgb(couleur));
     // The same opacity as the board's translucent hint fills.
     p.setOpacity((255 - R.Transp.load()) / 255.0);
-    // Corner arcs a third of the side across: radii of a sixth.
-    p.drawRoundedRect(QRectF(0, 0, w, h), w / 6.0, h / 6.0);
+    p.drawRoundedRect(carre, w / 6.0, h / 6.0);
     return image;
 }
 
@@ -402,9 +412,6 @@ void WinPrefs::Retraduit() {
     RadioButtAide[3]->setText(Localisation::WinPref_RadioButtAide3());
     EditFieldTpsCalcul->setToolTip(Localisation::EditFieldTpsCalcul_HT());
     CheckBoxAffNbDir->setText(Localisation::WinPref_CheckBoxAffNbDir());
-    CheckBoxAffNbDir->setToolTip(Localisation::WinPref_CheckBoxAffNbDir_HT());
-    StaticTextTransp->setToolTip(Localisation::WinPref_StaticTextTransp_HT());
-    SliderTransp->setToolTip(Localisation::WinPref_StaticTextTransp_HT());
     StaticTextUnite->setText(Localisation::WinPref_StaticTextUnite());
     CheckBoxAffChemin->setText(Localisation::WinPref_CheckBoxAffChemin());
     CheckBoxSauvPart->setText(Localisation::WinPref_CheckBoxSauvPart());
@@ -414,6 +421,27 @@ void WinPrefs::Retraduit() {
     // The languages' own names never change.
     ComboLangue->setItemText(0, Localisation::WinPref_LangueAuto());
     CheckBoxAffFormes->setText(Localisation::WinPref_CheckBoxAffFormes());
+    // What each control changes. The sliders' own tooltips show their values: what they change
+    // is said by their labels' tooltips and told to a screen reader with the sliders.
+    StaticTextVol->setToolTip(Localisation::WinPref_StaticTextVol_HT());
+    SliderVol->setAccessibleDescription(Localisation::WinPref_StaticTextVol_HT());
+    StaticTextTransp->setToolTip(Localisation::WinPref_StaticTextTransp_HT());
+    SliderTransp->setAccessibleDescription(Localisation::WinPref_StaticTextTransp_HT());
+    StaticTextAide->setToolTip(Localisation::WinPref_StaticTextAide_HT());
+    const std::array<QString, 4> bullesAide{
+        Localisation::WinPref_RadioButtAide0_HT(), Localisation::WinPref_RadioButtAide1_HT(),
+        Localisation::WinPref_RadioButtAide2_HT(), Localisation::WinPref_RadioButtAide3_HT()};
+    for (size_t i = 0; i < RadioButtAide.size(); ++i)
+        RadioButtAide[i]->setToolTip(bullesAide[i]);
+    StaticTextUnite->setToolTip(Localisation::EditFieldTpsCalcul_HT());
+    CheckBoxAffNbDir->setToolTip(Localisation::WinPref_CheckBoxAffNbDir_HT());
+    CheckBoxAffChemin->setToolTip(Localisation::WinPref_CheckBoxAffChemin_HT());
+    CheckBoxSauvPart->setToolTip(Localisation::WinPref_CheckBoxSauvPart_HT());
+    CheckBoxDiagAlert->setToolTip(Localisation::WinPref_CheckBoxDiagAlert_HT());
+    CheckBoxAutoUpdt->setToolTip(Localisation::WinPref_ChBoxAutoUpdt_HT());
+    CheckBoxAffFormes->setToolTip(Localisation::WinPref_CheckBoxAffFormes_HT());
+    StaticTextLangue->setToolTip(Localisation::WinPref_StaticTextLangue_HT());
+    ComboLangue->setToolTip(Localisation::WinPref_StaticTextLangue_HT());
 }
 
 void WinPrefs::CheckBoxAffFormes_Action(bool valeur) {

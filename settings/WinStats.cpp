@@ -15,11 +15,17 @@
 WinStats::WinStats(Reglages& reglages, QWidget* parent) : QDialog(parent), R(reglages) {
     setObjectName(QStringLiteral("WinStats"));
     auto* grille = new QGridLayout;
+    grille->setHorizontalSpacing(16);
+    // The four columns as wide as one another, their headings on one line each and level with
+    // one another, every figure right under its heading's middle.
     for (int m = 0; m < 4; ++m) {
         Entetes[m] = new QLabel(this);
-        Entetes[m]->setAlignment(Qt::AlignCenter);
-        Entetes[m]->setWordWrap(true);
+        Entetes[m]->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        QFont gras = Entetes[m]->font();
+        gras.setBold(true);
+        Entetes[m]->setFont(gras);
         grille->addWidget(Entetes[m], 0, m + 1);
+        grille->setColumnStretch(m + 1, 1);
     }
     for (int l = 0; l < 5; ++l) {
         Libelles[l] = new QLabel(this);
@@ -63,11 +69,11 @@ QString WinStats::TexteTemps(int64_t ms) {
 QString WinStats::Figure(int ligne, int mode) const {
     const Statistiques::Jeu& j = R.Stats.Jeux[mode];
     switch (ligne) {
-    case 0: return QString::number(j.Commencees);
-    case 1: return QString::number(j.Gagnees);
-    case 2: return QString::number(j.PlusHaut);
+    case 0: return Localisation::Nombre(j.Commencees);
+    case 1: return Localisation::Nombre(j.Gagnees);
+    case 2: return Localisation::Nombre(j.PlusHaut);
     case 3: return TexteTemps(j.MeilleurTempsMs);
-    default: return QString::number(j.SansAide);
+    default: return Localisation::Nombre(j.SansAide);
     }
 }
 
@@ -90,19 +96,33 @@ void WinStats::changeEvent(QEvent* event) {
 
 void WinStats::Retraduit() {
     setWindowTitle(Localisation::WinStats_Titre());
-    const QString jeux[4] = {
+    const QString jeux[4] = {Localisation::WinStats_Etoile10(), Localisation::WinStats_Etoile6(),
+                             Localisation::WinStats_Cavalier10(),
+                             Localisation::WinStats_Cavalier6()};
+    const QString nomsJeux[4] = {
         Localisation::Menu_OptionsJeuEtoile10(), Localisation::Menu_OptionsJeuEtoile6(),
         Localisation::Menu_OptionsJeuCavalier10(), Localisation::Menu_OptionsJeuCavalier6()};
     const QString lignes[5] = {Localisation::WinStats_Commencees(), Localisation::WinStats_Gagnees(),
                                Localisation::WinStats_PlusHaut(),
                                Localisation::WinStats_MeilleurTemps(),
                                Localisation::WinStats_SansAide()};
-    for (int m = 0; m < 4; ++m) Entetes[m]->setText(jeux[m]);
+    // What each row counts, on its name and on each of its figures.
+    const QString bulles[5] = {
+        Localisation::WinStats_Commencees_HT(), Localisation::WinStats_Gagnees_HT(),
+        Localisation::WinStats_PlusHaut_HT(), Localisation::WinStats_MeilleurTemps_HT(),
+        Localisation::WinStats_SansAide_HT()};
+    for (int m = 0; m < 4; ++m) {
+        Entetes[m]->setText(jeux[m]);
+        Entetes[m]->setToolTip(Localisation::WinStats_Colonne_HT().arg(nomsJeux[m]));
+    }
     for (int l = 0; l < 5; ++l) {
         Libelles[l]->setText(lignes[l]);
+        Libelles[l]->setToolTip(bulles[l]);
         for (int m = 0; m < 4; ++m) {
             Valeurs[l][m]->setText(Figure(l, m));
+            Valeurs[l][m]->setToolTip(bulles[l]);
             Valeurs[l][m]->setAccessibleName(lignes[l] + QStringLiteral(", ") + jeux[m]);
+            Valeurs[l][m]->setAccessibleDescription(bulles[l]);
         }
     }
     BoutonRaz->setText(Localisation::Btn_RemettreAZero());

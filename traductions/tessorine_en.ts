@@ -71,22 +71,22 @@
     <message>
         <source>Jeu Étoile 10x10 cases</source>
         <comment>Menu_OptionsJeuEtoile10</comment>
-        <translation>Star Game, 10x10 Board</translation>
+        <translation>Star Game, 10 × 10 Board</translation>
     </message>
     <message>
         <source>Jeu Étoile 6x6 cases</source>
         <comment>Menu_OptionsJeuEtoile6</comment>
-        <translation>Star Game, 6x6 Board</translation>
+        <translation>Star Game, 6 × 6 Board</translation>
     </message>
     <message>
         <source>Jeu Cavalier 10x10 cases</source>
         <comment>Menu_OptionsJeuCavalier10</comment>
-        <translation>Knight Game, 10x10 Board</translation>
+        <translation>Knight Game, 10 × 10 Board</translation>
     </message>
     <message>
         <source>Jeu Cavalier 6x6 cases</source>
         <comment>Menu_OptionsJeuCavalier6</comment>
-        <translation>Knight Game, 6x6 Board</translation>
+        <translation>Knight Game, 6 × 6 Board</translation>
     </message>
     <message>
         <source>Recherche…</source>
@@ -146,7 +146,7 @@
     <message>
         <source>Lire À propos</source>
         <comment>Btn_LireAbout</comment>
-        <translation>Read About</translation>
+        <translation>About Tessorine…</translation>
     </message>
     <message>
         <source>FAQ</source>
@@ -161,7 +161,7 @@
     <message>
         <source>Ne pas arrêter</source>
         <comment>Btn_NePasArreter</comment>
-        <translation>Don’t Stop</translation>
+        <translation>Keep Searching</translation>
     </message>
     <message>
         <source>Site Web</source>
@@ -176,22 +176,22 @@
     <message>
         <source>⇧ Majuscule</source>
         <comment>Btn_TouchMaj</comment>
-        <translation>⇧ Shift</translation>
+        <translation>Shift</translation>
     </message>
     <message>
         <source>⌃ Contrôle</source>
         <comment>Btn_TouchCtrl</comment>
-        <translation>⌃ Control</translation>
+        <translation>Ctrl</translation>
     </message>
     <message>
         <source>⌥ Alt</source>
         <comment>Btn_TouchAlt</comment>
-        <translation>⌥ Alt</translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Faire un don…</source>
         <comment>Btn_FaireDon</comment>
-        <translation>Make a Donation…</translation>
+        <translation>Donate…</translation>
     </message>
     <message>
         <source>J&apos;ai déjà donné !</source>
@@ -226,12 +226,12 @@
     <message>
         <source>Sélectionner le fichier à charger :</source>
         <comment>Txt_SelectFichier</comment>
-        <translation>Select the file to open:</translation>
+        <translation>Select the Game to Open</translation>
     </message>
     <message>
         <source>Sélectionner le dossier de sauvegarde :</source>
         <comment>Txt_SelectDossSauv</comment>
-        <translation>Select the folder to save in:</translation>
+        <translation>Select the Folder to Save In</translation>
     </message>
     <message>
         <source>Il y a eu une erreur pendant la lecture du fichier.</source>
@@ -262,8 +262,8 @@
         <source>Veuillez sélectionner votre touche Magique,
 (⌃ Contrôle = Clic-droit).</source>
         <comment>Txt_SelectTouchMagic</comment>
-        <translation>Please select your Magic key,
-(⌃ Control = right-click).</translation>
+        <translation>Choose your Magic key.
+(A right-click counts as Ctrl+click.)</translation>
     </message>
     <message>
         <source>L&apos;aide n&apos;est pas disponible pour ¿%.<byte value="xd"/>Veuillez lire “¿%”.<byte value="xd"/> <byte value="xd"/>Cette version a été compilée pour ¿%.</source>
@@ -338,7 +338,7 @@
     <message>
         <source>temps de calcul octroyé en 60è de sec (défaut : 60/60è = 1 s)</source>
         <comment>EditFieldTpsCalcul_HT</comment>
-        <translation>computing time allowed, in 60ths of a second (default: 60/60 = 1 s)</translation>
+        <translation>Computing time allowed to the level-3 hints, in sixtieths of a second (default: 60, that is 1 second)</translation>
     </message>
     <message>
         <source>Presser la touche Magique tout en cliquant un nombre pour revenir en arrière jusqu&apos;à ce nombre.</source>
@@ -360,7 +360,7 @@ Press Esc to stop.</translation>
     <message>
         <source>Un don serait apprécié afin de m&apos;aider à continuer le développement de ce programme, car cela a un coût. Outre le temps passé, je dois payer mes licences.<byte value="xd"/> <byte value="xd"/>Il suffit de cliquer le bouton PayPal ci-dessous, même si vous ne faites pas de don, pour ne plus voir apparaître cette fenêtre.<byte value="xd"/> <byte value="xd"/>Merci beaucoup.</source>
         <comment>Infos_Text_Don</comment>
-        <translation>A donation would help me keep developing this program, since it has a cost: besides the time spent, I have to pay for my licenses.<byte value="xd"/> <byte value="xd"/>Just click the PayPal button below, even if you do not donate, and this window will not appear again.<byte value="xd"/> <byte value="xd"/>Thank you very much.</translation>
+        <translation>A donation would help me keep developing this program, since it has a cost: besides the time spent, I have to pay for my licenses.<byte value="xd"/> <byte value="xd"/>“Donate…” opens the donation page. Clicking it or “I’ve already donated!”, even if you do not donate, keeps this window from appearing again.<byte value="xd"/> <byte value="xd"/>Thank you very much.</translation>
     </message>
     <message>
         <source>Refaire</source>
@@ -378,12 +378,12 @@ Press Esc to stop.</translation>
         <translation>The circled move leads to a solution.</translation>
     </message>
     <message>
-        <source>Aucun coup ne mène plus à une solution : revenez en arrière.</source>
+        <source>Aucun coup ne mène plus à une solution&#xa0;: revenez en arrière.</source>
         <comment>Txt_CoupSuivantSansIssue</comment>
-        <translation>No move leads to a solution any more: go back.</translation>
+        <translation>No move leads to a solution anymore: take a number back.</translation>
     </message>
     <message>
-        <source>Aucun coup gagnant trouvé dans le temps de calcul octroyé : aucun n&apos;est prouvé perdant.</source>
+        <source>Aucun coup gagnant trouvé dans le temps de calcul octroyé&#xa0;: aucun n&apos;est prouvé perdant.</source>
         <comment>Txt_CoupSuivantNonTranche</comment>
         <translation>No winning move found within the computing time allowed: none is proven to lose.</translation>
     </message>
@@ -393,9 +393,9 @@ Press Esc to stop.</translation>
         <translation>No more moves possible.</translation>
     </message>
     <message>
-        <source>Le carré est rempli : la partie est gagnée !</source>
+        <source>Le carré est rempli&#xa0;: la partie est gagnée&#x202f;!</source>
         <comment>Txt_CoupSuivantGagnee</comment>
-        <translation>The square is full: you win!</translation>
+        <translation>The board is full: you win!</translation>
     </message>
     <message>
         <source>Le 1 se pose sur n&apos;importe quelle case.</source>
@@ -444,21 +444,21 @@ Les auteurs déclinent toutes responsabilités quant à l&apos;utilisation de ce
  
 Merci à toutes celles et à tous ceux qui ont testé ce programme et nous ont fait part de leurs remarques.</source>
         <comment>Infos_Texte</comment>
-        <translation>The aim of the game is to fill the square, from 1 to 100 (or 1 to 36).
+        <translation>The aim of the game is to fill the board with the numbers 1 to 100 (or 1 to 36).
  
-Star move game mode.
-Knight move game mode.
-Search…: The program will try every possible combination to find a solution.
+In the Star game, each number is a star move away from the one before.
+In the Knight game, each number is a knight’s move away from the one before.
+Search…: the program tries every possible combination to find a solution.
  
-If you start the search while a game is under way, the program will only look for solutions from that position (hold the Magic key while choosing this menu item for the search to go back as far as number 1). If you start the search from an empty square, the program will try every possible combination, going back until it moves the 1.
-If a solution has been found and you want to keep looking for others, simply start the search again. Press the space bar to replay the path (Magic key and space bar to play it backwards).
+If you start the search while a game is under way, the program only looks for solutions from that position (hold the Magic key while choosing this menu item to let the search take numbers back as far as the 1). If you start the search from an empty board, the program tries every possible combination: it takes numbers back until it moves the 1 to the next starting cell.
+If a solution has been found and you want to look for more, simply start the search again. Press the space bar to replay the path (hold the Magic key with the space bar to replay it backwards).
  
-Help:
-Level 0: No display
-Level 1: Possible directions (blue)
-Level 2: Bad directions (orange), quick to compute
-Level 3: Good directions (green) (computing time allowed in 60ths of a second; if the algorithm does not have time to analyze every possible combination, the cell stays blue)
-Press &lt; to show the level-3 hints for a moment, or click the current cell or a later one while holding the Magic key. The Magic key can be set from the Options menu.
+Hints:
+Level 0: no hints are shown.
+Level 1: the possible moves are shown in blue.
+Level 2: the bad moves are shown in orange, quickly computed.
+Level 3: the good moves are shown in green (the computing time allowed is in sixtieths of a second; if the program does not have the time to try every possible combination, the cell stays blue).
+Press &lt; to show the level-3 hints for a moment, or click the current cell or a later one while holding the Magic key. You can choose the Magic key from the Options menu.
  
  
 Enjoy the game!
@@ -469,7 +469,7 @@ The Tessorine team and its contributors.
 All suggestions are welcome.
 If you notice anything not working properly, please let us know. 
  
-This program creates a folder named “%1 Datas” in the “Application Support” folder.
+This program creates a folder named “%1 Datas” in the folder “~/.local/share”.
 The authors accept no liability for the use of this software. They cannot be held responsible for any loss of data resulting from the use of this software.
  
  
@@ -481,29 +481,29 @@ Many thanks to everyone who tested this program and sent us their comments.</tra
         <translation>%1 / %2</translation>
     </message>
     <message>
-        <source>Gagné ! %1 / %2</source>
+        <source>Gagné&#x202f;! %1 / %2</source>
         <comment>StTextEtat_Gagne</comment>
         <translation>Won! %1 / %2</translation>
     </message>
     <message>
-        <source>Plus aucun coup possible : %1 / %2</source>
+        <source>Plus aucun coup possible&#xa0;: %1 / %2</source>
         <comment>StTextEtat_Bloque</comment>
         <translation>No more moves possible: %1 / %2</translation>
     </message>
     <message>
-        <source>Recherche %1 · Case de départ %2 / %3 · Solutions : %4</source>
+        <source>Recherche %1 · Case de départ %2 / %3 · Solutions&#xa0;: %4</source>
         <comment>StTextEtat_RechGlobale</comment>
         <extracomment>%1 the time spent, %2 / %3 the starting cell among all, %4 the count of solutions.</extracomment>
         <translation>Search %1 · Starting cell %2 / %3 · Solutions: %4</translation>
     </message>
     <message>
-        <source>Recherche %1 · Plus haut nombre atteint : %2 / %3</source>
+        <source>Recherche %1 · Plus haut nombre atteint&#xa0;: %2 / %3</source>
         <comment>StTextEtat_RechPosition</comment>
         <extracomment>%1 the time spent, %2 the highest number placed, %3 the cells of the board.</extracomment>
         <translation>Search %1 · Highest number reached: %2 / %3</translation>
     </message>
     <message numerus="yes">
-        <source>Solutions : %1, compte partiel (« Recherche… » le reprend)</source>
+        <source>Solutions&#xa0;: %1, compte partiel («&#xa0;Recherche…&#xa0;» le reprend)</source>
         <comment>StTextEtat_RechPartielle</comment>
         <extracomment>%1 is the count so far, its digits grouped; the form follows the count.</extracomment>
         <translation>
@@ -517,7 +517,7 @@ Many thanks to everyone who tested this program and sent us their comments.</tra
         <translation>Board</translation>
     </message>
     <message>
-        <source>Ligne %1, colonne %2 : %3</source>
+        <source>Ligne %1, colonne %2&#xa0;: %3</source>
         <comment>Acc_Case</comment>
         <translation>Row %1, column %2: %3</translation>
     </message>
@@ -552,7 +552,7 @@ Many thanks to everyone who tested this program and sent us their comments.</tra
         <translation>Draw the path</translation>
     </message>
     <message>
-        <source>Langue :</source>
+        <source>Langue&#xa0;:</source>
         <comment>WinPref_StaticTextLangue</comment>
         <translation>Language:</translation>
     </message>
@@ -563,7 +563,7 @@ Many thanks to everyone who tested this program and sent us their comments.</tra
         <translation>Automatic</translation>
     </message>
     <message>
-        <source>Licence : Tessorine est un logiciel gratuit. Il est fourni « tel quel », sans garantie d&apos;aucune sorte, expresse ou implicite, notamment de bon fonctionnement ou d&apos;adéquation à un usage particulier. Vous pouvez l&apos;utiliser et le copier librement, sans le vendre.</source>
+        <source>Licence&#xa0;: Tessorine est un logiciel gratuit. Il est fourni «&#xa0;tel quel&#xa0;», sans garantie d&apos;aucune sorte, expresse ou implicite, notamment de bon fonctionnement ou d&apos;adéquation à un usage particulier. Vous pouvez l&apos;utiliser et le copier librement, sans le vendre.</source>
         <comment>Infos_Licence</comment>
         <translation>License: Tessorine is free software. It is provided “as is”, without warranty of any kind, express or implied, including that it works properly or is fit for a particular purpose. You may use and copy it freely, but not sell it.</translation>
     </message>
@@ -589,7 +589,7 @@ Many thanks to everyone who tested this program and sent us their comments.</tra
         <translation>This file is far too large to be read.</translation>
     </message>
     <message>
-        <source>Cliquez une case pour poser le 1 · Jeux : menu Options</source>
+        <source>Cliquez une case pour poser le 1 · Jeux&#xa0;: menu Options</source>
         <comment>StTextEtat_Debut</comment>
         <translation>Click a cell to place the 1 · Games: Options menu</translation>
     </message>
@@ -600,23 +600,23 @@ Many thanks to everyone who tested this program and sent us their comments.</tra
         <translation>Replay %1 / %2</translation>
     </message>
     <message>
-        <source>Résolue par la recherche : %1 / %2</source>
+        <source>Résolue par la recherche&#xa0;: %1 / %2</source>
         <comment>StTextEtat_Resolue</comment>
         <translation>Solved by the search: %1 / %2</translation>
     </message>
     <message>
-        <source>Aucune solution depuis cette position : %1 / %2</source>
+        <source>Aucune solution depuis cette position&#xa0;: %1 / %2</source>
         <comment>StTextEtat_AucuneSolution</comment>
         <translation>No solution from this position: %1 / %2</translation>
     </message>
     <message>
-        <source>Aucun coup ne mène au bout, revenez en arrière : %1 / %2</source>
+        <source>Aucun coup ne mène plus à une solution&#xa0;: revenez en arrière · %1 / %2</source>
         <comment>StTextEtat_SansIssue</comment>
-        <extracomment>Moves are left, but every one of them has been shown to lead nowhere.</extracomment>
-        <translation>No move leads to the end, take back: %1 / %2</translation>
+        <extracomment>Moves are left, but every one of them has been shown to lead nowhere: the same words as Txt_CoupSuivantSansIssue, then the moves played / the cells.</extracomment>
+        <translation>No move leads to a solution anymore: take a number back · %1 / %2</translation>
     </message>
     <message numerus="yes">
-        <source>Décompte fini : %1 solutions depuis %2 cases de départ</source>
+        <source>Décompte fini&#xa0;: %1 solutions depuis %2 cases de départ</source>
         <comment>StTextEtat_Decompte</comment>
         <extracomment>%1 the count, its digits grouped; the form follows the count. %2 the starting cells.</extracomment>
         <translation>
@@ -625,73 +625,82 @@ Many thanks to everyone who tested this program and sent us their comments.</tra
         </translation>
     </message>
     <message>
-        <source>Les %1 cases de départ sont celles du triangle 0 ≤ ligne ≤ colonne du quart en haut à gauche : les solutions depuis les autres cases s&apos;en déduisent par symétrie. Le 1 resté sur le plateau est la dernière case de départ essayée ; « Nouvelle partie » propose d&apos;enregistrer ce décompte.</source>
+        <source>Les %1 cases de départ sont celles du triangle 0 ≤ ligne ≤ colonne du quart en haut à gauche&#xa0;: les solutions depuis les autres cases s&apos;en déduisent par symétrie. Le 1 resté sur le plateau est la dernière case de départ essayée&#x202f;; «&#xa0;Nouvelle partie&#xa0;» propose d&apos;enregistrer ce décompte.</source>
         <comment>StTextEtat_Decompte_HT</comment>
         <translation>The %1 starting cells are those of the triangle 0 ≤ row ≤ column in the top left quarter: the solutions from the other cells follow by symmetry. The 1 left on the board is the last starting cell tried; “New Game” offers to save this count.</translation>
     </message>
     <message>
-        <source>Remplissez le carré de 1 à 100 (ou de 1 à 36) : chaque nombre se pose à un coup du précédent. Le 1 se pose sur n&apos;importe quelle case. La partie est gagnée quand le carré est plein, perdue quand plus aucun coup n&apos;est possible avant.
+        <source>Remplissez le carré de 1 à 100 (ou de 1 à 36)&#xa0;: chaque nombre se pose à un coup du précédent. Le 1 se pose sur n&apos;importe quelle case. La partie est gagnée quand le carré est plein, perdue quand plus aucun coup n&apos;est possible avant.
 
 ## Les deux coups
 
-- **Étoile** : trois cases en ligne ou en colonne, ou deux cases en diagonale.
-- **Cavalier** : le saut du cavalier des échecs, deux cases dans un sens et une dans l&apos;autre.
+- **Étoile**&#xa0;: trois cases en ligne ou en colonne, ou deux cases en diagonale.
+- **Cavalier**&#xa0;: le saut du cavalier des échecs, deux cases dans un sens et une dans l&apos;autre.
 
-Cliquez une case libre à un coup du dernier nombre : le nombre suivant s&apos;y pose. Au clavier, les flèches déplacent le curseur et Entrée pose le nombre.
+Cliquez une case libre à un coup du dernier nombre&#xa0;: le nombre suivant s&apos;y pose. Au clavier, les flèches déplacent un curseur sur le plateau et Entrée pose le nombre dans la case du curseur&#x202f;; un clic de souris cache le curseur. «&#xa0;Revenir&#xa0;» (menu Édition) reprend le dernier nombre, «&#xa0;Refaire&#xa0;» le remet, aussi loin qu&apos;on était allé.
 
 ## Les couleurs des aides
 
 Le niveau d&apos;aide se choisit dans les Préférences (Aucune aide, Coups possibles, Coups bloquants, Coups gagnants).
 
-- **bleu** : coup possible, non jugé ou non tranché dans le temps de calcul ;
-- **orange** : coup après lequel on ne peut plus finir ;
-- **vert** : coup qui mène à une solution.
+- **bleu**&#xa0;: coup possible, non jugé ou non tranché dans le temps de calcul&#x202f;;
+- **orange**&#xa0;: coup après lequel on ne peut plus finir&#x202f;;
+- **vert**&#xa0;: coup qui mène à une solution.
 
-Pour les distinguer sans les couleurs, cochez « Formes des aides » dans les Préférences : un point marque un coup possible, une croix un coup bloquant, un anneau un coup gagnant.
+Pour les distinguer sans les couleurs, cochez «&#xa0;Formes des aides&#xa0;» dans les Préférences&#xa0;: un point marque un coup possible, une croix un coup bloquant, un anneau un coup gagnant.
 
-Le niveau 3 essaie chaque case candidate pendant le temps de calcul octroyé. « Coup suivant » cercle une case verte, sans jouer le coup.
+Le niveau 3 essaie chaque case candidate pendant le temps de calcul octroyé. «&#xa0;Coup suivant&#xa0;» cercle une case verte, sans jouer le coup.
 
 ## La touche Magique
 
-Maj, Ctrl ou Alt, au choix (menu Options, « Définir touche Magique » ; un clic droit vaut Ctrl). Tenue en cliquant un nombre, elle revient en arrière jusqu&apos;à ce nombre ; en cliquant la case courante, elle affiche l&apos;aide niveau 3 ; pendant une recherche, elle en montre l&apos;évolution.
+Maj, Ctrl ou Alt, au choix (menu Options, «&#xa0;Définir touche Magique&#xa0;»&#x202f;; un clic droit vaut Ctrl). Tenue en cliquant un nombre, elle revient en arrière jusqu&apos;à ce nombre&#x202f;; en cliquant la case courante, elle affiche l&apos;aide niveau 3&#x202f;; pendant une recherche, elle en montre l&apos;évolution.
 
 ## La recherche
 
-« Recherche… » part de la position : elle s&apos;arrête à la première solution. Depuis un carré vide, elle compte toutes les solutions depuis les cases de départ ; arrêtée, elle se reprend plus tard, même après avoir enregistré et rechargé la partie. Échap ou le même menu l&apos;arrête.
+«&#xa0;Recherche…&#xa0;» part de la position&#xa0;: elle s&apos;arrête à la première solution. Depuis un carré vide, elle compte toutes les solutions depuis les cases de départ&#x202f;; arrêtée, elle se reprend plus tard, même après avoir enregistré et rechargé la partie. Échap ou le même menu l&apos;arrête.
+
+## Le temps et les statistiques
+
+La ligne sous le plateau donne les nombres posés et le temps de jeu de la partie. «&#xa0;Statistiques…&#xa0;» (menu Aide, Ctrl+T) tient pour chacun des quatre jeux les parties commencées et gagnées, le plus haut nombre atteint, le meilleur temps et les parties gagnées sans aide&#xa0;: au niveau «&#xa0;Aucune aide&#xa0;» dès le premier nombre, sans «&#xa0;Coup suivant&#xa0;» ni recherche.
+
+## La langue
+
+Le jeu parle français ou anglais&#xa0;: «&#xa0;Langue&#xa0;» dans les Préférences. «&#xa0;Automatique&#xa0;» suit la langue du bureau.
 
 ## Raccourcis
 
 | Touches | Action |
 |---|---|
-| Ctrl+Z, Retour arrière, Suppr | Revenir : reprendre le dernier nombre |
-| Ctrl+Maj+Z, Ctrl+Y | Refaire : remettre le nombre repris |
+| Ctrl+Z, Retour arrière, Suppr | Revenir&#xa0;: reprendre le dernier nombre |
+| Ctrl+Maj+Z, Ctrl+Y | Refaire&#xa0;: remettre le nombre repris |
 | Ctrl+H | Coup suivant |
-| Ctrl+F | Recherche… (et de nouveau pour l&apos;arrêter) ; Échap l&apos;arrête |
+| Ctrl+F | Recherche… (et de nouveau pour l&apos;arrêter)&#x202f;; Échap l&apos;arrête |
 | Flèches, Entrée | jouer au clavier |
 | Ctrl++, Ctrl+-, Ctrl+0 | agrandir, réduire, taille d&apos;origine du plateau |
 | &lt; ou &gt; | aide niveau 3, une fois |
-| Espace | plateau plein : rejouer le parcours (à rebours avec la touche Magique) |
+| Espace | plateau plein&#xa0;: rejouer le parcours (à rebours avec la touche Magique) |
 | Ctrl+N, Ctrl+O, Ctrl+S | nouvelle partie, charger, enregistrer |
+| Ctrl+T | Statistiques… |
 | Ctrl+, | Préférences… |
 | F1 | cette aide |
 | Alt+lettre soulignée, F10 | les menus |
 </source>
         <comment>Aide_Texte</comment>
-        <translation>Fill the square from 1 to 100 (or from 1 to 36): each number goes one move away from the one before. The 1 can go on any cell. You win when the square is full, and lose when no move is possible before that.
+        <translation>Fill the board from 1 to 100 (or from 1 to 36): each number goes one move away from the one before. The 1 can go on any cell. You win when the board is full, and lose when no move is possible before that.
 
 ## The two moves
 
 - **Star**: three cells along a row or a column, or two cells diagonally.
 - **Knight**: the chess knight’s jump, two cells one way and one cell the other.
 
-Click a free cell one move away from the last number: the next number goes there. From the keyboard, the arrow keys move the cursor and Enter places the number.
+Click a free cell one move away from the last number: the next number goes there. From the keyboard, the arrow keys move a cursor over the board and Enter places the number in the cursor’s cell; a mouse click hides the cursor. “Undo” (Edit menu) takes the last number back, and “Redo” puts it back, as far as you had gone.
 
 ## The hint colors
 
 Choose the hint level in Preferences (No hints, Possible moves, Blocking moves, Winning moves).
 
 - **blue**: a possible move, not judged, or not settled within the computing time;
-- **orange**: a move after which the square can no longer be filled;
+- **orange**: a move after which the board can no longer be filled;
 - **green**: a move that leads to a solution.
 
 To tell them apart without the colors, check “Hint shapes” in the Preferences: a dot marks a possible move, a cross a blocking move, a ring a winning move.
@@ -704,7 +713,15 @@ Shift, Ctrl or Alt, as you choose (Options menu, “Set Magic Key”; a right-cl
 
 ## The search
 
-“Search…” starts from the position and stops at the first solution. From an empty square, it counts every solution from the starting cells; once stopped, it can be resumed later, even after saving and reopening the game. Escape or the same menu item stops it.
+“Search…” starts from the position and stops at the first solution. From an empty board, it counts every solution from the starting cells; once stopped, it can be resumed later, even after saving and reopening the game. Escape or the same menu item stops it.
+
+## Time and statistics
+
+The line under the board shows the numbers placed and the time played on the game. “Statistics…” (Help menu, Ctrl+T) keeps for each of the four games the games started and won, the highest number reached, the best time and the games won without help: at the “No hints” level from the first number, with no “Next Move” and no search.
+
+## Language
+
+The game speaks French or English: “Language” in the Preferences. “Automatic” follows the desktop’s language.
 
 ## Shortcuts
 
@@ -719,6 +736,7 @@ Shift, Ctrl or Alt, as you choose (Options menu, “Set Magic Key”; a right-cl
 | &lt; or &gt; | level-3 hints, once |
 | Space | full board: replay the path (backwards with the Magic key) |
 | Ctrl+N, Ctrl+O, Ctrl+S | new game, open, save |
+| Ctrl+T | Statistics… |
 | Ctrl+, | Preferences… |
 | F1 | this help |
 | Alt+underlined letter, F10 | the menus |
@@ -736,12 +754,12 @@ Shift, Ctrl or Alt, as you choose (Options menu, “Set Magic Key”; a right-cl
         <translation>1/60 s</translation>
     </message>
     <message>
-        <source>Opacité des couleurs d&apos;aide sur le plateau : à gauche on voit le plateau au travers, à droite la couleur est pleine.</source>
+        <source>Opacité des couleurs d&apos;aide sur le plateau&#xa0;: à gauche on voit le plateau au travers, à droite la couleur est pleine.</source>
         <comment>WinPref_StaticTextTransp_HT</comment>
         <translation>How opaque the hint colors are on the board: to the left the board shows through, to the right the color is solid.</translation>
     </message>
     <message>
-        <source>Dans chaque case libre, le nombre de cases libres à un coup d&apos;elle : une case à 1 n&apos;a plus qu&apos;une issue, une case à 0 ne peut plus être remplie qu&apos;en dernier.</source>
+        <source>Dans chaque case libre, le nombre de cases libres à un coup d&apos;elle&#xa0;: une case à 1 n&apos;a plus qu&apos;une issue, une case à 0 ne peut plus être remplie qu&apos;en dernier.</source>
         <comment>WinPref_CheckBoxAffNbDir_HT</comment>
         <translation>In each free cell, how many free cells are one move away from it: a cell at 1 has a single way left, a cell at 0 can only be filled last.</translation>
     </message>
@@ -786,12 +804,12 @@ Shift, Ctrl or Alt, as you choose (Options menu, “Set Magic Key”; a right-cl
         <translation>Reset</translation>
     </message>
     <message>
-        <source>Remettre à zéro les statistiques des quatre jeux ?</source>
+        <source>Remettre à zéro les statistiques des quatre jeux&#x202f;?</source>
         <comment>Txt_StatsRemiseAZero</comment>
         <translation>Reset the statistics of all four games?</translation>
     </message>
     <message>
-        <source>Le fichier des statistiques était illisible : il a été mis de côté, et les statistiques repartent de zéro.</source>
+        <source>Le fichier des statistiques était illisible&#xa0;: il a été mis de côté, et les statistiques repartent de zéro.</source>
         <comment>Txt_StatsIllisibles</comment>
         <translation>The statistics file could not be read: it has been set aside, and the statistics start again from zero.</translation>
     </message>
@@ -802,10 +820,132 @@ Shift, Ctrl or Alt, as you choose (Options menu, “Set Magic Key”; a right-cl
         <translation>%1 / %2 · %3</translation>
     </message>
     <message>
-        <source>Gagné ! %1 / %2 · %3 · record battu</source>
+        <source>Gagné&#x202f;! %1 / %2 · %3 · record battu</source>
         <comment>StTextEtat_GagneRecord</comment>
         <extracomment>a win that beats one of this game&apos;s records: moves / cells, time played</extracomment>
         <translation>Won! %1 / %2 · %3 · new record</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>Btn_OK</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Étoile 10&#xa0;×&#xa0;10</source>
+        <comment>WinStats_Etoile10</comment>
+        <translation>Star 10 × 10</translation>
+    </message>
+    <message>
+        <source>Étoile 6&#xa0;×&#xa0;6</source>
+        <comment>WinStats_Etoile6</comment>
+        <translation>Star 6 × 6</translation>
+    </message>
+    <message>
+        <source>Cavalier 10&#xa0;×&#xa0;10</source>
+        <comment>WinStats_Cavalier10</comment>
+        <translation>Knight 10 × 10</translation>
+    </message>
+    <message>
+        <source>Cavalier 6&#xa0;×&#xa0;6</source>
+        <comment>WinStats_Cavalier6</comment>
+        <translation>Knight 6 × 6</translation>
+    </message>
+    <message>
+        <source>Les chiffres des parties du jeu «&#xa0;%1&#xa0;».</source>
+        <comment>WinStats_Colonne_HT</comment>
+        <extracomment>%1 the game&apos;s full name, as the Options menu gives it.</extracomment>
+        <translation>The figures of the games of “%1”.</translation>
+    </message>
+    <message>
+        <source>Les parties de ce jeu où vous avez posé le 1 sur un plateau vide.</source>
+        <comment>WinStats_Commencees_HT</comment>
+        <translation>The games of this kind in which you placed the 1 on an empty board.</translation>
+    </message>
+    <message>
+        <source>Les parties de ce jeu que vous avez gagnées en posant vous-même le dernier nombre&#xa0;; une solution trouvée par «&#xa0;Recherche…&#xa0;» ne compte pas.</source>
+        <comment>WinStats_Gagnees_HT</comment>
+        <translation>The games of this kind you won by placing the last number yourself; a solution found by “Search…” does not count.</translation>
+    </message>
+    <message>
+        <source>Le plus haut nombre que vous avez posé vous-même dans ce jeu.</source>
+        <comment>WinStats_PlusHaut_HT</comment>
+        <translation>The highest number you have placed yourself in this game.</translation>
+    </message>
+    <message>
+        <source>Le temps de jeu de votre partie gagnée la plus rapide dans ce jeu (minutes&#xa0;:&#xa0;secondes, ou heures&#xa0;:&#xa0;minutes&#xa0;:&#xa0;secondes).</source>
+        <comment>WinStats_MeilleurTemps_HT</comment>
+        <translation>The time played on your fastest win in this game (minutes:seconds, or hours:minutes:seconds).</translation>
+    </message>
+    <message>
+        <source>Les parties gagnées sans aide&#xa0;: au niveau «&#xa0;Aucune aide&#xa0;» dès le premier nombre, sans «&#xa0;Coup suivant&#xa0;» ni recherche.</source>
+        <comment>WinStats_SansAide_HT</comment>
+        <translation>The games won without help: at the “No hints” level from the first number, with no “Next Move” and no search.</translation>
+    </message>
+    <message>
+        <source>Le volume des sons du jeu&#x202f;; tout à gauche, aucun son.</source>
+        <comment>WinPref_StaticTextVol_HT</comment>
+        <translation>The volume of the game’s sounds; all the way to the left, no sound.</translation>
+    </message>
+    <message>
+        <source>Ce que le plateau montre des cases où le nombre suivant peut aller.</source>
+        <comment>WinPref_StaticTextAide_HT</comment>
+        <translation>What the board shows of the cells where the next number can go.</translation>
+    </message>
+    <message>
+        <source>Aucune couleur d&apos;aide sur le plateau.</source>
+        <comment>WinPref_RadioButtAide0_HT</comment>
+        <translation>No hint colors on the board.</translation>
+    </message>
+    <message>
+        <source>En bleu, les cases où le nombre suivant peut aller.</source>
+        <comment>WinPref_RadioButtAide1_HT</comment>
+        <translation>In blue, the cells where the next number can go.</translation>
+    </message>
+    <message>
+        <source>En bleu les coups possibles, en orange ceux après lesquels le carré ne peut plus être rempli (calcul rapide).</source>
+        <comment>WinPref_RadioButtAide2_HT</comment>
+        <translation>The possible moves in blue, and in orange those after which the board can no longer be filled (quick to compute).</translation>
+    </message>
+    <message>
+        <source>En plus, en vert, les coups qui mènent à une solution, cherchés pendant le temps de calcul ci-dessous&#x202f;; une case non tranchée à temps reste bleue.</source>
+        <comment>WinPref_RadioButtAide3_HT</comment>
+        <translation>Also, in green, the moves that lead to a solution, looked for during the computing time below; a cell not settled in time stays blue.</translation>
+    </message>
+    <message>
+        <source>Relie les nombres posés par un trait, du 1 au dernier&#x202f;; les derniers coups ressortent.</source>
+        <comment>WinPref_CheckBoxAffChemin_HT</comment>
+        <translation>Joins the numbers placed with a line, from the 1 to the last one; the last moves stand out.</translation>
+    </message>
+    <message>
+        <source>À la fermeture, la partie en cours est gardée, puis reprise au lancement suivant.</source>
+        <comment>WinPref_CheckBoxSauvPart_HT</comment>
+        <translation>When the game closes, the game in progress is kept, and taken up again at the next start.</translation>
+    </message>
+    <message>
+        <source>Avant qu&apos;une nouvelle partie, un autre jeu, un chargement ou la fermeture ne remplace une partie modifiée, propose de l&apos;enregistrer. Décochée, une partie modifiée est remplacée sans question.</source>
+        <comment>WinPref_CheckBoxDiagAlert_HT</comment>
+        <translation>Before a new game, another game mode, an opened file or closing replaces a changed game, offers to save it. When unchecked, a changed game is replaced without a question.</translation>
+    </message>
+    <message>
+        <source>Une fois par jour, au lancement, demande au site de Tessorine s&apos;il existe une nouvelle version&#x202f;; ne dit rien sinon.</source>
+        <comment>WinPref_ChBoxAutoUpdt_HT</comment>
+        <translation>Once a day, at start, asks the Tessorine website whether a new version exists; says nothing otherwise.</translation>
+    </message>
+    <message>
+        <source>Ajoute une forme aux couleurs d&apos;aide&#xa0;: un point pour un coup possible, une croix pour un coup bloquant, un anneau pour un coup gagnant.</source>
+        <comment>WinPref_CheckBoxAffFormes_HT</comment>
+        <translation>Adds a shape to the hint colors: a dot for a possible move, a cross for a blocking move, a ring for a winning move.</translation>
+    </message>
+    <message>
+        <source>La langue du jeu&#x202f;; «&#xa0;Automatique&#xa0;» suit celle du bureau.</source>
+        <comment>WinPref_StaticTextLangue_HT</comment>
+        <translation>The game’s language; “Automatic” follows the desktop’s.</translation>
+    </message>
+    <message>
+        <source>Fichier «&#xa0;%1&#xa0;»&#xa0;: %2</source>
+        <comment>Fich_Raison</comment>
+        <extracomment>%1 the file&apos;s name, %2 why it was refused (its line and field).</extracomment>
+        <translation>File “%1”: %2</translation>
     </message>
 </context>
 </TS>

@@ -60,7 +60,8 @@ class TestWinInfos : public QObject {
         QVERIFY(!Fncts::DrapMenu()); // the menus are held while the window is up
         const QString texte = Ctrl<QTextEdit>("TexteInfo")->toPlainText();
         QVERIFY(texte.startsWith(Localisation::Infos_Texte()));
-        QVERIFY(texte.endsWith(WinInfos::TexteLicence()));
+        // toPlainText gives the no-break spaces of the licence as plain ones.
+        QVERIFY(texte.endsWith(QString(WinInfos::TexteLicence()).replace(QChar(0xA0), u' ')));
         QVERIFY(!Ctrl<QWidget>("BevButtDejDon")->isVisible());
         QVERIFY(Ctrl<QWidget>("BevButtDon")->isVisible());
         QVERIFY(Ctrl<QPushButton>("BoutonOk")->isDefault());
