@@ -270,13 +270,17 @@ constexpr TexteNomme Table[]{
     QT_TRANSLATE_NOOP3("Localisation", "Meilleur temps", "WinStats_MeilleurTemps"),
     QT_TRANSLATE_NOOP3("Localisation", "Gagnées sans aide", "WinStats_SansAide"),
     QT_TRANSLATE_NOOP3("Localisation", "Remettre à zéro", "Btn_RemettreAZero"),
-    QT_TRANSLATE_NOOP3("Localisation", "Remettre à zéro les statistiques des quatre jeux ?", "Txt_StatsRemiseAZero"),
-    QT_TRANSLATE_NOOP3("Localisation", "Le fichier des statistiques était illisible : il a été mis de côté, et les "
-                       "statistiques repartent de zéro.", "Txt_StatsIllisibles"),
+    QT_TRANSLATE_NOOP3("Localisation", "Remettre à zéro les statistiques des quatre jeux ?",
+                       "Txt_StatsRemiseAZero"),
+    QT_TRANSLATE_NOOP3("Localisation",
+                       "Le fichier des statistiques était illisible : il a été mis de côté, et les "
+                       "statistiques repartent de zéro.",
+                       "Txt_StatsIllisibles"),
     //: moves played / cells, then the time played on this game
     QT_TRANSLATE_NOOP3("Localisation", "%1 / %2 · %3", "StTextEtat_CoupsTemps"),
     //: a win that beats one of this game's records: moves / cells, time played
-    QT_TRANSLATE_NOOP3("Localisation", "Gagné ! %1 / %2 · %3 · record battu", "StTextEtat_GagneRecord"),
+    QT_TRANSLATE_NOOP3("Localisation", "Gagné ! %1 / %2 · %3 · record battu",
+                       "StTextEtat_GagneRecord"),
     QT_TRANSLATE_NOOP3("Localisation", "Plus aucun coup possible : %1 / %2", "StTextEtat_Bloque"),
     //: %1 the time spent, %2 / %3 the starting cell among all, %4 the count of solutions.
     QT_TRANSLATE_NOOP3("Localisation", "Recherche %1 · Case de départ %2 / %3 · Solutions : %4",
@@ -418,8 +422,7 @@ constexpr TexteNomme Table[]{
                        "Ajoute une forme aux couleurs d'aide : un point pour un coup possible, "
                        "une croix pour un coup bloquant, un anneau pour un coup gagnant.",
                        "WinPref_CheckBoxAffFormes_HT"),
-    QT_TRANSLATE_NOOP3("Localisation",
-                       "La langue du jeu ; « Automatique » suit celle du bureau.",
+    QT_TRANSLATE_NOOP3("Localisation", "La langue du jeu ; « Automatique » suit celle du bureau.",
                        "WinPref_StaticTextLangue_HT"),
     //: %1 the file's name, %2 why it was refused (its line and field).
     QT_TRANSLATE_NOOP3("Localisation", "Fichier « %1 » : %2", "Fich_Raison"),
@@ -651,7 +654,7 @@ ACCESSEUR(Fich_Raison)
 #undef ACCESSEUR
 
 QString Localisation::RaisonFichier(const QString& chemin, const QString& raison,
-                                   const QString& langue) {
+                                    const QString& langue) {
     return Texte("Fich_Raison", langue).arg(QFileInfo(chemin).fileName(), raison);
 }
 

@@ -342,9 +342,9 @@ class TestLocalisation : public QObject {
     // Every text has its English translation, built into the program, with the same figures and
     // markers as the French and English typography; the ones that read the same are named.
     void anglaisComplet() {
-        const QSet<QString> identiques{"StTextEtat_CoupsTemps", "Menu_Options", "Btn_FAQ",
-                                       "Txt_Attente",           "StTextEtat_Coups", "Acc_Notes",
-                                       "Btn_OK"};
+        const QSet<QString> identiques{
+            "StTextEtat_CoupsTemps", "Menu_Options", "Btn_FAQ", "Txt_Attente",
+            "StTextEtat_Coups",      "Acc_Notes",    "Btn_OK"};
         const QRegularExpression marques(QStringLiteral("%\\d|\u00BF%|\r|\n"));
         const auto liste = [&marques](const QString& t) {
             QStringList l;
@@ -386,40 +386,93 @@ class TestLocalisation : public QObject {
                  QStringLiteral(
                      "0 solutions so far, partial count (\u201CSearch\u2026\u201D resumes it)"));
         QVERIFY(partiel(5'000'000'000, "en").startsWith(u"5000000000 solutions"));
-        QCOMPARE(partiel(1, "fr"),
-                 QStringLiteral(
-                     "Solutions\u00A0: 1, compte partiel (\u00AB\u00A0Recherche\u2026\u00A0\u00BB le "
-                     "reprend)"));
+        QCOMPARE(
+            partiel(1, "fr"),
+            QStringLiteral(
+                "Solutions\u00A0: 1, compte partiel (\u00AB\u00A0Recherche\u2026\u00A0\u00BB le "
+                "reprend)"));
     }
 
     // The board is a board in English ("carré" is the board in French, a square is a cell's
     // shape); the French texts of the project keep a no-break space before « : ; ! ? » and
     // inside « », while the design's own texts stay as they were written.
     void typographie() {
-        const QSet<QString> textesDuDessein{
-            "Menu_Fichier", "Menu_FichierNouvellePartie", "Menu_FichierChargerPartie",
-            "Menu_FichierSauverPartie", "Menu_Edit", "Menu_EditRevenir", "Menu_EditCut",
-            "Menu_EditCopy", "Menu_EditPaste", "Menu_EditClear", "Menu_EditSelectAll",
-            "Menu_Preferences", "Menu_Options", "Menu_OptionsJeuEtoile10",
-            "Menu_OptionsJeuEtoile6", "Menu_OptionsJeuCavalier10", "Menu_OptionsJeuCavalier6",
-            "Menu_OptionsAuto", "Menu_OptionsDefMagic", "Menu_Aide", "Menu_AideAide",
-            "Menu_AppleApropos", "Menu_AppleVMaJ", "Btn_Ok", "Btn_Annuler", "Btn_Enreg",
-            "Btn_NePasEnreg", "Btn_Fermer", "Btn_LireAbout", "Btn_FAQ", "Btn_Arreter",
-            "Btn_NePasArreter", "Btn_SiteWeb", "Btn_Historic", "Btn_TouchMaj", "Btn_TouchCtrl",
-            "Btn_TouchAlt", "Btn_FaireDon", "Btn_DejDon", "Btn_Quit", "Txt_PartieEnCours",
-            "Txt_RechEnCours", "Txt_OpEnCours", "Txt_Rempl_Imposs", "Txt_SelectFichier",
-            "Txt_SelectDossSauv", "Txt_ErreurLectFich", "Txt_ErreurEcritFich", "Txt_Ver_a_jour",
-            "Txt_Ver_Nouv", "Txt_Ver_MaJ_impo", "Txt_SelectTouchMagic", "Txt_AideNonDispo",
-            "Txt_Attente", "WinPref_Title", "WinPref_StaticTextVol", "WinPref_StaticTextTransp",
-            "WinPref_StaticTextAide", "WinPref_RadioButtAide0", "WinPref_RadioButtAide1",
-            "WinPref_RadioButtAide2", "WinPref_RadioButtAide3", "WinPref_CheckBoxSauvPart",
-            "WinPref_CheckBoxDiagAlert", "WinPref_CheckBoxAffNbDir", "WinPref_ChBoxAutoUpdt",
-            "EditFieldTpsCalcul_HT", "StTextNotes_a", "StTextNotes_a_HT", "StTextNotes_b",
-            "Infos_Text_Don", "Infos_Texte"};
+        const QSet<QString> textesDuDessein{"Menu_Fichier",
+                                            "Menu_FichierNouvellePartie",
+                                            "Menu_FichierChargerPartie",
+                                            "Menu_FichierSauverPartie",
+                                            "Menu_Edit",
+                                            "Menu_EditRevenir",
+                                            "Menu_EditCut",
+                                            "Menu_EditCopy",
+                                            "Menu_EditPaste",
+                                            "Menu_EditClear",
+                                            "Menu_EditSelectAll",
+                                            "Menu_Preferences",
+                                            "Menu_Options",
+                                            "Menu_OptionsJeuEtoile10",
+                                            "Menu_OptionsJeuEtoile6",
+                                            "Menu_OptionsJeuCavalier10",
+                                            "Menu_OptionsJeuCavalier6",
+                                            "Menu_OptionsAuto",
+                                            "Menu_OptionsDefMagic",
+                                            "Menu_Aide",
+                                            "Menu_AideAide",
+                                            "Menu_AppleApropos",
+                                            "Menu_AppleVMaJ",
+                                            "Btn_Ok",
+                                            "Btn_Annuler",
+                                            "Btn_Enreg",
+                                            "Btn_NePasEnreg",
+                                            "Btn_Fermer",
+                                            "Btn_LireAbout",
+                                            "Btn_FAQ",
+                                            "Btn_Arreter",
+                                            "Btn_NePasArreter",
+                                            "Btn_SiteWeb",
+                                            "Btn_Historic",
+                                            "Btn_TouchMaj",
+                                            "Btn_TouchCtrl",
+                                            "Btn_TouchAlt",
+                                            "Btn_FaireDon",
+                                            "Btn_DejDon",
+                                            "Btn_Quit",
+                                            "Txt_PartieEnCours",
+                                            "Txt_RechEnCours",
+                                            "Txt_OpEnCours",
+                                            "Txt_Rempl_Imposs",
+                                            "Txt_SelectFichier",
+                                            "Txt_SelectDossSauv",
+                                            "Txt_ErreurLectFich",
+                                            "Txt_ErreurEcritFich",
+                                            "Txt_Ver_a_jour",
+                                            "Txt_Ver_Nouv",
+                                            "Txt_Ver_MaJ_impo",
+                                            "Txt_SelectTouchMagic",
+                                            "Txt_AideNonDispo",
+                                            "Txt_Attente",
+                                            "WinPref_Title",
+                                            "WinPref_StaticTextVol",
+                                            "WinPref_StaticTextTransp",
+                                            "WinPref_StaticTextAide",
+                                            "WinPref_RadioButtAide0",
+                                            "WinPref_RadioButtAide1",
+                                            "WinPref_RadioButtAide2",
+                                            "WinPref_RadioButtAide3",
+                                            "WinPref_CheckBoxSauvPart",
+                                            "WinPref_CheckBoxDiagAlert",
+                                            "WinPref_CheckBoxAffNbDir",
+                                            "WinPref_ChBoxAutoUpdt",
+                                            "EditFieldTpsCalcul_HT",
+                                            "StTextNotes_a",
+                                            "StTextNotes_a_HT",
+                                            "StTextNotes_b",
+                                            "Infos_Text_Don",
+                                            "Infos_Texte"};
         QCOMPARE(textesDuDessein.size(), 72);
         // A plain space (or none) before the double marks, after « or before ».
-        const QRegularExpression espaceFrancaise(
-            QStringLiteral("(?:[ \\w\\)\u2026][:;!?](?:\\s|$))|\u00AB[^\u00A0\u202F]|[^\u00A0\u202F]\u00BB"));
+        const QRegularExpression espaceFrancaise(QStringLiteral(
+            "(?:[ \\w\\)\u2026][:;!?](?:\\s|$))|\u00AB[^\u00A0\u202F]|[^\u00A0\u202F]\u00BB"));
         const QRegularExpression carre(QStringLiteral("\\bsquares?\\b"),
                                        QRegularExpression::CaseInsensitiveOption);
         int nbFrancaisVerifies = 0;
@@ -432,12 +485,14 @@ class TestLocalisation : public QObject {
             if (textesDuDessein.contains(n)) continue;
             ++nbFrancaisVerifies;
             const QRegularExpressionMatch m = espaceFrancaise.match(fr);
-            QVERIFY2(!m.hasMatch(), qPrintable(n + QStringLiteral(": \u2026") +
-                                               fr.mid(std::max<qsizetype>(0, m.capturedStart() - 20), 30)));
+            QVERIFY2(!m.hasMatch(),
+                     qPrintable(n + QStringLiteral(": \u2026") +
+                                fr.mid(std::max<qsizetype>(0, m.capturedStart() - 20), 30)));
         }
         QCOMPARE(nbFrancaisVerifies, Localisation::NbTextes() - 72);
         // The pattern catches what it is for.
-        for (const char* faute : {"Gagné ! 1", "Solutions : 3", "« Recherche… »", "fin ;", "Quoi ?"})
+        for (const char* faute :
+             {"Gagné ! 1", "Solutions : 3", "« Recherche… »", "fin ;", "Quoi ?"})
             QVERIFY2(espaceFrancaise.match(QString::fromUtf8(faute)).hasMatch(), faute);
         for (const char* bon : {"Gagné\u202F! 1", "Solutions\u00A0: 3", "1:02:03", "Ctrl+,"})
             QVERIFY2(!espaceFrancaise.match(QString::fromUtf8(bon)).hasMatch(), bon);
@@ -448,15 +503,19 @@ class TestLocalisation : public QObject {
         QTest::addColumn<qint64>("n");
         QTest::addColumn<QString>("fr");
         QTest::addColumn<QString>("en");
-        QTest::newRow("0") << qint64(0) << "0" << "0";
-        QTest::newRow("999") << qint64(999) << "999" << "999";
-        QTest::newRow("1000") << qint64(1000) << "1\u202F000" << "1,000";
-        QTest::newRow("décompte 6 x 6") << qint64(1205015) << "1\u202F205\u202F015" << "1,205,015";
-        QTest::newRow("négatif") << qint64(-1234567) << "-1\u202F234\u202F567" << "-1,234,567";
-        QTest::newRow("le plus petit")
-            << std::numeric_limits<qint64>::min()
-            << "-9\u202F223\u202F372\u202F036\u202F854\u202F775\u202F808"
-            << "-9,223,372,036,854,775,808";
+        QTest::newRow("0") << qint64(0) << "0"
+                           << "0";
+        QTest::newRow("999") << qint64(999) << "999"
+                             << "999";
+        QTest::newRow("1000") << qint64(1000) << "1\u202F000"
+                              << "1,000";
+        QTest::newRow("décompte 6 x 6") << qint64(1205015) << "1\u202F205\u202F015"
+                                        << "1,205,015";
+        QTest::newRow("négatif") << qint64(-1234567) << "-1\u202F234\u202F567"
+                                 << "-1,234,567";
+        QTest::newRow("le plus petit") << std::numeric_limits<qint64>::min()
+                                       << "-9\u202F223\u202F372\u202F036\u202F854\u202F775\u202F808"
+                                       << "-9,223,372,036,854,775,808";
     }
     void nombres() {
         QFETCH(qint64, n);
@@ -470,8 +529,8 @@ class TestLocalisation : public QObject {
         QCOMPARE(Localisation::Regroupe(fichiers, QStringLiteral("fr")), fr);
     }
     void regroupeLaisseLeReste() {
-        for (const QString& t : {QString(), QStringLiteral("\u2026"), QStringLiteral("12 ms"),
-                                 QStringLiteral("+12")})
+        for (const QString& t :
+             {QString(), QStringLiteral("\u2026"), QStringLiteral("12 ms"), QStringLiteral("+12")})
             QCOMPARE(Localisation::Regroupe(t, QStringLiteral("en")), t);
     }
 
@@ -482,9 +541,10 @@ class TestLocalisation : public QObject {
                                              QStringLiteral("fr")),
                  QStringLiteral("Fichier \u00AB\u00A0ma partie.tessorine\u00A0\u00BB\u00A0: "
                                 "ligne 1 : nombre mal écrit"));
-        QCOMPARE(Localisation::RaisonFichier(chemin, QStringLiteral("line 1: badly written number"),
-                                             QStringLiteral("en")),
-                 QStringLiteral("File \u201Cma partie.tessorine\u201D: line 1: badly written number"));
+        QCOMPARE(
+            Localisation::RaisonFichier(chemin, QStringLiteral("line 1: badly written number"),
+                                        QStringLiteral("en")),
+            QStringLiteral("File \u201Cma partie.tessorine\u201D: line 1: badly written number"));
     }
 
     void choixDeLaLangue_data() {

@@ -429,8 +429,8 @@ void TestApp::fermeturePendantUneRecherche() {
     A->Menus().Choisit(Item("OptionsAuto"));
     QVERIFY(A->Fenetre().RechercheActive());
     // Some solutions counted (the label groups the digits by three).
-    QTRY_VERIFY_WITH_TIMEOUT(A->Fenetre().StaticTextNbSol->text().remove(u' ').toLongLong() > 0,
-                             30000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        A->Fenetre().StaticTextNbSol->text().remove(u'\u202F').toLongLong() > 0, 30000);
     Lecteur.Vide();
     if (parExit)
         Item("FichierQuitter")->trigger();
@@ -993,11 +993,11 @@ void TestApp::langueSansRedemarrer() {
         {"en",
          {"&File", "&Edit", "&Options", "&Help"},
          "Sea&rch\u2026",
-         "Knight Game, 6x6 Board",
+         "Knight Game, 6 \u00D7 6 Board",
          "No more moves possible: " + figures,
          "Hold the Magic key while clicking a number to go back to that number.",
          "Tessorine Help",
-         "Fill the square from 1 to 100",
+         "Fill the board from 1 to 100",
          "This version was built for Linux",
          "Preferences",
          "Language:",
@@ -1006,14 +1006,14 @@ void TestApp::langueSansRedemarrer() {
          {"&Fichier", "\u00C9&dition", "&Options", "&Aide"},
          "&Recherche\u2026",
          "Jeu Cavalier 6x6 cases",
-         "Plus aucun coup possible : " + figures,
+         "Plus aucun coup possible\u00A0: " + figures,
          "Presser la touche Magique tout en cliquant un nombre pour revenir en arri\u00E8re "
          "jusqu'\u00E0 ce nombre.",
          "Aide Tessorine",
          "Remplissez le carr\u00E9 de 1 \u00E0 100",
          "Cette version a \u00E9t\u00E9 compil\u00E9e pour Linux",
          "Pr\u00E9f\u00E9rences",
-         "Langue :",
+         "Langue\u00A0:",
          "Automatique"},
     };
     for (const Attendu& c : cas) {
@@ -1077,7 +1077,7 @@ void TestApp::partieEntreLesLangues() {
     choix.Reponses = {anglais};
     A->Menus().Choisit(Item("FichierSauverPartie"));
     QVERIFY(Attend());
-    QCOMPARE(choix.Demandes.back().Titre, QStringLiteral("Select the folder to save in:"));
+    QCOMPARE(choix.Demandes.back().Titre, QStringLiteral("Select the Folder to Save In"));
     QCOMPARE(choix.Demandes.back().Filtre.Nom, QStringLiteral("Tessorine games"));
     QCOMPARE(choix.Demandes.back().Filtre.Extension, QStringLiteral(".tessorine"));
     const QByteArray octets = Lit(anglais);

@@ -273,10 +273,10 @@ void RechercheGlobale6(benchmark::State& state, int16_t mode, const char* nomOut
     state.counters["images"] = static_cast<double>(images);
 }
 void BM_RechercheGlobaleCavalier6(benchmark::State& state) {
-    RechercheGlobale6(state, 3, "cavalier6", 1205015u, "1 205 015");
+    RechercheGlobale6(state, 3, "cavalier6", 1205015u, "1\u202F205\u202F015");
 }
 void BM_RechercheGlobaleEtoile6(benchmark::State& state) {
-    RechercheGlobale6(state, 1, "etoile6", 1421678u, "1 421 678");
+    RechercheGlobale6(state, 1, "etoile6", 1421678u, "1\u202F421\u202F678");
 }
 BENCHMARK(BM_RechercheGlobaleCavalier6)
     ->UseManualTime()

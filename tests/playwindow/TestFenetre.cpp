@@ -638,7 +638,7 @@ void TestFenetre::arretRechercheParEchap() {
     QVERIFY(QTest::qWaitFor([&] { return W->LitMesures().NbDessins > dessins; }));
     Horl.MicroFixe = 5000 + 1234400;
     QTest::keyClick(W.get(), Qt::Key_Escape, {});
-    QCOMPARE(W->StaticTextTpsRech->text(), QStringLiteral("1 234 ms"));
+    QCOMPARE(W->StaticTextTpsRech->text(), QStringLiteral("1\u202F234 ms"));
     QVERIFY(W->StaticTextTpsRech->isVisible());
     QVERIFY(W->TimerStTxtTpsRech.isActive());
     QCOMPARE(Lecteur.Lus(), QStringList{QStringLiteral("Zoum")});
@@ -684,7 +684,7 @@ void TestFenetre::rechercheEtEcran() {
         QVERIFY(chimes >= 1);
         QVERIFY(chimes < 10);
     }
-    QCOMPARE(W->StaticTextNbSol->text(), QString::fromStdString(Texte::Groupe(P().Rech.NbSol)));
+    QCOMPARE(W->StaticTextNbSol->text(), Localisation::Nombre(P().Rech.NbSol));
 }
 
 // A level-3 analysis asked for while a stopped search is still ending, and again once it has
@@ -964,7 +964,7 @@ void TestFenetre::tempsDeJeu() {
     QVERIFY(Clique(tour.back().L, tour.back().C));
     QCOMPARE(R->Stats.Jeux[3].Gagnees, gagnees + 1);
     QCOMPARE(R->Stats.Jeux[3].MeilleurTempsMs, 71'000);
-    QCOMPARE(W->StTextEtat->text(), QStringLiteral("Gagné ! 36 / 36"));
+    QCOMPARE(W->StTextEtat->text(), QStringLiteral("Gagné\u202F! 36 / 36"));
 }
 
 QTEST_MAIN(TestFenetre)
@@ -1010,14 +1010,13 @@ void TestFenetre::partieAuClavier() {
     QAccessibleInterface* plateau = QAccessible::queryAccessibleInterface(W->CanvasBid);
     QVERIFY(plateau != nullptr);
     QCOMPARE(plateau->text(QAccessible::Name), Localisation::Acc_Plateau());
-    QCOMPARE(plateau->text(QAccessible::Description),
-             QStringLiteral("Ligne %1, colonne %2 : 36").arg(tour[35].L + 1).arg(tour[35].C + 1));
+    QCOMPARE(
+        plateau->text(QAccessible::Description),
+        QStringLiteral("Ligne %1, colonne %2\u00A0: 36").arg(tour[35].L + 1).arg(tour[35].C + 1));
     QVERIFY(touche(tour[35].C > 0 ? Qt::Key_Left : Qt::Key_Right));
     const int16_t voisin = P().Carre(W->CurseurL(), W->CurseurC());
-    QCOMPARE(plateau->text(QAccessible::Description), QStringLiteral("Ligne %1, colonne %2 : %3")
-                                                          .arg(W->CurseurL() + 1)
-                                                          .arg(W->CurseurC() + 1)
-                                                          .arg(voisin));
+    QCOMPARE(plateau->text(QAccessible::Description),
+             Localisation::Acc_Case().arg(W->CurseurL() + 1).arg(W->CurseurC() + 1).arg(voisin));
 
     // Magic key and Enter act as a magic click: back to that number. A click hides the cursor,
     // and the next arrow brings it back on the current number.
@@ -1074,17 +1073,20 @@ void TestFenetre::issuesEnMots() {
     };
     const Cas cas[] = {
         {"plateau vide", "", {}, 0, 0,
-         QStringLiteral("Cliquez une case pour poser le 1 · Jeux : menu Options")},
+         QStringLiteral("Cliquez une case pour poser le 1 · Jeux\u00A0: menu Options")},
         {"tous les coups orange", sansIssue, {}, 3, 0,
-         QStringLiteral("Aucun coup ne mène au bout, revenez en arrière : 10 / 36")},
+         QStringLiteral("Aucun coup ne mène plus à une solution\u00A0: revenez en arrière · "
+                        "10 / 36")},
         {"tous les coups orange au niveau 2", sansIssue, {}, 2, 0,
-         QStringLiteral("Aucun coup ne mène au bout, revenez en arrière : 10 / 36")},
+         QStringLiteral("Aucun coup ne mène plus à une solution\u00A0: revenez en arrière · "
+                        "10 / 36")},
         {"recherche sans solution", sansIssue, {}, 0, 'R',
-         QStringLiteral("Aucune solution depuis cette position : 10 / 36")},
+         QStringLiteral("Aucune solution depuis cette position\u00A0: 10 / 36")},
         {"recherche qui remplit le plateau", debutTour, {}, 0, 'R',
-         QStringLiteral("Résolue par la recherche : 36 / 36")},
+         QStringLiteral("Résolue par la recherche\u00A0: 36 / 36")},
         {"décompte fini", derniereCase, {5, 1205015}, 0, 'R',
-         QStringLiteral("Décompte fini : 1 205 015 solutions depuis 6 cases de départ")},
+         QStringLiteral(
+             "Décompte fini\u00A0: 1\u202F205\u202F015 solutions depuis 6 cases de départ")},
         {"relecture", tourEntier, {}, 0, ' ', QStringLiteral("Relecture 1 / 36")},
     };
     QTemporaryDir dossier;
@@ -1144,7 +1146,7 @@ void TestFenetre::etatEnMots() {
     for (size_t i = 12; i < tour.size(); ++i)
         QVERIFY(Clique(tour[i].L, tour[i].C));
     // The first win beats the empty records; the same time again beats nothing.
-    QCOMPARE(W->StTextEtat->text(), QStringLiteral("Gagné ! 36 / 36 · 0:00 · record battu"));
+    QCOMPARE(W->StTextEtat->text(), QStringLiteral("Gagné\u202F! 36 / 36 · 0:00 · record battu"));
     const Statistiques::Jeu& cavalier6 = R->Stats.Jeux[3];
     QCOMPARE(cavalier6.Commencees, 1);
     QCOMPARE(cavalier6.Gagnees, 1);
@@ -1154,7 +1156,7 @@ void TestFenetre::etatEnMots() {
     QVERIFY(Attend());
     for (const auto& c : tour)
         QVERIFY(Clique(c.L, c.C));
-    QCOMPARE(W->StTextEtat->text(), QStringLiteral("Gagné ! 36 / 36"));
+    QCOMPARE(W->StTextEtat->text(), QStringLiteral("Gagné\u202F! 36 / 36"));
     QCOMPARE(cavalier6.Commencees, 2);
     QCOMPARE(cavalier6.Gagnees, 2);
 
@@ -1171,7 +1173,7 @@ void TestFenetre::etatEnMots() {
     }
     QVERIFY(P().Etat() == EtatPartie::Bloquee);
     QCOMPARE(W->StTextEtat->text(),
-             QStringLiteral("Plus aucun coup possible : %1 / 36").arg(P().Nombre()));
+             QStringLiteral("Plus aucun coup possible\u00A0: %1 / 36").arg(P().Nombre()));
     QCOMPARE(W->StTextEtat->accessibleDescription(), Localisation::Acc_Etat());
 }
 
@@ -1232,7 +1234,7 @@ void TestFenetre::progresDeRecherche() {
                  [this] {
                      return W->StTextEtat->text().contains(
                                 QStringLiteral("Case de départ 1 / 6")) &&
-                            W->StTextEtat->text().contains(QStringLiteral("Solutions : "));
+                            W->StTextEtat->text().contains(QStringLiteral("Solutions\u00A0: "));
                  },
                  20000),
              qPrintable(W->StTextEtat->text()));
@@ -1261,7 +1263,8 @@ void TestFenetre::progresDeRecherche() {
     W->OptionsAuto();
     QVERIFY(QTest::qWaitFor(
         [this] {
-            return W->StTextEtat->text().contains(QStringLiteral("Plus haut nombre atteint : "));
+            return W->StTextEtat->text().contains(
+                QStringLiteral("Plus haut nombre atteint\u00A0: "));
         },
         20000));
     QVERIFY(W->StTextEtat->text().endsWith(QStringLiteral(" / 100")));
