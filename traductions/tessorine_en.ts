@@ -360,7 +360,7 @@ Press Esc to stop.</translation>
     <message>
         <source>Un don serait apprécié afin de m&apos;aider à continuer le développement de ce programme, car cela a un coût. Outre le temps passé, je dois payer mes licences.<byte value="xd"/> <byte value="xd"/>Il suffit de cliquer le bouton PayPal ci-dessous, même si vous ne faites pas de don, pour ne plus voir apparaître cette fenêtre.<byte value="xd"/> <byte value="xd"/>Merci beaucoup.</source>
         <comment>Infos_Text_Don</comment>
-        <translation>A donation would help me keep developing this program, since it has a cost: besides the time spent, I have to pay for my licenses.<byte value="xd"/> <byte value="xd"/>“Donate…” opens the donation page. Clicking it or “I’ve already donated!”, even if you do not donate, keeps this window from appearing again.<byte value="xd"/> <byte value="xd"/>Thank you very much.</translation>
+        <translation>A donation would help me keep developing this program, since it has a cost: besides the time spent, I have to pay for my licenses.<byte value="xd"/> <byte value="xd"/>“Donate…” opens the donation page. Either button, even if you do not donate, keeps this window from appearing again.<byte value="xd"/> <byte value="xd"/>Thank you very much.</translation>
     </message>
     <message>
         <source>Refaire</source>

@@ -1,5 +1,6 @@
-// Pictures of the preferences window and of both forms of the about window, then of the play,
-// preferences and about windows under a dark palette, to look at them as a player would: run
+// Pictures of the preferences window, of both forms of the about window, of the help and
+// statistics windows, then of the play, preferences, about and statistics windows under a dark
+// palette, to look at them as a player would: run
 // under a real X server (xvfb-run) with an output folder as argument, and a language ("fr", the
 // default, or "en") after it.
 //     xvfb-run -a build/tests/settings/apercu_fenetres /tmp en
@@ -15,9 +16,11 @@
 #include "HoteEnregistre.h"
 #include "Localisation.h"
 #include "Reglages.h"
+#include "WinAide.h"
 #include "WinInfos.h"
 #include "WinMain.h"
 #include "WinPrefs.h"
+#include "WinStats.h"
 
 namespace {
 
@@ -70,6 +73,20 @@ int main(int argc, char** argv) {
         ok &= Sauve(don, dossier, QStringLiteral("apercu_don.png"));
         don.FermeFentr();
     }
+    // Records with a count large enough to show its grouping, a best time and games without
+    // help.
+    r.Stats.Jeux[0] = {1205015, 12, 100, 3723000, 3};
+    r.Stats.Jeux[3] = {42, 5, 36, 151000, 1};
+    {
+        WinStats stats(r);
+        ok &= Sauve(stats, dossier, QStringLiteral("apercu_stats.png"));
+        stats.close();
+    }
+    {
+        WinAide aide;
+        ok &= Sauve(aide, dossier, QStringLiteral("apercu_aide.png"));
+        aide.close();
+    }
     {
         // A dark scheme as a desktop theme gives it: every role, not the window alone.
         QPalette sombre;
@@ -96,6 +113,9 @@ int main(int argc, char** argv) {
         prefsSombre.DefinitControles(r);
         ok &= Sauve(prefsSombre, dossier, QStringLiteral("apercu_prefs_sombre.png"));
         prefsSombre.hide();
+        WinStats statsSombre(r);
+        ok &= Sauve(statsSombre, dossier, QStringLiteral("apercu_stats_sombre.png"));
+        statsSombre.close();
         WinMain jeu(r);
         const auto repos = [&jeu] {
             for (int i = 0; i < 500 && (jeu.AffichageActif() || !Fncts::DrapMenu()); ++i) {

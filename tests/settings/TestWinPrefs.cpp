@@ -10,6 +10,7 @@
 #include "Fncts.h"
 #include "HoteEnregistre.h"
 #include "LecteurEnregistreur.h"
+#include "Localisation.h"
 #include "Reglages.h"
 #include "Sons.h"
 #include "WinPrefs.h"
@@ -383,6 +384,48 @@ class TestWinPrefs : public QObject {
         // The canvases paint what DessPtitCarre makes at the present opacity.
         const QImage vu = Ctrl<QWidget>("Canvas3c")->grab().toImage();
         QCOMPARE(vu.pixelColor(vu.width() / 2, vu.height() / 2).rgb(), QColor(0x5FB806).rgb());
+    }
+
+    // Under a dark palette the board keeps its light paper: a preview shows the colour a hint
+    // has on the board, not the fill over the dark window.
+    void petitsCarresSombres() {
+        QPalette sombre = w->palette();
+        sombre.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+        w->setPalette(sombre);
+        r.Transp.store(195);
+        const QImage bleu = w->DessPtitCarre(0x0000FF);
+        const QColor milieu = bleu.pixelColor(bleu.width() / 2, bleu.height() / 2);
+        QCOMPARE(milieu.alpha(), 255);
+        // 60 parts in 255 of blue over the paper F6F2E9.
+        const auto melange = [](int papier, int couleur) {
+            return (papier * 195 + couleur * 60) / 255.0;
+        };
+        QVERIFY(qAbs(milieu.red() - melange(0xF6, 0)) <= 2);
+        QVERIFY(qAbs(milieu.blue() - melange(0xE9, 0xFF)) <= 2);
+        // Outside the rounded square the window still shows.
+        QVERIFY(bleu.pixelColor(0, 0).alpha() < 128);
+    }
+
+    // Every control says what it changes, in both languages; the sliders' tooltips keep their
+    // values, their labels say what they change.
+    void infoBulles() {
+        for (const char* langue : {"fr", "en"}) {
+            Localisation::DefinitLangue(QString::fromLatin1(langue));
+            QCoreApplication::sendPostedEvents();
+            for (const char* nom :
+                 {"StaticTextVol", "StaticTextTransp", "StaticTextAide", "RadioButtAide0",
+                  "RadioButtAide1", "RadioButtAide2", "RadioButtAide3", "EditFieldTpsCalcul",
+                  "StaticTextUnite", "CheckBoxAffNbDir", "CheckBoxAffChemin", "CheckBoxSauvPart",
+                  "CheckBoxDiagAlert", "CheckBoxAutoUpdt", "CheckBoxAffFormes", "StaticTextLangue",
+                  "ComboLangue"})
+                QVERIFY2(Ctrl<QWidget>(nom)->toolTip().size() > 20, nom);
+            QCOMPARE(Ctrl<QWidget>("CheckBoxDiagAlert")->toolTip(),
+                     Localisation::WinPref_CheckBoxDiagAlert_HT());
+            QCOMPARE(Vol()->toolTip(), QString::number(Vol()->value()));
+            QVERIFY(Opacite()->toolTip().endsWith(u'%'));
+        }
+        Localisation::DefinitLangue(QStringLiteral("fr"));
+        QCoreApplication::sendPostedEvents();
     }
 };
 
