@@ -16,7 +16,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <fcntl.h>
+#include <mutex>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -84,18 +87,34 @@ void SignaleOccupation() {
 
 namespace {
 
-using Horloge = std::chrono::steady_clock;
+using std::chrono::steady_clock;
 
-Horloge::time_point Depart() {
-    static const Horloge::time_point depart = Horloge::now();
+steady_clock::time_point Depart() {
+    static const steady_clock::time_point depart = steady_clock::now();
     return depart;
 }
 // The clock's origin is the start of the program, not the first reading.
-[[maybe_unused]] const Horloge::time_point departAuChargement = Depart();
+[[maybe_unused]] const steady_clock::time_point departAuChargement = Depart();
 
 std::function<void()> Bip;
 std::function<void(const QString&)> Alerte;
 std::function<void(const QUrl&)> Ouvreur;
+
+// The developer alerts of this run, shown or on their way to the UI thread: a fault met at every
+// step of a walk is told once, not once a step, which would open a box the moment the last one
+// closed and leave the player no way out. Any thread.
+std::mutex MAlertes;
+std::set<QString> AlertesVues;
+
+bool PremiereFois(const QString& texte) {
+    std::lock_guard verrou(MAlertes);
+    return AlertesVues.insert(texte).second;
+}
+
+// UI thread: the alerts that arrived while a box was up wait for it, so that boxes never pile
+// up inside each other's event loops.
+std::deque<QString> AlertesEnAttente;
+bool BoiteAlerteOuverte = false;
 
 // Beeps of a series are ten ticks apart, so that the ear counts them. The UI thread does not
 // wait between them: each one is a single-shot timer away from the one before.
@@ -124,13 +143,13 @@ bool SurFilInterface() {
 } // namespace
 
 int64_t Ticks() {
-    const auto ecoule = Horloge::now() - Depart();
+    const auto ecoule = steady_clock::now() - Depart();
     return std::chrono::duration_cast<std::chrono::duration<int64_t, std::ratio<1, 60>>>(ecoule)
         .count();
 }
 
 double Microsecondes() {
-    return std::chrono::duration<double, std::micro>(Horloge::now() - Depart()).count();
+    return std::chrono::duration<double, std::micro>(steady_clock::now() - Depart()).count();
 }
 
 void DefinitBip(std::function<void()> bip) {
@@ -139,6 +158,8 @@ void DefinitBip(std::function<void()> bip) {
 
 void DefinitAlerte(std::function<void(const QString&)> alerte) {
     Alerte = std::move(alerte);
+    std::lock_guard verrou(MAlertes);
+    AlertesVues.clear();
 }
 
 void DefinitOuvreUrl(std::function<void(const QUrl&)> ouvre) {
@@ -253,18 +274,15 @@ void BeepNbT(int16_t nb) {
     if (BipsEnAttente > 0) ArmeBipSuivant();
 }
 
-void AlerteDev(const QString& texte) {
-    if (!SurFilInterface()) {
-        // A box can only be shown by the UI thread; the alert waits for it there.
-        if (!RelaisInterface::Envoie(nullptr, [texte] { AlerteDev(texte); }))
-            std::fprintf(stderr, "%s\n", qPrintable(texte));
-        return;
-    }
-    if (Alerte) {
+namespace {
+
+void MontreAlerte(const QString& texte) {
+    // Nobody is there to answer a box while the session ends: it would only hold the closing.
+    if (Alerte && !DrapFinSession) {
         Alerte(texte);
         return;
     }
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
+    if (DrapFinSession || qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
         std::fprintf(stderr, "%s\n", qPrintable(texte));
         return;
     }
@@ -274,6 +292,31 @@ void AlerteDev(const QString& texte) {
     boite.setText(texte);
     boite.setStandardButtons(QMessageBox::Ok);
     boite.exec();
+}
+
+void MontreAlertes(const QString& texte) {
+    AlertesEnAttente.push_back(texte);
+    if (BoiteAlerteOuverte) return;
+    BoiteAlerteOuverte = true;
+    while (!AlertesEnAttente.empty()) {
+        const QString suivante = AlertesEnAttente.front();
+        AlertesEnAttente.pop_front();
+        MontreAlerte(suivante);
+    }
+    BoiteAlerteOuverte = false;
+}
+
+} // namespace
+
+void AlerteDev(const QString& texte) {
+    if (!PremiereFois(texte)) return;
+    if (!SurFilInterface()) {
+        // A box can only be shown by the UI thread; the alert waits for it there.
+        if (!RelaisInterface::Envoie(nullptr, [texte] { MontreAlertes(texte); }))
+            std::fprintf(stderr, "%s\n", qPrintable(texte));
+        return;
+    }
+    MontreAlertes(texte);
 }
 
 QString FracTexte(const QString& texte, int16_t partie) {

@@ -50,7 +50,10 @@ extern QString TexteVerMaJ;
 // first beep sounds at once and the call returns: the others come from the event loop, and the
 // beeps of a call made before a series has ended follow it, spaced alike. UI thread only.
 void BeepNbT(int16_t nb);
-// Developer alert: plain message box with one OK button, text as given.
+// Developer alert: plain message box with one OK button, text as given. Any thread: off the UI
+// thread the box waits for the UI thread, and whatever the thread, a box that is up makes the
+// next ones wait for it. Each text is shown once in a run, however often it is raised; while
+// the session ends, it goes to the standard error instead.
 void AlerteDev(const QString& texte);
 int64_t Ticks();        // sixtieths of a second since the program started (monotonic)
 double Microsecondes(); // microsecond clock
@@ -71,7 +74,7 @@ bool LitFichierBorne(const QString& chemin, qint64 tailleMax, QByteArray& conten
                      QString* raison = nullptr);
 
 // Test seams: replace the system beep (nullptr = QApplication::beep) and the developer alert box
-// (nullptr = real box).
+// (nullptr = real box). A new stand-in for the box starts a new run: it sees every text once.
 void DefinitBip(std::function<void()> bip);
 void DefinitAlerte(std::function<void(const QString&)> alerte);
 
