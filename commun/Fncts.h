@@ -64,12 +64,14 @@ void DefinitOuvreUrl(std::function<void(const QUrl&)> ouvre);
 
 // Writes a whole file safely: the bytes go to a temporary file in the same folder, which
 // replaces the old file only once complete. False when anything failed; the old file is then
-// left as it was. A link to anything but a regular file is not written through.
+// left as it was. A link is written through to the file it leads to; a folder, a device or a
+// pipe, linked or not, is not replaced. (FichierSur::Ecrit, for a QString and a QByteArray.)
 bool EcritFichierSur(const QString& chemin, const QByteArray& contenu);
 
 // Reads a whole file of at most tailleMax bytes. Only a regular file is read (a link counts for
 // what it leads to): a pipe, a device or a folder is refused without waiting on it. False with
 // the reason, in French, when the file was not read; contenu is then left empty.
+// (FichierSur::Lit, with the reason in the player's words.)
 bool LitFichierBorne(const QString& chemin, qint64 tailleMax, QByteArray& contenu,
                      QString* raison = nullptr);
 
