@@ -388,6 +388,16 @@ void App::FinDeSession() {
         TimerFinSession = new QTimer(this);
         TimerFinSession->setInterval(250);
         connect(TimerFinSession, &QTimer::timeout, this, &App::TimerFinSession_Action);
+        // The desktop kills a program that has not gone within a few seconds: whatever still
+        // holds the closing then, what it writes is written and the program ends.
+        TimerFinSessionLimite = new QTimer(this);
+        TimerFinSessionLimite->setSingleShot(true);
+        TimerFinSessionLimite->setInterval(DelaiFinSessionMs);
+        connect(TimerFinSessionLimite, &QTimer::timeout, this, [this] {
+            FermetureImmediate();
+            QCoreApplication::exit(0);
+        });
+        TimerFinSessionLimite->start();
     }
     if (TimerFinSession->isActive()) return;
     TimerFinSession->start();
@@ -400,16 +410,22 @@ void App::TimerFinSession_Action() {
         TimerFinSession->stop();
         return;
     }
-    // A box or the about window runs its own loop in the middle of a command: it is closed as
-    // Escape would close it (the command then gives up), and the command unwinds first.
-    if (QWidget* modale = QApplication::activeModalWidget()) {
-        modale->close();
-        return;
+    // Boxes and the about window run their own loops in the middle of a command: they are all
+    // closed at once, as Escape would close them (the commands then give up and unwind). One
+    // whose Escape does nothing (a box without a cancel button) is hidden, which ends its loop
+    // all the same. None opens again: nothing is shown while the session ends.
+    bool fermees = false;
+    for (QWidget* fenetre : QApplication::topLevelWidgets()) {
+        if (!fenetre->isVisible() || !fenetre->isModal()) continue;
+        fermees = true;
+        fenetre->close();
+        if (fenetre->isVisible()) fenetre->hide();
     }
     if (QWidget* menu = QApplication::activePopupWidget()) {
         menu->close();
-        return;
+        fermees = true;
     }
+    if (fermees) return;
     // A stop asked for by an earlier pass is still being tidied: the window goes on by itself.
     if (!FenetreJeu->FermetureDemandee()) Quitte();
 }

@@ -68,6 +68,7 @@ class App : public QObject, public MenusJeu, public HoteFenetre, public HotePref
 
     // The session ends or a signal asks the program to end: the closing sequence runs, asking
     // nothing, once any box or window that holds the program has been closed as Escape would.
+    // Whatever holds it, the program ends within a few seconds, its game and preferences written.
     void FinDeSession();
     // The event loop is ending without the closing sequence (the system quit us): what closing
     // writes is written now.
@@ -135,4 +136,7 @@ class App : public QObject, public MenusJeu, public HoteFenetre, public HotePref
     bool QuitteEnCours = false;
     QString DocumentEnAttente;
     QTimer* TimerFinSession = nullptr;
+    // From the first request to end the session to the end that no longer waits for anything.
+    static constexpr int DelaiFinSessionMs = 3000;
+    QTimer* TimerFinSessionLimite = nullptr;
 };

@@ -14,6 +14,6 @@ class FichierTexte {
 
     static std::string Lit(const std::string& chemin, std::string& texte);
     // Writes into a temporary file beside the target and renames it over the target only once
-    // it is complete, so that a failed write leaves the old file whole.
+    // it is complete, so that a failed write leaves the old file whole (FichierSur::Ecrit).
     static std::string Ecrit(const std::string& chemin, std::string_view texte);
 };

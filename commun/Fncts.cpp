@@ -1,24 +1,22 @@
 #include "Fncts.h"
 
+#include "FichierSur.h"
 #include "Localisation.h"
 #include "RelaisInterface.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
-#include <QFileInfo>
 #include <QMessageBox>
-#include <QSaveFile>
-#include <QTemporaryFile>
 #include <QThread>
 #include <QTimer>
-#include <cerrno>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <deque>
+#include <mutex>
+#include <set>
 #include <vector>
 
 // The build gives the identifier (CMake cache variable TESSORINE_IDENTIFIANT), so that the
@@ -84,18 +82,34 @@ void SignaleOccupation() {
 
 namespace {
 
-using Horloge = std::chrono::steady_clock;
+using std::chrono::steady_clock;
 
-Horloge::time_point Depart() {
-    static const Horloge::time_point depart = Horloge::now();
+steady_clock::time_point Depart() {
+    static const steady_clock::time_point depart = steady_clock::now();
     return depart;
 }
 // The clock's origin is the start of the program, not the first reading.
-[[maybe_unused]] const Horloge::time_point departAuChargement = Depart();
+[[maybe_unused]] const steady_clock::time_point departAuChargement = Depart();
 
 std::function<void()> Bip;
 std::function<void(const QString&)> Alerte;
 std::function<void(const QUrl&)> Ouvreur;
+
+// The developer alerts of this run, shown or on their way to the UI thread: a fault met at every
+// step of a walk is told once, not once a step, which would open a box the moment the last one
+// closed and leave the player no way out. Any thread.
+std::mutex MAlertes;
+std::set<QString> AlertesVues;
+
+bool PremiereFois(const QString& texte) {
+    std::lock_guard verrou(MAlertes);
+    return AlertesVues.insert(texte).second;
+}
+
+// UI thread: the alerts that arrived while a box was up wait for it, so that boxes never pile
+// up inside each other's event loops.
+std::deque<QString> AlertesEnAttente;
+bool BoiteAlerteOuverte = false;
 
 // Beeps of a series are ten ticks apart, so that the ear counts them. The UI thread does not
 // wait between them: each one is a single-shot timer away from the one before.
@@ -124,13 +138,13 @@ bool SurFilInterface() {
 } // namespace
 
 int64_t Ticks() {
-    const auto ecoule = Horloge::now() - Depart();
+    const auto ecoule = steady_clock::now() - Depart();
     return std::chrono::duration_cast<std::chrono::duration<int64_t, std::ratio<1, 60>>>(ecoule)
         .count();
 }
 
 double Microsecondes() {
-    return std::chrono::duration<double, std::micro>(Horloge::now() - Depart()).count();
+    return std::chrono::duration<double, std::micro>(steady_clock::now() - Depart()).count();
 }
 
 void DefinitBip(std::function<void()> bip) {
@@ -139,6 +153,8 @@ void DefinitBip(std::function<void()> bip) {
 
 void DefinitAlerte(std::function<void(const QString&)> alerte) {
     Alerte = std::move(alerte);
+    std::lock_guard verrou(MAlertes);
+    AlertesVues.clear();
 }
 
 void DefinitOuvreUrl(std::function<void(const QUrl&)> ouvre) {
@@ -154,91 +170,40 @@ void OuvreUrl(const QUrl& url) {
     QDesktopServices::openUrl(url);
 }
 
-namespace {
-
-bool EcritEtValide(QFileDevice& fichier, const QByteArray& contenu) {
-    // Qt's commit reports success even when its own last flush fell short (a full disk, a file
-    // size limit), which would put a cut-off file in place of the old one: flush first, and
-    // give up on any shortfall.
-    return fichier.write(contenu) == contenu.size() && fichier.flush();
-}
-
-// QSaveFile refuses an existing file that its owner made read-only, though the folder lets it be
-// replaced: the new text goes to a temporary file of that folder, renamed over the old one once
-// complete, as the save file does. The new file is its owner's to write again.
-bool RemplaceLectureSeule(const QString& chemin, const QByteArray& contenu) {
-    const QFileInfo ancien(chemin);
-    QTemporaryFile temp(ancien.absolutePath() + QStringLiteral("/.") + ancien.fileName() +
-                        QStringLiteral(".XXXXXX"));
-    if (!temp.open() || !EcritEtValide(temp, contenu) || ::fsync(temp.handle()) != 0) return false;
-    temp.setPermissions(ancien.permissions() | QFileDevice::WriteOwner | QFileDevice::ReadOwner);
-    if (::rename(QFile::encodeName(temp.fileName()).constData(),
-                 QFile::encodeName(chemin).constData()) != 0)
-        return false;
-    temp.setAutoRemove(false);
-    return true;
-}
-
-} // namespace
-
 bool EcritFichierSur(const QString& chemin, const QByteArray& contenu) {
-    const QFileInfo existant(chemin);
-    // A link is written through to what it leads to, whose folder then gets the new file: a
-    // link to a device or a pipe would have that replaced (by the superuser, /dev/zero).
-    if (existant.isSymLink() && existant.exists() && !existant.isFile()) return false;
-    if (existant.isFile() && !existant.isSymLink() && !existant.isWritable())
-        return RemplaceLectureSeule(chemin, contenu);
-    QSaveFile fichier(chemin);
-    if (!fichier.open(QIODevice::WriteOnly)) return false;
-    if (!EcritEtValide(fichier, contenu)) {
-        fichier.cancelWriting();
-        return false;
-    }
-    return fichier.commit();
+    return FichierSur::Ecrit(QFile::encodeName(chemin).toStdString(),
+                             std::string_view(contenu.constData(),
+                                              static_cast<size_t>(contenu.size()))) == 0;
 }
 
 bool LitFichierBorne(const QString& chemin, qint64 tailleMax, QByteArray& contenu,
                      QString* raison) {
     contenu.clear();
-    const auto refuse = [raison](const QString& r) {
-        if (raison != nullptr) *raison = r;
-        return false;
-    };
-    const auto erreurSysteme = [&refuse](int erreur) {
-        return refuse(QString::fromLocal8Bit(std::strerror(erreur)));
-    };
-    const auto pasOrdinaire = [&refuse](mode_t mode) {
-        return refuse(S_ISDIR(mode) ? Localisation::Fich_Dossier()
-                                    : Localisation::Fich_PasOrdinaire());
-    };
-    const auto tropGrand = [&refuse] {
-        return refuse(Localisation::Fich_TropGrand());
-    };
-    const QByteArray nom = QFile::encodeName(chemin);
-    // Looked at before opening, so that no device is even opened; the opening itself never
-    // waits (a pipe without writer would hold it for ever), and what was opened is checked
-    // again, since the name may have changed hands in between.
-    struct stat avant {};
-    if (::stat(nom.constData(), &avant) != 0) return erreurSysteme(errno);
-    if (!S_ISREG(avant.st_mode)) return pasOrdinaire(avant.st_mode);
-    if (avant.st_size > tailleMax) return tropGrand();
-    const int fd = ::open(nom.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return erreurSysteme(errno);
-    QFile fichier;
-    if (!fichier.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return refuse(fichier.errorString());
+    std::string lu;
+    const FichierSur::Lecture l =
+        FichierSur::Lit(QFile::encodeName(chemin).toStdString(),
+                        static_cast<size_t>(std::max<qint64>(0, tailleMax)), true, lu);
+    if (l.Reussie()) {
+        contenu = QByteArray::fromStdString(lu);
+        return true;
     }
-    struct stat ouvert {};
-    if (::fstat(fd, &ouvert) != 0) return erreurSysteme(errno);
-    if (!S_ISREG(ouvert.st_mode)) return pasOrdinaire(ouvert.st_mode);
-    if (ouvert.st_size > tailleMax) return tropGrand();
-    // A file still growing is read no further than the bound.
-    const QByteArray lu = fichier.read(tailleMax + 1);
-    if (fichier.error() != QFileDevice::NoError) return refuse(fichier.errorString());
-    if (lu.size() > tailleMax) return tropGrand();
-    contenu = lu;
-    return true;
+    if (raison != nullptr) {
+        switch (l.refus) {
+        case FichierSur::Refus::Dossier:
+            *raison = Localisation::Fich_Dossier();
+            break;
+        case FichierSur::Refus::PasOrdinaire:
+            *raison = Localisation::Fich_PasOrdinaire();
+            break;
+        case FichierSur::Refus::TropGrand:
+            *raison = Localisation::Fich_TropGrand();
+            break;
+        default:
+            *raison = QString::fromLocal8Bit(std::strerror(l.erreur));
+            break;
+        }
+    }
+    return false;
 }
 
 void BeepNbT(int16_t nb) {
@@ -253,18 +218,15 @@ void BeepNbT(int16_t nb) {
     if (BipsEnAttente > 0) ArmeBipSuivant();
 }
 
-void AlerteDev(const QString& texte) {
-    if (!SurFilInterface()) {
-        // A box can only be shown by the UI thread; the alert waits for it there.
-        if (!RelaisInterface::Envoie(nullptr, [texte] { AlerteDev(texte); }))
-            std::fprintf(stderr, "%s\n", qPrintable(texte));
-        return;
-    }
-    if (Alerte) {
+namespace {
+
+void MontreAlerte(const QString& texte) {
+    // Nobody is there to answer a box while the session ends: it would only hold the closing.
+    if (Alerte && !DrapFinSession) {
         Alerte(texte);
         return;
     }
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
+    if (DrapFinSession || qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
         std::fprintf(stderr, "%s\n", qPrintable(texte));
         return;
     }
@@ -274,6 +236,31 @@ void AlerteDev(const QString& texte) {
     boite.setText(texte);
     boite.setStandardButtons(QMessageBox::Ok);
     boite.exec();
+}
+
+void MontreAlertes(const QString& texte) {
+    AlertesEnAttente.push_back(texte);
+    if (BoiteAlerteOuverte) return;
+    BoiteAlerteOuverte = true;
+    while (!AlertesEnAttente.empty()) {
+        const QString suivante = AlertesEnAttente.front();
+        AlertesEnAttente.pop_front();
+        MontreAlerte(suivante);
+    }
+    BoiteAlerteOuverte = false;
+}
+
+} // namespace
+
+void AlerteDev(const QString& texte) {
+    if (!PremiereFois(texte)) return;
+    if (!SurFilInterface()) {
+        // A box can only be shown by the UI thread; the alert waits for it there.
+        if (!RelaisInterface::Envoie(nullptr, [texte] { MontreAlertes(texte); }))
+            std::fprintf(stderr, "%s\n", qPrintable(texte));
+        return;
+    }
+    MontreAlertes(texte);
 }
 
 QString FracTexte(const QString& texte, int16_t partie) {

@@ -50,7 +50,10 @@ extern QString TexteVerMaJ;
 // first beep sounds at once and the call returns: the others come from the event loop, and the
 // beeps of a call made before a series has ended follow it, spaced alike. UI thread only.
 void BeepNbT(int16_t nb);
-// Developer alert: plain message box with one OK button, text as given.
+// Developer alert: plain message box with one OK button, text as given. Any thread: off the UI
+// thread the box waits for the UI thread, and whatever the thread, a box that is up makes the
+// next ones wait for it. Each text is shown once in a run, however often it is raised; while
+// the session ends, it goes to the standard error instead.
 void AlerteDev(const QString& texte);
 int64_t Ticks();        // sixtieths of a second since the program started (monotonic)
 double Microsecondes(); // microsecond clock
@@ -61,17 +64,19 @@ void DefinitOuvreUrl(std::function<void(const QUrl&)> ouvre);
 
 // Writes a whole file safely: the bytes go to a temporary file in the same folder, which
 // replaces the old file only once complete. False when anything failed; the old file is then
-// left as it was. A link to anything but a regular file is not written through.
+// left as it was. A link is written through to the file it leads to; a folder, a device or a
+// pipe, linked or not, is not replaced. (FichierSur::Ecrit, for a QString and a QByteArray.)
 bool EcritFichierSur(const QString& chemin, const QByteArray& contenu);
 
 // Reads a whole file of at most tailleMax bytes. Only a regular file is read (a link counts for
 // what it leads to): a pipe, a device or a folder is refused without waiting on it. False with
 // the reason, in French, when the file was not read; contenu is then left empty.
+// (FichierSur::Lit, with the reason in the player's words.)
 bool LitFichierBorne(const QString& chemin, qint64 tailleMax, QByteArray& contenu,
                      QString* raison = nullptr);
 
 // Test seams: replace the system beep (nullptr = QApplication::beep) and the developer alert box
-// (nullptr = real box).
+// (nullptr = real box). A new stand-in for the box starts a new run: it sees every text once.
 void DefinitBip(std::function<void()> bip);
 void DefinitAlerte(std::function<void(const QString&)> alerte);
 

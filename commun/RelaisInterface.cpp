@@ -56,11 +56,8 @@ bool RelaisInterface::Envoie(const void* proprietaire, std::function<void()> act
     if (Instance == nullptr) return false;
     const bool reveiller = Attente.empty();
     Attente.push_back({proprietaire, std::move(action)});
-    if (reveiller) {
-        // A full pipe already holds a wake-up; nothing is lost when this write is refused.
-        const char octet = 1;
-        [[maybe_unused]] const ssize_t n = ::write(Instance->ecriture, &octet, 1);
-    }
+    // A queue that was not empty has its wake-up written already, or being served.
+    if (reveiller) Instance->Reveille();
     return true;
 }
 
@@ -82,8 +79,10 @@ void RelaisInterface::Vide() {
     char tampon[64];
     while (::read(lecture, tampon, sizeof tampon) > 0) {
     }
-    // One request at a time: an action may open a dialog, whose event loop comes back here for
-    // the next ones, or make its owner forget the requests still waiting.
+    // One request at a time, so that an action may make its owner forget the requests still
+    // waiting. An action may also open a modal box, whose event loop runs while the action
+    // waits for an answer: the requests behind it must not wait for that answer, so a wake-up
+    // is written for them before the action runs, and the box's loop comes back here for them.
     for (;;) {
         Demande d;
         {
@@ -91,7 +90,14 @@ void RelaisInterface::Vide() {
             if (Attente.empty()) return;
             d = std::move(Attente.front());
             Attente.pop_front();
+            if (!Attente.empty()) Reveille();
         }
         d.action();
     }
+}
+
+void RelaisInterface::Reveille() {
+    // A full pipe already holds a wake-up; nothing is lost when this write is refused.
+    const char octet = 1;
+    [[maybe_unused]] const ssize_t n = ::write(ecriture, &octet, 1);
 }

@@ -46,6 +46,8 @@ class RelaisInterface : public QObject {
     };
     RelaisInterface(QObject* parent, int lecture, int ecriture);
     void Vide();
+    // Any thread, under Verrou: asks the UI thread to come and run the queue.
+    void Reveille();
 
     int lecture;
     int ecriture;

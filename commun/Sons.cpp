@@ -121,15 +121,15 @@ int Sons::LanceT(Son* son) {
 }
 
 void Sons::Attend(int ms, const std::function<bool()>& arret) {
-    using Horloge = std::chrono::steady_clock;
-    const auto fin = Horloge::now() + std::chrono::milliseconds(ms);
+    using std::chrono::steady_clock;
+    const auto fin = steady_clock::now() + std::chrono::milliseconds(ms);
     for (;;) {
         if (arret && arret()) return;
-        const auto reste = fin - Horloge::now();
-        if (reste <= Horloge::duration::zero()) return;
+        const auto reste = fin - steady_clock::now();
+        if (reste <= steady_clock::duration::zero()) return;
         // Short slices, so that a stop request is seen within a few milliseconds.
         std::this_thread::sleep_for(
-            std::min<Horloge::duration>(reste, std::chrono::milliseconds(5)));
+            std::min<steady_clock::duration>(reste, std::chrono::milliseconds(5)));
     }
 }
 

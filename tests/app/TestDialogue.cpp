@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QtTest>
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -94,6 +95,7 @@ class TestDialogue : public QObject {
         Fncts::DefinitAlerte([this](const QString& t) { alertes << t; });
     }
     void cleanup() {
+        Fncts::DrapFinSession = false;
         DefinitRepondeur(nullptr);
         Fncts::DefinitAlerte(nullptr);
         Fncts::DefinitBip(nullptr);
@@ -290,6 +292,45 @@ class TestDialogue : public QObject {
         Fncts::AlerteDev(QStringLiteral("Error ! Please contact the authors.\nEssai, rien."));
         QCOMPARE(vue.texte, QStringLiteral("Error ! Please contact the authors.\nEssai, rien."));
         QCOMPARE(vue.boutons.size(), 1);
+    }
+
+    // A fault met at every step of a walk is told once in the run; alerts raised while a box is
+    // up wait for it to close, one box at a time.
+    void alerteUneFoisParTexteEtUneBoiteALaFois() {
+        const QString touche =
+            QStringLiteral("Error ! Please contact the authors.\nTouchMagic, invalide.");
+        const QString autre = QStringLiteral("Error ! Please contact the authors.\nAutre.");
+        int profondeur = 0, profondeurMax = 0;
+        Fncts::DefinitAlerte([&](const QString& t) {
+            alertes << t;
+            profondeurMax = std::max(profondeurMax, ++profondeur);
+            if (alertes.size() == 1) {
+                // Inside the first box: the same fault again and again, and another one.
+                for (int i = 0; i < 100; ++i)
+                    Fncts::AlerteDev(touche);
+                Fncts::AlerteDev(autre);
+                QCOMPARE(alertes.size(), 1);
+            }
+            --profondeur;
+        });
+        Fncts::AlerteDev(touche);
+        QCOMPARE(alertes, (QStringList{touche, autre}));
+        QCOMPARE(profondeurMax, 1);
+        // Once its box has closed, the same fault is not told again in this run.
+        Fncts::AlerteDev(touche);
+        Fncts::AlerteDev(autre);
+        QCOMPARE(alertes.size(), 2);
+    }
+
+    // While the session ends nobody is there to answer: no alert box, no message box.
+    void finDeSessionSansBoite() {
+        Fncts::DrapFinSession = true;
+        Fncts::AlerteDev(QStringLiteral("Error ! Please contact the authors.\nPendant la fin."));
+        QVERIFY(alertes.isEmpty());
+        QCOMPARE(MyDialogBox(QStringLiteral("m"), QString(), QStringLiteral("Ok"), QString(),
+                             QString(), 0, nullptr),
+                 int16_t(0));
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
     }
 
     // Each row: the calls made one after the other, and how many beeps each call sounds before

@@ -850,7 +850,8 @@ void TestFenetre::choixToucheMagique() {
     QCOMPARE(R->N_Magic.load(), int16_t(nouvelle));
 }
 
-// One alert box at a time: alerts raised while a box is up wait for it, each text once.
+// One alert box at a time, each text once in the run: the fault met again and again by the walk,
+// while its box is up and after it has closed, is told once.
 void TestFenetre::uneAlerteALaFois() {
     R->N_Magic = 7;
     int profondeur = 0, profondeurMax = 0;
@@ -874,12 +875,12 @@ void TestFenetre::uneAlerteALaFois() {
     });
     std::thread fil([this] { W->TouchMagic_P(); });
     fil.join();
-    QTRY_COMPARE(Alertes.size(), 2);
+    QTRY_COMPARE(Alertes.size(), 1);
+    std::thread encore([this] { W->TouchMagic_P(); });
+    encore.join();
     QTest::qWait(50);
     QCOMPARE(profondeurMax, 1);
-    // The fault met four times by the walk while the box was up: shown once, after it.
-    QCOMPARE(Alertes.size(), 2);
-    QCOMPARE(Alertes[0], Alertes[1]);
+    QCOMPARE(Alertes.size(), 1);
 }
 
 // An invalid magic key is never held; the fault reaches the developer through the alert timer.

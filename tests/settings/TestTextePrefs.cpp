@@ -66,6 +66,8 @@ class TestTextePrefs : public QObject {
                                    << "Transp" << QVariant(255);
         QTest::newRow("TpsCalcul 16 bits") << "TpsCalcul :@: 70000"
                                            << "TpsCalcul" << QVariant(70000 - 65536);
+        QTest::newRow("TouchMagic 7 gardée, sans test de bornes") << "TouchMagic :@: 7"
+                                                                  << "N_Magic" << QVariant(7);
         QTest::newRow("TouchMagic 16 bits signés") << "TouchMagic :@: 40000"
                                                    << "N_Magic" << QVariant(40000 - 65536);
         QTest::newRow("la dernière ligne gagne") << "Vol :@: 10\nVol :@: 20"
