@@ -106,7 +106,7 @@ Commands:
          that way resumes at the next “solve” on that game.
            --magic       the Magic key is held: the search may go back as far as the 1.
            -o OUTPUT     file to write (replaced only once written in full).
-  hints  Judges each candidate cell as the game does: “ROW,COL colour RRGGBB” (bleu 0000FF:
+  hints  Judges each candidate cell as the game does: “ROW,COL color RRGGBB” (bleu 0000FF:
          not settled in time, orange FF8000: no solution, vert 5FB806: a solution found).
            --level N     hint level, 1 to 3 (default 3).
            --budget TICKS time allowed for each trial, in 60ths of a second, 0 to 9999
@@ -131,7 +131,7 @@ MODE: 0 or star10 (also etoile10), 1 or star6 (etoile6), 2 or knight10 (cavalier
 3 or knight6 (cavalier6).
 FILE “-”: the standard input; OUTPUT “-”: the standard output.
 The results are the same in every language, so that scripts can rely on them: “valide”,
-“(partiel)”, “total”, “plateau”, the colour words “bleu”, “orange” and “vert”, and the
+“(partiel)”, “total”, “plateau”, the color words “bleu”, “orange” and “vert”, and the
 “défi : …” lines are fixed result words.
 Exit codes: 0 success, 1 file or code unreadable, invalid or impossible to write,
 2 incorrect usage, 130 interrupted by Ctrl+C.
