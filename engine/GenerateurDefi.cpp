@@ -123,8 +123,28 @@ std::optional<SolveurDefi::Solution> GenerateurDefi::Tour(int16_t mode, uint64_t
     }
 }
 
+int GenerateurDefi::Plafond(int16_t mode, NiveauDefi niveau) {
+    if (Defi::Cote(mode) == 10) return 55;
+    return niveau == NiveauDefi::Moyen ? 12 : 36;
+}
+
 std::optional<Defi> GenerateurDefi::Genere(int16_t mode, NiveauDefi niveau, uint64_t graine,
                                            std::stop_token arret) {
+    // A draw whose givens could not come down under the ceiling is drawn again from a seed
+    // derived from this one, a few times, keeping the best.
+    std::optional<Defi> meilleur;
+    for (uint64_t essai = 0; essai < 8; ++essai) {
+        const uint64_t g = essai == 0 ? graine : Aleatoire::Melange(graine, essai);
+        std::optional<Defi> d = Tire(mode, niveau, g, arret);
+        if (!d) return std::nullopt;
+        if (!meilleur || d->NbDonnes() < meilleur->NbDonnes()) meilleur = d;
+        if (meilleur->NbDonnes() <= Plafond(mode, niveau)) break;
+    }
+    return meilleur;
+}
+
+std::optional<Defi> GenerateurDefi::Tire(int16_t mode, NiveauDefi niveau, uint64_t graine,
+                                         std::stop_token arret) {
     const std::optional<SolveurDefi::Solution> tour = Tour(mode, graine, arret);
     if (!tour) return std::nullopt;
     const int n = Defi::NbCasesDe(mode);

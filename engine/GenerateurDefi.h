@@ -28,6 +28,10 @@ class GenerateurDefi {
     // The number of givens a level stops at (it may end above it when no more can go).
     static int Cible(int16_t mode, NiveauDefi niveau);
 
+    // The most givens a défi of the level may keep, so that its code stays short (24
+    // characters for a 6 x 6 "Moyen", 100 for any 10 x 10).
+    static int Plafond(int16_t mode, NiveauDefi niveau);
+
     // Empty only when arret was requested.
     static std::optional<Defi> Genere(int16_t mode, NiveauDefi niveau, uint64_t graine,
                                       std::stop_token arret = {});
@@ -41,6 +45,12 @@ class GenerateurDefi {
     static std::optional<Defi> DuJour(int annee, int mois, int jour, int16_t mode,
                                       std::stop_token arret = {});
 
+  private:
+    // One draw: a tour, then the givens taken away.
+    static std::optional<Defi> Tire(int16_t mode, NiveauDefi niveau, uint64_t graine,
+                                    std::stop_token arret);
+
+  public:
     // The solver's work to settle the défi (cells tried counting up to two solutions): the
     // second measure of difficulty.
     static uint64_t Travail(const Defi& d);
