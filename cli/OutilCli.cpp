@@ -272,6 +272,38 @@ int CommandeCount(int argc, char** argv) {
     return complet ? OutilCli::SortieOk : Interruption::CodeSortie;
 }
 
+// The solve of a défi's game: the first solution that keeps the givens and the numbers placed
+// (the givens alone with the magic key), found by the défi solver, which knows the givens.
+int ResoutDefi(const PartieLue& partie, bool magic, const std::string& sortie) {
+    const Defi& defi = *partie.DefiPartie;
+    Defi contraintes = defi;
+    if (!magic) {
+        for (int L = 0; L < defi.Cote(); ++L) {
+            for (int C = 0; C < defi.Cote(); ++C) {
+                if (const int16_t n = partie.Carre[L][C]; n > 0)
+                    contraintes.CaseDe[n] = static_cast<int8_t>(L * defi.Cote() + C);
+            }
+        }
+    }
+    SolveurDefi::Solution solution;
+    const bool trouvee =
+        SolveurDefi(defi.Mode).Compte(contraintes, 1, UINT64_MAX, &solution).NbSolutions == 1;
+    Plateau p;
+    if (trouvee) {
+        p.ChgtModeJeu(defi.Mode);
+        p.InitCarre(true);
+        for (int n = 1; n <= defi.NbCases(); ++n)
+            p.PoseNombre(static_cast<int16_t>(solution[n] / defi.Cote()),
+                         static_cast<int16_t>(solution[n] % defi.Cote()));
+    } else {
+        FichierPartie::Applique(partie, p);
+    }
+    const std::string raison = FichierTexte::Ecrit(sortie, FichierPartie::Ecrit(p, defi.Mode, &defi));
+    if (!raison.empty()) return ErreurFichier(T("ImpossibleEcrire", {Cite(sortie), raison}));
+    std::cerr << T(trouvee ? "SolutionTrouvee" : "AucuneSolution") << '\n';
+    return OutilCli::SortieOk;
+}
+
 int CommandeSolve(int argc, char** argv) {
     Arguments a(argc, argv, 2, {{"--magic", "", false}, {"--output", "-o", true}});
     if (!a.Erreur.empty()) return ErreurUsage(a.Erreur);
@@ -291,6 +323,7 @@ int CommandeSolve(int argc, char** argv) {
     const std::string chemin(a.Positionnels[0]);
     PartieLue partie;
     if (!ChargePartie(chemin, partie)) return OutilCli::SortieFichier;
+    if (partie.DefiPartie) return ResoutDefi(partie, magic, sortie);
     Plateau p;
     FichierPartie::Applique(partie, p);
     // The search driver picks its kind from the board, as the game's "Recherche…" does.

@@ -45,6 +45,8 @@ Commandes :
          contient une recherche complète suspendue, la mène à son terme (ou la reprend).
          Ctrl+C arrête la recherche et écrit la partie où elle en est ; une recherche
          complète ainsi suspendue reprend au « solve » suivant sur cette partie.
+         La partie d'un défi garde ses nombres donnés et ceux qui sont placés (avec
+         --magic, ses nombres donnés seuls).
            --magic       la touche Magique est tenue : la recherche peut revenir jusqu'au 1.
            -o SORTIE     fichier à écrire (remplacé seulement une fois écrit en entier).
   hints  Juge chaque case candidate comme le jeu : « L,C couleur RRVVBB » (bleu 0000FF : non
@@ -104,6 +106,8 @@ Commands:
          carries it through to the end (or resumes it).
          Ctrl+C stops the search and writes the game where it stands; a full search paused
          that way resumes at the next “solve” on that game.
+         A challenge’s game keeps its given numbers and those placed (with --magic, its
+         given numbers alone).
            --magic       the Magic key is held: the search may go back as far as the 1.
            -o OUTPUT     file to write (replaced only once written in full).
   hints  Judges each candidate cell as the game does: “ROW,COL color RRGGBB” (bleu 0000FF:

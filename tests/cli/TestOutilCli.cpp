@@ -20,6 +20,7 @@
 #include "CodeDefi.h"
 #include "FichierPartie.h"
 #include "GenerateurDefi.h"
+#include "SolveurDefi.h"
 #include "OutilsPlateau.h"
 #include "Plateau.h"
 #include "TextesCli.h"
@@ -624,4 +625,42 @@ TEST_F(OutilCli, DefiRefusesEtComptes) {
     EXPECT_EQ(j.Code, 0);
     EXPECT_EQ(j.Sortie, "valide\n");
     EXPECT_NE(j.Erreur.find("ligne 16 : caractère de contrôle faux"), std::string::npos) << j.Erreur;
+}
+
+// solve on a défi's game keeps the givens: a wrong 3 next to the given 2 has no completion,
+// unless the magic key lets the search take the player's numbers back.
+TEST_F(OutilCli, SolveDUnDefiGardeLesDonnes) {
+    const Defi d = *GenerateurDefi::Genere(Cavalier6, NiveauDefi::Moyen, 4);
+    ASSERT_TRUE(d.Donne(1) && d.Donne(2) && !d.Donne(3));
+    SolveurDefi::Solution solution;
+    ASSERT_EQ(SolveurDefi(Cavalier6).Compte(d, 2, UINT64_MAX, &solution).NbSolutions, 1);
+    Plateau p;
+    p.ChgtModeJeu(Cavalier6);
+    p.InitCarre(true);
+    p.PoseNombre(d.CaseDe[1] / 6, d.CaseDe[1] % 6);
+    p.PoseNombre(d.CaseDe[2] / 6, d.CaseDe[2] % 6);
+    int faux = -1;
+    for (int c = 0; c < 36 && faux < 0; ++c) {
+        bool donnee = false;
+        for (int n = 1; n <= 36; ++n)
+            donnee = donnee || d.CaseDe[n] == c;
+        if (!donnee && c != solution[3] && p.PoseNombre(c / 6, c % 6) != IssueCoup::Refuse)
+            faux = c;
+    }
+    ASSERT_GE(faux, 0);
+    const fs::path f = Dossier / "defi.tessorine";
+    EcritFichier(f, FichierPartie::Ecrit(p, -1, &d));
+
+    const Issue bloque = Lance({"solve", f.string()});
+    EXPECT_EQ(bloque.Code, 0);
+    EXPECT_EQ(bloque.Erreur, "Aucune solution depuis cette position.\n");
+    EXPECT_EQ(bloque.Sortie, LitFichier(f));
+
+    const Issue magique = Lance({"solve", f.string(), "--magic"});
+    EXPECT_EQ(magique.Erreur, "Solution trouvée.\n");
+    const PartieLue resolue = Relit(magique.Sortie);
+    ASSERT_TRUE(resolue.DefiPartie);
+    EXPECT_EQ(*resolue.DefiPartie, d);
+    for (int n = 1; n <= 36; ++n)
+        EXPECT_EQ(resolue.Carre[solution[n] / 6][solution[n] % 6], n);
 }
