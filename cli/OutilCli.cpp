@@ -207,14 +207,12 @@ int CommandeCount(int argc, char** argv) {
         if (nom == "--start") {
             const auto c = LitCase(valeur, maxLC);
             if (!c) {
-                return ErreurUsage(
-                    T("CaseDepartInvalide", {Cite(valeur), std::to_string(maxLC)}));
+                return ErreurUsage(T("CaseDepartInvalide", {Cite(valeur), std::to_string(maxLC)}));
             }
             departs.push_back(*c);
         } else if (nom == "--threads") {
             const auto n = LitEntier(valeur, 1, 256);
-            if (!n)
-                return ErreurUsage(T("FilsInvalide", {Cite(valeur)}));
+            if (!n) return ErreurUsage(T("FilsInvalide", {Cite(valeur)}));
             fils = static_cast<int>(*n);
         } else {
             tout = true;
@@ -242,9 +240,9 @@ int CommandeCount(int argc, char** argv) {
             const double vitesse = s > 0 ? static_cast<double>(pas - pasAvant) / s : 0;
             avant = maintenant;
             pasAvant = pas;
-            progres.Affiche(T("ProgresComptage", {std::to_string(comptage.NbCasesFinies()),
-                                                  std::to_string(comptage.NbDeparts()),
-                                                  UneDecimale(vitesse / 1e6)}));
+            progres.Affiche(T("ProgresComptage",
+                              {std::to_string(comptage.NbCasesFinies()),
+                               std::to_string(comptage.NbDeparts()), UneDecimale(vitesse / 1e6)}));
         }
         return !Interruption::Demandee();
     });
@@ -298,7 +296,8 @@ int ResoutDefi(const PartieLue& partie, bool magic, const std::string& sortie) {
     } else {
         FichierPartie::Applique(partie, p);
     }
-    const std::string raison = FichierTexte::Ecrit(sortie, FichierPartie::Ecrit(p, defi.Mode, &defi));
+    const std::string raison =
+        FichierTexte::Ecrit(sortie, FichierPartie::Ecrit(p, defi.Mode, &defi));
     if (!raison.empty()) return ErreurFichier(T("ImpossibleEcrire", {Cite(sortie), raison}));
     std::cerr << T(trouvee ? "SolutionTrouvee" : "AucuneSolution") << '\n';
     return OutilCli::SortieOk;
@@ -409,8 +408,7 @@ int CommandeHints(int argc, char** argv) {
     for (const auto& [nom, valeur] : a.Valeurs) {
         if (nom == "--level") {
             const auto n = LitEntier(valeur, 1, 3);
-            if (!n)
-                return ErreurUsage(T("NiveauInvalide", {Cite(valeur)}));
+            if (!n) return ErreurUsage(T("NiveauInvalide", {Cite(valeur)}));
             niveau = static_cast<int16_t>(*n);
         } else {
             const auto n = LitEntier(valeur, 0, 9999);
@@ -501,11 +499,13 @@ int CommandeCheck(int argc, char** argv) {
         if (const char* ligne = LigneDefi(r)) {
             std::cout << ligne << '\n';
         } else {
-            std::cerr << T("AvisDefi", {Cite(chemin), FichierPartie::RaisonCode(r, T("CodeLangue"))})
+            std::cerr << T("AvisDefi",
+                           {Cite(chemin), FichierPartie::RaisonCode(r, T("CodeLangue"))})
                       << '\n';
         }
     }
-    if (!partie.AvisDefi.empty()) std::cerr << T("AvisDefi", {Cite(chemin), partie.AvisDefi}) << '\n';
+    if (!partie.AvisDefi.empty())
+        std::cerr << T("AvisDefi", {Cite(chemin), partie.AvisDefi}) << '\n';
     std::cout << std::flush;
     return OutilCli::SortieOk;
 }
@@ -581,7 +581,8 @@ int CommandeDefi(int argc, char** argv) {
 
     Defi d;
     if (code) {
-        if (!a.Positionnels.empty() || niveauDonne || graine || date) return ErreurUsage(T("CodeEtMode"));
+        if (!a.Positionnels.empty() || niveauDonne || graine || date)
+            return ErreurUsage(T("CodeEtMode"));
         const RefusCode r = CodeDefi::Verifie(*code, d);
         if (r != RefusCode::Aucun) {
             return ErreurFichier(

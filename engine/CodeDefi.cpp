@@ -127,7 +127,8 @@ RefusCode CodeDefi::Lit(std::string_view code, Defi& d) {
     if (refus != RefusCode::Aucun) return refus;
     if (!lu.Donne(1)) return RefusCode::SansUn;
     for (int m = 1; m < n; ++m) {
-        if (lu.Donne(m) && lu.Donne(m + 1) && !Defi::EstUnCoup(lu.Mode, lu.CaseDe[m], lu.CaseDe[m + 1]))
+        if (lu.Donne(m) && lu.Donne(m + 1) &&
+            !Defi::EstUnCoup(lu.Mode, lu.CaseDe[m], lu.CaseDe[m + 1]))
             return RefusCode::PasUnCoup;
     }
     d = lu;

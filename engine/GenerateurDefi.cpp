@@ -114,7 +114,7 @@ int GenerateurDefi::Cible(int16_t mode, NiveauDefi niveau) {
 }
 
 std::optional<SolveurDefi::Solution> GenerateurDefi::Tour(int16_t mode, uint64_t graine,
-                                                           std::stop_token arret) {
+                                                          std::stop_token arret) {
     Aleatoire alea(Aleatoire::Melange(graine, SelTour + static_cast<uint64_t>(mode)));
     SolveurDefi::Solution tour;
     for (;;) {

@@ -38,7 +38,7 @@ class GenerateurDefi {
     // A full solution drawn from the seed: the cell of each number 1 to NbCases. Empty only
     // when arret was requested.
     static std::optional<SolveurDefi::Solution> Tour(int16_t mode, uint64_t graine,
-                                                      std::stop_token arret = {});
+                                                     std::stop_token arret = {});
 
     // The daily défi: "Moyen", from the local date and the game alone, the same for everyone.
     static uint64_t GraineDuJour(int annee, int mois, int jour, int16_t mode);

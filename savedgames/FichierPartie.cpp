@@ -159,9 +159,9 @@ std::string LitLigneMarquee(std::string_view langue, std::string_view ligne, int
                             int64_t min, int64_t max, int16_t* valeurs) {
     const std::vector<std::string_view> champs = Champs(ligne);
     if (static_cast<int>(champs.size()) != nb + 1) {
-        return Lieu(langue, no, 0) + Dit(RNbChamps, langue,
-                                         {std::to_string(nb + 1), std::to_string(nb),
-                                          std::to_string(champs.size())});
+        return Lieu(langue, no, 0) +
+               Dit(RNbChamps, langue,
+                   {std::to_string(nb + 1), std::to_string(nb), std::to_string(champs.size())});
     }
     for (int i = 0; i < nb; ++i) {
         int64_t v = 0;
@@ -266,8 +266,7 @@ std::string FichierPartie::Ecrit(const Plateau& p, int16_t mode, const Defi* def
     return t;
 }
 
-std::string FichierPartie::Lit(std::string_view texte, PartieLue& partie,
-                               std::string_view langue) {
+std::string FichierPartie::Lit(std::string_view texte, PartieLue& partie, std::string_view langue) {
     if (texte.starts_with(Bom)) texte.remove_prefix(Bom.size());
     if (texte.empty()) return Dit(RVide, langue);
 

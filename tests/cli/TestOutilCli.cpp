@@ -20,9 +20,9 @@
 #include "CodeDefi.h"
 #include "FichierPartie.h"
 #include "GenerateurDefi.h"
-#include "SolveurDefi.h"
 #include "OutilsPlateau.h"
 #include "Plateau.h"
+#include "SolveurDefi.h"
 #include "TextesCli.h"
 
 extern char** environ;
@@ -271,7 +271,7 @@ TEST(TextesCli, LangueCommeGettext) {
         {nullptr, nullptr, nullptr, nullptr, L::Francais},
         {nullptr, nullptr, nullptr, "en_US.UTF-8", L::Anglais},
         {nullptr, nullptr, nullptr, "C.UTF-8", L::Francais},
-        {"en", nullptr, nullptr, "C", L::Francais},       // LANGUAGE is ignored under C
+        {"en", nullptr, nullptr, "C", L::Francais}, // LANGUAGE is ignored under C
         {"en", "POSIX", nullptr, "fr_FR.UTF-8", L::Francais},
         {"de:en_GB:fr", nullptr, nullptr, "de_DE.UTF-8", L::Anglais},
         {"", "fr_CA.UTF-8", "en_US.UTF-8", "en_US.UTF-8", L::Francais}, // LC_ALL first
@@ -316,10 +316,13 @@ TEST(TextesCli, AnglaisComplet) {
         EXPECT_EQ(en.find('\''), std::string_view::npos);
     }
     TextesCli::Definit(TextesCli::Langue::Anglais);
-    EXPECT_EQ(TextesCli::TexteNombre("RechTerminee", 1, {"1"}), "Full search finished: 1 solution.");
-    EXPECT_EQ(TextesCli::TexteNombre("RechTerminee", 2, {"2"}), "Full search finished: 2 solutions.");
+    EXPECT_EQ(TextesCli::TexteNombre("RechTerminee", 1, {"1"}),
+              "Full search finished: 1 solution.");
+    EXPECT_EQ(TextesCli::TexteNombre("RechTerminee", 2, {"2"}),
+              "Full search finished: 2 solutions.");
     TextesCli::Definit(TextesCli::Langue::Francais);
-    EXPECT_EQ(TextesCli::TexteNombre("RechTerminee", 1, {"1"}), "Recherche complète terminée : 1 solutions.");
+    EXPECT_EQ(TextesCli::TexteNombre("RechTerminee", 1, {"1"}),
+              "Recherche complète terminée : 1 solutions.");
 }
 
 TEST_F(OutilCli, CheckSurLesPartiesExemples) {
@@ -561,7 +564,8 @@ TEST_F(OutilCli, DefiEtSonCode) {
     PartieLue partie = Relit(LitFichier(f));
     ASSERT_TRUE(partie.DefiPartie);
     EXPECT_EQ(*partie.DefiPartie, *GenerateurDefi::DuJour(2026, 12, 14, Etoile10));
-    EXPECT_EQ(partie.Carre[partie.DefiPartie->CaseDe[1] / 10][partie.DefiPartie->CaseDe[1] % 10], 1);
+    EXPECT_EQ(partie.Carre[partie.DefiPartie->CaseDe[1] / 10][partie.DefiPartie->CaseDe[1] % 10],
+              1);
     const Issue verifie = Lance({"check", f});
     EXPECT_EQ(verifie.Code, 0);
     EXPECT_EQ(verifie.Sortie, "valide\ndéfi : une solution\n");
@@ -624,7 +628,8 @@ TEST_F(OutilCli, DefiRefusesEtComptes) {
     const Issue j = Lance({"check", (Dossier / "faux.tessorine").string()});
     EXPECT_EQ(j.Code, 0);
     EXPECT_EQ(j.Sortie, "valide\n");
-    EXPECT_NE(j.Erreur.find("ligne 16 : caractère de contrôle faux"), std::string::npos) << j.Erreur;
+    EXPECT_NE(j.Erreur.find("ligne 16 : caractère de contrôle faux"), std::string::npos)
+        << j.Erreur;
 }
 
 // solve on a défi's game keeps the givens: a wrong 3 next to the given 2 has no completion,

@@ -110,8 +110,8 @@ TEST(SolveurDefi, ComptesDePositions) {
         const char* nom;
         Defi d;
         int attendu;
-    } cas[] = {{"tout donné", tout, 1},  {"36 à trouver", sans36, 1}, {"le 1 seul", seulUn, 2},
-               {"échange", echange, 0},  {"sans le 1", sansUn, 0},    {"parité", parite, 0},
+    } cas[] = {{"tout donné", tout, 1}, {"36 à trouver", sans36, 1}, {"le 1 seul", seulUn, 2},
+               {"échange", echange, 0}, {"sans le 1", sansUn, 0},    {"parité", parite, 0},
                {"trop loin", troin, 0}};
     for (const Cas& c : cas) {
         SolveurDefi::Solution sol;
@@ -252,7 +252,8 @@ TEST(CodeDefi, AllerRetour) {
 }
 
 TEST(CodeDefi, UneFauteDeFrappeSeVoit) {
-    const std::string code = CodeDefi::Ecrit(*GenerateurDefi::Genere(Cavalier6, NiveauDefi::Moyen, 3));
+    const std::string code =
+        CodeDefi::Ecrit(*GenerateurDefi::Genere(Cavalier6, NiveauDefi::Moyen, 3));
     constexpr std::string_view alphabet = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
     Defi d;
     for (size_t i = 0; i < code.size(); ++i) {
@@ -307,11 +308,12 @@ TEST(CodeDefi, Refus) {
         {code(bon, [](Defi& d) { d.CaseDe[20] = d.CaseDe[2]; }), RefusCode::DeuxSurUneCase},
         {code(bon, [](Defi& d) { d.CaseDe[1] = Defi::PasDonne; }), RefusCode::SansUn},
         {code(bon, [](Defi& d) { std::swap(d.CaseDe[17], d.CaseDe[18]); }), RefusCode::PasUnCoup},
-        {code(bon, [](Defi& d) {
-             d = Defi(Cavalier6);
-             d.CaseDe[1] = 0;
-             d.CaseDe[3] = 1;
-         }),
+        {code(bon,
+              [](Defi& d) {
+                  d = Defi(Cavalier6);
+                  d.CaseDe[1] = 0;
+                  d.CaseDe[3] = 1;
+              }),
          RefusCode::AucuneSolution},
         {code(bon, [](Defi& d) { d.CaseDe.fill(Defi::PasDonne), d.CaseDe[1] = 0; }),
          RefusCode::PlusieursSolutions},
