@@ -50,8 +50,14 @@ SolveurDefi::SolveurDefi(int16_t mode)
     }
 }
 
+bool SolveurDefi::PasseLesCoupes(const Defi& d) const {
+    // With no step allowed, the count stops settled only when a cut has already refused it.
+    const Resultat r = Compte(d, 1, 0);
+    return !r.Complet || r.NbSolutions > 0;
+}
+
 SolveurDefi::Resultat SolveurDefi::Compte(const Defi& d, int limite, uint64_t budget,
-                                          Solution* solution) const {
+                                          Solution* solution, std::stop_token arret) const {
     Resultat r;
     if (d.Mode != ModeJeu || !d.Donne(1)) return r;
 
@@ -146,7 +152,8 @@ SolveurDefi::Resultat SolveurDefi::Compte(const Defi& d, int limite, uint64_t bu
         }
         const int x = Masques::Premier(cand[k]);
         cand[k] &= cand[k] - 1;
-        if (++r.NbNoeuds > budget) {
+        if (++r.NbNoeuds > budget ||
+            ((r.NbNoeuds & 0xFFF) == 0 && arret.stop_possible() && arret.stop_requested())) {
             r.Complet = false;
             break;
         }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <stop_token>
 
 #include "Defi.h"
 
@@ -36,10 +37,16 @@ class SolveurDefi {
     int16_t Mode() const { return ModeJeu; }
 
     // The défi must be of this solver's mode and give the 1 (otherwise: no solution, settled).
-    // solution, when given, receives the first solution found.
+    // solution, when given, receives the first solution found. A stop request ends the count
+    // as a spent budget does (not settled).
     Resultat Compte(const Defi& d, int limite = 2,
                     uint64_t budget = std::numeric_limits<uint64_t>::max(),
-                    Solution* solution = nullptr) const;
+                    Solution* solution = nullptr, std::stop_token arret = {}) const;
+
+    // The cuts alone, without a walk: false when the givens already break the distance or parity
+    // rule, or the position they leave fails the counts of ways in. Cheap enough to run for
+    // every candidate at each redraw.
+    bool PasseLesCoupes(const Defi& d) const;
 
     // Moves from a to b on an empty board (255: never).
     int Distance(int a, int b) const { return Dist[a][b]; }
