@@ -25,6 +25,7 @@
 #include "GenerateurDefi.h"
 #include "Indices.h"
 #include "Interruption.h"
+#include "PartieDefi.h"
 #include "Plateau.h"
 #include "SolveurDefi.h"
 #include "Texte.h"
@@ -397,6 +398,27 @@ int CommandeSolve(int argc, char** argv) {
     return interrompue ? Interruption::CodeSortie : OutilCli::SortieOk;
 }
 
+// One line per candidate cell: "L,C colour RRGGBB".
+void EcritIndice(int16_t L, int16_t C, uint32_t coul) {
+    const char* nom = coul == CoulIndiceVert     ? "vert"
+                      : coul == CoulIndiceOrange ? "orange"
+                                                 : "bleu";
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "%06X", static_cast<unsigned>(coul));
+    std::cout << L << ',' << C << ' ' << nom << ' ' << hex << '\n';
+}
+
+// The hints of a défi's game: its candidates keep the givens, and the trials are the défi
+// solver's, within the steps the time budget stands for.
+int JugeDefi(const PartieDefi& defi, int16_t niveau, uint16_t budget) {
+    const std::vector<PartieDefi::Case> candidates = defi.Candidates();
+    for (const PartieDefi::Case& k : candidates)
+        EcritIndice(k.L, k.C, defi.CouleurIndice(k.L, k.C, niveau, PartieDefi::BudgetDe(budget)));
+    std::cout << std::flush;
+    if (candidates.empty()) std::cerr << T("AucuneCandidate") << '\n';
+    return OutilCli::SortieOk;
+}
+
 int CommandeHints(int argc, char** argv) {
     Arguments a(argc, argv, 2, {{"--level", "", true}, {"--budget", "", true}});
     if (!a.Erreur.empty()) return ErreurUsage(a.Erreur);
@@ -417,8 +439,16 @@ int CommandeHints(int argc, char** argv) {
         }
     }
 
+    const std::string chemin(a.Positionnels[0]);
     PartieLue partie;
-    if (!ChargePartie(std::string(a.Positionnels[0]), partie)) return OutilCli::SortieFichier;
+    if (!ChargePartie(chemin, partie)) return OutilCli::SortieFichier;
+    if (!partie.AvisDefi.empty())
+        std::cerr << T("AvisDefi", {Cite(chemin), partie.AvisDefi}) << '\n';
+    if (partie.DefiPartie) {
+        if (const auto defi = PartieDefi::Reprend(*partie.DefiPartie, partie.Carre))
+            return JugeDefi(*defi, niveau, budget);
+        std::cerr << T("AvisDefi", {Cite(chemin), T("PartieHorsDefi")}) << '\n';
+    }
     Plateau p;
     FichierPartie::Applique(partie, p);
     EntourageCli e;
@@ -432,13 +462,7 @@ int CommandeHints(int argc, char** argv) {
     for (int16_t L = 0; L <= p.MaxLC(); ++L) {
         for (int16_t C = 0; C <= p.MaxLC(); ++C) {
             if (!Indices::EstCandidate(p, L, C)) continue;
-            const uint32_t coul = Indices::CouleurIndice(p, e, L, C, niveau);
-            const char* nom = coul == CoulIndiceVert     ? "vert"
-                              : coul == CoulIndiceOrange ? "orange"
-                                                         : "bleu";
-            char hex[8];
-            std::snprintf(hex, sizeof hex, "%06X", static_cast<unsigned>(coul));
-            std::cout << L << ',' << C << ' ' << nom << ' ' << hex << '\n';
+            EcritIndice(L, C, Indices::CouleurIndice(p, e, L, C, niveau));
             ++nb;
         }
     }

@@ -55,6 +55,8 @@ Commandes :
            --level N     niveau d'aide, 1 à 3 (défaut 3).
            --budget TOPS temps accordé à chaque essai, en soixantièmes de seconde,
                          0 à 9999 (défaut 60).
+         La partie d'un défi garde ses nombres donnés : une case donnée n'est jamais
+         candidate, et un essai compte TOPS × 100 000 pas du solveur des défis.
   check  Vérifie une partie enregistrée : affiche « valide », ou donne la raison du refus.
          Pour la partie d'un défi, ajoute « défi : une solution », « défi : plusieurs
          solutions » ou « défi : aucune solution ».
@@ -115,6 +117,8 @@ Commands:
            --level N     hint level, 1 to 3 (default 3).
            --budget TICKS time allowed for each trial, in 60ths of a second, 0 to 9999
                          (default 60).
+         A challenge’s game keeps its given numbers: a given cell is never a candidate,
+         and a trial runs TICKS × 100,000 steps of the challenge solver.
   check  Checks a saved game: prints “valide”, or gives the reason it is refused. For a
          challenge’s game, adds “défi : une solution” (one solution), “défi : plusieurs
          solutions” (more than one) or “défi : aucune solution” (none).
@@ -211,6 +215,12 @@ Exit codes: 0 success, 1 file or code unreadable, invalid or impossible to write
      "--code gives the challenge: no MODE, --level, --seed or --day", nullptr},
     {"CodeRefuse", "code de défi %1 refusé : %2", "challenge code %1 refused: %2", nullptr},
     {"AvisDefi", "%1 : %2", "%1: %2", nullptr},
+    {"PartieHorsDefi",
+     "le nombre courant ne touche pas le nombre donné qui le suit ; la partie est jugée sans "
+     "son défi",
+     "the current number does not touch the given number after it; the game is judged without "
+     "its challenge",
+     nullptr},
 };
 
 // Set once at the start of a run, read by the workers' progress lines.

@@ -38,7 +38,7 @@ class PartieDefi {
 
     // The solver steps of one level-3 trial, per sixtieth of a second of the game's time budget
     // (TpsCalcul): what the solver does in about that time on a modest machine.
-    static constexpr uint64_t PasParSoixantieme = 20'000;
+    static constexpr uint64_t PasParSoixantieme = 100'000;
     static uint64_t BudgetDe(uint16_t tpsCalcul) { return tpsCalcul * PasParSoixantieme; }
 
     // The défi with its givens alone: the 1 and the givens that follow it without a gap are

@@ -21,6 +21,7 @@
 #include "FichierPartie.h"
 #include "GenerateurDefi.h"
 #include "OutilsPlateau.h"
+#include "PartieDefi.h"
 #include "Plateau.h"
 #include "SolveurDefi.h"
 #include "TextesCli.h"
@@ -668,4 +669,44 @@ TEST_F(OutilCli, SolveDUnDefiGardeLesDonnes) {
     EXPECT_EQ(*resolue.DefiPartie, d);
     for (int n = 1; n <= 36; ++n)
         EXPECT_EQ(resolue.Carre[solution[n] / 6][solution[n] % 6], n);
+}
+
+// hints on a défi's game judges the défi's moves: a given is never a candidate, and on the
+// défi's one solution the next cell is the only green one. The same 15 lines without their
+// défi are judged as an ordinary game.
+TEST_F(OutilCli, HintsDUnDefiGardeLesDonnes) {
+    // The given 12 sits one move from the 1: an empty cell for the ordinary game.
+    Defi d(Cavalier6);
+    d.CaseDe[1] = 0;
+    d.CaseDe[12] = 2 * 6 + 1;
+    PartieDefi debut(d);
+    Plateau p;
+    debut.VersPlateau(p);
+    const std::string texte = FichierPartie::Ecrit(p, -1, &d);
+    const fs::path f = Dossier / "defi.tessorine";
+    EcritFichier(f, texte);
+    EXPECT_EQ(Lance({"hints", f.string(), "--level", "1"}).Sortie, "1,2 bleu 0000FF\n");
+    EcritFichier(f, texte.substr(0, texte.find("Défi :@: ")));
+    EXPECT_EQ(Lance({"hints", f.string(), "--level", "1"}).Sortie,
+              "1,2 bleu 0000FF\n2,1 bleu 0000FF\n");
+
+    const Defi unique = *GenerateurDefi::Genere(Cavalier6, NiveauDefi::Difficile, 7);
+    SolveurDefi::Solution solution;
+    ASSERT_EQ(SolveurDefi(Cavalier6).Compte(unique, 2, UINT64_MAX, &solution).NbSolutions, 1);
+    PartieDefi partie(unique);
+    while (partie.Nombre() < 12)
+        ASSERT_NE(partie.Joue(solution[partie.Nombre() + 1] / 6, solution[partie.Nombre() + 1] % 6),
+                  IssueCoup::Refuse);
+    partie.VersPlateau(p);
+    EcritFichier(f, FichierPartie::Ecrit(p, -1, &unique));
+    std::string attendu;
+    for (const PartieDefi::Case& k : partie.Candidates()) {
+        attendu += std::to_string(k.L) + ',' + std::to_string(k.C) +
+                   (k.L * 6 + k.C == solution[partie.Nombre() + 1] ? " vert 5FB806\n"
+                                                                   : " orange FF8000\n");
+    }
+    const Issue i = Lance({"hints", f.string()});
+    EXPECT_EQ(i.Code, 0);
+    EXPECT_EQ(i.Sortie, attendu);
+    EXPECT_EQ(i.Erreur, "");
 }
