@@ -63,8 +63,7 @@ void BM_PartieDefiIndices3(benchmark::State& state) {
     int nonTranchees = 0;
     for (auto _ : state) {
         for (const PartieDefi::Case& k : p.Candidates())
-            nonTranchees += p.CouleurIndice(k.L, k.C, 3, PartieDefi::BudgetDe(60)) ==
-                            0x0000FF;
+            nonTranchees += p.CouleurIndice(k.L, k.C, 3, PartieDefi::BudgetDe(60)) == 0x0000FF;
     }
     state.counters["bleues"] = nonTranchees;
 }
@@ -95,9 +94,10 @@ BENCHMARK(BM_PartieDefiIndices3)
     ->Iterations(1)
     ->Repetitions(10)
     ->ComputeStatistics("p95", Centile95)
-    ->ComputeStatistics("max", [](const std::vector<double>& v) {
-        return *std::max_element(v.begin(), v.end());
-    })
+    ->ComputeStatistics("max",
+                        [](const std::vector<double>& v) {
+                            return *std::max_element(v.begin(), v.end());
+                        })
     ->ReportAggregatesOnly(true)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
@@ -106,9 +106,10 @@ BENCHMARK(BM_PartieDefiRecherche)
     ->Iterations(1)
     ->Repetitions(10)
     ->ComputeStatistics("p95", Centile95)
-    ->ComputeStatistics("max", [](const std::vector<double>& v) {
-        return *std::max_element(v.begin(), v.end());
-    })
+    ->ComputeStatistics("max",
+                        [](const std::vector<double>& v) {
+                            return *std::max_element(v.begin(), v.end());
+                        })
     ->ReportAggregatesOnly(true)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
