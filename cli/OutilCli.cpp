@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <charconv>
 #include <chrono>
 #include <condition_variable>
@@ -9,19 +10,24 @@
 #include <iostream>
 #include <mutex>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
 
 #include "AutoCherche.h"
+#include "CodeDefi.h"
 #include "Comptage.h"
 #include "EntourageCli.h"
 #include "FichierPartie.h"
 #include "FichierTexte.h"
+#include "GenerateurDefi.h"
 #include "Indices.h"
 #include "Interruption.h"
+#include "PartieDefi.h"
 #include "Plateau.h"
+#include "SolveurDefi.h"
 #include "Texte.h"
 #include "TextesCli.h"
 
@@ -54,12 +60,14 @@ std::optional<int64_t> LitEntier(std::string_view s, int64_t min, int64_t max) {
 }
 
 std::optional<int16_t> LitMode(std::string_view s) {
-    static constexpr std::string_view Noms[4][2] = {{"etoile10", "étoile10"},
-                                                    {"etoile6", "étoile6"},
-                                                    {"cavalier10", "cavalier10"},
-                                                    {"cavalier6", "cavalier6"}};
+    static constexpr std::string_view Noms[4][3] = {{"etoile10", "étoile10", "star10"},
+                                                    {"etoile6", "étoile6", "star6"},
+                                                    {"cavalier10", "cavalier10", "knight10"},
+                                                    {"cavalier6", "cavalier6", "knight6"}};
     for (int16_t m = 0; m < 4; ++m) {
-        if (s == Noms[m][0] || s == Noms[m][1]) return m;
+        for (std::string_view nom : Noms[m]) {
+            if (s == nom) return m;
+        }
     }
     if (const auto v = LitEntier(s, 0, 3)) return static_cast<int16_t>(*v);
     return std::nullopt;
@@ -200,14 +208,12 @@ int CommandeCount(int argc, char** argv) {
         if (nom == "--start") {
             const auto c = LitCase(valeur, maxLC);
             if (!c) {
-                return ErreurUsage(
-                    T("CaseDepartInvalide", {Cite(valeur), std::to_string(maxLC)}));
+                return ErreurUsage(T("CaseDepartInvalide", {Cite(valeur), std::to_string(maxLC)}));
             }
             departs.push_back(*c);
         } else if (nom == "--threads") {
             const auto n = LitEntier(valeur, 1, 256);
-            if (!n)
-                return ErreurUsage(T("FilsInvalide", {Cite(valeur)}));
+            if (!n) return ErreurUsage(T("FilsInvalide", {Cite(valeur)}));
             fils = static_cast<int>(*n);
         } else {
             tout = true;
@@ -235,9 +241,9 @@ int CommandeCount(int argc, char** argv) {
             const double vitesse = s > 0 ? static_cast<double>(pas - pasAvant) / s : 0;
             avant = maintenant;
             pasAvant = pas;
-            progres.Affiche(T("ProgresComptage", {std::to_string(comptage.NbCasesFinies()),
-                                                  std::to_string(comptage.NbDeparts()),
-                                                  UneDecimale(vitesse / 1e6)}));
+            progres.Affiche(T("ProgresComptage",
+                              {std::to_string(comptage.NbCasesFinies()),
+                               std::to_string(comptage.NbDeparts()), UneDecimale(vitesse / 1e6)}));
         }
         return !Interruption::Demandee();
     });
@@ -265,6 +271,39 @@ int CommandeCount(int argc, char** argv) {
     return complet ? OutilCli::SortieOk : Interruption::CodeSortie;
 }
 
+// The solve of a défi's game: the first solution that keeps the givens and the numbers placed
+// (the givens alone with the magic key), found by the défi solver, which knows the givens.
+int ResoutDefi(const PartieLue& partie, bool magic, const std::string& sortie) {
+    const Defi& defi = *partie.DefiPartie;
+    Defi contraintes = defi;
+    if (!magic) {
+        for (int L = 0; L < defi.Cote(); ++L) {
+            for (int C = 0; C < defi.Cote(); ++C) {
+                if (const int16_t n = partie.Carre[L][C]; n > 0)
+                    contraintes.CaseDe[n] = static_cast<int8_t>(L * defi.Cote() + C);
+            }
+        }
+    }
+    SolveurDefi::Solution solution;
+    const bool trouvee =
+        SolveurDefi(defi.Mode).Compte(contraintes, 1, UINT64_MAX, &solution).NbSolutions == 1;
+    Plateau p;
+    if (trouvee) {
+        p.ChgtModeJeu(defi.Mode);
+        p.InitCarre(true);
+        for (int n = 1; n <= defi.NbCases(); ++n)
+            p.PoseNombre(static_cast<int16_t>(solution[n] / defi.Cote()),
+                         static_cast<int16_t>(solution[n] % defi.Cote()));
+    } else {
+        FichierPartie::Applique(partie, p);
+    }
+    const std::string raison =
+        FichierTexte::Ecrit(sortie, FichierPartie::Ecrit(p, defi.Mode, &defi));
+    if (!raison.empty()) return ErreurFichier(T("ImpossibleEcrire", {Cite(sortie), raison}));
+    std::cerr << T(trouvee ? "SolutionTrouvee" : "AucuneSolution") << '\n';
+    return OutilCli::SortieOk;
+}
+
 int CommandeSolve(int argc, char** argv) {
     Arguments a(argc, argv, 2, {{"--magic", "", false}, {"--output", "-o", true}});
     if (!a.Erreur.empty()) return ErreurUsage(a.Erreur);
@@ -284,6 +323,7 @@ int CommandeSolve(int argc, char** argv) {
     const std::string chemin(a.Positionnels[0]);
     PartieLue partie;
     if (!ChargePartie(chemin, partie)) return OutilCli::SortieFichier;
+    if (partie.DefiPartie) return ResoutDefi(partie, magic, sortie);
     Plateau p;
     FichierPartie::Applique(partie, p);
     // The search driver picks its kind from the board, as the game's "Recherche…" does.
@@ -358,6 +398,27 @@ int CommandeSolve(int argc, char** argv) {
     return interrompue ? Interruption::CodeSortie : OutilCli::SortieOk;
 }
 
+// One line per candidate cell: "L,C colour RRGGBB".
+void EcritIndice(int16_t L, int16_t C, uint32_t coul) {
+    const char* nom = coul == CoulIndiceVert     ? "vert"
+                      : coul == CoulIndiceOrange ? "orange"
+                                                 : "bleu";
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "%06X", static_cast<unsigned>(coul));
+    std::cout << L << ',' << C << ' ' << nom << ' ' << hex << '\n';
+}
+
+// The hints of a défi's game: its candidates keep the givens, and the trials are the défi
+// solver's, within the steps the time budget stands for.
+int JugeDefi(const PartieDefi& defi, int16_t niveau, uint16_t budget) {
+    const std::vector<PartieDefi::Case> candidates = defi.Candidates();
+    for (const PartieDefi::Case& k : candidates)
+        EcritIndice(k.L, k.C, defi.CouleurIndice(k.L, k.C, niveau, PartieDefi::BudgetDe(budget)));
+    std::cout << std::flush;
+    if (candidates.empty()) std::cerr << T("AucuneCandidate") << '\n';
+    return OutilCli::SortieOk;
+}
+
 int CommandeHints(int argc, char** argv) {
     Arguments a(argc, argv, 2, {{"--level", "", true}, {"--budget", "", true}});
     if (!a.Erreur.empty()) return ErreurUsage(a.Erreur);
@@ -369,8 +430,7 @@ int CommandeHints(int argc, char** argv) {
     for (const auto& [nom, valeur] : a.Valeurs) {
         if (nom == "--level") {
             const auto n = LitEntier(valeur, 1, 3);
-            if (!n)
-                return ErreurUsage(T("NiveauInvalide", {Cite(valeur)}));
+            if (!n) return ErreurUsage(T("NiveauInvalide", {Cite(valeur)}));
             niveau = static_cast<int16_t>(*n);
         } else {
             const auto n = LitEntier(valeur, 0, 9999);
@@ -379,8 +439,16 @@ int CommandeHints(int argc, char** argv) {
         }
     }
 
+    const std::string chemin(a.Positionnels[0]);
     PartieLue partie;
-    if (!ChargePartie(std::string(a.Positionnels[0]), partie)) return OutilCli::SortieFichier;
+    if (!ChargePartie(chemin, partie)) return OutilCli::SortieFichier;
+    if (!partie.AvisDefi.empty())
+        std::cerr << T("AvisDefi", {Cite(chemin), partie.AvisDefi}) << '\n';
+    if (partie.DefiPartie) {
+        if (const auto defi = PartieDefi::Reprend(*partie.DefiPartie, partie.Carre))
+            return JugeDefi(*defi, niveau, budget);
+        std::cerr << T("AvisDefi", {Cite(chemin), T("PartieHorsDefi")}) << '\n';
+    }
     Plateau p;
     FichierPartie::Applique(partie, p);
     EntourageCli e;
@@ -394,13 +462,7 @@ int CommandeHints(int argc, char** argv) {
     for (int16_t L = 0; L <= p.MaxLC(); ++L) {
         for (int16_t C = 0; C <= p.MaxLC(); ++C) {
             if (!Indices::EstCandidate(p, L, C)) continue;
-            const uint32_t coul = Indices::CouleurIndice(p, e, L, C, niveau);
-            const char* nom = coul == CoulIndiceVert     ? "vert"
-                              : coul == CoulIndiceOrange ? "orange"
-                                                         : "bleu";
-            char hex[8];
-            std::snprintf(hex, sizeof hex, "%06X", static_cast<unsigned>(coul));
-            std::cout << L << ',' << C << ' ' << nom << ' ' << hex << '\n';
+            EcritIndice(L, C, Indices::CouleurIndice(p, e, L, C, niveau));
             ++nb;
         }
     }
@@ -410,15 +472,174 @@ int CommandeHints(int argc, char** argv) {
     return OutilCli::SortieOk;
 }
 
+// The fixed result line of a défi's count.
+const char* LigneDefi(RefusCode r) {
+    switch (r) {
+    case RefusCode::Aucun:
+        return "défi : une solution";
+    case RefusCode::PlusieursSolutions:
+        return "défi : plusieurs solutions";
+    case RefusCode::AucuneSolution:
+        return "défi : aucune solution";
+    default:
+        return nullptr;
+    }
+}
+
+// The solver's verdict on a défi, as the code reader gives it.
+RefusCode CompteDefi(const Defi& d) {
+    const SolveurDefi::Resultat r = SolveurDefi(d.Mode).Compte(d, 2, 2'000'000'000);
+    if (!r.Complet) return RefusCode::NonTranche;
+    return r.NbSolutions == 0   ? RefusCode::AucuneSolution
+           : r.NbSolutions == 1 ? RefusCode::Aucun
+                                : RefusCode::PlusieursSolutions;
+}
+
 int CommandeCheck(int argc, char** argv) {
-    Arguments a(argc, argv, 2, {});
+    Arguments a(argc, argv, 2, {{"--defi", "", true}});
     if (!a.Erreur.empty()) return ErreurUsage(a.Erreur);
+    if (!a.Valeurs.empty()) {
+        if (!a.Positionnels.empty())
+            return ErreurUsage(T("ArgumentEnTrop", {Cite(a.Positionnels[0])}));
+        const std::string_view code = a.Valeurs.back().second;
+        Defi d;
+        const RefusCode r = CodeDefi::Verifie(code, d);
+        if (const char* ligne = LigneDefi(r)) {
+            std::cout << ligne << '\n' << std::flush;
+            return r == RefusCode::Aucun ? OutilCli::SortieOk : OutilCli::SortieFichier;
+        }
+        return ErreurFichier(
+            T("CodeRefuse", {Cite(code), FichierPartie::RaisonCode(r, T("CodeLangue"))}));
+    }
     if (a.Positionnels.empty()) return ErreurUsage(T("FichierManquant"));
     if (a.Positionnels.size() > 1)
         return ErreurUsage(T("ArgumentEnTrop", {Cite(a.Positionnels[1])}));
+    const std::string chemin(a.Positionnels[0]);
     PartieLue partie;
-    if (!ChargePartie(std::string(a.Positionnels[0]), partie)) return OutilCli::SortieFichier;
-    std::cout << "valide\n" << std::flush;
+    if (!ChargePartie(chemin, partie)) return OutilCli::SortieFichier;
+    std::cout << "valide\n";
+    if (partie.DefiPartie) {
+        const RefusCode r = CompteDefi(*partie.DefiPartie);
+        if (const char* ligne = LigneDefi(r)) {
+            std::cout << ligne << '\n';
+        } else {
+            std::cerr << T("AvisDefi",
+                           {Cite(chemin), FichierPartie::RaisonCode(r, T("CodeLangue"))})
+                      << '\n';
+        }
+    }
+    if (!partie.AvisDefi.empty())
+        std::cerr << T("AvisDefi", {Cite(chemin), partie.AvisDefi}) << '\n';
+    std::cout << std::flush;
+    return OutilCli::SortieOk;
+}
+
+// A date AAAA-MM-JJ of the Gregorian calendar.
+bool LitJour(std::string_view s, int& annee, int& mois, int& jour) {
+    if (s.size() != 10 || s[4] != '-' || s[7] != '-') return false;
+    const auto a = LitEntier(s.substr(0, 4), 1, 9999);
+    const auto m = LitEntier(s.substr(5, 2), 1, 12);
+    const auto j = LitEntier(s.substr(8, 2), 1, 31);
+    if (!a || !m || !j) return false;
+    static constexpr int Longueurs[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool bissextile = (*a % 4 == 0 && *a % 100 != 0) || *a % 400 == 0;
+    if (*j > Longueurs[*m - 1] || (*m == 2 && *j == 29 && !bissextile)) return false;
+    annee = static_cast<int>(*a);
+    mois = static_cast<int>(*m);
+    jour = static_cast<int>(*j);
+    return true;
+}
+
+// The saved game of a défi not yet played: the givens that open it, 1 and those that follow it
+// without a gap, are the path.
+std::string PartieDuDefi(const Defi& d) {
+    Plateau p;
+    p.ChgtModeJeu(d.Mode);
+    p.InitCarre(true);
+    for (int n = 1; n <= d.NbCases() && d.Donne(n); ++n)
+        p.PoseNombre(static_cast<int16_t>(d.CaseDe[n] / d.Cote()),
+                     static_cast<int16_t>(d.CaseDe[n] % d.Cote()));
+    return FichierPartie::Ecrit(p, d.Mode, &d);
+}
+
+int CommandeDefi(int argc, char** argv) {
+    Arguments a(argc, argv, 2,
+                {{"--niveau", "--level", true},
+                 {"--graine", "--seed", true},
+                 {"--jour", "--day", true},
+                 {"--code", "", true},
+                 {"--output", "-o", true}});
+    if (!a.Erreur.empty()) return ErreurUsage(a.Erreur);
+    NiveauDefi niveau = NiveauDefi::Moyen;
+    std::optional<uint64_t> graine;
+    std::optional<std::array<int, 3>> date;
+    std::optional<std::string_view> code;
+    std::string sortie;
+    bool niveauDonne = false;
+    for (const auto& [nom, valeur] : a.Valeurs) {
+        if (nom == "--niveau") {
+            const auto n = LitEntier(valeur, 1, 3);
+            if (!n) return ErreurUsage(T("NiveauDefiInvalide", {Cite(valeur)}));
+            niveau = static_cast<NiveauDefi>(*n);
+            niveauDonne = true;
+        } else if (nom == "--graine") {
+            uint64_t v = 0;
+            const char* fin = valeur.data() + valeur.size();
+            const auto [p, ec] = std::from_chars(valeur.data(), fin, v);
+            if (valeur.empty() || ec != std::errc() || p != fin)
+                return ErreurUsage(T("GraineInvalide", {Cite(valeur)}));
+            graine = v;
+        } else if (nom == "--jour") {
+            std::array<int, 3> j{};
+            if (!LitJour(valeur, j[0], j[1], j[2]))
+                return ErreurUsage(T("JourInvalide", {Cite(valeur)}));
+            date = j;
+        } else if (nom == "--code") {
+            code = valeur;
+        } else {
+            sortie = std::string(valeur);
+            if (sortie.empty()) return ErreurUsage(T("SortieVide"));
+        }
+    }
+    if (graine && date) return ErreurUsage(T("GraineEtJour"));
+
+    Defi d;
+    if (code) {
+        if (!a.Positionnels.empty() || niveauDonne || graine || date)
+            return ErreurUsage(T("CodeEtMode"));
+        const RefusCode r = CodeDefi::Verifie(*code, d);
+        if (r != RefusCode::Aucun) {
+            return ErreurFichier(
+                T("CodeRefuse", {Cite(*code), FichierPartie::RaisonCode(r, T("CodeLangue"))}));
+        }
+    } else {
+        if (a.Positionnels.empty()) return ErreurUsage(T("ModeManquant"));
+        if (a.Positionnels.size() > 1)
+            return ErreurUsage(T("ArgumentEnTrop", {Cite(a.Positionnels[1])}));
+        const auto mode = LitMode(a.Positionnels[0]);
+        if (!mode) return ErreurUsage(T("ModeInconnu", {Cite(a.Positionnels[0])}));
+        if (date) {
+            d = *GenerateurDefi::DuJour((*date)[0], (*date)[1], (*date)[2], *mode);
+        } else {
+            if (!graine) graine = (uint64_t(std::random_device()()) << 32) | std::random_device()();
+            d = *GenerateurDefi::Genere(*mode, niveau, *graine);
+        }
+    }
+
+    if (!sortie.empty()) {
+        const std::string raison = FichierTexte::Ecrit(sortie, PartieDuDefi(d));
+        if (!raison.empty()) return ErreurFichier(T("ImpossibleEcrire", {Cite(sortie), raison}));
+    }
+    // With -o -, the saved game is the output.
+    if (sortie != "-") {
+        std::cout << CodeDefi::Ecrit(d) << '\n';
+        for (int n = 1; n <= d.NbCases(); ++n) {
+            if (d.Donne(n))
+                std::cout << d.CaseDe[n] / d.Cote() << ',' << d.CaseDe[n] % d.Cote() << ' ' << n
+                          << '\n';
+        }
+    }
+    std::cout << std::flush;
     return OutilCli::SortieOk;
 }
 
@@ -432,6 +653,10 @@ int OutilCli::Execute(int argc, char** argv) {
             std::cout << T("Usage") << std::flush;
             return SortieOk;
         }
+        if (a == "--version") {
+            std::cout << T("Version", {TESSORINE_VERSION}) << '\n' << std::flush;
+            return SortieOk;
+        }
     }
     if (argc < 2) return ErreurUsage(T("CommandeManquante"));
     const std::string_view commande = argv[1];
@@ -439,5 +664,6 @@ int OutilCli::Execute(int argc, char** argv) {
     if (commande == "solve") return CommandeSolve(argc, argv);
     if (commande == "hints") return CommandeHints(argc, argv);
     if (commande == "check") return CommandeCheck(argc, argv);
+    if (commande == "defi") return CommandeDefi(argc, argv);
     return ErreurUsage(T("CommandeInconnue", {Cite(commande)}));
 }

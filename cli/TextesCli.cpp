@@ -20,7 +20,11 @@ constexpr TexteCli Table[]{
   tessorine-cli solve FICHIER [--magic] [-o SORTIE]
   tessorine-cli hints FICHIER [--level N] [--budget TOPS]
   tessorine-cli check FICHIER
+  tessorine-cli check --defi CODE
+  tessorine-cli defi MODE [--niveau 1|2|3] [--graine N | --jour AAAA-MM-JJ] [-o FICHIER]
+  tessorine-cli defi --code CODE [-o FICHIER]
   tessorine-cli --help
+  tessorine-cli --version
 
 Commandes :
   count  Compte toutes les solutions depuis chaque case de départ : les premiers coups dans
@@ -41,6 +45,8 @@ Commandes :
          contient une recherche complète suspendue, la mène à son terme (ou la reprend).
          Ctrl+C arrête la recherche et écrit la partie où elle en est ; une recherche
          complète ainsi suspendue reprend au « solve » suivant sur cette partie.
+         La partie d'un défi garde ses nombres donnés et ceux qui sont placés (avec
+         --magic, ses nombres donnés seuls).
            --magic       la touche Magique est tenue : la recherche peut revenir jusqu'au 1.
            -o SORTIE     fichier à écrire (remplacé seulement une fois écrit en entier).
   hints  Juge chaque case candidate comme le jeu : « L,C couleur RRVVBB » (bleu 0000FF : non
@@ -49,29 +55,50 @@ Commandes :
            --level N     niveau d'aide, 1 à 3 (défaut 3).
            --budget TOPS temps accordé à chaque essai, en soixantièmes de seconde,
                          0 à 9999 (défaut 60).
+         La partie d'un défi garde ses nombres donnés : une case donnée n'est jamais
+         candidate, et un essai compte TOPS × 100 000 pas du solveur des défis.
   check  Vérifie une partie enregistrée : affiche « valide », ou donne la raison du refus.
+         Pour la partie d'un défi, ajoute « défi : une solution », « défi : plusieurs
+         solutions » ou « défi : aucune solution ».
+           --defi CODE   vérifie un code de défi seul : la même ligne « défi : … », ou la
+                         raison du refus.
+  defi   Tire un défi (des nombres donnés, une seule solution) et affiche son code, puis
+         « L,C N » pour chaque nombre donné N, par N croissant.
+           --niveau N    1 Facile, 2 Moyen (défaut), 3 Difficile : de moins en moins de
+                         nombres donnés (40 % du plateau, puis 25 % sur 6 × 6 ou 33 % sur
+                         10 × 10, puis le moins possible).
+           --graine N    tire le défi de ce nombre (0 à 18446744073709551615) : le même
+                         défi partout ; sans elle, un défi au hasard.
+           --jour AAAA-MM-JJ  le défi du jour de cette date (niveau Moyen).
+           --code CODE   affiche le défi d'un code, ou la raison de son refus.
+           -o FICHIER    écrit aussi le défi comme partie enregistrée.
 
-MODE : 0 à 3, ou etoile10, etoile6, cavalier10, cavalier6.
+MODE : 0 ou etoile10 (ou star10), 1 ou etoile6 (star6), 2 ou cavalier10 (knight10),
+3 ou cavalier6 (knight6).
 FICHIER « - » : l'entrée standard ; SORTIE « - » : la sortie standard.
-Codes de sortie : 0 succès, 1 fichier illisible, invalide ou impossible à écrire,
+Codes de sortie : 0 succès, 1 fichier ou code illisible, invalide ou impossible à écrire,
 2 usage incorrect, 130 interrompu par Ctrl+C.
 )",
      R"(Usage:
-  tessorine-cli count MODE [--start L,C]... [--threads N] [--all]
+  tessorine-cli count MODE [--start ROW,COL]... [--threads N] [--all]
   tessorine-cli solve FILE [--magic] [-o OUTPUT]
   tessorine-cli hints FILE [--level N] [--budget TICKS]
   tessorine-cli check FILE
+  tessorine-cli check --defi CODE
+  tessorine-cli defi MODE [--level 1|2|3] [--seed N | --day YYYY-MM-DD] [-o FILE]
+  tessorine-cli defi --code CODE [-o FILE]
   tessorine-cli --help
+  tessorine-cli --version
 
 Commands:
   count  Counts every solution from each starting cell: the first moves in the game’s search
-         order, the rest by a counting walk (the same solutions, faster). Prints “L,C NOMBRE”
-         for each cell, in the order given, then “total NOMBRE”.
-           --start L,C   starting cell (repeatable); without it, the table of starting cells
-                         of the full search (the triangle 0 <= L <= C of the top left
-                         quarter).
+         order, the rest by a counting walk (the same solutions, faster). Prints
+         “ROW,COL COUNT” for each cell, in the order given, then “total COUNT”.
+           --start ROW,COL  starting cell (repeatable); without it, the table of starting
+                         cells of the full search (the triangle 0 <= ROW <= COL of the top
+                         left quarter).
            --threads N   worker threads (1 to 256; by default, the number of cores).
-           --all         adds the line “plateau NOMBRE”: the solutions from every cell of the
+           --all         adds the line “plateau COUNT”: the solutions from every cell of the
                          board, drawn by symmetry from the table of starting cells (weight 4
                          on the diagonal, 8 elsewhere). Not with --start.
          Ctrl+C stops the count and prints the counts reached, marked “(partiel)”.
@@ -81,18 +108,40 @@ Commands:
          carries it through to the end (or resumes it).
          Ctrl+C stops the search and writes the game where it stands; a full search paused
          that way resumes at the next “solve” on that game.
+         A challenge’s game keeps its given numbers and those placed (with --magic, its
+         given numbers alone).
            --magic       the Magic key is held: the search may go back as far as the 1.
            -o OUTPUT     file to write (replaced only once written in full).
-  hints  Judges each candidate cell as the game does: “L,C couleur RRVVBB” (bleu 0000FF: not
-         settled in time, orange FF8000: no solution, vert 5FB806: a solution found).
+  hints  Judges each candidate cell as the game does: “ROW,COL color RRGGBB” (bleu 0000FF:
+         not settled in time, orange FF8000: no solution, vert 5FB806: a solution found).
            --level N     hint level, 1 to 3 (default 3).
            --budget TICKS time allowed for each trial, in 60ths of a second, 0 to 9999
                          (default 60).
-  check  Checks a saved game: prints “valide”, or gives the reason it is refused.
+         A challenge’s game keeps its given numbers: a given cell is never a candidate,
+         and a trial runs TICKS × 100,000 steps of the challenge solver.
+  check  Checks a saved game: prints “valide”, or gives the reason it is refused. For a
+         challenge’s game, adds “défi : une solution” (one solution), “défi : plusieurs
+         solutions” (more than one) or “défi : aucune solution” (none).
+           --defi CODE   checks a challenge code alone: the same “défi : …” line, or the
+                         reason it is refused.
+  defi   Draws a challenge (given numbers, exactly one solution) and prints its code, then
+         “ROW,COL N” for each given number N, by increasing N.
+           --level N     1 easy, 2 medium (default), 3 hard: fewer and fewer given numbers
+                         (40 %, then 25 % on 6 × 6 or 33 % on 10 × 10, then as few as can be).
+                         Also --niveau.
+           --seed N      draws the challenge from this number (0 to 18446744073709551615):
+                         the same challenge everywhere; without it, a random one. Also --graine.
+           --day YYYY-MM-DD  the daily challenge of that date (medium). Also --jour.
+           --code CODE   prints the challenge of a code, or the reason it is refused.
+           -o FILE       also writes the challenge as a saved game.
 
-MODE: 0 to 3, or etoile10, etoile6, cavalier10, cavalier6.
+MODE: 0 or star10 (also etoile10), 1 or star6 (etoile6), 2 or knight10 (cavalier10),
+3 or knight6 (cavalier6).
 FILE “-”: the standard input; OUTPUT “-”: the standard output.
-Exit codes: 0 success, 1 file unreadable, invalid or impossible to write,
+The results are the same in every language, so that scripts can rely on them: “valide”,
+“(partiel)”, “total”, “plateau”, the color words “bleu”, “orange” and “vert”, and the
+“défi : …” lines are fixed result words.
+Exit codes: 0 success, 1 file or code unreadable, invalid or impossible to write,
 2 incorrect usage, 130 interrupted by Ctrl+C.
 )",
      nullptr},
@@ -123,7 +172,7 @@ Exit codes: 0 success, 1 file unreadable, invalid or impossible to write,
     {"ImpossibleEcrire", "impossible d'écrire %1 : %2", "cannot write %1: %2", nullptr},
     {"PartieInvalide", "%1 n'est pas une partie valide : %2", "%1 is not a valid game: %2",
      nullptr},
-    {"Introuvable", "fichier ou dossier introuvable", "no such file or folder", nullptr},
+    {"Introuvable", "fichier ou dossier introuvable", "no such file or directory", nullptr},
     {"PermissionRefusee", "permission refusée", "permission denied", nullptr},
     {"EstUnDossier", "c'est un dossier", "it is a folder", nullptr},
     {"DisquePlein", "plus de place sur le disque", "no space left on the disk", nullptr},
@@ -154,6 +203,24 @@ Exit codes: 0 success, 1 file unreadable, invalid or impossible to write,
     {"AucuneSolution", "Aucune solution depuis cette position.", "No solution from this position.",
      nullptr},
     {"AucuneCandidate", "Aucune case candidate.", "No candidate cell.", nullptr},
+    {"Version", "tessorine-cli %1", "tessorine-cli %1", nullptr},
+    {"NiveauDefiInvalide", "niveau de défi %1 invalide : attendu 1 à 3",
+     "invalid challenge level %1: expected 1 to 3", nullptr},
+    {"GraineInvalide", "graine %1 invalide : attendu un entier de 0 à 18446744073709551615",
+     "invalid seed %1: expected a whole number from 0 to 18446744073709551615", nullptr},
+    {"JourInvalide", "jour %1 invalide : attendu une date AAAA-MM-JJ",
+     "invalid day %1: expected a date YYYY-MM-DD", nullptr},
+    {"GraineEtJour", "--graine ou --jour, pas les deux", "--seed or --day, not both", nullptr},
+    {"CodeEtMode", "--code donne le défi : ni MODE, ni --niveau, ni --graine, ni --jour",
+     "--code gives the challenge: no MODE, --level, --seed or --day", nullptr},
+    {"CodeRefuse", "code de défi %1 refusé : %2", "challenge code %1 refused: %2", nullptr},
+    {"AvisDefi", "%1 : %2", "%1: %2", nullptr},
+    {"PartieHorsDefi",
+     "le nombre courant ne touche pas le nombre donné qui le suit ; la partie est jugée sans "
+     "son défi",
+     "the current number does not touch the given number after it; the game is judged without "
+     "its challenge",
+     nullptr},
 };
 
 // Set once at the start of a run, read by the workers' progress lines.

@@ -56,6 +56,34 @@ constexpr Raison RAbsente{"absente, le fichier est incomplet", "missing, the fil
 constexpr Raison RCaseHors6x6{"case hors du plateau 6 × 6, elle doit valoir 0",
                               "cell outside the 6 × 6 board, it must be 0"};
 constexpr Raison RFin{"« @@@ » attendu", "“@@@” expected"};
+constexpr Raison RDefiEcarte{"%1 ; la partie est lue sans son défi",
+                             "%1; the game is read without its challenge"};
+constexpr Raison RDefiMode{"le défi est celui d'un autre jeu que la partie",
+                           "the challenge is for another game than the saved one"};
+constexpr Raison RDefiDonne{"le nombre donné %1 n'est pas sur sa case (%2,%3) dans la grille",
+                            "given number %1 is not on its cell (%2,%3) in the grid"};
+constexpr Raison RDefiCouvert{"la case (%2,%3) du nombre donné %1 porte déjà le %4",
+                              "the cell (%2,%3) of given number %1 already holds %4"};
+
+// The refusals of a défi code, in the order of RefusCode.
+constexpr Raison RCode[]{
+    {"", ""},
+    {"code de défi illisible : un caractère hors de l'alphabet, ou une longueur fausse",
+     "unreadable challenge code: a character outside the alphabet, or the wrong length"},
+    {"code de défi écrit par une version plus récente du jeu",
+     "challenge code written by a newer version of the game"},
+    {"caractère de contrôle faux : une faute de frappe dans le code de défi",
+     "wrong check character: a typo in the challenge code"},
+    {"un nombre donné est hors du plateau", "a given number is outside the board"},
+    {"deux nombres donnés sur une même case", "two given numbers on one cell"},
+    {"le nombre 1 n'est pas donné", "the number 1 is not given"},
+    {"deux nombres donnés qui se suivent ne sont pas à un coup l'un de l'autre",
+     "two consecutive given numbers are not one move apart"},
+    {"ce défi n'a aucune solution", "this challenge has no solution"},
+    {"ce défi a plusieurs solutions", "this challenge has more than one solution"},
+    {"le nombre de solutions de ce défi n'a pas pu être établi",
+     "the number of solutions of this challenge could not be settled"},
+};
 
 // The reason in langue ("en" for English, French otherwise), %1, %2... replaced.
 std::string Dit(const Raison& r, std::string_view langue,
@@ -131,9 +159,9 @@ std::string LitLigneMarquee(std::string_view langue, std::string_view ligne, int
                             int64_t min, int64_t max, int16_t* valeurs) {
     const std::vector<std::string_view> champs = Champs(ligne);
     if (static_cast<int>(champs.size()) != nb + 1) {
-        return Lieu(langue, no, 0) + Dit(RNbChamps, langue,
-                                         {std::to_string(nb + 1), std::to_string(nb),
-                                          std::to_string(champs.size())});
+        return Lieu(langue, no, 0) +
+               Dit(RNbChamps, langue,
+                   {std::to_string(nb + 1), std::to_string(nb), std::to_string(champs.size())});
     }
     for (int i = 0; i < nb; ++i) {
         int64_t v = 0;
@@ -167,9 +195,43 @@ std::string RaisonIncoherence(std::string_view langue, Plateau& s) {
     return Dit(RDoublons, langue, {std::to_string(s.Nombre())});
 }
 
+// The défi of the 16th line, kept in lu when its givens up to the current number stand where
+// the path of the grid (on s) has them and the later ones on empty cells. Returns why it was set
+// aside otherwise.
+std::string LitDefi(std::string_view langue, std::string_view code, const Plateau& s,
+                    PartieLue& lu) {
+    Defi d;
+    std::string raison;
+    if (const RefusCode r = CodeDefi::Lit(code, d); r != RefusCode::Aucun) {
+        raison = FichierPartie::RaisonCode(r, langue);
+    } else if (d.Mode != lu.Mode) {
+        raison = Dit(RDefiMode, langue);
+    } else {
+        for (int m = 1; m <= d.NbCases() && raison.empty(); ++m) {
+            if (!d.Donne(m)) continue;
+            const int L = d.CaseDe[m] / d.Cote(), C = d.CaseDe[m] % d.Cote();
+            const int16_t v = s.Carre(L, C);
+            const std::string n = std::to_string(m), l = std::to_string(L), c = std::to_string(C);
+            if (m <= s.Nombre() && v != m) raison = Dit(RDefiDonne, langue, {n, l, c});
+            if (m > s.Nombre() && v != 0)
+                raison = Dit(RDefiCouvert, langue, {n, l, c, std::to_string(v)});
+        }
+    }
+    if (raison.empty()) {
+        lu.DefiPartie = d;
+        return {};
+    }
+    return Lieu(langue, NbLignes + 1, 0) + Dit(RDefiEcarte, langue, {raison});
+}
+
 } // namespace
 
-std::string FichierPartie::Ecrit(const Plateau& p, int16_t mode) {
+std::string FichierPartie::RaisonCode(RefusCode r, std::string_view langue) {
+    const size_t i = static_cast<size_t>(r);
+    return i < std::size(RCode) ? Dit(RCode[i], langue) : std::string();
+}
+
+std::string FichierPartie::Ecrit(const Plateau& p, int16_t mode, const Defi* defi) {
     std::string t;
     t.reserve(1024);
     const auto nombre = [&t](int64_t v) {
@@ -196,19 +258,23 @@ std::string FichierPartie::Ecrit(const Plateau& p, int16_t mode) {
     t += FinDeLigne;
     t += "@@@";
     t += FinDeLigne;
+    if (defi != nullptr) {
+        t += EnteteDefi;
+        t += CodeDefi::Ecrit(*defi);
+        t += FinDeLigne;
+    }
     return t;
 }
 
-std::string FichierPartie::Lit(std::string_view texte, PartieLue& partie,
-                               std::string_view langue) {
+std::string FichierPartie::Lit(std::string_view texte, PartieLue& partie, std::string_view langue) {
     if (texte.starts_with(Bom)) texte.remove_prefix(Bom.size());
     if (texte.empty()) return Dit(RVide, langue);
 
     // Files from other systems may end their lines in LF or CR alone.
-    std::array<std::string_view, NbLignes> lignes;
+    std::array<std::string_view, NbLignes + 1> lignes;
     int nbLignes = 0;
     size_t pos = 0;
-    while (pos < texte.size() && nbLignes < NbLignes) {
+    while (pos < texte.size() && nbLignes < NbLignes + 1) {
         const size_t fin = texte.find_first_of("\r\n", pos);
         if (fin == std::string_view::npos) {
             lignes[nbLignes++] = texte.substr(pos);
@@ -273,6 +339,9 @@ std::string FichierPartie::Lit(std::string_view texte, PartieLue& partie,
     Applique(lu, s);
     if (!s.ControleCarre()) return RaisonIncoherence(langue, s);
 
+    if (nbLignes > NbLignes && lignes[NbLignes].starts_with(EnteteDefi)) {
+        lu.AvisDefi = LitDefi(langue, lignes[NbLignes].substr(EnteteDefi.size()), s, lu);
+    }
     partie = lu;
     return {};
 }

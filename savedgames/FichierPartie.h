@@ -1,8 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "CodeDefi.h"
+#include "Defi.h"
 
 class Plateau;
 class VueModeJeu;
@@ -14,15 +18,24 @@ struct PartieLue {
     int16_t DirNbre[101] = {};
     int16_t CaseDepart = 15;
     uint32_t NbSol = 0;
+    // The défi of the 16th line, when it matches the first 15.
+    std::optional<Defi> DefiPartie;
+    // Why a 16th line naming a défi was set aside (the game is then an ordinary one), in the
+    // reader's language; empty otherwise.
+    std::string AvisDefi;
 };
 
-// The saved-game text: 15 lines, tab-separated canonical decimals, "@" markers, CR LF.
+// The saved-game text: 15 lines, tab-separated canonical decimals, "@" markers, CR LF. A défi
+// adds a 16th line, "Défi :@: CODE", which readers of the 15 lines never look at: the grid holds
+// the path as played, givens included up to the current number, so any reader sees an
+// ordinary game.
 // Plain C++ on strings; opening dialogs and files is the window's business.
 class FichierPartie {
   public:
     // The whole text of the board's game, lines ending in CR LF. The mode is the one the
     // window's menu marks, or p.ModeJeu() when mode is negative.
-    static std::string Ecrit(const Plateau& p, int16_t mode = -1);
+    // With a défi, its line comes 16th.
+    static std::string Ecrit(const Plateau& p, int16_t mode = -1, const Defi* defi = nullptr);
     // Reads and checks a whole text. On success fills partie and returns an empty string;
     // otherwise returns the reason, in langue ("fr", or "en" for English), and partie must not
     // be used. What is read never depends on the language.
@@ -31,5 +44,10 @@ class FichierPartie {
     // Puts a game that Lit accepted on the board: mode change (through vue), grid, path,
     // CaseDepart, NbSol, then Nombre and its cell found and the counts recomputed. The game's
     // redo list and changed flag are the caller's.
+    // Why a défi code is refused, in langue ("fr", or "en" for English).
+    static std::string RaisonCode(RefusCode r, std::string_view langue = "fr");
+    // The start of the 16th line.
+    static constexpr std::string_view EnteteDefi = "Défi :@: ";
+
     static void Applique(const PartieLue& partie, Plateau& p, VueModeJeu* vue = nullptr);
 };

@@ -17,9 +17,13 @@
 #include <thread>
 #include <vector>
 
+#include "CodeDefi.h"
 #include "FichierPartie.h"
+#include "GenerateurDefi.h"
 #include "OutilsPlateau.h"
+#include "PartieDefi.h"
 #include "Plateau.h"
+#include "SolveurDefi.h"
 #include "TextesCli.h"
 
 extern char** environ;
@@ -254,7 +258,7 @@ TEST_F(OutilCli, EnAnglaisSeulsLesMessagesChangent) {
     EXPECT_TRUE(Lance({"--help"}).Sortie.starts_with("Usage:\n")) << Lance({"--help"}).Sortie;
     const Issue absent = Lance({"check", (Dossier / "absent.tessorine").string()});
     EXPECT_NE(absent.Erreur.find("cannot read"), std::string::npos) << absent.Erreur;
-    EXPECT_NE(absent.Erreur.find("no such file or folder"), std::string::npos) << absent.Erreur;
+    EXPECT_NE(absent.Erreur.find("no such file or directory"), std::string::npos) << absent.Erreur;
 }
 
 // The language is chosen as gettext chooses it.
@@ -268,7 +272,7 @@ TEST(TextesCli, LangueCommeGettext) {
         {nullptr, nullptr, nullptr, nullptr, L::Francais},
         {nullptr, nullptr, nullptr, "en_US.UTF-8", L::Anglais},
         {nullptr, nullptr, nullptr, "C.UTF-8", L::Francais},
-        {"en", nullptr, nullptr, "C", L::Francais},       // LANGUAGE is ignored under C
+        {"en", nullptr, nullptr, "C", L::Francais}, // LANGUAGE is ignored under C
         {"en", "POSIX", nullptr, "fr_FR.UTF-8", L::Francais},
         {"de:en_GB:fr", nullptr, nullptr, "de_DE.UTF-8", L::Anglais},
         {"", "fr_CA.UTF-8", "en_US.UTF-8", "en_US.UTF-8", L::Francais}, // LC_ALL first
@@ -303,16 +307,23 @@ TEST(TextesCli, AnglaisComplet) {
         if (const char* un = TextesCli::Brut(i, TextesCli::Langue::Anglais, true)) {
             EXPECT_EQ(arguments(un), arguments(fr));
         }
-        // English typography: curly quotes, no space before a colon.
-        EXPECT_EQ(en.find(" :"), std::string_view::npos);
+        // English typography: curly quotes, no space before a colon (but in the fixed result
+        // words "défi : …", which the English help quotes).
+        std::string sansResultats(en);
+        for (size_t p; (p = sansResultats.find("défi :")) != std::string::npos;)
+            sansResultats.erase(p, 7);
+        EXPECT_EQ(sansResultats.find(" :"), std::string::npos);
         EXPECT_EQ(en.find("\u00AB"), std::string_view::npos);
         EXPECT_EQ(en.find('\''), std::string_view::npos);
     }
     TextesCli::Definit(TextesCli::Langue::Anglais);
-    EXPECT_EQ(TextesCli::TexteNombre("RechTerminee", 1, {"1"}), "Full search finished: 1 solution.");
-    EXPECT_EQ(TextesCli::TexteNombre("RechTerminee", 2, {"2"}), "Full search finished: 2 solutions.");
+    EXPECT_EQ(TextesCli::TexteNombre("RechTerminee", 1, {"1"}),
+              "Full search finished: 1 solution.");
+    EXPECT_EQ(TextesCli::TexteNombre("RechTerminee", 2, {"2"}),
+              "Full search finished: 2 solutions.");
     TextesCli::Definit(TextesCli::Langue::Francais);
-    EXPECT_EQ(TextesCli::TexteNombre("RechTerminee", 1, {"1"}), "Recherche complète terminée : 1 solutions.");
+    EXPECT_EQ(TextesCli::TexteNombre("RechTerminee", 1, {"1"}),
+              "Recherche complète terminée : 1 solutions.");
 }
 
 TEST_F(OutilCli, CheckSurLesPartiesExemples) {
@@ -509,4 +520,193 @@ TEST_F(OutilCliLent, CountTableCavalier6EtPlateauEntier) {
     EXPECT_EQ(tout.Sortie, table + "plateau 6637920\n");
 }
 
+// What "defi" prints for a défi: its code, then "L,C N" for each given.
+std::string LignesDefi(const Defi& d) {
+    std::string t = CodeDefi::Ecrit(d) + "\n";
+    for (int n = 1; n <= d.NbCases(); ++n) {
+        if (d.Donne(n))
+            t += std::to_string(d.CaseDe[n] / d.Cote()) + "," +
+                 std::to_string(d.CaseDe[n] % d.Cote()) + " " + std::to_string(n) + "\n";
+    }
+    return t;
+}
+
 } // namespace
+
+TEST_F(OutilCli, Version) {
+    const Issue i = Lance({"--version"});
+    EXPECT_EQ(i.Code, 0);
+    EXPECT_EQ(i.Sortie, std::string("tessorine-cli ") + TESSORINE_VERSION + "\n");
+}
+
+// A défi drawn from a seed, under every name of its game, then opened from its code and from
+// its saved game.
+TEST_F(OutilCli, DefiEtSonCode) {
+    const Defi d = *GenerateurDefi::Genere(Cavalier6, NiveauDefi::Difficile, 12);
+    const std::string attendu = LignesDefi(d);
+    for (const char* mode : {"3", "cavalier6", "knight6"}) {
+        const Issue i = Lance({"defi", mode, "--niveau", "3", "--graine", "12"});
+        EXPECT_EQ(i.Code, 0) << i.Erreur;
+        EXPECT_EQ(i.Sortie, attendu) << mode;
+    }
+    EXPECT_EQ(Lance({"defi", "knight6", "--level=3", "--seed=12"}).Sortie, attendu);
+
+    std::string code = CodeDefi::Ecrit(d);
+    for (char& c : code)
+        c = static_cast<char>(std::tolower(c));
+    code.insert(4, "-");
+    EXPECT_EQ(Lance({"defi", "--code", code}).Sortie, attendu);
+    EXPECT_EQ(Lance({"check", "--defi", code}).Sortie, "défi : une solution\n");
+
+    const std::string f = (Dossier / "defi.tessorine").string();
+    const Issue ecrit = Lance({"defi", "star10", "--jour", "2026-12-14", "-o", f});
+    EXPECT_EQ(ecrit.Code, 0);
+    EXPECT_EQ(ecrit.Sortie, LignesDefi(*GenerateurDefi::DuJour(2026, 12, 14, Etoile10)));
+    PartieLue partie = Relit(LitFichier(f));
+    ASSERT_TRUE(partie.DefiPartie);
+    EXPECT_EQ(*partie.DefiPartie, *GenerateurDefi::DuJour(2026, 12, 14, Etoile10));
+    EXPECT_EQ(partie.Carre[partie.DefiPartie->CaseDe[1] / 10][partie.DefiPartie->CaseDe[1] % 10],
+              1);
+    const Issue verifie = Lance({"check", f});
+    EXPECT_EQ(verifie.Code, 0);
+    EXPECT_EQ(verifie.Sortie, "valide\ndéfi : une solution\n");
+}
+
+TEST_F(OutilCli, DefiRefusesEtComptes) {
+    const auto codeDe = [](std::initializer_list<std::pair<int, int>> donnes) {
+        Defi d(Cavalier6);
+        for (auto [n, c] : donnes)
+            d.CaseDe[n] = static_cast<int8_t>(c);
+        return CodeDefi::Ecrit(d);
+    };
+    const std::string plusieurs = codeDe({{1, 0}});
+    const std::string aucune = codeDe({{1, 0}, {3, 1}});
+    std::string typo = plusieurs;
+    typo[2] = typo[2] == 'A' ? 'B' : 'A';
+    struct Cas {
+        std::vector<std::string> args;
+        int code;
+        std::string sortie, erreur; // erreur: a part of the message
+    } cas[] = {
+        {{"check", "--defi", plusieurs}, 1, "défi : plusieurs solutions\n", ""},
+        {{"check", "--defi", aucune}, 1, "défi : aucune solution\n", ""},
+        {{"check", "--defi", typo}, 1, "", "caractère de contrôle faux"},
+        {{"defi", "--code", plusieurs}, 1, "", "ce défi a plusieurs solutions"},
+        {{"defi", "--code", aucune}, 1, "", "ce défi n'a aucune solution"},
+        {{"defi", "--code", "1Y0!"}, 1, "", "code de défi illisible"},
+        {{"defi"}, 2, "", "mode manquant"},
+        {{"defi", "knight6", "--niveau", "4"}, 2, "", "niveau de défi"},
+        {{"defi", "knight6", "--graine", "-1"}, 2, "", "graine"},
+        {{"defi", "knight6", "--jour", "2026-13-01"}, 2, "", "jour"},
+        {{"defi", "knight6", "--jour", "2025-02-29"}, 2, "", "jour"},
+        {{"defi", "knight6", "--graine", "1", "--jour", "2026-01-01"}, 2, "", "pas les deux"},
+        {{"defi", "knight6", "--code", plusieurs}, 2, "", "--code"},
+        {{"defi", "knight6", "-o", ""}, 2, "", "fichier de sortie vide"},
+    };
+    for (const Cas& c : cas) {
+        std::string ligne;
+        for (const auto& a : c.args)
+            ligne += a + ' ';
+        SCOPED_TRACE(ligne);
+        const Issue i = Lance(c.args);
+        EXPECT_EQ(i.Code, c.code);
+        EXPECT_EQ(i.Sortie, c.sortie);
+        EXPECT_NE(i.Erreur.find(c.erreur), std::string::npos) << i.Erreur;
+    }
+
+    // A saved défi with several solutions is still a valid game; a 16th line that does not
+    // fit is told on the error output, the game checked as an ordinary one.
+    const std::string f = (Dossier / "defi.tessorine").string();
+    const Defi d = *GenerateurDefi::Genere(Cavalier6, NiveauDefi::Moyen, 5);
+    ASSERT_EQ(Lance({"defi", "--code", CodeDefi::Ecrit(d), "-o", f}).Code, 0);
+    std::string texte = LitFichier(f);
+    const size_t ligne16 = texte.find("Défi :@: ") + std::string("Défi :@: ").size();
+    EcritFichier(Dossier / "plusieurs.tessorine",
+                 texte.substr(0, ligne16) + codeDe({{1, d.CaseDe[1]}}) + "\r\n");
+    EcritFichier(Dossier / "faux.tessorine", texte.substr(0, ligne16) + typo + "\r\n");
+    const Issue i = Lance({"check", (Dossier / "plusieurs.tessorine").string()});
+    EXPECT_EQ(i.Sortie, "valide\ndéfi : plusieurs solutions\n");
+    const Issue j = Lance({"check", (Dossier / "faux.tessorine").string()});
+    EXPECT_EQ(j.Code, 0);
+    EXPECT_EQ(j.Sortie, "valide\n");
+    EXPECT_NE(j.Erreur.find("ligne 16 : caractère de contrôle faux"), std::string::npos)
+        << j.Erreur;
+}
+
+// solve on a défi's game keeps the givens: a wrong 3 next to the given 2 has no completion,
+// unless the magic key lets the search take the player's numbers back.
+TEST_F(OutilCli, SolveDUnDefiGardeLesDonnes) {
+    const Defi d = *GenerateurDefi::Genere(Cavalier6, NiveauDefi::Moyen, 4);
+    ASSERT_TRUE(d.Donne(1) && d.Donne(2) && !d.Donne(3));
+    SolveurDefi::Solution solution;
+    ASSERT_EQ(SolveurDefi(Cavalier6).Compte(d, 2, UINT64_MAX, &solution).NbSolutions, 1);
+    Plateau p;
+    p.ChgtModeJeu(Cavalier6);
+    p.InitCarre(true);
+    p.PoseNombre(d.CaseDe[1] / 6, d.CaseDe[1] % 6);
+    p.PoseNombre(d.CaseDe[2] / 6, d.CaseDe[2] % 6);
+    int faux = -1;
+    for (int c = 0; c < 36 && faux < 0; ++c) {
+        bool donnee = false;
+        for (int n = 1; n <= 36; ++n)
+            donnee = donnee || d.CaseDe[n] == c;
+        if (!donnee && c != solution[3] && p.PoseNombre(c / 6, c % 6) != IssueCoup::Refuse)
+            faux = c;
+    }
+    ASSERT_GE(faux, 0);
+    const fs::path f = Dossier / "defi.tessorine";
+    EcritFichier(f, FichierPartie::Ecrit(p, -1, &d));
+
+    const Issue bloque = Lance({"solve", f.string()});
+    EXPECT_EQ(bloque.Code, 0);
+    EXPECT_EQ(bloque.Erreur, "Aucune solution depuis cette position.\n");
+    EXPECT_EQ(bloque.Sortie, LitFichier(f));
+
+    const Issue magique = Lance({"solve", f.string(), "--magic"});
+    EXPECT_EQ(magique.Erreur, "Solution trouvée.\n");
+    const PartieLue resolue = Relit(magique.Sortie);
+    ASSERT_TRUE(resolue.DefiPartie);
+    EXPECT_EQ(*resolue.DefiPartie, d);
+    for (int n = 1; n <= 36; ++n)
+        EXPECT_EQ(resolue.Carre[solution[n] / 6][solution[n] % 6], n);
+}
+
+// hints on a défi's game judges the défi's moves: a given is never a candidate, and on the
+// défi's one solution the next cell is the only green one. The same 15 lines without their
+// défi are judged as an ordinary game.
+TEST_F(OutilCli, HintsDUnDefiGardeLesDonnes) {
+    // The given 12 sits one move from the 1: an empty cell for the ordinary game.
+    Defi d(Cavalier6);
+    d.CaseDe[1] = 0;
+    d.CaseDe[12] = 2 * 6 + 1;
+    PartieDefi debut(d);
+    Plateau p;
+    debut.VersPlateau(p);
+    const std::string texte = FichierPartie::Ecrit(p, -1, &d);
+    const fs::path f = Dossier / "defi.tessorine";
+    EcritFichier(f, texte);
+    EXPECT_EQ(Lance({"hints", f.string(), "--level", "1"}).Sortie, "1,2 bleu 0000FF\n");
+    EcritFichier(f, texte.substr(0, texte.find("Défi :@: ")));
+    EXPECT_EQ(Lance({"hints", f.string(), "--level", "1"}).Sortie,
+              "1,2 bleu 0000FF\n2,1 bleu 0000FF\n");
+
+    const Defi unique = *GenerateurDefi::Genere(Cavalier6, NiveauDefi::Difficile, 7);
+    SolveurDefi::Solution solution;
+    ASSERT_EQ(SolveurDefi(Cavalier6).Compte(unique, 2, UINT64_MAX, &solution).NbSolutions, 1);
+    PartieDefi partie(unique);
+    while (partie.Nombre() < 12)
+        ASSERT_NE(partie.Joue(solution[partie.Nombre() + 1] / 6, solution[partie.Nombre() + 1] % 6),
+                  IssueCoup::Refuse);
+    partie.VersPlateau(p);
+    EcritFichier(f, FichierPartie::Ecrit(p, -1, &unique));
+    std::string attendu;
+    for (const PartieDefi::Case& k : partie.Candidates()) {
+        attendu += std::to_string(k.L) + ',' + std::to_string(k.C) +
+                   (k.L * 6 + k.C == solution[partie.Nombre() + 1] ? " vert 5FB806\n"
+                                                                   : " orange FF8000\n");
+    }
+    const Issue i = Lance({"hints", f.string()});
+    EXPECT_EQ(i.Code, 0);
+    EXPECT_EQ(i.Sortie, attendu);
+    EXPECT_EQ(i.Erreur, "");
+}

@@ -1,4 +1,4 @@
-// libFuzzer on the saved-game reader. Any bytes may come in; whatever the reader accepts must
+// libFuzzer on the saved-game reader, a défi's 16th line included. Any bytes may come in; whatever the reader accepts must
 // go onto a board and come back unchanged through the writer, or the fuzzer stops.
 
 #include <algorithm>
@@ -38,15 +38,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
         Echec("partie acceptée sans case courante", FichierPartie::Ecrit(p));
     }
 
-    const std::string ecrit = FichierPartie::Ecrit(p);
+    // A défi kept from the 16th line fits the game, and is written back as it was read.
+    const Defi* defi = partie.DefiPartie ? &*partie.DefiPartie : nullptr;
+    if (defi != nullptr && defi->Mode != partie.Mode) Echec("défi d'un autre jeu", "");
+    if (defi != nullptr && !partie.AvisDefi.empty()) Echec("défi gardé avec un avis", "");
+
+    const std::string ecrit = FichierPartie::Ecrit(p, -1, defi);
     PartieLue relue;
     const std::string raison = FichierPartie::Lit(ecrit, relue);
     if (!raison.empty()) Echec("le texte écrit est refusé", raison + "\n" + ecrit);
     if (!Pareil(partie, relue)) Echec("la partie relue diffère", ecrit);
+    if (relue.DefiPartie != partie.DefiPartie) Echec("le défi relu diffère", ecrit);
 
     // Writing what was read back gives the same text: nothing drifts on a second save.
     Plateau q;
     FichierPartie::Applique(relue, q);
-    if (FichierPartie::Ecrit(q) != ecrit) Echec("la deuxième écriture diffère", ecrit);
+    if (FichierPartie::Ecrit(q, -1, defi) != ecrit) Echec("la deuxième écriture diffère", ecrit);
     return 0;
 }
