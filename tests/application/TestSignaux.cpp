@@ -39,8 +39,7 @@ class TestSignaux : public QObject {
         QTest::addColumn<bool>("partieAbimee");
         const QByteArray habituelles =
             "Deja Envoye Don 02 :@: True\r\nAuto Check Update :@: False\r\n";
-        QTest::newRow("SIGTERM, fenêtre À propos ouverte")
-            << int(SIGTERM) << QByteArray() << false;
+        QTest::newRow("SIGTERM, fenêtre À propos ouverte") << int(SIGTERM) << QByteArray() << false;
         QTest::newRow("SIGHUP") << int(SIGHUP) << habituelles << false;
         QTest::newRow("SIGINT") << int(SIGINT) << habituelles << false;
         // The analysis of level 3 asks for the magic key at every step of its walks, and the
