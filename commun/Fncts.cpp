@@ -171,9 +171,8 @@ void OuvreUrl(const QUrl& url) {
 }
 
 bool EcritFichierSur(const QString& chemin, const QByteArray& contenu) {
-    return FichierSur::Ecrit(QFile::encodeName(chemin).toStdString(),
-                             std::string_view(contenu.constData(),
-                                              static_cast<size_t>(contenu.size()))) == 0;
+    const std::string_view octets(contenu.constData(), static_cast<size_t>(contenu.size()));
+    return FichierSur::Ecrit(QFile::encodeName(chemin).toStdString(), octets) == 0;
 }
 
 bool LitFichierBorne(const QString& chemin, qint64 tailleMax, QByteArray& contenu,

@@ -125,8 +125,8 @@ Lecture Lit(const std::string& chemin, size_t tailleMax, bool ordinaireSeul, std
     struct stat avant {};
     if (::stat(chemin.c_str(), &avant) != 0) return {Refus::Systeme, errno};
     if (const Lecture l = examine(avant); !l.Reussie()) return l;
-    const int fd = ::open(chemin.c_str(),
-                          O_RDONLY | O_NOCTTY | O_CLOEXEC | (ordinaireSeul ? O_NONBLOCK : 0));
+    const int fd =
+        ::open(chemin.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC | (ordinaireSeul ? O_NONBLOCK : 0));
     if (fd < 0) return {Refus::Systeme, errno};
     struct stat ouvert {};
     Lecture l;

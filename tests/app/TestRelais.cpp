@@ -31,8 +31,7 @@ class TestRelais : public QObject {
         std::thread fil([&] {
             RelaisInterface::Envoie(nullptr, [&] {
                 journal << QStringLiteral("A");
-                QMessageBox b(QMessageBox::NoIcon, QString(), QStringLiteral("A"),
-                              QMessageBox::Ok);
+                QMessageBox b(QMessageBox::NoIcon, QString(), QStringLiteral("A"), QMessageBox::Ok);
                 boite = &b;
                 QTimer::singleShot(30000, &b, abandon);
                 b.exec();
@@ -51,8 +50,8 @@ class TestRelais : public QObject {
         });
         fil.join();
         QTRY_COMPARE_WITH_TIMEOUT(journal.size(), 4, 40000);
-        QCOMPARE(journal, (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
-                                       QStringLiteral("A fermée")}));
+        QCOMPARE(journal, (QStringList{QStringLiteral("A"), QStringLiteral("B"),
+                                       QStringLiteral("C"), QStringLiteral("A fermée")}));
         QVERIFY(boiteOuverteB);
         QVERIFY(boiteOuverteC);
     }

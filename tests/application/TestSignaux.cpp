@@ -1,8 +1,8 @@
 // The real program, ended as a logout, a shutdown or a closed terminal ends it: the game it
 // saves while it is played, then the closing sequence that SIGTERM, SIGHUP and SIGINT run
 // without asking anything, whatever box is up: the about window of a first start, a read error
-// of the game handed over, or the developer alert of a damaged preferences file that a hint
-// analysis meets at every step.
+// of the game handed over, or the developer alert of a damaged preferences file that a search
+// meets at every step.
 
 #include <QDir>
 #include <QFile>
@@ -11,8 +11,16 @@
 #include <QtTest>
 #include <csignal>
 
+#include "App.h"
 #include "FichierPartie.h"
+#include "Fncts.h"
 #include "Plateau.h"
+#include "WinMain.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QTimer>
 
 namespace {
 
@@ -39,13 +47,11 @@ class TestSignaux : public QObject {
         QTest::addColumn<bool>("partieAbimee");
         const QByteArray habituelles =
             "Deja Envoye Don 02 :@: True\r\nAuto Check Update :@: False\r\n";
-        QTest::newRow("SIGTERM, fenêtre À propos ouverte")
-            << int(SIGTERM) << QByteArray() << false;
+        QTest::newRow("SIGTERM, fenêtre À propos ouverte") << int(SIGTERM) << QByteArray() << false;
         QTest::newRow("SIGHUP") << int(SIGHUP) << habituelles << false;
         QTest::newRow("SIGINT") << int(SIGINT) << habituelles << false;
-        // The analysis of level 3 asks for the magic key at every step of its walks, and the
-        // key of the file is none of the three.
-        QTest::newRow("SIGTERM, alerte de la touche magique pendant l'analyse")
+        // A magic key that is none of the three, and a hint analysis at the start.
+        QTest::newRow("SIGTERM, touche magique abîmée")
             << int(SIGTERM)
             << habituelles + "Aide :@: 3\r\nTpsCalcul :@: 9999\r\nTouchMagic :@: 7\r\n"
             << false;
@@ -110,8 +116,6 @@ class TestSignaux : public QObject {
             // before the program ends; the preferences wait for the end.
             QTRY_COMPARE_WITH_TIMEOUT(Lit(sauve), partie, 30000);
             QCOMPARE(Lit(prefs), prefsAvant);
-            // The analysis has started with the board's first drawing; its alert is up.
-            QTest::qWait(500);
         }
         QCOMPARE(::kill(pid_t(jeu.processId()), signal), 0);
         QVERIFY(jeu.waitForFinished(30000));
@@ -129,14 +133,75 @@ class TestSignaux : public QObject {
         QCOMPARE(lues.count('\n'), 19);
         QVERIFY(lues.contains("Fenetre Jeu :@: "));
         // A key out of range is kept as it was read.
-        if (prefsAvant.contains("TouchMagic")) {
-            QList<QByteArray> lignes = lues.split('\n');
-            for (QByteArray& l : lignes)
-                l = l.trimmed();
-            QVERIFY(lignes.contains("TouchMagic :@: 7"));
-        }
+        if (prefsAvant.contains("TouchMagic")) QVERIFY(Lignes(lues).contains("TouchMagic :@: 7"));
+    }
+
+    // The same end in the program's own process, with a search running on an empty 10 x 10
+    // board and a damaged magic key in the file: the search meets the key at every step, its
+    // developer alert is shown once in a real box, and the end of the session closes that box
+    // and runs the closing sequence, the search stopped, the game and the preferences written.
+    void finDeSessionPendantUneRecherche() {
+        const QString dossier = qEnvironmentVariable("XDG_DATA_HOME") + u'/' +
+                                Fncts::IdentifiantAppli() + QStringLiteral(" Datas");
+        QVERIFY(QDir().mkpath(dossier));
+        const QString prefs = dossier + QStringLiteral("/Tessorine Prefs.txt");
+        QVERIFY(Ecrit(prefs, "Deja Envoye Don 02 :@: True\r\nAuto Check Update :@: False\r\n"
+                             "DiagAlert :@: False\r\nTouchMagic :@: 7\r\n"));
+        Fncts::DefinitAlerte(nullptr);
+        App app;
+        app.Demarre();
+        QTRY_VERIFY_WITH_TIMEOUT(Fncts::AinitProg && Fncts::DrapMenu(), 30000);
+        app.JeuNbCases(0);
+        QTRY_VERIFY_WITH_TIMEOUT(Fncts::DrapMenu(), 30000);
+        // Boxes opened, counted as they come up. The box runs its own loop inside the one of
+        // this test: the session's end comes from the loop, a moment after the first box.
+        // Boxes that come back for ever are put away once the test has failed, so that it ends.
+        int boites = 0;
+        QWidget* montree = nullptr;
+        QTimer guet;
+        QElapsedTimer depuis;
+        depuis.start();
+        connect(&guet, &QTimer::timeout, &guet, [&] {
+            QWidget* m = QApplication::activeModalWidget();
+            if (m != nullptr && depuis.elapsed() > 40000) m->hide();
+            if (m != nullptr && m != montree && qobject_cast<QMessageBox*>(m) != nullptr) {
+                if (++boites == 1) QTimer::singleShot(300, &app, [&app] { app.FinDeSession(); });
+            }
+            montree = m;
+        });
+        guet.start(5);
+        app.OptionsAuto();
+        QVERIFY(app.Fenetre().RechercheActive());
+        QTRY_VERIFY_WITH_TIMEOUT(app.DrapOkQuit() && !app.Fenetre().RechercheActive(), 30000);
+        QTest::qWait(100);
+        QCOMPARE(boites, 1);
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        QVERIFY(QFile::exists(dossier + QStringLiteral("/Tessorine SauveAuto.tessorine")));
+        QVERIFY(Lignes(Lit(prefs)).contains("TouchMagic :@: 7"));
+        Fncts::DrapFinSession = false;
+        Fncts::AinitProg = false;
+    }
+
+  private:
+    static QList<QByteArray> Lignes(const QByteArray& texte) {
+        QList<QByteArray> lignes = texte.split('\n');
+        for (QByteArray& l : lignes)
+            l = l.trimmed();
+        return lignes;
     }
 };
 
-QTEST_GUILESS_MAIN(TestSignaux)
+int main(int argc, char** argv) {
+    // A home of its own, for the program run in this process; the one started as a program of
+    // its own gets another.
+    QTemporaryDir maison;
+    qputenv("HOME", maison.path().toUtf8());
+    qputenv("XDG_DATA_HOME", (maison.path() + QStringLiteral("/share")).toUtf8());
+    qputenv("XDG_CONFIG_HOME", (maison.path() + QStringLiteral("/config")).toUtf8());
+    qputenv("LANGUAGE", "fr");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    TestSignaux test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "TestSignaux.moc"
