@@ -45,7 +45,7 @@ struct Photo {
     std::vector<int16_t> cases;
     std::vector<int16_t> chemin;
     int16_t nombre, cl, cc;
-    explicit Photo(Plateau& p) : nombre(p.Nombre()), cl(p.CL()), cc(p.CC()) {
+    explicit Photo(const Plateau& p) : nombre(p.Nombre()), cl(p.CL()), cc(p.CC()) {
         for (int L = 0; L < 10; ++L)
             for (int C = 0; C < 10; ++C)
                 cases.push_back(p.Carre(L, C));
@@ -85,7 +85,7 @@ class TestFenetre : public QObject {
     QStringList Alertes;
     int Bips = 0;
 
-    Plateau& P() { return W->Jeu(); }
+    const Plateau& P() { return W->Jeu(); }
 
     // The window is at rest: no worker, end steps done, menus free.
     bool Attend(int ms = 20000) {
@@ -391,7 +391,7 @@ void TestFenetre::retoursEnArriere() {
     const auto tour = Tournee6();
     QVERIFY(Joue(tour, 10));
     Lecteur.Vide();
-    W->PartieCourante().DefinitModifiee(false);
+    W->PartieCourante().NoteEnregistree();
     QVERIFY(Clique(tour[2].L, tour[2].C, Qt::ControlModifier));
     QCOMPARE(P().Nombre(), int16_t(3));
     QCOMPARE(P().CL(), tour[2].L);
@@ -950,8 +950,8 @@ void TestFenetre::tempsDeJeu() {
     QCOMPARE(R->Stats.Jeux[3].Gagnees, gagnees);
     QVERIFY(W->PartieAidee());
 
-    // A game loaded half-way is a win for the player, but its time is not all known: no record,
-    // however fast it ends.
+    // A game loaded half-way can be won, but it was not all played here: no win for the records,
+    // and no record, however fast it ends.
     Plateau p;
     p.ChgtModeJeu(3);
     p.InitCarre(true);
@@ -962,7 +962,8 @@ void TestFenetre::tempsDeJeu() {
     QVERIFY(Fncts::EcritFichierSur(fichier, QByteArray::fromStdString(FichierPartie::Ecrit(p))));
     QVERIFY(W->ChargerPartie(fichier));
     QVERIFY(Clique(tour.back().L, tour.back().C));
-    QCOMPARE(R->Stats.Jeux[3].Gagnees, gagnees + 1);
+    QCOMPARE(P().Etat(), EtatPartie::Gagnee);
+    QCOMPARE(R->Stats.Jeux[3].Gagnees, gagnees);
     QCOMPARE(R->Stats.Jeux[3].MeilleurTempsMs, 71'000);
     QCOMPARE(W->StTextEtat->text(), QStringLiteral("Gagné ! 36 / 36"));
 }
