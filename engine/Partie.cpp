@@ -5,7 +5,7 @@
 
 ChangementPartie Partie::Rapport() const {
     ChangementPartie ch;
-    ch.Plateau = true;
+    ch.PlateauChange = true;
     ch.Etat = P.Etat();
     return ch;
 }

@@ -37,7 +37,7 @@ struct GainRecords {
 // title, the enabled commands and the line under the board from it.
 struct ChangementPartie {
     // The board changed (nothing did when a move was refused).
-    bool Plateau = false;
+    bool PlateauChange = false;
     // Another mode is current: the title, the mode's check mark and the background follow.
     bool Mode = false;
     // The player's move, when the change was one.

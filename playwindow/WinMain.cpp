@@ -202,7 +202,7 @@ void WinMain::NouveauPlateau(int16_t mode) {
 }
 
 void WinMain::AppliqueChangement(const ChangementPartie& ch) {
-    if (!ch.Plateau && !ch.Mode) return;
+    if (!ch.PlateauChange && !ch.Mode) return;
     PlateauChange();
     if (ch.Mode) {
         CocheModeJeu(P.ModeJeu());

@@ -214,7 +214,7 @@ void WinMain::Revenir() {
     }
     // On a board inconsistent already, only a last number that can be found is taken back.
     const ChangementPartie ch = PartieCour.RetireDernier();
-    if (!ch.Plateau) return;
+    if (!ch.PlateauChange) return;
     AppliqueChangement(ch);
     Sons::PlayT(Sons::Zoum(), false);
     L_ThreadAffCarre(R.Aide.load(), true);

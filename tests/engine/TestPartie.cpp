@@ -166,10 +166,10 @@ TEST(Partie, RapportDesChangements) {
     Joueur j;
     j.records[Cavalier6].MeilleurTempsMs = 40'000;
     j.Deroule("J35");
-    EXPECT_FALSE(j.g.Joue(j.tour[0].L, j.tour[0].C).Plateau);
+    EXPECT_FALSE(j.g.Joue(j.tour[0].L, j.tour[0].C).PlateauChange);
     j.ms += 1000;
     const ChangementPartie gagne = j.g.Joue(j.tour[35].L, j.tour[35].C, j.ms);
-    EXPECT_TRUE(gagne.Plateau);
+    EXPECT_TRUE(gagne.PlateauChange);
     EXPECT_TRUE(gagne.Gagnee());
     EXPECT_TRUE(gagne.Records.Gagnee && gagne.Records.SansAide && gagne.Records.RecordBattu);
     EXPECT_TRUE(gagne.Records.Change);
@@ -180,7 +180,7 @@ TEST(Partie, RapportDesChangements) {
     EXPECT_FALSE(retour.Gagnee() || retour.Records.Change || j.g.RecordBattu());
     EXPECT_TRUE(j.g.Modifiee());
     EXPECT_TRUE(j.g.ChangeMode(1).Mode);
-    EXPECT_FALSE(j.g.ChangeMode(7).Plateau);
+    EXPECT_FALSE(j.g.ChangeMode(7).PlateauChange);
 }
 
 // What the automatic save keeps beside the game, and the game it brings back: the time goes on
