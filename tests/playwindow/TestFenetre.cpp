@@ -1151,6 +1151,15 @@ void TestFenetre::etatEnMots() {
     QCOMPARE(cavalier6.Gagnees, 1);
     QCOMPARE(cavalier6.PlusHaut, int16_t(36));
     QCOMPARE(cavalier6.MeilleurTempsMs, 0);
+    // The same win put back, by a redo or by a click after a take-back, is no second win.
+    QVERIFY(Touche(Qt::Key_Backspace));
+    W->Refaire();
+    QVERIFY(Attend());
+    QVERIFY(Touche(Qt::Key_Backspace));
+    QVERIFY(Clique(tour.back().L, tour.back().C));
+    QCOMPARE(P().Etat(), EtatPartie::Gagnee);
+    QCOMPARE(W->StTextEtat->text(), QStringLiteral("Gagné ! 36 / 36"));
+    QCOMPARE(cavalier6.Gagnees, 1);
     W->FichierNouvellePartie();
     QVERIFY(Attend());
     for (const auto& c : tour)
