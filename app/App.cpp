@@ -89,10 +89,6 @@ bool App::ModifPartie() const {
     return FenetreJeu->PartieCourante().Modifiee();
 }
 
-void App::DefinitModifPartie(bool modifiee) {
-    FenetreJeu->PartieCourante().DefinitModifiee(modifiee);
-}
-
 // --- Menus -----------------------------------------------------------------------------------
 
 void App::EnregistreCommandes() {
@@ -169,7 +165,6 @@ void App::CocheApplePrefs(bool coche) {
 // --- Commands --------------------------------------------------------------------------------
 
 void App::RedessineAide() {
-    FenetreJeu->Jeu().CptNbreDir();
     FenetreJeu->L_ThreadAffCarre(R.Aide.load(), true);
 }
 
@@ -184,14 +179,13 @@ bool App::FichierChargerPartie() {
     const QString fichier = Fncts::MyDialogLoad(R.FichPartie, Localisation::Txt_SelectFichier(),
                                                 Fncts::TypeMonApp(), nullptr);
     if (fichier.isEmpty()) return true;
-    ApresChargement(FenetreJeu->ChargerPartie(fichier), fichier);
+    ApresChargement(FenetreJeu->ChargerPartie(fichier, DebutPartie::Fichier), fichier);
     return true;
 }
 
 void App::ApresChargement(bool reussi, const QString& fichier) {
     if (reussi) {
         R.FichPartie = Fncts::GetItemMoT_f(fichier, false);
-        DefinitModifPartie(false);
         Sons::PlayT(Sons::Diapo(), false);
     }
     RedessineAide();
@@ -327,7 +321,7 @@ void App::EvOpDoc(const QString& document) {
         return;
     }
     if (DiagSiPartEnCours(ModifPartie() && R.DiagAlert)) return;
-    ApresChargement(FenetreJeu->ChargerPartie(fichier), fichier);
+    ApresChargement(FenetreJeu->ChargerPartie(fichier, DebutPartie::LigneCommande), fichier);
 }
 
 void App::OuvreDocumentEnAttente() {

@@ -38,8 +38,8 @@ class App : public QObject, public MenusJeu, public HoteFenetre, public HotePref
     // --- Settings and run-time flags --------------------------------------------------------
     Reglages R;
     QDateTime DateDuJour;
+    // The game has changes not saved yet (the game object's flag).
     bool ModifPartie() const;
-    void DefinitModifPartie(bool modifiee);
 
     // --- Commands (each returns true: handled, also when it did nothing) -------------------
     bool FichierNouvellePartie();
@@ -119,7 +119,7 @@ class App : public QObject, public MenusJeu, public HoteFenetre, public HotePref
     void ActiveItems();
     // The save flow; true when saved.
     bool FluxSauvegarde();
-    // After a load, successful or not: recount and redraw (and the sound of a success).
+    // After a load, successful or not: redraw (and the sound of a success).
     void ApresChargement(bool reussi, const QString& fichier);
     void RedessineAide();
     // One step of the end of the session, until quitting is confirmed.

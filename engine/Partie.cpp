@@ -1,16 +1,92 @@
 #include "Partie.h"
 
+#include <algorithm>
 #include <cassert>
 
-IssueCoup Partie::Joue(int16_t L, int16_t C) {
-    const IssueCoup issue = P.PoseNombre(L, C);
-    if (issue == IssueCoup::Refuse) return issue;
-    Refaits.Joue(L, C);
-    ModifPartie = issue != IssueCoup::Gagne;
-    return issue;
+ChangementPartie Partie::Rapport() const {
+    ChangementPartie ch;
+    ch.PlateauChange = true;
+    ch.Etat = P.Etat();
+    return ch;
 }
 
-void Partie::RevientA(int16_t L, int16_t C) {
+RecordsJeu* Partie::RecordsDuMode() {
+    const int16_t mode = P.ModeJeu();
+    if (Records == nullptr || mode < 0 || mode > 3) return nullptr;
+    return &Records[mode];
+}
+
+void Partie::OublieAnnonces() {
+    Record = false;
+    IssueRech = IssueRecherche::Aucune;
+}
+
+void Partie::RemetFaits(DebutPartie debut) {
+    Origine = debut;
+    DebutVide = debut == DebutPartie::PlateauVide;
+    PremierNombre = false;
+    PlaceesRecherche = 0;
+    Aidee = false;
+    Gagnee = false;
+    MsJeu = 0;
+    DebutCompteMs = -1;
+    Refaits.Vide();
+    OublieAnnonces();
+}
+
+ChangementPartie Partie::Joue(int16_t L, int16_t C, int64_t maintenantMs) {
+    const IssueCoup issue = P.PoseNombre(L, C);
+    ChangementPartie ch;
+    ch.Etat = P.Etat();
+    if (issue == IssueCoup::Refuse) return ch;
+    ch = Rapport();
+    ch.Issue = issue;
+    Refaits.Joue(L, C);
+    OublieAnnonces();
+    // A win leaves nothing to save.
+    ModifPartie = issue != IssueCoup::Gagne;
+    // The count starts with the first number and stops on the winning move: its time is the
+    // game's.
+    MajCompteInterne(maintenantMs);
+
+    GainRecords& g = ch.Records;
+    if (P.Nombre() == 1 && DebutVide && !PremierNombre) {
+        PremierNombre = true;
+        g.Commencee = true;
+    }
+    RecordsJeu* r = RecordsDuMode();
+    // Only the numbers of a game the player made from its first one are the player's own.
+    const bool aLui = PremierNombre && PlaceesRecherche == 0;
+    if (r != nullptr && g.Commencee) {
+        ++r->Commencees;
+        g.Change = true;
+    }
+    if (r != nullptr && aLui && P.Nombre() > r->PlusHaut) {
+        r->PlusHaut = P.Nombre();
+        g.Change = true;
+    }
+    if (issue == IssueCoup::Gagne) {
+        // Once per game: a win taken back and put back again is the same win.
+        const bool compte = aLui && !Gagnee;
+        Gagnee = true;
+        if (compte) {
+            g.Gagnee = true;
+            g.SansAide = !Aidee;
+            g.TempsMs = MsJeu;
+            g.RecordBattu = r == nullptr || r->MeilleurTempsMs < 0 || MsJeu < r->MeilleurTempsMs;
+            Record = g.RecordBattu;
+            if (r != nullptr) {
+                ++r->Gagnees;
+                if (g.SansAide) ++r->SansAide;
+                if (g.RecordBattu) r->MeilleurTempsMs = MsJeu;
+                g.Change = true;
+            }
+        }
+    }
+    return ch;
+}
+
+ChangementPartie Partie::RevientA(int16_t L, int16_t C) {
     const int16_t v = P.Carre(L, C);
     assert(v >= 1 && v < P.Nombre());
     // Noted from the highest down, so that v + 1 ends on top of the redo list.
@@ -23,6 +99,8 @@ void Partie::RevientA(int16_t L, int16_t C) {
     for (int i = 0; i < nb; ++i)
         Refaits.Retire(retires[i].L, retires[i].C);
     ModifPartie = true;
+    OublieAnnonces();
+    return Rapport();
 }
 
 Historique::Case Partie::CaseDe(int16_t n) const {
@@ -34,14 +112,131 @@ Historique::Case Partie::CaseDe(int16_t n) const {
     return {Plateau::PasDeCase, Plateau::PasDeCase};
 }
 
-void Partie::RetireDernier() {
+ChangementPartie Partie::RetireDernier() {
+    const auto surSonNombre = [this] {
+        return P.CL() >= 0 && P.CL() <= P.MaxLC() && P.CC() >= 0 && P.CC() <= P.MaxLC() &&
+               P.Carre(P.CL(), P.CC()) == P.Nombre();
+    };
+    if (P.Nombre() < 1) return {};
+    if (!surSonNombre()) {
+        P.TrouveNbre(P.Nombre());
+        if (!surSonNombre()) return {};
+    }
     Refaits.Retire(P.CL(), P.CC());
     P.RetireDernier();
     ModifPartie = true;
+    OublieAnnonces();
+    return Rapport();
 }
 
-void Partie::Nouvelle() {
+ChangementPartie Partie::Nouvelle() {
     P.InitCarre(true);
-    Refaits.Vide();
+    RemetFaits(DebutPartie::PlateauVide);
     ModifPartie = false;
+    return Rapport();
+}
+
+ChangementPartie Partie::ChangeMode(int16_t mode) {
+    if (mode < 0 || mode > 3) return ChangementPartie{};
+    P.ChgtModeJeu(mode);
+    ChangementPartie ch = Nouvelle();
+    ch.Mode = true;
+    return ch;
+}
+
+ChangementPartie Partie::Charge(int16_t mode, const int16_t (&cases)[10][10],
+                                const int16_t (&chemin)[101], RechercheGlobale rech,
+                                DebutPartie debut, FaitsSauveAuto faits) {
+    const int16_t avant = P.ModeJeu();
+    const bool avaitMode = P.NbCases() > 0;
+    P.Charge(mode, cases, chemin, rech);
+    RemetFaits(debut);
+    ModifPartie = false;
+    const bool vide = P.Nombre() == 0;
+    if (debut == DebutPartie::SauveAuto) {
+        // The game goes on as it was left: its time, its help, and whether it can still count.
+        DebutVide = vide || faits.Complet;
+        PremierNombre = DebutVide && !vide;
+        Aidee = faits.Aidee;
+        MsJeu = std::max<int64_t>(0, faits.TempsMs);
+        Gagnee = P.Nombre() == P.NbCases();
+        // A finished or empty board with no suspended search holds nothing worth asking about.
+        ModifPartie = (!vide && P.Nombre() != P.NbCases()) || P.Rech.EnAttente();
+    }
+    ChangementPartie ch = Rapport();
+    ch.Mode = !avaitMode || avant != P.ModeJeu();
+    return ch;
+}
+
+void Partie::DebutRecherche() {
+    Aidee = true;
+    Refaits.Vide();
+    OublieAnnonces();
+    ModifPartie = true;
+    NombreAvantRecherche = P.Nombre();
+}
+
+ChangementPartie Partie::FinRecherche(const Plateau& resultat, bool interrompue, bool globale) {
+    // Every number the search left that the player had not placed there is the search's.
+    int placees = 0;
+    for (int16_t L = 0; L <= resultat.MaxLC(); ++L) {
+        for (int16_t C = 0; C <= resultat.MaxLC(); ++C) {
+            const int16_t v = resultat.Carre(L, C);
+            if (v != 0 && (v > NombreAvantRecherche || P.Carre(L, C) != v)) ++placees;
+        }
+    }
+    P.CopieDe(resultat);
+    P.ThrAutRecNbre = -1;
+    PlaceesRecherche += placees;
+    Record = false;
+    const bool resolue = P.Nombre() == P.NbCases() && !P.Rech.EnAttente();
+    if (resolue)
+        IssueRech = IssueRecherche::Resolue;
+    else if (!interrompue && globale && !P.Rech.EnAttente())
+        IssueRech = IssueRecherche::Decompte;
+    else if (!interrompue && !globale)
+        IssueRech = IssueRecherche::SansSolution;
+    else
+        IssueRech = IssueRecherche::Aucune;
+    // A solution found ends a search from a position: nothing left to save. A full search
+    // goes on from the next one and stays worth saving.
+    if (resolue) ModifPartie = false;
+    return Rapport();
+}
+
+ChangementPartie Partie::AbandonneRecherche() {
+    P.Rech = {};
+    OublieAnnonces();
+    return Rapport();
+}
+
+// --- Time played ---------------------------------------------------------------------------
+
+void Partie::MajCompte(bool autorise, int64_t maintenantMs) {
+    CompteAutorise = autorise;
+    MajCompteInterne(maintenantMs);
+}
+
+void Partie::MajCompteInterne(int64_t maintenantMs) {
+    const bool compte = CompteAutorise && P.Nombre() >= 1 && P.Nombre() < P.NbCases();
+    if (compte == CompteEnCours()) return;
+    if (compte) {
+        DebutCompteMs = maintenantMs;
+    } else {
+        MsJeu = TempsMs(maintenantMs);
+        DebutCompteMs = -1;
+    }
+}
+
+int64_t Partie::TempsMs(int64_t maintenantMs) const {
+    if (DebutCompteMs < 0) return MsJeu;
+    return MsJeu + std::max<int64_t>(0, maintenantMs - DebutCompteMs);
+}
+
+FaitsSauveAuto Partie::FaitsPourSauveAuto(int64_t maintenantMs) const {
+    FaitsSauveAuto f;
+    f.TempsMs = TempsMs(maintenantMs);
+    f.Aidee = Aidee;
+    f.Complet = P.Nombre() == 0 || CompteAuxRecords();
+    return f;
 }

@@ -4,43 +4,176 @@
 
 #include "Historique.h"
 #include "Plateau.h"
+#include "RecordsJeu.h"
 
-// The game the player plays, between the board's rules and the window: the board, the numbers
-// taken back that can be put back, and whether the game has changed since it was saved or
-// won. The window plays through it and only draws; a worker gets a copy of Regles().
+// How the game on the board began.
+enum class DebutPartie : uint8_t {
+    PlateauVide,   // a new game, a mode change, the opening without a saved game
+    Fichier,       // a saved game the player loaded
+    LigneCommande, // a saved game handed over by the system (command line, a drop)
+    SauveAuto,     // the automatic save restored at the opening
+};
+
+// How the last search ended, told under the board until the board changes.
+enum class IssueRecherche : uint8_t {
+    Aucune,
+    SansSolution, // a search from a position tried everything and found none
+    Resolue,      // a search filled the board
+    Decompte,     // a full count went through every starting cell
+};
+
+// What a change of the game adds to the records of its mode.
+struct GainRecords {
+    bool Commencee = false;   // the player's first number on an empty board
+    bool Gagnee = false;      // a win that counts
+    bool SansAide = false;    // ... and this game was never helped
+    bool RecordBattu = false; // ... and its time is the best
+    int64_t TempsMs = 0;      // the time of the win
+    // Something of the records changed (their file is to be written).
+    bool Change = false;
+};
+
+// What one change of the game came to: the window derives its sound, its check marks, its
+// title, the enabled commands and the line under the board from it.
+struct ChangementPartie {
+    // The board changed (nothing did when a move was refused).
+    bool PlateauChange = false;
+    // Another mode is current: the title, the mode's check mark and the background follow.
+    bool Mode = false;
+    // The player's move, when the change was one.
+    IssueCoup Issue = IssueCoup::Refuse;
+    EtatPartie Etat = EtatPartie::EnCours;
+    GainRecords Records;
+
+    bool Gagnee() const { return Etat == EtatPartie::Gagnee; }
+    bool Perdue() const { return Etat == EtatPartie::Bloquee; }
+};
+
+// What the records file keeps of the automatically saved game, which the saved-game format has
+// no room for.
+struct FaitsSauveAuto {
+    int64_t TempsMs = 0;
+    bool Aidee = false;
+    // The game can still count for the records: begun here on an empty board, no number placed
+    // by a search, not won yet. Its time then counts from its first number.
+    bool Complet = true;
+};
+
+// The game the player plays, between the board's rules and the window: every change of the game
+// goes through it (a move, a take-back, a number put back, a new game, a mode change, a load, a
+// search's result, a suspended search abandoned), and each is reported as a value. It keeps the
+// numbers taken back that can be put back, the changed flag, and the game's facts that the
+// records are decided from: how it began, whether the player placed its first number, the
+// numbers a search placed, the help used, the time played and whether it was won already.
 //
-// The board itself may be replaced whole (a mode change, a load, a search's result) through
-// Regles(); whoever does so calls OublieRefaits, as nothing taken back fits the new board.
+// No clock here: the caller hands the time in milliseconds of a monotonic clock of its own.
 class Partie {
   public:
-    Plateau& Regles() { return P; }
+    // The board as it stands (read-only: it changes only through the operations below). A
+    // worker gets a copy of it.
     const Plateau& Regles() const { return P; }
 
-    // The player's move on (L, C): the board's rules, the redo list and the changed flag (a
-    // win leaves nothing to save).
-    IssueCoup Joue(int16_t L, int16_t C);
+    // The four games' records the wins are added to (nbJeux entries, by mode; nullptr: none).
+    void SuitRecords(RecordsJeu* jeux) { Records = jeux; }
+
+    // --- Play --------------------------------------------------------------------------------
+    // The player's move on (L, C), at the time maintenantMs.
+    ChangementPartie Joue(int16_t L, int16_t C, int64_t maintenantMs = 0);
     // Back to the number held by (L, C), below the last one; each number taken back can be
     // put back, v + 1 first.
-    void RevientA(int16_t L, int16_t C);
-    // Takes back the last number; Nombre must be 1 or more, on its cell.
-    void RetireDernier();
-    // A fresh empty board in the current mode (call ChgtModeJeu first for another one).
-    void Nouvelle();
-
+    ChangementPartie RevientA(int16_t L, int16_t C);
+    // Takes back the last number. A current cell that does not hold it is looked for first;
+    // nothing changes when there is no number, or it cannot be found.
+    ChangementPartie RetireDernier();
     bool PeutRefaire() const { return Refaits.PeutRefaire(); }
-    // The cell of the next number to put back; only while PeutRefaire.
+    // The cell of the next number to put back; only while PeutRefaire. It is put back by Joue.
     Historique::Case ProchainRefait() const { return Refaits.Prochain(); }
     int16_t NbRefaits() const { return Refaits.NbRefaits(); }
-    void OublieRefaits() { Refaits.Vide(); }
 
+    // --- Whole games -------------------------------------------------------------------------
+    // A fresh empty board in the current mode.
+    ChangementPartie Nouvelle();
+    // A fresh empty board in another mode (0..3; anything else changes nothing).
+    ChangementPartie ChangeMode(int16_t mode);
+    // A game read from a file, checked already. debut: a load by the player, a document handed
+    // over, or the automatic save, which comes with its facts kept in the records file.
+    ChangementPartie Charge(int16_t mode, const int16_t (&cases)[10][10],
+                            const int16_t (&chemin)[101], RechercheGlobale rech, DebutPartie debut,
+                            FaitsSauveAuto faits = {});
+
+    // --- Searches ----------------------------------------------------------------------------
+    // A search starts on a copy of the board: it is help, and the path it hands back replaces
+    // the player's, so nothing taken back can be put back.
+    void DebutRecherche();
+    // Its board comes back whole (a solution, a suspended full search, or the board back at
+    // its floor). interrompue: the player stopped it; globale: a count from the empty board.
+    ChangementPartie FinRecherche(const Plateau& resultat, bool interrompue, bool globale);
+    // The suspended full search is dropped; the board keeps its numbers.
+    ChangementPartie AbandonneRecherche();
+    IssueRecherche IssueDerniereRecherche() const { return IssueRech; }
+
+    // --- The game's facts --------------------------------------------------------------------
+    // Help was used: hints shown above level 0, a next move asked.
+    void NoteAide() { Aidee = true; }
+    bool PartieAidee() const { return Aidee; }
+    DebutPartie Debut() const { return Origine; }
+    // The player placed the first number of this game on an empty board.
+    bool Commencee() const { return PremierNombre; }
+    // Numbers a search has placed on this game's board.
+    int NbPlaceesRecherche() const { return PlaceesRecherche; }
+    bool DejaGagnee() const { return Gagnee; }
+    // The last win beat the best time; forgotten at the next change.
+    bool RecordBattu() const { return Record; }
+    // A win now would count for the records.
+    bool CompteAuxRecords() const { return PremierNombre && PlaceesRecherche == 0 && !Gagnee; }
+
+    // --- Time played -------------------------------------------------------------------------
+    // The time runs while autorise (the window active, no search) and the game is in progress
+    // (a number placed, the board not full).
+    void MajCompte(bool autorise, int64_t maintenantMs);
+    bool CompteEnCours() const { return DebutCompteMs >= 0; }
+    int64_t TempsMs(int64_t maintenantMs) const;
+
+    // What the records file is to keep with an automatic save of the game as it is now.
+    FaitsSauveAuto FaitsPourSauveAuto(int64_t maintenantMs) const;
+
+    // --- Changed flag ------------------------------------------------------------------------
     // The game has changes not saved yet.
     bool Modifiee() const { return ModifPartie; }
-    void DefinitModifiee(bool modifiee) { ModifPartie = modifiee; }
+    // The player wrote the game to a file.
+    void NoteEnregistree() { ModifPartie = false; }
 
   private:
+    friend struct AccesPartie; // tests that set a board up without playing it
+
     Historique::Case CaseDe(int16_t n) const;
+    // A new game is current: nothing of it counted yet.
+    void RemetFaits(DebutPartie debut);
+    // Whatever the last change said goes with the next one.
+    void OublieAnnonces();
+    void MajCompteInterne(int64_t maintenantMs);
+    ChangementPartie Rapport() const;
+    RecordsJeu* RecordsDuMode();
 
     Plateau P;
     Historique Refaits;
+    RecordsJeu* Records = nullptr;
     bool ModifPartie = false;
+
+    DebutPartie Origine = DebutPartie::PlateauVide;
+    // The game began here on an empty board: only such a game counts for the records.
+    bool DebutVide = true;
+    bool PremierNombre = false;
+    int PlaceesRecherche = 0;
+    bool Aidee = false;
+    bool Gagnee = false;
+    bool Record = false;
+    IssueRecherche IssueRech = IssueRecherche::Aucune;
+    // Nombre when the running search began.
+    int16_t NombreAvantRecherche = 0;
+    // The time played up to the last stop of the count, and when the count last started (-1:
+    // it does not run); whether the caller lets it run.
+    int64_t MsJeu = 0;
+    int64_t DebutCompteMs = -1;
+    bool CompteAutorise = false;
 };

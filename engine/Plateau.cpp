@@ -6,7 +6,6 @@
 
 #include "Entourage.h"
 #include "Regles.h"
-#include "VueModeJeu.h"
 
 namespace {
 
@@ -74,9 +73,8 @@ void Plateau::PrepareCibles() {
     }
 }
 
-void Plateau::ChgtModeJeu(int16_t mode, VueModeJeu* vue) {
+void Plateau::ChgtModeJeu(int16_t mode) {
     if (mode < 0 || mode > 3) return;
-    if (vue) vue->CocheModeJeu(mode);
     Mode = mode;
     const bool cavalier = mode / 2 == 1;
     std::memcpy(TabDL, cavalier ? CavalierDL : EtoileDL, sizeof TabDL);
@@ -84,8 +82,6 @@ void Plateau::ChgtModeJeu(int16_t mode, VueModeJeu* vue) {
     Et.MaxLC = mode % 2 == 0 ? 9 : 5;
     Et.NbCases = static_cast<int16_t>((Et.MaxLC + 1) * (Et.MaxLC + 1));
     PrepareCibles();
-    if (vue) vue->TitreModeJeu(mode);
-    if (vue) vue->ComposeFond();
 }
 
 void Plateau::InitCarre(bool complet) {
@@ -114,8 +110,8 @@ void Plateau::InitCarre(bool complet) {
 }
 
 void Plateau::Charge(int16_t mode, const int16_t (&cases)[10][10], const int16_t (&chemin)[101],
-                     RechercheGlobale rech, VueModeJeu* vue) {
-    ChgtModeJeu(mode, vue);
+                     RechercheGlobale rech) {
+    ChgtModeJeu(mode);
     int16_t nombre = 0;
     for (int r = 0; r < 10; ++r) {
         for (int c = 0; c < 10; ++c) {

@@ -4,7 +4,6 @@
 #include <cstdint>
 
 class Entourage;
-class VueModeJeu;
 
 // Board colours (24-bit RGB). The current cell's fill tells the player how the game stands.
 constexpr uint32_t CoulEnCours = 0x0080FF; // a move is left
@@ -97,17 +96,16 @@ class Plateau {
     uint64_t NbPas = 0;
 
     // --- Modes and reset -------------------------------------------------------------------
-    // Makes a mode current. The window side (check marks, title, canvas size, background) goes
-    // through vue; without one the canvas is taken as 331 x 331.
-    void ChgtModeJeu(int16_t mode, VueModeJeu* vue = nullptr);
+    // Makes a mode current: the move tables and the size. The board itself is left as it is.
+    void ChgtModeJeu(int16_t mode);
     // true: empty board and fresh game state; false: remove every number above Nombre.
     // Both recount.
     void InitCarre(bool complet);
-    // Puts a game read from a file on the board (mode through vue, grid, path, suspended
-    // search); Nombre and its cell are read off the grid, and the counts recomputed. Nothing is
-    // checked: ControleCarre says whether the path holds.
+    // Puts a game read from a file on the board (mode, grid, path, suspended search); Nombre and
+    // its cell are read off the grid, and the counts recomputed. Nothing is checked: ControleCarre
+    // says whether the path holds.
     void Charge(int16_t mode, const int16_t (&cases)[10][10], const int16_t (&chemin)[101],
-                RechercheGlobale rech, VueModeJeu* vue = nullptr);
+                RechercheGlobale rech);
 
     // --- Rule functions ----------------------------------------------------------------
     int16_t NbreDir(int16_t L, int16_t C) const;

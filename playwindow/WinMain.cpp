@@ -33,8 +33,10 @@ constexpr int HauteurContenu = 410;
 // While a search runs the modifier keys are also read from the system this often, so that a
 // key pressed or released outside the window is seen by the search.
 constexpr int PeriodeModifsMs = 50;
-// A game saved as it is played, without writing at every click.
+// A game saved as it is played, without writing at every click, nor waiting longer than that
+// for a pause.
 constexpr int PeriodeSauveAutoMs = 3000;
+constexpr int DelaiMaxSauveAutoMs = 30000;
 
 // A label in the system font at a pixel size (the layout was drawn where a point is a pixel).
 template <class Label> Label* Habille(Label* etiquette, int taillePx, Qt::Alignment alignement) {
@@ -94,6 +96,8 @@ WinMain::WinMain(Reglages& reglages, Horloge* horloge, QWidget* parent)
       HorlogeParDefaut(horloge != nullptr ? nullptr : std::make_unique<Horloge>()),
       Horl(horloge != nullptr ? horloge : HorlogeParDefaut.get()) {
     setWindowTitle(QStringLiteral("Tessorine"));
+    // The game adds its wins to the records as they count.
+    PartieCour.SuitRecords(R.Stats.Jeux);
     // The hints' shapes follow the preference as it changes; beside the counts, in a corner.
     Dessin.SuitFormes(&R.AffFormes, &R.AffNbDir);
     // The board grows with the window; its first size is the one it was designed at.
@@ -143,6 +147,7 @@ WinMain::WinMain(Reglages& reglages, Horloge* horloge, QWidget* parent)
     UnCoup(TimerStTxtTpsRech, this, 1000, &WinMain::TimerStTxtTpsRech_Action);
     UnCoup(TimerStTextNbSol, this, 1, &WinMain::TimerStTextNbSol_Action);
     UnCoup(TimerSauveAuto, this, PeriodeSauveAutoMs, &WinMain::TimerSauveAuto_Action);
+    UnCoup(TimerSauveAutoMax, this, DelaiMaxSauveAutoMs, &WinMain::TimerSauveAuto_Action);
 
     TimerEtatRech.setInterval(250);
     TimerTempsJeu.setInterval(1000);
@@ -183,25 +188,32 @@ void WinMain::DefinitMenus(MenusJeu* menus) {
 
 // --- Board reset ---------------------------------------------------------------------------
 
-void WinMain::InitCarre(bool complet) {
+void WinMain::NouveauPlateau(int16_t mode) {
     // Never under a search: its end brings its own board back.
     if (RechercheActive()) return;
     L_ThreadAffCarre(-2, false);
-    PlateauChange();
-    if (complet) {
-        {
-            std::lock_guard<std::mutex> verrou(MTextes);
-            TextTimerNbSol.clear();
-        }
-        TimerStTextNbSol.start();
-        StaticTextNbSol->setToolTip(Localisation::Txt_Attente());
+    {
+        std::lock_guard<std::mutex> verrou(MTextes);
+        TextTimerNbSol.clear();
     }
-    if (complet)
-        PartieCour.Nouvelle();
-    else
-        P.InitCarre(false);
-    DefinitTempsJeu(0);
-    RemetSuiviPartie();
+    TimerStTextNbSol.start();
+    StaticTextNbSol->setToolTip(Localisation::Txt_Attente());
+    AppliqueChangement(mode < 0 ? PartieCour.Nouvelle() : PartieCour.ChangeMode(mode));
+}
+
+void WinMain::AppliqueChangement(const ChangementPartie& ch) {
+    if (!ch.PlateauChange && !ch.Mode) return;
+    PlateauChange();
+    if (ch.Mode) {
+        CocheModeJeu(P.ModeJeu());
+        TitreModeJeu(P.ModeJeu());
+        ComposeFond();
+    }
+    // The figures are written as they change; what the file keeps of the automatic save's game
+    // waits for that save.
+    if (ch.Records.Change) SauveStats();
+    MajCompteTemps();
+    ArmeSauveAuto();
 }
 
 // --- Mode change (window side) -------------------------------------------------------------
@@ -252,18 +264,14 @@ void WinMain::EnableMenuBoutons() {
 
 void WinMain::FichierNouvellePartie() {
     if (!Fncts::DrapMenu()) return;
-    InitCarre(true);
+    NouveauPlateau(-1);
     Sons::PlayT(Sons::Beep3(), false);
-    P.CptNbreDir();
     L_ThreadAffCarre(R.Aide.load(), true);
 }
 
 void WinMain::JeuNbCases(int16_t mode) {
     if (!Fncts::DrapMenu() || mode < 0 || mode > 3) return;
-    L_ThreadAffCarre(-2, false);
-    P.ChgtModeJeu(mode, this);
-    InitCarre(true);
-    P.CptNbreDir();
+    NouveauPlateau(mode);
     L_ThreadAffCarre(R.Aide.load(), true);
 }
 

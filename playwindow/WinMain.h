@@ -21,7 +21,6 @@
 #include "Partie.h"
 #include "Plateau.h"
 #include "RelaisInterface.h"
-#include "VueModeJeu.h"
 
 class CanevasPlateau;
 class HoteFenetre;
@@ -41,7 +40,7 @@ class RoueProgres;
 // on the UI thread, from the live board or the search's latest snapshot, the colours judged so
 // far and the one geometry. During a search clicks and keys but Escape are refused, and the
 // commands that change the board are disabled.
-class WinMain : public QMainWindow, private VueModeJeu {
+class WinMain : public QMainWindow {
     Q_OBJECT
     friend class EntourageFenetre;
 
@@ -50,9 +49,10 @@ class WinMain : public QMainWindow, private VueModeJeu {
     explicit WinMain(Reglages& reglages, Horloge* horloge = nullptr, QWidget* parent = nullptr);
     ~WinMain() override;
 
-    // The live board. UI thread; no worker ever touches it.
-    Plateau& Jeu() { return P; }
-    // The game played on it: redo list and changed flag. UI thread.
+    // The live board, read-only: it changes only through the game. UI thread; no worker ever
+    // touches it.
+    const Plateau& Jeu() const { return P; }
+    // The game played on it: every change, its facts and the changed flag. UI thread.
     Partie& PartieCourante() { return PartieCour; }
     // The menu bar whose check marks and enabled states the window keeps (nullptr: none).
     void DefinitMenus(MenusJeu* menus);
@@ -72,9 +72,9 @@ class WinMain : public QMainWindow, private VueModeJeu {
     bool ThrPd1 = false;
 
     // Saved games: the current game written to / read from a file, with their error dialogs.
-    // A failed read leaves a fresh Étoile 10 x 10 game. Neither recounts nor redraws.
+    // A failed read leaves the game as it was. Neither redraws. debut: who handed the file over.
     bool SauverPartie(const QString& chemin);
-    bool ChargerPartie(const QString& chemin);
+    bool ChargerPartie(const QString& chemin, DebutPartie debut = DebutPartie::Fichier);
     // The automatic save in the preferences folder; empty when there is no folder.
     static QString CheminSauveAuto();
     // A close request is waiting for a stopped worker's end to be tidied up.
@@ -161,15 +161,10 @@ class WinMain : public QMainWindow, private VueModeJeu {
     // "Recherche…" carries its check mark.
     bool RechercheCochee() const { return RechCochee; }
 
-    // Full reset of the board with the window's part of it (label, tooltip).
-    void InitCarre(bool complet);
-
     // --- Time played (WinMainEtat.cpp) -----------------------------------------------------
     // Milliseconds played on this game, counted only while the window is active and the game
     // is in progress (a number placed, the board not full, no search running). UI thread.
     int64_t TempsJeuMs() const;
-    // The count starts again from ms (a new game, a load, the automatic save restored).
-    void DefinitTempsJeu(int64_t ms);
     // The window is the active one: the time runs. Kept from the activation events.
     bool FenetreActive() const { return Active; }
     // Refreshes the time on the line under the board, once a second while it counts.
@@ -178,10 +173,11 @@ class WinMain : public QMainWindow, private VueModeJeu {
     // --- Records (WinMainRecords.cpp) -------------------------------------------------------
     // Reads the records file at the opening; a broken one is set aside with a message.
     void ChargeStats();
-    // Writes the records file (with the automatic save's time); false when it could not.
+    // Writes the records file (with what it keeps of the game last written to the automatic
+    // save); false when it could not.
     bool SauveStats();
     // This game has been helped: hints shown, a next move asked, a search run.
-    bool PartieAidee() const { return Aidee; }
+    bool PartieAidee() const { return PartieCour.PartieAidee(); }
 
     // --- Commands (until the application object carries them) -------------------------------
     void FichierNouvellePartie();
@@ -202,8 +198,10 @@ class WinMain : public QMainWindow, private VueModeJeu {
     QTimer TimerFinWMOpen;
     QTimer TimerStTxtTpsRech;
     QTimer TimerStTextNbSol;
-    // Writes the automatic save a few seconds after the last change, once nothing runs.
+    // Write the automatic save a few seconds after the last change, and never later than 30 s
+    // after the first change not saved yet, however steady the play.
     QTimer TimerSauveAuto;
+    QTimer TimerSauveAutoMax;
 
     // The picture the canvas shows (UI thread), drawn first if the board has changed since.
     const QImage& CanvTamp();
@@ -243,10 +241,19 @@ class WinMain : public QMainWindow, private VueModeJeu {
     // The title, the notes, the line under the board and the names a screen reader says, set
     // again in the current language.
     void Retraduit();
-    // VueModeJeu
-    void CocheModeJeu(int16_t mode) override;
-    void TitreModeJeu(int16_t mode) override;
-    void ComposeFond() override;
+    // A fresh empty board in mode (-1: the current one), with the window's part of it (the
+    // count's label and tooltip).
+    void NouveauPlateau(int16_t mode);
+    // The window's side of a mode change.
+    void CocheModeJeu(int16_t mode);
+    void TitreModeJeu(int16_t mode);
+    void ComposeFond();
+    // What follows on the window from a change of the game: the mode's title, check mark and
+    // background, the marks and words of the last board dropped, the records file, the time
+    // count and the automatic save.
+    void AppliqueChangement(const ChangementPartie& ch);
+    // The clock the game's time is counted on.
+    int64_t MsMaintenant() const;
 
     // --- Workers (WinMainFils.cpp) ----------------------------------------------------------
     // Starts corps on a new thread for the run travail; fin runs on the UI thread once corps
@@ -266,7 +273,7 @@ class WinMain : public QMainWindow, private VueModeJeu {
     // Worker side: a snapshot waits in t for the screen.
     void SignaleInstant(FilTravail& t);
     // The hints of the live board at level niveau (1 or 2), or of a search's snapshot.
-    void CalculeCouleurs(Plateau& p, int16_t niveau, uint32_t* couleurs);
+    void CalculeCouleurs(const Plateau& p, int16_t niveau, uint32_t* couleurs);
     void PrepareCoupSuivant();
     void AnnonceCoupSuivant(const QString& texte);
     // Drops the mark and any answer still on its way.
@@ -303,10 +310,6 @@ class WinMain : public QMainWindow, private VueModeJeu {
     void MajEtat();
     // Starts or stops the count of the time played from the window's state now.
     void MajCompteTemps();
-    // A new game is current (new, mode change, load): nothing of it counted yet.
-    void RemetSuiviPartie();
-    // The player's move has been played with that outcome: the records follow.
-    void NoteCoupJoueur(IssueCoup issue);
     // The search's progress on the line under the board, from what the worker published.
     void MontreProgresRecherche();
     // Worker side: the starting cell and the highest number of the search now.
@@ -318,6 +321,8 @@ class WinMain : public QMainWindow, private VueModeJeu {
     // A close request stopped a worker: the closing sequence runs again once its end is tidied.
     void ReprendFermeture();
     void ArmeSauveAuto();
+    // Puts in the records file what it keeps of the game just written to the automatic save.
+    void NoteFaitsSauveAuto();
     void MajModificateurs(int modifs);
     qreal RatioPixels() const;
     // The plan matches the canvas's size and pixel ratio now.
@@ -330,8 +335,8 @@ class WinMain : public QMainWindow, private VueModeJeu {
     HoteFenetre* Hote = nullptr;
     QSize TailleEcranImposee;
     Partie PartieCour;
-    // Its board, under the name every drawing and worker hand-over uses.
-    Plateau& P = PartieCour.Regles();
+    // Its board, under the name every drawing and worker hand-over uses; read-only here.
+    const Plateau& P = PartieCour.Regles();
     DessinPlateau Dessin;
     // What the board is drawn from: where it lies and its background with the grid.
     struct PlanDessin {
@@ -359,14 +364,6 @@ class WinMain : public QMainWindow, private VueModeJeu {
     // Published by the search worker for the line under the board.
     int16_t ProgCaseDepart = 0, ProgRecord = 0;
     bool RechGlobale = false;
-    // How the last search ended, told under the board until the board changes.
-    enum class IssueRecherche : uint8_t {
-        Aucune,
-        SansSolution, // a search from a position tried everything and found none
-        Resolue,      // a search filled the board
-        Decompte,     // a full count went through every starting cell
-    };
-    IssueRecherche IssueRech = IssueRecherche::Aucune;
     // The line under the board, its font fitted to the width it has.
     // pourLecteur: what a screen reader is given instead, when the line holds ticking figures.
     void MontreEtat(const QString& texte, const QString& pourLecteur = QString());
@@ -396,18 +393,7 @@ class WinMain : public QMainWindow, private VueModeJeu {
     // The text last written to the automatic save (UI thread).
     std::string DerniereSauveAuto;
     double MicSecTpsRech = 0;
-    // The time played up to the last stop of the count, and when the count last started (-1:
-    // it does not run).
-    int64_t MsJeu = 0;
-    double MicDebutCompte = -1;
     bool Active = false;
-    // This game's share in the records: counted as started, helped, and its win beat a record
-    // (said under the board until the board changes).
-    bool Commencee = false;
-    bool Aidee = false;
-    bool RecordBattu = false;
-    // The time played on this game is known from its first number (not a game loaded half-way).
-    bool TempsComplet = true;
     // The live modifier keys (Qt::KeyboardModifiers), kept by the UI thread for the workers.
     std::atomic<int> ThrModifs{0};
     // Modifiers held since a command's shortcut, not yet released.

@@ -56,7 +56,7 @@ void WinMain::Refaire() {
 
 void WinMain::OptionsCoupSuivant() {
     if (!Fncts::DrapMenu() || RechercheActive()) return;
-    Aidee = true;
+    PartieCour.NoteAide();
     L_ThreadAffCarre(-2, false);
     EffaceMarqueCoup();
     auto t = std::make_shared<FilTravail>(FilTravail::Genre::CoupSuivant, ++GenTravail);
@@ -127,9 +127,9 @@ void WinMain::AnnonceCoupSuivant(const QString& texte) {
 }
 
 void WinMain::PlateauChange() {
+    // What the last board said (a win's record, a search's end) is the game's, and goes with
+    // its change.
     EffaceMarqueCoup();
-    RecordBattu = false;
-    IssueRech = IssueRecherche::Aucune;
 }
 
 void WinMain::EffaceMarqueCoup() {

@@ -56,9 +56,6 @@ void WinMain::Event_Opening() {
     Dessin.DessineDecor(EcranTamp);
 
     ClicL = ClicC = Plateau::PasDeCase;
-    P.RechEnCours.store(false);
-    P.ThrAffParam.store(-1);
-    P.ThrAutRecNbre = -1;
     AffEnCours = -1;
 
     bool premierDemarrage = true;
@@ -100,21 +97,9 @@ void WinMain::Event_Opening() {
     const QFileInfo infoSauveAuto(sauveAuto);
     if (Hote != nullptr && R.SauvPart && !sauveAuto.isEmpty() &&
         (infoSauveAuto.exists() || infoSauveAuto.isSymLink())) {
-        restauree = ChargerPartie(sauveAuto);
+        restauree = ChargerPartie(sauveAuto, DebutPartie::SauveAuto);
     }
-    if (restauree) {
-        // A finished or empty board with no suspended search holds nothing worth asking about.
-        PartieCour.DefinitModifiee((P.Nombre() != 0 && P.Nombre() != P.NbCases()) ||
-                                   P.Rech.EnAttente());
-        // The saved-game format has no room for them: they wait in the records file.
-        DefinitTempsJeu(R.Stats.TempsSauveAuto);
-        Aidee = R.Stats.AideeSauveAuto;
-        TempsComplet = R.Stats.TempsCompletSauveAuto;
-    } else {
-        P.ChgtModeJeu(3, this);
-        InitCarre(true);
-    }
-    P.CptNbreDir();
+    if (!restauree) NouveauPlateau(3);
     ThrPd1 = premierDemarrage;
     TimerFinWMOpen.start();
 }
@@ -185,9 +170,10 @@ bool WinMain::Event_CancelClosing(bool appQuitting) {
         return true;
     }
     TimerSauveAuto.stop();
+    TimerSauveAutoMax.stop();
     const QString sauveAuto = CheminSauveAuto();
     if (R.SauvPart && !sauveAuto.isEmpty() && QFileInfo(Fncts::DossierPref).isDir()) {
-        if (SauverPartie(sauveAuto)) SauveStats();
+        if (SauverPartie(sauveAuto)) NoteFaitsSauveAuto();
     }
     if (Hote->DiagSiPartEnCours(PartieCour.Modifiee() && R.DiagAlert)) return true;
     if (Fncts::AinitProg) Hote->PrefsSauver();
@@ -208,15 +194,23 @@ void WinMain::ReprendFermeture() {
 // --- Save as you play --------------------------------------------------------------------
 
 void WinMain::ArmeSauveAuto() {
-    if (Hote != nullptr) TimerSauveAuto.start();
+    if (Hote == nullptr) return;
+    // A few seconds after the last change, so that a burst of clicks is written once; but a
+    // player who never pauses that long still gets a save once the first change not saved yet
+    // is TimerSauveAutoMax's period old.
+    TimerSauveAuto.start();
+    if (!TimerSauveAutoMax.isActive()) TimerSauveAutoMax.start();
 }
 
 void WinMain::TimerSauveAuto_Action() {
+    TimerSauveAuto.stop();
+    TimerSauveAutoMax.stop();
     // Not before start-up has read the last game, nor once closing has written it.
     if (!Fncts::AinitProg) return;
     // No worker ever holds the live board, and a command changes it in one go: whatever runs or
     // is open, the game as it stands now is whole and can be written, so a save is never put
-    // off (a search's own board is written once its end has brought it back).
+    // off. During a search that is the game as it stood when the search began (the search works
+    // on a copy); its own board is written once its end has brought it back.
     EcritSauveAuto();
 }
 
@@ -229,7 +223,7 @@ bool WinMain::EcritSauveAuto() {
     // save by the player, so the unsaved-game question still stands.
     if (!Fncts::EcritFichierSur(chemin, QByteArray::fromStdString(texte))) return false;
     DerniereSauveAuto = texte;
-    SauveStats();
+    NoteFaitsSauveAuto();
     return true;
 }
 
@@ -250,11 +244,21 @@ bool WinMain::SauverPartie(const QString& chemin) {
                     QString(), QString(), 1, nullptr);
         return false;
     }
-    PartieCour.DefinitModifiee(false);
+    PartieCour.NoteEnregistree();
     return true;
 }
 
-bool WinMain::ChargerPartie(const QString& chemin) {
+void WinMain::NoteFaitsSauveAuto() {
+    // The game's facts that the saved-game format has no room for, written right after the game
+    // they belong to: the records file never speaks of a game the automatic save does not hold.
+    const FaitsSauveAuto f = PartieCour.FaitsPourSauveAuto(MsMaintenant());
+    R.Stats.TempsSauveAuto = f.TempsMs;
+    R.Stats.AideeSauveAuto = f.Aidee;
+    R.Stats.TempsCompletSauveAuto = f.Complet;
+    SauveStats();
+}
+
+bool WinMain::ChargerPartie(const QString& chemin, DebutPartie debut) {
     L_ThreadAffCarre(-2, false);
     PartieLue partie;
     std::string raison;
@@ -276,11 +280,16 @@ bool WinMain::ChargerPartie(const QString& chemin) {
         // progress is still there, untouched, and stays.
         return false;
     }
-    PlateauChange();
-    FichierPartie::Applique(partie, P, this);
-    PartieCour.OublieRefaits();
-    DefinitTempsJeu(0);
-    RemetSuiviPartie();
+    FaitsSauveAuto faits;
+    if (debut == DebutPartie::SauveAuto) {
+        faits.TempsMs = R.Stats.TempsSauveAuto;
+        faits.Aidee = R.Stats.AideeSauveAuto;
+        faits.Complet = R.Stats.TempsCompletSauveAuto;
+    }
+    AppliqueChangement(PartieCour.Charge(partie.Mode, partie.Carre, partie.DirNbre,
+                                         {partie.CaseDepart, partie.NbSol}, debut, faits));
+    if (debut == DebutPartie::SauveAuto)
+        DerniereSauveAuto = std::string(texte.constData(), size_t(texte.size()));
     if (!P.Rech.EnAttente()) {
         std::lock_guard<std::mutex> verrou(MTextes);
         TextTimerNbSol.clear();

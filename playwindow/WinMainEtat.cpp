@@ -37,19 +37,20 @@ void WinMain::MajEtat() {
     } else if (P.Rech.EnAttente() && nbCases > 0) {
         texte = Localisation::TexteNombre("StTextEtat_RechPartielle", P.Rech.NbSol)
                     .arg(Localisation::Nombre(P.Rech.NbSol));
-    } else if (IssueRech == IssueRecherche::Decompte) {
+    } else if (PartieCour.IssueDerniereRecherche() == IssueRecherche::Decompte) {
         const auto nbDeparts = static_cast<int>(AutoCherche::CasesDepart(P.MaxLC()).size());
         texte = Localisation::TexteNombre("StTextEtat_Decompte", P.Rech.NbSol)
                     .arg(Localisation::Nombre(P.Rech.NbSol))
                     .arg(nbDeparts);
         detail = Localisation::StTextEtat_Decompte_HT().arg(nbDeparts);
-    } else if (IssueRech == IssueRecherche::Resolue && nombre == nbCases) {
+    } else if (PartieCour.IssueDerniereRecherche() == IssueRecherche::Resolue &&
+               nombre == nbCases) {
         texte = Localisation::StTextEtat_Resolue().arg(nombre).arg(nbCases);
-    } else if (IssueRech == IssueRecherche::SansSolution) {
+    } else if (PartieCour.IssueDerniereRecherche() == IssueRecherche::SansSolution) {
         texte = Localisation::StTextEtat_AucuneSolution().arg(nombre).arg(nbCases);
     } else if (nbCases > 0 && nombre == 0) {
         texte = Localisation::StTextEtat_Debut();
-    } else if (P.Etat() == EtatPartie::Gagnee && RecordBattu) {
+    } else if (P.Etat() == EtatPartie::Gagnee && PartieCour.RecordBattu()) {
         texte = Localisation::StTextEtat_GagneRecord().arg(nombre).arg(nbCases).arg(
             Temps(double(TempsJeuMs() / 1000)));
     } else if (P.Etat() == EtatPartie::Gagnee) {
@@ -69,28 +70,21 @@ void WinMain::MajEtat() {
 
 // --- Time played -----------------------------------------------------------------------------
 
-int64_t WinMain::TempsJeuMs() const {
-    if (MicDebutCompte < 0) return MsJeu;
-    return MsJeu + std::max<int64_t>(0, int64_t((Horl->Microsecondes() - MicDebutCompte) / 1000));
+int64_t WinMain::MsMaintenant() const {
+    return static_cast<int64_t>(Horl->Microsecondes() / 1000);
 }
 
-void WinMain::DefinitTempsJeu(int64_t ms) {
-    MsJeu = std::max<int64_t>(0, ms);
-    if (MicDebutCompte >= 0) MicDebutCompte = Horl->Microsecondes();
+int64_t WinMain::TempsJeuMs() const {
+    return PartieCour.TempsMs(MsMaintenant());
 }
 
 void WinMain::MajCompteTemps() {
-    const int nombre = P.Nombre();
-    const bool compte = Active && nombre >= 1 && nombre < P.NbCases() && !RechercheActive();
-    if (compte == (MicDebutCompte >= 0)) return;
-    if (compte) {
-        MicDebutCompte = Horl->Microsecondes();
+    PartieCour.MajCompte(Active && !RechercheActive(), MsMaintenant());
+    if (PartieCour.CompteEnCours() == TimerTempsJeu.isActive()) return;
+    if (PartieCour.CompteEnCours())
         TimerTempsJeu.start();
-    } else {
-        MsJeu = TempsJeuMs();
-        MicDebutCompte = -1;
+    else
         TimerTempsJeu.stop();
-    }
 }
 
 void WinMain::TimerTempsJeu_Action() {

@@ -75,8 +75,10 @@ void WinMain::CanvasBid_Paint(QPainter& g) {
     if (TravRech != nullptr) TravRech->ImagePeinte(NsMaintenant());
 }
 
-void WinMain::CalculeCouleurs(Plateau& p, int16_t niveau, uint32_t* couleurs) {
+void WinMain::CalculeCouleurs(const Plateau& lu, int16_t niveau, uint32_t* couleurs) {
     EntourageRegles regles;
+    // Up to level 2 a hint is read off the board, never written to it.
+    Plateau& p = const_cast<Plateau&>(lu);
     for (int16_t i = 0; i < 10; ++i) {
         for (int16_t j = 0; j < 10; ++j) {
             const bool candidate = niveau >= 1 && Indices::EstCandidate(p, i, j);
@@ -228,7 +230,7 @@ void WinMain::L_ThreadAffCarre(int16_t niveau, bool start) {
         if (occupe) MajOccupation();
         return;
     }
-    if (niveau >= 1) Aidee = true;
+    if (niveau >= 1) PartieCour.NoteAide();
     // The board is shown afresh: a replay ends with it.
     AffEnCours = -1;
     // A search shows its own snapshots until its end, which asks for the hints again.
@@ -322,12 +324,10 @@ void WinMain::L_ThreadAutoCherch(bool start) {
     Abandonne(TravAff);
     RechCochee = true;
     PlateauChange();
-    // A search replaces the player's path with its own: nothing taken back can be put back.
-    PartieCour.OublieRefaits();
+    PartieCour.DebutRecherche();
     if (Menus != nullptr) Menus->CocheRecherche(true);
     StTextNotes->setText(Localisation::StTextNotes_b());
     StTextNotes->setToolTip(QString());
-    PartieCour.DefinitModifiee(true);
     RechGlobale = P.Nombre() == 0 || P.Rech.EnAttente();
     ProgCaseDepart = RechGlobale && P.Nombre() != 0 ? P.Rech.CaseDepart : 0;
     ProgRecord = P.Nombre();
@@ -347,7 +347,6 @@ void WinMain::L_ThreadAutoCherch(bool start) {
     t->Copie.RechEnCours.store(true);
     t->NsPeriodeEcran = NsPeriodeEcran;
     TravRech = t;
-    Aidee = true;
     MajCompteTemps();
     InstantRech = {};
     MontreProgresRecherche();
@@ -382,20 +381,7 @@ void WinMain::FinRecherche(const std::shared_ptr<FilTravail>& t) {
     InstantRech = {};
     // The search's board comes back whole: a solution, the suspended state of a full search
     // (its path, CaseDepart, NbSol), or the board back at its floor.
-    P.CopieDe(t->Copie);
-    const bool interrompue = t->ArretVoulu;
-    if (P.Nombre() == P.NbCases() && !P.Rech.EnAttente())
-        IssueRech = IssueRecherche::Resolue;
-    else if (!interrompue && RechGlobale && !P.Rech.EnAttente())
-        IssueRech = IssueRecherche::Decompte;
-    else if (!interrompue && !RechGlobale)
-        IssueRech = IssueRecherche::SansSolution;
-    // A solution found ends a search from a position: nothing left to save. A full search
-    // goes on from the next one and stays worth saving.
-    if (P.Nombre() == P.NbCases() && !P.Rech.EnAttente()) PartieCour.DefinitModifiee(false);
-    P.RechEnCours.store(false);
-    P.ThrAffParam.store(-1);
-    P.ThrAutRecNbre = -1;
+    AppliqueChangement(PartieCour.FinRecherche(t->Copie, t->ArretVoulu, RechGlobale));
     // The label keeps the last count published, which may still wait for its turn.
     if (NbSolPendant.load()) {
         TimerStTextNbSol.stop();

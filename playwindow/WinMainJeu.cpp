@@ -153,8 +153,7 @@ void WinMain::JoueCase(int16_t L, int16_t C, bool magic) {
     const int16_t v = P.Carre(L, C);
     if (magic && v >= 1) {
         if (v < P.Nombre()) {
-            PlateauChange();
-            PartieCour.RevientA(L, C);
+            AppliqueChangement(PartieCour.RevientA(L, C));
             Sons::PlayT(Sons::Zoum(), false);
             L_ThreadAffCarre(R.Aide.load(), true);
         } else {
@@ -162,9 +161,9 @@ void WinMain::JoueCase(int16_t L, int16_t C, bool magic) {
         }
         return;
     }
-    const IssueCoup issue = PartieCour.Joue(L, C);
-    if (issue != IssueCoup::Refuse) PlateauChange();
-    switch (issue) {
+    const ChangementPartie ch = PartieCour.Joue(L, C, MsMaintenant());
+    AppliqueChangement(ch);
+    switch (ch.Issue) {
     case IssueCoup::Refuse:
         Sons::PlayT(Sons::Bop(), false);
         return;
@@ -178,7 +177,6 @@ void WinMain::JoueCase(int16_t L, int16_t C, bool magic) {
         Sons::PlayT(Sons::Bris_de_verre(), false);
         break;
     }
-    NoteCoupJoueur(issue);
     L_ThreadAffCarre(magic ? 3 : R.Aide.load(), true);
 }
 
@@ -189,7 +187,7 @@ bool WinMain::AbandonRechercheGlobale() {
         MyDialogBox(Localisation::Txt_RechEnCours(), QString(), Localisation::Btn_NePasArreter(),
                     Localisation::Btn_Arreter(), QString(), 0, this);
     if (r != 2) return false;
-    P.Rech = {};
+    AppliqueChangement(PartieCour.AbandonneRecherche());
     StaticTextNbSol->setText(QString());
     StaticTextNbSol->setToolTip(Localisation::Txt_Attente());
     // The line under the board spoke of the count just dropped, even if nothing is played now.
@@ -213,12 +211,11 @@ void WinMain::Revenir() {
     FinRejeu();
     if (!surPlateau() || P.Carre(P.CL(), P.CC()) != P.Nombre()) {
         Fncts::AlerteDev(Q(ErreurAuteurs + "EditRevenir, where is " + Nb(P.Nombre()) + " ?"));
-        // The board is inconsistent already: take back only a last number that can be found.
-        P.TrouveNbre(P.Nombre());
-        if (!surPlateau()) return;
     }
-    PlateauChange();
-    PartieCour.RetireDernier();
+    // On a board inconsistent already, only a last number that can be found is taken back.
+    const ChangementPartie ch = PartieCour.RetireDernier();
+    if (!ch.PlateauChange) return;
+    AppliqueChangement(ch);
     Sons::PlayT(Sons::Zoum(), false);
     L_ThreadAffCarre(R.Aide.load(), true);
 }

@@ -346,6 +346,6 @@ std::string FichierPartie::Lit(std::string_view texte, PartieLue& partie, std::s
     return {};
 }
 
-void FichierPartie::Applique(const PartieLue& partie, Plateau& p, VueModeJeu* vue) {
-    p.Charge(partie.Mode, partie.Carre, partie.DirNbre, {partie.CaseDepart, partie.NbSol}, vue);
+void FichierPartie::Applique(const PartieLue& partie, Plateau& p) {
+    p.Charge(partie.Mode, partie.Carre, partie.DirNbre, {partie.CaseDepart, partie.NbSol});
 }

@@ -9,7 +9,6 @@
 #include "Defi.h"
 
 class Plateau;
-class VueModeJeu;
 
 // A game as the text file holds it, checked but not yet on a board.
 struct PartieLue {
@@ -41,13 +40,12 @@ class FichierPartie {
     // be used. What is read never depends on the language.
     static std::string Lit(std::string_view texte, PartieLue& partie,
                            std::string_view langue = "fr");
-    // Puts a game that Lit accepted on the board: mode change (through vue), grid, path,
+    // Puts a game that Lit accepted on the board: mode change, grid, path,
     // CaseDepart, NbSol, then Nombre and its cell found and the counts recomputed. The game's
     // redo list and changed flag are the caller's.
+    static void Applique(const PartieLue& partie, Plateau& p);
     // Why a défi code is refused, in langue ("fr", or "en" for English).
     static std::string RaisonCode(RefusCode r, std::string_view langue = "fr");
     // The start of the 16th line.
     static constexpr std::string_view EnteteDefi = "Défi :@: ";
-
-    static void Applique(const PartieLue& partie, Plateau& p, VueModeJeu* vue = nullptr);
 };

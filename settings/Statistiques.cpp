@@ -90,7 +90,7 @@ bool Statistiques::Lit(const QString& texte, Statistiques& s) {
         // A figure is never negative, but a best time may be -1 (no win yet).
         if (!ok || n < -1) continue;
         if (cle == QStringLiteral("Temps SauveAuto")) {
-            if (n >= 0) lu.TempsSauveAuto = n;
+            if (n >= 0 && n < RecordsJeu::TempsMaxMs) lu.TempsSauveAuto = n;
             continue;
         }
         for (int m = 0; m < NbJeux; ++m) {
@@ -107,6 +107,8 @@ bool Statistiques::Lit(const QString& texte, Statistiques& s) {
             }
         }
     }
+    for (int m = 0; m < NbJeux; ++m)
+        lu.Jeux[m] = RecordsJeu::Controle(lu.Jeux[m], m % 2 == 0 ? 100 : 36);
     s = lu;
     return true;
 }

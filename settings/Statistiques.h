@@ -3,6 +3,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "RecordsJeu.h"
+
 // The figures kept for each of the four games (mode 0..3), in a file of their own in the
 // preferences folder, beside the time played on the automatically saved game (the saved-game
 // format has no room for it). A fault in that file costs the figures only: never the
@@ -10,26 +12,24 @@
 class Statistiques {
   public:
     static constexpr int NbJeux = 4;
-    struct Jeu {
-        int64_t Commencees = 0;       // a first number placed on an empty board
-        int64_t Gagnees = 0;          // won by the player's own move, not by a search
-        int16_t PlusHaut = 0;         // highest number the player has reached
-        int64_t MeilleurTempsMs = -1; // best time played of a win (-1: no win yet)
-        int64_t SansAide = 0;         // wins with no hint shown, no next move asked, no search
-        bool operator==(const Jeu&) const = default;
-    };
+    // The figures are the game object's: it adds to them as the player plays.
+    using Jeu = RecordsJeu;
     Jeu Jeux[NbJeux];
-    // The time played on the game in the automatic save, and whether it had been helped.
+    // The time played on the game in the automatic save, and whether it had been helped. They
+    // are those of the game the automatic save holds: written with it, never ahead of it.
     int64_t TempsSauveAuto = 0;
     bool AideeSauveAuto = false;
-    // Its time counts from its first number (it was not loaded half-way from a file).
+    // It can still count for the records (begun here on an empty board, no number placed by a
+    // search, not won yet): its time counts from its first number.
     bool TempsCompletSauveAuto = true;
 
     // The records of every game back to nothing; the automatic save's time stays.
     void RemetAZero();
 
-    // The file's text, and its reading: unknown or invalid lines are left out; false when the
-    // text is no records file at all (its first line is not ours). s is left as it was then.
+    // The file's text, and its reading: unknown or unreadable lines are left out, and so are
+    // impossible values (RecordsJeu::Controle; a saved game's time of 100 hours or more);
+    // false when the text is no records file at all (its first line is not ours). s is left as
+    // it was then.
     QString Ecrit() const;
     static bool Lit(const QString& texte, Statistiques& s);
 

@@ -92,6 +92,7 @@ class TestApp : public QObject {
     void fermeturePendantUneRecherche_data();
     void fermeturePendantUneRecherche();
     void sauveAutoEnJouant();
+    void sauveAutoSousJeuSoutenu();
     void ecranTropPetit_data();
     void ecranTropPetit();
     void rechercheMagique_data();
@@ -503,6 +504,45 @@ void TestApp::sauveAutoEnJouant() {
     QVERIFY(Attend());
     QTest::qWait(200);
     QVERIFY(!QFile::exists(sauve));
+}
+
+// A player who never pauses as long as the save waits for still gets it, at the strongest help
+// level too, within the longest wait after the first change; and the records file's entry for
+// the saved game comes with that save, never ahead of it. The timers are made short: a move
+// every 100 ms is steady play for a save that waits 400 ms for a pause and 1 s at most.
+void TestApp::sauveAutoSousJeuSoutenu() {
+    Demarre();
+    A->R.DiagAlert = false;
+    A->R.Aide = 3;
+    WinMain& w = A->Fenetre();
+    w.TimerSauveAuto.setInterval(400);
+    w.TimerSauveAutoMax.setInterval(1000);
+    const QString sauve = DossierPref() + QStringLiteral("/Tessorine SauveAuto.tessorine");
+    const QString stats = DossierPref() + QStringLiteral("/Tessorine Statistiques.txt");
+    QFile::remove(sauve);
+    const auto clique = [&w](CaseJeu c) {
+        const QPoint p = w.Geometrie().Case(c.L, c.C).center().toPoint();
+        w.CanvasBid_MouseDown(p.x(), p.y(), false);
+        w.CanvasBid_MouseUp(p.x(), p.y());
+    };
+    const auto tour = Tournee6();
+    QCOMPARE(tour.size(), size_t(36));
+    clique(tour[0]);
+    // The game is started and helped (hints at level 3), and says so in the records; what the
+    // file says of the saved game is still the game it holds (none yet).
+    QVERIFY(Lit(stats).contains("Jeu 3 Commencees :@: 1\n"));
+    QVERIFY(Lit(stats).contains("Aidee SauveAuto :@: False\n"));
+    int coups = 1;
+    for (; coups < 30 && !QFile::exists(sauve); ++coups) {
+        QTest::qWait(100);
+        clique(tour[coups]);
+    }
+    QVERIFY2(QFile::exists(sauve), qPrintable(QStringLiteral("%1 coups").arg(coups)));
+    QCOMPARE(w.Jeu().Nombre(), int16_t(coups));
+    QVERIFY(Lit(stats).contains("Aidee SauveAuto :@: True\n"));
+    PartieLue lue;
+    QVERIFY(FichierPartie::Lit(Lit(sauve).toStdString(), lue).empty());
+    QVERIFY(lue.Carre[tour[0].L][tour[0].C] == 1);
 }
 
 void TestApp::ecranTropPetit_data() {

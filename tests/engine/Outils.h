@@ -10,7 +10,13 @@
 
 #include "Entourage.h"
 #include "OutilsPlateau.h"
+#include "Partie.h"
 #include "Plateau.h"
+
+// The board under a game, for a test that sets a position up without playing it.
+struct AccesPartie {
+    static Plateau& Regles(Partie& g) { return g.P; }
+};
 
 // Surroundings whose clock, magic key and hooks a test scripts.
 struct EntourageTest : Entourage {

@@ -13,12 +13,12 @@ namespace {
 void Refaire(Partie& g) {
     ASSERT_TRUE(g.PeutRefaire());
     const Historique::Case c = g.ProchainRefait();
-    ASSERT_NE(g.Joue(c.L, c.C), IssueCoup::Refuse) << "(" << c.L << ", " << c.C << ")";
+    ASSERT_NE(g.Joue(c.L, c.C).Issue, IssueCoup::Refuse) << "(" << c.L << ", " << c.C << ")";
 }
 
 // A legal move from the current number that is not the next one to put back.
 void JoueAutre(Partie& g) {
-    const Plateau& p = g.Regles();
+    const Plateau& p = AccesPartie::Regles(g);
     for (int16_t L = 0; L <= p.MaxLC(); ++L) {
         for (int16_t C = 0; C <= p.MaxLC(); ++C) {
             if (g.PeutRefaire() && g.ProchainRefait() == Historique::Case{L, C}) continue;
@@ -35,7 +35,7 @@ void JoueAutre(Partie& g) {
 // number n (magic click), F puts the next number back (F<k>: k times), X plays another move,
 // N starts a new game.
 void Deroule(Partie& g, const std::string& actes) {
-    const Plateau& p = g.Regles();
+    const Plateau& p = AccesPartie::Regles(g);
     std::istringstream in(actes);
     for (std::string a; in >> a;) {
         switch (a[0]) {
@@ -96,7 +96,7 @@ TEST(Historique, RetoursEtRemisesEnPlace) {
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.actes);
         Partie g;
-        Plateau& p = g.Regles();
+        Plateau& p = AccesPartie::Regles(g);
         Nouveau(p, Etoile10);
         JoueAuHasard(p, 20u, 20);
         ASSERT_EQ(p.Nombre(), 20);

@@ -18,30 +18,30 @@ void Solution(Plateau& p) {
 
 TEST(Jeu, PremierCoupPartoutPuisCoupsLegaux) {
     Partie g;
-    Plateau& p = g.Regles();
+    Plateau& p = AccesPartie::Regles(g);
     Nouveau(p, 0);
     EXPECT_EQ(p.Etat(), EtatPartie::EnCours);    // nothing placed: no dead end yet
-    EXPECT_EQ(g.Joue(10, 0), IssueCoup::Refuse); // the canvas's last pixel row
+    EXPECT_EQ(g.Joue(10, 0).Issue, IssueCoup::Refuse); // the canvas's last pixel row
     EXPECT_FALSE(g.Modifiee());
-    EXPECT_EQ(g.Joue(4, 7), IssueCoup::Continue);
+    EXPECT_EQ(g.Joue(4, 7).Issue, IssueCoup::Continue);
     EXPECT_EQ(p.DirNbre(0), 0);
     EXPECT_EQ(p.Nombre(), 1);
     EXPECT_TRUE(g.Modifiee());
-    EXPECT_EQ(g.Joue(4, 7), IssueCoup::Refuse); // the current cell
-    EXPECT_EQ(g.Joue(4, 8), IssueCoup::Refuse); // not one move away
-    EXPECT_EQ(g.Joue(6, 9), IssueCoup::Continue);
+    EXPECT_EQ(g.Joue(4, 7).Issue, IssueCoup::Refuse); // the current cell
+    EXPECT_EQ(g.Joue(4, 8).Issue, IssueCoup::Refuse); // not one move away
+    EXPECT_EQ(g.Joue(6, 9).Issue, IssueCoup::Continue);
     EXPECT_EQ(p.DirNbre(1), 1);
     EXPECT_EQ(p.CoulCase(), CoulEnCours);
 }
 
 TEST(Jeu, LaDerniereCaseGagneEtUneImpasseBloque) {
     Partie g;
-    Plateau& p = g.Regles();
+    Plateau& p = AccesPartie::Regles(g);
     Solution(p);
     const int16_t L = p.CL(), C = p.CC();
     g.RetireDernier();
     EXPECT_TRUE(g.Modifiee());
-    EXPECT_EQ(g.Joue(L, C), IssueCoup::Gagne);
+    EXPECT_EQ(g.Joue(L, C).Issue, IssueCoup::Gagne);
     EXPECT_EQ(p.CoulCase(), CoulGagne);
     EXPECT_EQ(p.Etat(), EtatPartie::Gagnee);
     EXPECT_FALSE(g.Modifiee()); // a won game leaves nothing to save
@@ -93,7 +93,7 @@ TEST(Jeu, RetoursEnArriere) {
 
 TEST(Jeu, RetirerLeDernierRameneLaCaseCourante) {
     Partie g;
-    Plateau& p = g.Regles();
+    Plateau& p = AccesPartie::Regles(g);
     Solution(p);
     p.TrouveNbre(35);
     const int16_t l = p.CL(), c = p.CC();

@@ -2,18 +2,6 @@
 
 #include "Outils.h"
 #include "Plateau.h"
-#include "VueModeJeu.h"
-
-namespace {
-
-struct VueTest : VueModeJeu {
-    int coche = -1, titre = -1, fonds = 0;
-    void CocheModeJeu(int16_t m) override { coche = m; }
-    void TitreModeJeu(int16_t m) override { titre = m; }
-    void ComposeFond() override { ++fonds; }
-};
-
-} // namespace
 
 TEST(ModesJeu, TablesTaillesEtGeometrie) {
     struct Cas {
@@ -26,8 +14,7 @@ TEST(ModesJeu, TablesTaillesEtGeometrie) {
                        {3, 5, 36, 1, 2, -1, 2}};
     for (const Cas& c : cas) {
         Plateau p;
-        VueTest vue;
-        p.ChgtModeJeu(c.mode, &vue);
+        p.ChgtModeJeu(c.mode);
         EXPECT_EQ(p.ModeJeu(), c.mode);
         EXPECT_EQ(p.MaxLC(), c.maxLC);
         EXPECT_EQ(p.NbCases(), c.nbCases);
@@ -35,9 +22,6 @@ TEST(ModesJeu, TablesTaillesEtGeometrie) {
         EXPECT_EQ(p.DC(0), c.dc0);
         EXPECT_EQ(p.DL(7), c.dl7);
         EXPECT_EQ(p.DC(7), c.dc7);
-        EXPECT_EQ(vue.coche, c.mode);
-        EXPECT_EQ(vue.titre, c.mode);
-        EXPECT_EQ(vue.fonds, 1);
     }
     // Other values leave everything as it was.
     Plateau p;

@@ -74,7 +74,7 @@ struct Banc {
         R.Aide = 0;
         for (int i = 0; i < n; ++i) {
             std::vector<CaseJeu> coups;
-            Plateau& p = W->Jeu();
+            const Plateau& p = W->Jeu();
             for (int16_t L = 0; L <= p.MaxLC(); ++L)
                 for (int16_t C = 0; C <= p.MaxLC(); ++C)
                     if (p.Nombre() == 0 || Indices::EstCandidate(p, L, C)) coups.push_back({L, C});
@@ -244,7 +244,7 @@ void RechercheGlobale6(benchmark::State& state, int16_t mode, const char* nomOut
         state.SetIterationTime(fenetre);
         images = b.W->LitMesures().NbDessins;
 
-        Plateau& p = b.W->Jeu();
+        const Plateau& p = b.W->Jeu();
         if (p.Rech.NbSol != total) qFatal("count %u instead of %u", p.Rech.NbSol, total);
         if (b.W->StaticTextNbSol->text() != QString::fromUtf8(texteTotal))
             qFatal("label \"%s\"", qPrintable(b.W->StaticTextNbSol->text()));

@@ -45,7 +45,7 @@ struct Photo {
     std::vector<int16_t> cases;
     std::vector<int16_t> chemin;
     int16_t nombre, cl, cc;
-    explicit Photo(Plateau& p) : nombre(p.Nombre()), cl(p.CL()), cc(p.CC()) {
+    explicit Photo(const Plateau& p) : nombre(p.Nombre()), cl(p.CL()), cc(p.CC()) {
         for (int L = 0; L < 10; ++L)
             for (int C = 0; C < 10; ++C)
                 cases.push_back(p.Carre(L, C));
@@ -85,7 +85,7 @@ class TestFenetre : public QObject {
     QStringList Alertes;
     int Bips = 0;
 
-    Plateau& P() { return W->Jeu(); }
+    const Plateau& P() { return W->Jeu(); }
 
     // The window is at rest: no worker, end steps done, menus free.
     bool Attend(int ms = 20000) {
@@ -391,7 +391,7 @@ void TestFenetre::retoursEnArriere() {
     const auto tour = Tournee6();
     QVERIFY(Joue(tour, 10));
     Lecteur.Vide();
-    W->PartieCourante().DefinitModifiee(false);
+    W->PartieCourante().NoteEnregistree();
     QVERIFY(Clique(tour[2].L, tour[2].C, Qt::ControlModifier));
     QCOMPARE(P().Nombre(), int16_t(3));
     QCOMPARE(P().CL(), tour[2].L);
@@ -951,8 +951,8 @@ void TestFenetre::tempsDeJeu() {
     QCOMPARE(R->Stats.Jeux[3].Gagnees, gagnees);
     QVERIFY(W->PartieAidee());
 
-    // A game loaded half-way is a win for the player, but its time is not all known: no record,
-    // however fast it ends.
+    // A game loaded half-way can be won, but it was not all played here: no win for the records,
+    // and no record, however fast it ends.
     Plateau p;
     p.ChgtModeJeu(3);
     p.InitCarre(true);
@@ -963,7 +963,8 @@ void TestFenetre::tempsDeJeu() {
     QVERIFY(Fncts::EcritFichierSur(fichier, QByteArray::fromStdString(FichierPartie::Ecrit(p))));
     QVERIFY(W->ChargerPartie(fichier));
     QVERIFY(Clique(tour.back().L, tour.back().C));
-    QCOMPARE(R->Stats.Jeux[3].Gagnees, gagnees + 1);
+    QCOMPARE(P().Etat(), EtatPartie::Gagnee);
+    QCOMPARE(R->Stats.Jeux[3].Gagnees, gagnees);
     QCOMPARE(R->Stats.Jeux[3].MeilleurTempsMs, 71'000);
     QCOMPARE(W->StTextEtat->text(), QStringLiteral("Gagné\u202F! 36 / 36"));
 }
@@ -1153,6 +1154,15 @@ void TestFenetre::etatEnMots() {
     QCOMPARE(cavalier6.Gagnees, 1);
     QCOMPARE(cavalier6.PlusHaut, int16_t(36));
     QCOMPARE(cavalier6.MeilleurTempsMs, 0);
+    // The same win put back, by a redo or by a click after a take-back, is no second win.
+    QVERIFY(Touche(Qt::Key_Backspace));
+    W->Refaire();
+    QVERIFY(Attend());
+    QVERIFY(Touche(Qt::Key_Backspace));
+    QVERIFY(Clique(tour.back().L, tour.back().C));
+    QCOMPARE(P().Etat(), EtatPartie::Gagnee);
+    QCOMPARE(W->StTextEtat->text(), QStringLiteral("Gagné ! 36 / 36"));
+    QCOMPARE(cavalier6.Gagnees, 1);
     W->FichierNouvellePartie();
     QVERIFY(Attend());
     for (const auto& c : tour)

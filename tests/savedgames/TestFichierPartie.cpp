@@ -16,7 +16,6 @@
 #include "FichierPartie.h"
 #include "OutilsPlateau.h"
 #include "Plateau.h"
-#include "VueModeJeu.h"
 
 namespace {
 
@@ -32,10 +31,10 @@ void AutrePartie(Plateau& p) {
 }
 
 // Reads a text onto a board the way the window does; "" when loaded.
-std::string Charge(const std::string& texte, Plateau& p, VueModeJeu* vue = nullptr) {
+std::string Charge(const std::string& texte, Plateau& p) {
     PartieLue partie;
     const std::string raison = FichierPartie::Lit(texte, partie);
-    if (raison.empty()) FichierPartie::Applique(partie, p, vue);
+    if (raison.empty()) FichierPartie::Applique(partie, p);
     return raison;
 }
 
@@ -141,14 +140,6 @@ std::string SansFin(std::string t) {
     return t;
 }
 
-class VueEspion : public VueModeJeu {
-  public:
-    int16_t Coche = -1;
-    void CocheModeJeu(int16_t mode) override { Coche = mode; }
-    void TitreModeJeu(int16_t) override {}
-    void ComposeFond() override {}
-};
-
 // Stops a search at its n-th frame.
 class ArretAuCadre : public Entourage {
   public:
@@ -207,9 +198,8 @@ TEST_P(AllerRetour, NouvellePartieEtMilieuDePartie) {
 
         Plateau q;
         AutrePartie(q);
-        VueEspion vue;
-        ASSERT_EQ(Charge(texte, q, &vue), "");
-        EXPECT_EQ(vue.Coche, mode);
+        ASSERT_EQ(Charge(texte, q), "");
+        EXPECT_EQ(q.ModeJeu(), mode);
         EXPECT_EQ(Photo(q), Photo(p));
         EXPECT_EQ(FichierPartie::Ecrit(q), texte);
         if (coups == 0) {

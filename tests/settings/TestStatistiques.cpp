@@ -53,9 +53,11 @@ class TestStatistiques : public QObject {
         QTest::addColumn<bool>("lisible");
         QTest::addColumn<qlonglong>("gagnees3");
         const QByteArray entete = Statistiques().Ecrit().toUtf8().split('\n').first() + '\n';
-        QTest::newRow("bon") << entete + "Jeu 3 Gagnees :@: 4\n" << true << 4LL;
-        QTest::newRow("fins CR LF") << entete.chopped(1) + "\r\nJeu 3 Gagnees :@: 4\r\n"
-                                    << true << 4LL;
+        QTest::newRow("bon") << entete + "Jeu 3 Commencees :@: 5\nJeu 3 Gagnees :@: 4\n"
+                             << true << 4LL;
+        QTest::newRow("fins CR LF")
+            << entete.chopped(1) + "\r\nJeu 3 Commencees :@: 5\r\nJeu 3 Gagnees :@: 4\r\n"
+            << true << 4LL;
         QTest::newRow("lignes inconnues et valeurs fausses laissées")
             << entete + "Jeu 3 Gagnees :@: beaucoup\nJeu 9 Gagnees :@: 1\nautre chose\n"
                         "Jeu 3 Plus Haut :@: 999\nJeu 3 Gagnees :@: -5\n"
@@ -89,6 +91,51 @@ class TestStatistiques : public QObject {
             QVERIFY(QFileInfo::exists(Statistiques::Chemin()));
             QCOMPARE(s.Jeux[3].PlusHaut, int16_t(0));
         }
+    }
+
+    // Figures no game can give are left out, each alone, as an unreadable line is: the others of
+    // the same game stay.
+    void valeursImpossibles_data() {
+        QTest::addColumn<QByteArray>("lignes");
+        QTest::addColumn<qlonglong>("commencees");
+        QTest::addColumn<qlonglong>("gagnees");
+        QTest::addColumn<qlonglong>("sansAide");
+        QTest::addColumn<qlonglong>("meilleurTemps");
+        QTest::addColumn<int>("plusHaut");
+        const QByteArray bon =
+            "Jeu 1 Commencees :@: 9\nJeu 1 Gagnees :@: 3\nJeu 1 Sans Aide :@: 2\n"
+            "Jeu 1 Meilleur Temps :@: 65000\nJeu 1 Plus Haut :@: 36\n";
+        QTest::newRow("possibles") << bon << 9LL << 3LL << 2LL << 65000LL << 36;
+        QTest::newRow("temps nul") << bon + "Jeu 1 Meilleur Temps :@: 0\n"
+                                   << 9LL << 3LL << 2LL << -1LL << 36;
+        QTest::newRow("cent heures") << bon + "Jeu 1 Meilleur Temps :@: 360000000\n"
+                                     << 9LL << 3LL << 2LL << -1LL << 36;
+        QTest::newRow("juste sous cent heures") << bon + "Jeu 1 Meilleur Temps :@: 359999999\n"
+                                                << 9LL << 3LL << 2LL << 359999999LL << 36;
+        QTest::newRow("temps immense") << bon + "Jeu 1 Meilleur Temps :@: 9223372036854775807\n"
+                                       << 9LL << 3LL << 2LL << -1LL << 36;
+        QTest::newRow("sans aide au-delà des gagnées") << bon + "Jeu 1 Sans Aide :@: 4\n"
+                                                       << 9LL << 3LL << 0LL << 65000LL << 36;
+        QTest::newRow("gagnées au-delà des commencées") << bon + "Jeu 1 Gagnees :@: 10\n"
+                                                        << 9LL << 0LL << 0LL << 65000LL << 36;
+        QTest::newRow("plus haut au-delà des cases du jeu") << bon + "Jeu 1 Plus Haut :@: 37\n"
+                                                            << 9LL << 3LL << 2LL << 65000LL << 0;
+    }
+    void valeursImpossibles() {
+        QFETCH(QByteArray, lignes);
+        const QByteArray entete = Statistiques().Ecrit().toUtf8().split('\n').first() + '\n';
+        Ecrit(entete + lignes + "Jeu 0 Plus Haut :@: 100\nTemps SauveAuto :@: 360000000\n");
+        Statistiques s;
+        QVERIFY(Statistiques::Charge(s));
+        const Statistiques::Jeu& j = s.Jeux[1];
+        QTEST(qlonglong(j.Commencees), "commencees");
+        QTEST(qlonglong(j.Gagnees), "gagnees");
+        QTEST(qlonglong(j.SansAide), "sansAide");
+        QTEST(qlonglong(j.MeilleurTempsMs), "meilleurTemps");
+        QTEST(int(j.PlusHaut), "plusHaut");
+        // 100 is a highest number of the 10 x 10 games; a saved game of 100 hours is no time.
+        QCOMPARE(s.Jeux[0].PlusHaut, int16_t(100));
+        QCOMPARE(s.TempsSauveAuto, int64_t(0));
     }
 
     // A second broken file does not take the place of the first one set aside.

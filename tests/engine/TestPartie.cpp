@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Outils.h"
+#include "Partie.h"
+#include "Plateau.h"
+
+namespace {
+
+// The cells of a knight's tour of the 6 x 6 board from the corner, in order.
+std::vector<Historique::Case> Tournee() {
+    Plateau p;
+    Nouveau(p, Cavalier6);
+    p.PoseNombre(0, 0);
+    EntourageTest e;
+    std::vector<Historique::Case> cases;
+    if (p.Algorithme(1, p.DirPossible(0, 0, 0), e) != 'T') return cases;
+    for (int16_t n = 1; n <= 36; ++n) {
+        p.TrouveNbre(n);
+        cases.push_back({p.CL(), p.CC()});
+    }
+    return cases;
+}
+
+// The tour's first n numbers on a board of their own, as a search or a file hands them over.
+void Premiers(Plateau& p, const std::vector<Historique::Case>& tour, int n) {
+    Nouveau(p, Cavalier6);
+    for (int i = 0; i < n; ++i)
+        p.PoseNombre(tour[i].L, tour[i].C);
+}
+
+// A game played by a script, one second a move, with the window active all along.
+struct Joueur {
+    Partie g;
+    RecordsJeu records[4];
+    std::vector<Historique::Case> tour = Tournee();
+    int64_t ms = 0;
+
+    Joueur() {
+        g.SuitRecords(records);
+        g.ChangeMode(Cavalier6);
+    }
+    const Plateau& p() const { return g.Regles(); }
+    void Coup(Historique::Case c) {
+        ms += 1000;
+        g.MajCompte(true, ms);
+        ASSERT_NE(g.Joue(c.L, c.C, ms).Issue, IssueCoup::Refuse);
+        g.MajCompte(true, ms);
+    }
+    void Charge(const Plateau& q, DebutPartie debut, FaitsSauveAuto faits = {}) {
+        int16_t cases[10][10], chemin[101];
+        for (int i = 0; i < 100; ++i)
+            cases[i / 10][i % 10] = q.Carre(i / 10, i % 10);
+        for (int n = 0; n <= 100; ++n)
+            chemin[n] = q.DirNbre(n);
+        g.Charge(q.ModeJeu(), cases, chemin, q.Rech, debut, faits);
+    }
+
+    // J<n>: the player plays the tour up to n; R takes back the last number; A<n> takes back to
+    // n; F puts the next number back; S<n>: a search from here hands back the tour up to n;
+    // I<n>: a full count, stopped, hands back the tour up to n and its suspended state;
+    // X: that suspended count abandoned; C<n>: a saved game of the tour up to n loaded;
+    // H: a hint shown; N: a new game.
+    void Deroule(const std::string& actes) {
+        std::istringstream in(actes);
+        for (std::string a; in >> a;) {
+            const int n = a.size() > 1 ? std::stoi(a.substr(1)) : 0;
+            Plateau q;
+            switch (a[0]) {
+            case 'J':
+                for (int i = p().Nombre(); i < n; ++i)
+                    Coup(tour[i]);
+                break;
+            case 'R':
+                g.RetireDernier();
+                break;
+            case 'A':
+                g.RevientA(tour[n - 1].L, tour[n - 1].C);
+                break;
+            case 'F':
+                ASSERT_TRUE(g.PeutRefaire());
+                Coup(g.ProchainRefait());
+                break;
+            case 'S':
+            case 'I': {
+                const bool globale = p().Nombre() == 0;
+                g.DebutRecherche();
+                Premiers(q, tour, n);
+                if (a[0] == 'I') q.Rech = {3, 17};
+                g.FinRecherche(q, a[0] == 'I', globale);
+                break;
+            }
+            case 'X':
+                g.AbandonneRecherche();
+                break;
+            case 'C':
+                Premiers(q, tour, n);
+                Charge(q, DebutPartie::Fichier);
+                break;
+            case 'H':
+                g.NoteAide();
+                break;
+            case 'N':
+                g.Nouvelle();
+                break;
+            default:
+                FAIL() << "acte inconnu " << a;
+            }
+        }
+    }
+};
+
+} // namespace
+
+// What each sequence leaves in the records of the knight 6 x 6 game. A move takes a second, and
+// the time counts from the first number to the winning one.
+TEST(Partie, CeQuiCompteAuxRecords) {
+    struct Cas {
+        const char* actes;
+        int64_t commencees, gagnees, sansAide, meilleurMs;
+        int16_t plusHaut;
+    };
+    const Cas cas[] = {
+        {"J36", 1, 1, 1, 35'000, 36},
+        {"H J36", 1, 1, 0, 35'000, 36},
+        // A win replayed, by a redo or by a click after a take-back, is the same win.
+        {"J36 R F", 1, 1, 1, 35'000, 36},
+        {"J36 R J36", 1, 1, 1, 35'000, 36},
+        {"J36 A10 F F F F F F F F F F F F F F F F F F F F F F F F F F", 1, 1, 1, 35'000, 36},
+        {"J36 N J36", 2, 2, 2, 35'000, 36},
+        // A board a search filled, finished by hand: no win, no time, not the player's 36.
+        {"J5 S36 R J36", 1, 0, 0, -1, 5},
+        {"J5 S36 A20 J36", 1, 0, 0, -1, 5},
+        // A full count stopped half-way, then finished by hand: never started, never won.
+        {"I20 X J36", 0, 0, 0, -1, 0},
+        // A loaded game can be won, but is neither a win nor an unaided one for the records.
+        {"C35 J36", 0, 0, 0, -1, 0},
+        {"C0 J36", 0, 0, 0, -1, 0},
+        // Blocked on the way: started, and as high as it went.
+        {"J20", 1, 0, 0, -1, 20},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.actes);
+        Joueur j;
+        ASSERT_EQ(j.tour.size(), 36u);
+        j.Deroule(c.actes);
+        const RecordsJeu& r = j.records[Cavalier6];
+        EXPECT_EQ(r.Commencees, c.commencees);
+        EXPECT_EQ(r.Gagnees, c.gagnees);
+        EXPECT_EQ(r.SansAide, c.sansAide);
+        EXPECT_EQ(r.MeilleurTempsMs, c.meilleurMs);
+        EXPECT_EQ(r.PlusHaut, c.plusHaut);
+        for (int m = 0; m < 4; ++m)
+            if (m != Cavalier6) {
+                EXPECT_EQ(j.records[m], RecordsJeu{});
+            }
+    }
+}
+
+// The report of a change: a refused move changes nothing; the winning move says so once, with
+// its time and the record it beats; a take-back from it says the game goes on.
+TEST(Partie, RapportDesChangements) {
+    Joueur j;
+    j.records[Cavalier6].MeilleurTempsMs = 40'000;
+    j.Deroule("J35");
+    EXPECT_FALSE(j.g.Joue(j.tour[0].L, j.tour[0].C).PlateauChange);
+    j.ms += 1000;
+    const ChangementPartie gagne = j.g.Joue(j.tour[35].L, j.tour[35].C, j.ms);
+    EXPECT_TRUE(gagne.PlateauChange);
+    EXPECT_TRUE(gagne.Gagnee());
+    EXPECT_TRUE(gagne.Records.Gagnee && gagne.Records.SansAide && gagne.Records.RecordBattu);
+    EXPECT_TRUE(gagne.Records.Change);
+    EXPECT_EQ(gagne.Records.TempsMs, 35'000);
+    EXPECT_TRUE(j.g.RecordBattu());
+    EXPECT_FALSE(j.g.Modifiee());
+    const ChangementPartie retour = j.g.RetireDernier();
+    EXPECT_FALSE(retour.Gagnee() || retour.Records.Change || j.g.RecordBattu());
+    EXPECT_TRUE(j.g.Modifiee());
+    EXPECT_TRUE(j.g.ChangeMode(1).Mode);
+    EXPECT_FALSE(j.g.ChangeMode(7).PlateauChange);
+}
+
+// What the automatic save keeps beside the game, and the game it brings back: the time goes on
+// from where it was, a game that can count still counts (once), and one that a search helped
+// fill, or that was won already, never does.
+TEST(Partie, FaitsDeLaSauvegardeAutomatique) {
+    struct Cas {
+        const char* actes;
+        bool complet;
+        int64_t gagneesApres;
+    };
+    const Cas cas[] = {
+        {"J10", true, 1},  {"H J10", true, 1},    {"J5 S20", false, 0},
+        {"C10", false, 0}, {"J36 A30", false, 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.actes);
+        Joueur avant;
+        avant.Deroule(c.actes);
+        const FaitsSauveAuto f = avant.g.FaitsPourSauveAuto(avant.ms);
+        EXPECT_EQ(f.Complet, c.complet);
+        EXPECT_EQ(f.Aidee, avant.g.PartieAidee());
+        EXPECT_EQ(f.TempsMs, avant.g.TempsMs(avant.ms));
+
+        Joueur apres;
+        apres.Charge(avant.p(), DebutPartie::SauveAuto, f);
+        EXPECT_EQ(apres.g.TempsMs(0), f.TempsMs);
+        EXPECT_EQ(apres.g.PartieAidee(), f.Aidee);
+        const int depuis = apres.p().Nombre();
+        apres.Deroule("J36");
+        const RecordsJeu& r = apres.records[Cavalier6];
+        EXPECT_EQ(r.Commencees, 0); // counted when it was started
+        EXPECT_EQ(r.Gagnees, c.gagneesApres);
+        if (c.gagneesApres > 0) {
+            EXPECT_EQ(r.MeilleurTempsMs, f.TempsMs + (35 - depuis) * 1000);
+        }
+        EXPECT_EQ(r.SansAide, c.gagneesApres > 0 && !f.Aidee ? 1 : 0);
+    }
+}
