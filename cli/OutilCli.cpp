@@ -16,6 +16,7 @@
 
 #include "AutoCherche.h"
 #include "Comptage.h"
+#include "Course.h"
 #include "EntourageCli.h"
 #include "FichierPartie.h"
 #include "FichierTexte.h"
@@ -200,14 +201,12 @@ int CommandeCount(int argc, char** argv) {
         if (nom == "--start") {
             const auto c = LitCase(valeur, maxLC);
             if (!c) {
-                return ErreurUsage(
-                    T("CaseDepartInvalide", {Cite(valeur), std::to_string(maxLC)}));
+                return ErreurUsage(T("CaseDepartInvalide", {Cite(valeur), std::to_string(maxLC)}));
             }
             departs.push_back(*c);
         } else if (nom == "--threads") {
             const auto n = LitEntier(valeur, 1, 256);
-            if (!n)
-                return ErreurUsage(T("FilsInvalide", {Cite(valeur)}));
+            if (!n) return ErreurUsage(T("FilsInvalide", {Cite(valeur)}));
             fils = static_cast<int>(*n);
         } else {
             tout = true;
@@ -235,9 +234,9 @@ int CommandeCount(int argc, char** argv) {
             const double vitesse = s > 0 ? static_cast<double>(pas - pasAvant) / s : 0;
             avant = maintenant;
             pasAvant = pas;
-            progres.Affiche(T("ProgresComptage", {std::to_string(comptage.NbCasesFinies()),
-                                                  std::to_string(comptage.NbDeparts()),
-                                                  UneDecimale(vitesse / 1e6)}));
+            progres.Affiche(T("ProgresComptage",
+                              {std::to_string(comptage.NbCasesFinies()),
+                               std::to_string(comptage.NbDeparts()), UneDecimale(vitesse / 1e6)}));
         }
         return !Interruption::Demandee();
     });
@@ -305,9 +304,10 @@ int CommandeSolve(int argc, char** argv) {
 
     bool interrompue = false;
     Interruption::Installe();
-    p.RechEnCours.store(true);
+    std::stop_source arret;
+    Course course(arret.get_token());
     std::thread travailleur([&] {
-        AutoCherche::Execute(p, e);
+        AutoCherche::Execute(p, e, course);
         const std::lock_guard<std::mutex> g(verrou);
         finie = true;
         fin.notify_all();
@@ -317,7 +317,7 @@ int CommandeSolve(int argc, char** argv) {
         while (!fin.wait_for(l, std::chrono::milliseconds(250), [&] { return finie; })) {
             if (Interruption::Demandee() && !interrompue) {
                 interrompue = true;
-                p.RechEnCours.store(false);
+                arret.request_stop();
             }
             if (!texteNbSol.empty()) {
                 const std::string t = T("ProgresSolutions", {texteNbSol});
@@ -369,8 +369,7 @@ int CommandeHints(int argc, char** argv) {
     for (const auto& [nom, valeur] : a.Valeurs) {
         if (nom == "--level") {
             const auto n = LitEntier(valeur, 1, 3);
-            if (!n)
-                return ErreurUsage(T("NiveauInvalide", {Cite(valeur)}));
+            if (!n) return ErreurUsage(T("NiveauInvalide", {Cite(valeur)}));
             niveau = static_cast<int16_t>(*n);
         } else {
             const auto n = LitEntier(valeur, 0, 9999);
@@ -385,10 +384,6 @@ int CommandeHints(int argc, char** argv) {
     FichierPartie::Applique(partie, p);
     EntourageCli e;
     e.Budget = budget;
-    p.RechEnCours.store(false);
-    // The trials stop when this is -1: it holds the level being judged, as in the display
-    // thread.
-    p.ThrAffParam.store(niveau);
 
     int nb = 0;
     for (int16_t L = 0; L <= p.MaxLC(); ++L) {
@@ -404,7 +399,6 @@ int CommandeHints(int argc, char** argv) {
             ++nb;
         }
     }
-    p.ThrAffParam.store(-1);
     std::cout << std::flush;
     if (nb == 0) std::cerr << T("AucuneCandidate") << '\n';
     return OutilCli::SortieOk;

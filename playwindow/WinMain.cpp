@@ -93,6 +93,7 @@ WinMain::WinMain(Reglages& reglages, Horloge* horloge, QWidget* parent)
     : QMainWindow(parent), R(reglages),
       HorlogeParDefaut(horloge != nullptr ? nullptr : std::make_unique<Horloge>()),
       Horl(horloge != nullptr ? horloge : HorlogeParDefaut.get()) {
+    BrancheTravaux();
     setWindowTitle(QStringLiteral("Tessorine"));
     // The hints' shapes follow the preference as it changes; beside the counts, in a corner.
     Dessin.SuitFormes(&R.AffFormes, &R.AffNbDir);
@@ -135,7 +136,6 @@ WinMain::WinMain(Reglages& reglages, Horloge* horloge, QWidget* parent)
     StaticTextTpsRech->setAccessibleName(Localisation::Acc_TpsRech());
     CanvasBid->setAccessibleName(Localisation::Acc_Plateau());
 
-    UnCoup(TimerDebug, this, 1, &WinMain::TimerDebug_Action);
     TimerQuit.setSingleShot(true);
     TimerQuit.setInterval(10);
     connect(&TimerQuit, &QTimer::timeout, this, &WinMain::TimerQuit_Action);
@@ -160,7 +160,7 @@ WinMain::WinMain(Reglages& reglages, Horloge* horloge, QWidget* parent)
     // The menus are held until the opening has ended, while a worker of the window runs, and
     // once closing has begun.
     Fncts::AjouteOccupation(this, [this] {
-        return !DemarrageFini || FermetureLancee || TravAff != nullptr || TravRech != nullptr;
+        return !DemarrageFini || FermetureLancee || AffichageActif() || RechercheActive();
     });
 }
 
@@ -168,13 +168,7 @@ WinMain::~WinMain() {
     qApp->removeEventFilter(this);
     Fncts::RetireOccupation(this);
     // Whatever still runs is stopped and waited for here: its answers go with the window.
-    for (const auto& t : Travaux)
-        t->DemandeArret();
-    for (const auto& t : Travaux)
-        if (t->Fil.joinable()) t->Fil.join();
-    Travaux.clear();
-    TravAff.reset();
-    TravRech.reset();
+    Travaux.reset();
 }
 
 void WinMain::DefinitMenus(MenusJeu* menus) {
@@ -189,10 +183,7 @@ void WinMain::InitCarre(bool complet) {
     L_ThreadAffCarre(-2, false);
     PlateauChange();
     if (complet) {
-        {
-            std::lock_guard<std::mutex> verrou(MTextes);
-            TextTimerNbSol.clear();
-        }
+        TextTimerNbSol.clear();
         TimerStTextNbSol.start();
         StaticTextNbSol->setToolTip(Localisation::Txt_Attente());
     }
@@ -274,7 +265,7 @@ void WinMain::EditRevenir() {
 
 void WinMain::OptionsAuto() {
     if (Fncts::DrapDiagBox()) return;
-    if (RechCochee) {
+    if (RechercheActive()) {
         L_ThreadAutoCherch(false);
         return;
     }

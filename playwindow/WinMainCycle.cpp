@@ -56,9 +56,6 @@ void WinMain::Event_Opening() {
     Dessin.DessineDecor(EcranTamp);
 
     ClicL = ClicC = Plateau::PasDeCase;
-    P.RechEnCours.store(false);
-    P.ThrAffParam.store(-1);
-    P.ThrAutRecNbre = -1;
     AffEnCours = -1;
 
     bool premierDemarrage = true;
@@ -263,9 +260,8 @@ bool WinMain::ChargerPartie(const QString& chemin) {
     if (!Fncts::LitFichierBorne(chemin, TailleMaxPartie, texte, &raisonFichier))
         raison = raisonFichier.toStdString();
     else
-        raison =
-            FichierPartie::Lit(std::string_view(texte.constData(), size_t(texte.size())), partie,
-                               Localisation::LangueCourante().toStdString());
+        raison = FichierPartie::Lit(std::string_view(texte.constData(), size_t(texte.size())),
+                                    partie, Localisation::LangueCourante().toStdString());
     if (!raison.empty()) {
         Fncts::BeepNbT(1);
         // The reason names the line and the field, so that the player can tell what is wrong.
@@ -280,13 +276,10 @@ bool WinMain::ChargerPartie(const QString& chemin) {
     PartieCour.OublieRefaits();
     DefinitTempsJeu(0);
     RemetSuiviPartie();
-    if (!P.Rech.EnAttente()) {
-        std::lock_guard<std::mutex> verrou(MTextes);
+    if (!P.Rech.EnAttente())
         TextTimerNbSol.clear();
-    } else {
-        std::lock_guard<std::mutex> verrou(MTextes);
+    else
         TextTimerNbSol = Texte::Groupe(P.Rech.NbSol);
-    }
     TimerStTextNbSol_Action();
     StaticTextNbSol->setToolTip(Localisation::Txt_Attente());
     return true;
