@@ -1,5 +1,5 @@
 // Speed of the depth-first walk: counting solutions, the game's own full search, and the
-// level-3 hint judgement. The figures "pas/s" are walk steps (Plateau::NbPas) per second.
+// level-3 hint judgement. The figures "pas/s" are walk steps (Course::NbPas) per second.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -21,6 +21,7 @@
 
 #include "AutoCherche.h"
 #include "Comptage.h"
+#include "Course.h"
 #include "Denombrement.h"
 #include "EntourageCli.h"
 #include "EssaiCandidat.h"
@@ -47,7 +48,7 @@ class EntourageMuet final : public Entourage {
 // Stops a search after a number of steps.
 class EntourageBorne final : public Entourage {
   public:
-    EntourageBorne(Plateau& p, int64_t pas) : P(p), Reste(pas) {}
+    explicit EntourageBorne(int64_t pas) : Reste(pas) {}
     int64_t Ticks() override { return 0; }
     bool TouchMagic_P() override {
         Compte();
@@ -57,10 +58,12 @@ class EntourageBorne final : public Entourage {
 
   private:
     void Compte() {
-        if (--Reste == 0) P.RechEnCours.store(false);
+        if (--Reste == 0) Arret.request_stop();
     }
-    Plateau& P;
     int64_t Reste;
+
+  public:
+    std::stop_source Arret;
 };
 
 void Nouveau(Plateau& p, int16_t mode) {
@@ -99,10 +102,10 @@ void BM_CompteCavalier6UneCase(benchmark::State& st) {
         Nouveau(p, Cavalier6);
         const int16_t d = p.PoseDepart(c.L, c.C);
         EntourageCli e;
-        p.RechEnCours.store(true);
+        Course course;
         bool termine = false;
-        n = AutoCherche::CompteSousArbre(p, e, 1, d, termine);
-        pas += p.NbPas;
+        n = AutoCherche::CompteSousArbre(p, e, course, 1, d, termine);
+        pas += course.NbPas;
     }
     st.SetLabel(std::to_string(c.L) + "," + std::to_string(c.C));
     st.counters["solutions"] = static_cast<double>(n);
@@ -155,9 +158,9 @@ void BM_RechercheCompleteCavalier6(benchmark::State& st) {
         Plateau p;
         Nouveau(p, Cavalier6);
         EntourageMuet e;
-        p.RechEnCours.store(true);
-        AutoCherche::Execute(p, e);
-        pas += p.NbPas;
+        Course course;
+        AutoCherche::Execute(p, e, course);
+        pas += course.NbPas;
         n = p.Rech.NbSol;
     }
     st.counters["solutions"] = static_cast<double>(n);
@@ -176,8 +179,6 @@ void JugeIndices(benchmark::State& st, int16_t mode, const char* tour, int jusqu
     }
     EntourageCli e;
     e.Budget = 9999;
-    p.ThrAffParam.store(3);
-    const uint64_t pasAvant = p.NbPas;
     int verts = 0, oranges = 0;
     for (auto _ : st) {
         verts = oranges = 0;
@@ -192,8 +193,6 @@ void JugeIndices(benchmark::State& st, int16_t mode, const char* tour, int jusqu
     }
     st.counters["verts"] = verts;
     st.counters["oranges"] = oranges;
-    st.counters["pas/s"] =
-        benchmark::Counter(static_cast<double>(p.NbPas - pasAvant), benchmark::Counter::kIsRate);
 }
 void BM_IndicesNiveau3Etoile10(benchmark::State& st) {
     JugeIndices(st, Etoile10, Tours10[0], 45);
@@ -259,9 +258,9 @@ PositionEssai TireProcheSolution(std::mt19937& alea, int16_t mode, int n) {
         Plateau p;
         debut.Place(p);
         // A rare opening keeps the search busy far longer: another is drawn instead.
-        EntourageBorne e(p, 1'000'000);
-        p.RechEnCours.store(true);
-        AutoCherche::Execute(p, e);
+        EntourageBorne e(1'000'000);
+        Course course(e.Arret.get_token());
+        AutoCherche::Execute(p, e, course);
         if (p.Nombre() != p.NbCases()) continue;
         const int k = 1 + static_cast<int>(alea() % 3);
         PositionEssai pos{mode, n, {}};
@@ -310,7 +309,7 @@ std::vector<PositionEssai> PositionsEssai() {
 }
 
 // Every candidate of the set judged at a budget of "tops" ticks (60, one second, by default), as
-// the display thread judges them: the share settled (green or orange), the candidates left
+// the hint worker judges them: the share settled (green or orange), the candidates left
 // unsettled, the Cavalier openings of up to 10 numbers left with an unsettled candidate, and
 // the slowest trial.
 void BM_EssaiNiveau3Positions(benchmark::State& st) {
@@ -324,7 +323,6 @@ void BM_EssaiNiveau3Positions(benchmark::State& st) {
         for (const PositionEssai& pos : positions) {
             Plateau p;
             pos.Place(p);
-            p.ThrAffParam.store(3);
             EntourageCli e;
             e.Budget = static_cast<uint16_t>(st.range(0));
             bool nonReglee = false;
@@ -333,7 +331,7 @@ void BM_EssaiNiveau3Positions(benchmark::State& st) {
                     if (!Indices::EstCandidate(p, L, C)) continue;
                     const auto debut = std::chrono::steady_clock::now();
                     EssaiCandidat essai;
-                    const char s = essai.Juge(p, e, L, C);
+                    const IssueMarche s = essai.Juge(p, e, L, C);
                     const double duree =
                         std::chrono::duration<double>(std::chrono::steady_clock::now() - debut)
                             .count();
@@ -341,9 +339,9 @@ void BM_EssaiNiveau3Positions(benchmark::State& st) {
                     pas += essai.NbPas();
                     pirePas = std::max<uint64_t>(pirePas, essai.NbPas());
                     ++candidats;
-                    regles += s != '?';
-                    verts += s == 'T';
-                    nonReglee |= s == '?';
+                    regles += s != IssueMarche::Interrompue;
+                    verts += s == IssueMarche::Solution;
+                    nonReglee |= s == IssueMarche::Interrompue;
                 }
             }
             if (nonReglee && pos.Mode == Cavalier10 && pos.NbNombres <= 10) ++ouverturesNonReglees;
@@ -420,17 +418,17 @@ int LanceOutil(const std::vector<std::string>& args, double plafond, double& sec
 
 // The count of p's completions, given up after plafond seconds: -1 when it did not finish.
 int64_t CompteBorne(const Plateau& p, double plafond) {
-    std::atomic<bool> continuer{true};
+    std::stop_source arret;
     bool fini = false;
     std::thread minuteur([&] {
         const auto fin = std::chrono::steady_clock::now() + std::chrono::duration<double>(plafond);
-        while (continuer.load() && std::chrono::steady_clock::now() < fin)
+        while (!arret.stop_requested() && std::chrono::steady_clock::now() < fin)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        continuer.store(false);
+        arret.request_stop();
     });
     Denombrement d;
-    const uint64_t n = d.Compte(p, continuer, fini);
-    continuer.store(false);
+    const uint64_t n = d.Compte(p, arret.get_token(), fini);
+    arret.request_stop();
     minuteur.join();
     return fini || n > 0 ? static_cast<int64_t>(n) : -1;
 }

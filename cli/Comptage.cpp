@@ -90,7 +90,7 @@ Comptage::Resultat Comptage::Execute(int nbFils, std::chrono::milliseconds perio
     std::vector<uint64_t> comptes(n, 0);
     std::vector<uint8_t> finies(n, 0);
     ProchaineUnite.store(0);
-    DrapArret.store(false);
+    Arret = std::stop_source();
     CasesFinies.store(0);
     Restantes = std::make_unique<std::atomic<int>[]>(Departs.size());
     for (size_t i = 0; i < Departs.size(); ++i)
@@ -98,11 +98,7 @@ Comptage::Resultat Comptage::Execute(int nbFils, std::chrono::milliseconds perio
 
     Fils.clear();
     for (int i = 0; i < nbFils; ++i) {
-        auto f = std::make_unique<Fil>();
-        // Set once for the whole count: a stop clears it and nothing sets it back, so a stop
-        // cannot be lost between two units.
-        f->Carre.RechEnCours.store(true);
-        Fils.push_back(std::move(f));
+        Fils.push_back(std::make_unique<Fil>());
     }
 
     std::mutex verrou;
@@ -124,11 +120,8 @@ Comptage::Resultat Comptage::Execute(int nbFils, std::chrono::milliseconds perio
             l.unlock();
             const bool continuer = veille();
             l.lock();
-            if (!continuer && !DrapArret.load()) {
-                DrapArret.store(true);
-                for (auto& f : Fils)
-                    f->Carre.RechEnCours.store(false);
-            }
+            // A stop requested once stays requested: it cannot be lost between two units.
+            if (!continuer) Arret.request_stop();
         }
     }
     for (auto& f : Fils)
@@ -149,7 +142,8 @@ Comptage::Resultat Comptage::Execute(int nbFils, std::chrono::milliseconds perio
 
 void Comptage::ExecuteFil(Fil& f, std::vector<uint64_t>& comptes, std::vector<uint8_t>& finies) {
     Plateau& p = f.Carre;
-    while (!DrapArret.load(std::memory_order_relaxed)) {
+    const std::stop_token arret = Arret.get_token();
+    while (!arret.stop_requested()) {
         const size_t i = ProchaineUnite.fetch_add(1, std::memory_order_relaxed);
         if (i >= Unites.size()) break;
         const Unite& u = Unites[i];
@@ -160,7 +154,7 @@ void Comptage::ExecuteFil(Fil& f, std::vector<uint64_t>& comptes, std::vector<ui
         }
         // The unit's completions in any order: the count is the walk's count below the unit.
         bool termine = false;
-        comptes[i] = f.Compteur.Compte(p, p.RechEnCours, termine, &f.Pas);
+        comptes[i] = f.Compteur.Compte(p, arret, termine, &f.Pas);
         finies[i] = termine;
         if (termine && Restantes[u.Depart].fetch_sub(1) == 1) CasesFinies.fetch_add(1);
     }

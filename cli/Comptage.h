@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <stop_token>
 #include <vector>
 
 #include "AutoCherche.h"
@@ -47,7 +48,6 @@ class Comptage {
     int NbCasesFinies() const { return CasesFinies.load(std::memory_order_relaxed); }
     uint64_t NbPas() const;
 
-    size_t NbUnites() const { return Unites.size(); }
     size_t NbDeparts() const { return Departs.size(); }
 
     // How many cells of the board share the count of a starting cell of the triangle table
@@ -75,7 +75,8 @@ class Comptage {
 
     std::vector<std::unique_ptr<Fil>> Fils;
     std::atomic<size_t> ProchaineUnite{0};
-    std::atomic<bool> DrapArret{false};
+    // A stop of the whole count: every thread ends at its next step.
+    std::stop_source Arret;
     std::atomic<int> CasesFinies{0};
     std::unique_ptr<std::atomic<int>[]> Restantes;
 };

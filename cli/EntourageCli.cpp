@@ -1,6 +1,6 @@
 #include "EntourageCli.h"
 
-#include "Plateau.h"
+#include "Course.h"
 
 EntourageCli::EntourageCli() : Debut(std::chrono::steady_clock::now()) {}
 
@@ -12,8 +12,8 @@ int64_t EntourageCli::Ticks() {
 
 void EntourageCli::AfficheCarre(int16_t niveau) {
     (void)niveau;
-    if (PlateauSuivi != nullptr && PasPublies != nullptr) {
-        PasPublies->store(PlateauSuivi->NbPas, std::memory_order_relaxed);
+    if (CourseSuivie != nullptr && PasPublies != nullptr) {
+        PasPublies->store(CourseSuivie->NbPas, std::memory_order_relaxed);
     }
 }
 

@@ -8,7 +8,7 @@
 
 #include "Entourage.h"
 
-class Plateau;
+struct Course;
 
 // The walk's surroundings for the command-line tool: no window, no sound, no frames. Ticks
 // come from a steady clock; the settings are plain fields set before the walk starts.
@@ -20,7 +20,7 @@ class EntourageCli final : public Entourage {
     int64_t Ticks() override;
     uint16_t TpsCalcul() override { return Budget; }
 
-    // The walk writes its step count back into the board just before it asks for a frame (a
+    // The walk writes its step count back into its run just before it asks for a frame (a
     // new highest number or a solution): the moment to publish it to the progress display.
     void AfficheCarre(int16_t niveau) override;
     void PublieNbSol(const std::string& texte) override;
@@ -30,8 +30,8 @@ class EntourageCli final : public Entourage {
     bool Magic = false;
     uint16_t Budget = 60;
 
-    // Optional: the board whose NbPas is published into PasPublies at each frame request.
-    const Plateau* PlateauSuivi = nullptr;
+    // Optional: the run whose NbPas is published into PasPublies at each frame request.
+    const Course* CourseSuivie = nullptr;
     std::atomic<uint64_t>* PasPublies = nullptr;
     // Optional: receives each solution-count text of a full search (on the walking thread).
     std::function<void(const std::string&)> SurNbSol;

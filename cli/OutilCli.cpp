@@ -19,6 +19,7 @@
 #include "AutoCherche.h"
 #include "CodeDefi.h"
 #include "Comptage.h"
+#include "Course.h"
 #include "EntourageCli.h"
 #include "FichierPartie.h"
 #include "FichierTexte.h"
@@ -345,9 +346,10 @@ int CommandeSolve(int argc, char** argv) {
 
     bool interrompue = false;
     Interruption::Installe();
-    p.RechEnCours.store(true);
+    std::stop_source arret;
+    Course course(arret.get_token());
     std::thread travailleur([&] {
-        AutoCherche::Execute(p, e);
+        AutoCherche::Execute(p, e, course);
         const std::lock_guard<std::mutex> g(verrou);
         finie = true;
         fin.notify_all();
@@ -357,7 +359,7 @@ int CommandeSolve(int argc, char** argv) {
         while (!fin.wait_for(l, std::chrono::milliseconds(250), [&] { return finie; })) {
             if (Interruption::Demandee() && !interrompue) {
                 interrompue = true;
-                p.RechEnCours.store(false);
+                arret.request_stop();
             }
             if (!texteNbSol.empty()) {
                 const std::string t = T("ProgresSolutions", {texteNbSol});
@@ -453,10 +455,6 @@ int CommandeHints(int argc, char** argv) {
     FichierPartie::Applique(partie, p);
     EntourageCli e;
     e.Budget = budget;
-    p.RechEnCours.store(false);
-    // The trials stop when this is -1: it holds the level being judged, as in the display
-    // thread.
-    p.ThrAffParam.store(niveau);
 
     int nb = 0;
     for (int16_t L = 0; L <= p.MaxLC(); ++L) {
@@ -466,7 +464,6 @@ int CommandeHints(int argc, char** argv) {
             ++nb;
         }
     }
-    p.ThrAffParam.store(-1);
     std::cout << std::flush;
     if (nb == 0) std::cerr << T("AucuneCandidate") << '\n';
     return OutilCli::SortieOk;

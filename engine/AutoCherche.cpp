@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "Course.h"
 #include "Denombrement.h"
 #include "Entourage.h"
 #include "Plateau.h"
@@ -48,20 +49,21 @@ constexpr int16_t NombreEnBloc = 4;
 // path, and at the current number the direction to try next), so that a stop leaves a
 // suspended search that any version resumes to the same total: the count of a position
 // stopped part-way is dropped, and the board steps back to try that position again. While the
-// magic key is held the walk goes step by step, each step a frame. Returns 'B' (back at floor,
-// every continuation counted) or '?' (stopped).
-char CompteEnBloc(Plateau& p, Entourage& e, Denombrement& compteur, int16_t floor, int16_t d) {
+// magic key is held the walk goes step by step, each step a frame. Returns Epuisee (back at
+// floor, every continuation counted) or Interrompue (stopped).
+IssueMarche CompteEnBloc(Plateau& p, Entourage& e, Course& course, Denombrement& compteur,
+                         int16_t floor, int16_t d) {
     for (;;) {
-        if (!p.RechEnCours.load(std::memory_order_relaxed)) {
+        if (course.ArretDemande()) {
             p.FixeReprise(d);
-            return '?';
+            return IssueMarche::Interrompue;
         }
         // Asked at every step, as the walk asks: while the key is held each step is a frame.
         const bool magic = e.TouchMagic_P();
         if (d == -1) {
             if (p.Nombre() == floor) {
                 p.FixeReprise(-1);
-                return 'B';
+                return IssueMarche::Epuisee;
             }
             const int16_t u = p.DirNbre(p.Nombre() - 1);
             p.RameneA(static_cast<int16_t>(p.Nombre() - 1));
@@ -75,21 +77,21 @@ char CompteEnBloc(Plateau& p, Entourage& e, Denombrement& compteur, int16_t floo
         d = p.AvanceDe(prise);
         p.FixeReprise(d);
         if (p.Nombre() == p.NbCases()) {
-            p.ThrAutRecNbre = p.NbCases();
+            course.Record = p.NbCases();
             AjouteSolutions(p, e, 1);
             d = -1;
         } else if (magic || p.Nombre() < NombreEnBloc) {
-            if (magic || p.Nombre() > p.ThrAutRecNbre) {
-                p.ThrAutRecNbre = std::max(p.ThrAutRecNbre, p.Nombre());
+            if (magic || p.Nombre() > course.Record) {
+                course.Record = std::max(course.Record, p.Nombre());
                 e.AfficheCarre(NiveauRecherche(e));
             }
         } else {
             bool termine = false;
-            const uint64_t n = compteur.Compte(p, p.RechEnCours, termine);
+            const uint64_t n = compteur.Compte(p, course.Arret, termine);
             if (!termine) {
                 p.RameneA(static_cast<int16_t>(p.Nombre() - 1));
                 p.FixeReprise(prise);
-                return '?';
+                return IssueMarche::Interrompue;
             }
             if (n > 0)
                 AjouteSolutions(p, e, n);
@@ -113,7 +115,12 @@ std::span<const CaseLC> AutoCherche::CasesDepart(int16_t maxLC) {
     return Departs10;
 }
 
-void AutoCherche::Execute(Plateau& p, Entourage& e) {
+bool AutoCherche::Execute(Plateau& p, Entourage& e, Course& course) {
+    course.Recherche = true;
+    course.Terminee = false;
+    // Cleared when the search ends by itself; a stop request ends it as well.
+    bool enCours = true;
+    const auto poursuit = [&] { return enCours && !course.ArretDemande(); };
     const auto departs = CasesDepart(p.MaxLC());
     const int dernier = static_cast<int>(departs.size()) - 1;
     const bool magic = e.TouchMagic_P();
@@ -137,7 +144,7 @@ void AutoCherche::Execute(Plateau& p, Entourage& e) {
             trouvee = SurPlateau(p);
         }
         if (!trouvee) {
-            p.RechEnCours.store(false);
+            enCours = false;
         } else if (p.Rech.CaseDepart == Plateau::PasDeRecherche) {
             floor = (magic || p.Nombre() == p.NbCases()) ? 1 : p.Nombre();
         } else {
@@ -156,57 +163,61 @@ void AutoCherche::Execute(Plateau& p, Entourage& e) {
     std::unique_ptr<Denombrement> compteur;
     if (enBloc6) compteur = std::make_unique<Denombrement>();
 
-    p.ThrAutRecNbre = floor;
+    course.Record = floor;
     const int64_t debut = e.Ticks();
-    if (trouvee && p.Nombre() != 0 && p.Rech.CaseDepart == Plateau::PasDeRecherche &&
-        p.RechEnCours.load()) {
-        // A stop leaves RechEnCours cleared already; a solution or a proof ends the search.
-        if (RecherchePosition::Execute(p, e, floor) != '?') p.RechEnCours.store(false);
+    if (trouvee && p.Nombre() != 0 && p.Rech.CaseDepart == Plateau::PasDeRecherche && poursuit()) {
+        // A solution or a proof ends the search; a stop ends it through the run.
+        if (RecherchePosition::Execute(p, e, course, floor) != IssueMarche::Interrompue)
+            enCours = false;
     }
-    while (p.RechEnCours.load()) {
-        const char s = enBloc ? CompteEnBloc(p, e, *compteur, floor, d) : p.Algorithme(floor, d, e);
-        if (s == 'B') {
+    while (poursuit()) {
+        const IssueMarche s = enBloc ? CompteEnBloc(p, e, course, *compteur, floor, d)
+                                     : p.Algorithme(floor, d, e, course);
+        if (s == IssueMarche::Epuisee) {
             if (p.Rech.CaseDepart < dernier) {
                 ++p.Rech.CaseDepart;
                 d = p.ChangeDepart(departs[p.Rech.CaseDepart].L, departs[p.Rech.CaseDepart].C);
                 e.NouveauDepart();
             } else {
                 p.Rech.CaseDepart = Plateau::PasDeRecherche;
-                p.RechEnCours.store(false);
+                enCours = false;
             }
-        } else if (s == 'T') {
+        } else if (s == IssueMarche::Solution) {
             if (p.Rech.EnAttente()) {
                 // Solutions from the last starting cell count too: the search goes on until
                 // that cell is exhausted.
-                p.ThrAutRecNbre = p.NbCases();
+                course.Record = p.NbCases();
                 d = -1;
                 AjouteSolutions(p, e, 1);
                 enBloc = enBloc6;
             } else {
-                p.RechEnCours.store(false);
+                enCours = false;
             }
         }
     }
 
     // The current cell's colour follows from the board; a solution found ends with the chime.
     if (trouvee && p.Nombre() == p.NbCases()) e.JoueCarillon(false);
+    course.Terminee = true;
     e.AfficheCarre(NiveauRecherche(e));
     const double t = static_cast<double>(e.Ticks() - debut) / 60.0;
     e.FinRecherche(Texte::Duree(t));
+    return !enCours;
 }
 
-uint64_t AutoCherche::CompteSousArbre(Plateau& p, Entourage& e, int16_t floor, int16_t d,
-                                      bool& termine) {
+uint64_t AutoCherche::CompteSousArbre(Plateau& p, Entourage& e, Course& course, int16_t floor,
+                                      int16_t d, bool& termine) {
     uint64_t n = 0;
-    p.ThrAutRecNbre = floor;
+    course.Recherche = true;
+    course.Record = floor;
     termine = false;
-    while (p.RechEnCours.load(std::memory_order_relaxed)) {
-        const char s = p.Algorithme(floor, d, e);
-        if (s == 'T') {
+    while (!course.ArretDemande()) {
+        const IssueMarche s = p.Algorithme(floor, d, e, course);
+        if (s == IssueMarche::Solution) {
             ++n;
             d = -1;
         } else {
-            termine = s == 'B';
+            termine = s == IssueMarche::Epuisee;
             break;
         }
     }

@@ -5,6 +5,7 @@
 
 class Plateau;
 class Entourage;
+struct Course;
 
 struct CaseLC {
     int16_t L, C;
@@ -21,14 +22,15 @@ class AutoCherche {
     // The starting cells of the full search, the triangle 0 <= L <= C of the top-left quarter.
     static std::span<const CaseLC> CasesDepart(int16_t maxLC);
 
-    // Runs one search to its end or to a stop request (clearing RechEnCours). The caller sets
-    // RechEnCours before it starts the worker, so that a stop asked in between is not lost;
-    // the search clears it when it ends by itself.
-    static void Execute(Plateau& p, Entourage& e);
+    // Runs one search to its end or to a stop request of the run. True when it ended by itself
+    // (a solution, a proof, every starting cell counted), false when it was stopped. The run
+    // may already be asked to stop when the search begins: it then ends at once, the way a
+    // stop ends it.
+    static bool Execute(Plateau& p, Entourage& e, Course& course);
 
     // Counts every solution below the current position with the walk, floor being the lowest
     // number it may move and d the first direction to try. Returns the count; termine tells
-    // whether the subtree was exhausted (false: stopped). RechEnCours must be set.
-    static uint64_t CompteSousArbre(Plateau& p, Entourage& e, int16_t floor, int16_t d,
-                                    bool& termine);
+    // whether the subtree was exhausted (false: stopped by the run).
+    static uint64_t CompteSousArbre(Plateau& p, Entourage& e, Course& course, int16_t floor,
+                                    int16_t d, bool& termine);
 };

@@ -6,7 +6,7 @@
 #include "Indices.h"
 #include "Plateau.h"
 
-CoupSuivant CoupSuivant::Cherche(Plateau& p, Entourage& e) {
+CoupSuivant CoupSuivant::Cherche(Plateau& p, Entourage& e, std::stop_token arret) {
     CoupSuivant r;
     if (p.Nombre() == 0) {
         r.Resultat = Issue::Depart;
@@ -31,7 +31,7 @@ CoupSuivant CoupSuivant::Cherche(Plateau& p, Entourage& e) {
                      [](const Candidate& a, const Candidate& b) { return a.Suites < b.Suites; });
     bool douteux = false;
     for (const Candidate& c : candidates) {
-        const uint32_t verdict = Indices::CouleurIndice(p, e, c.L, c.C, 3);
+        const uint32_t verdict = Indices::CouleurIndice(p, e, c.L, c.C, 3, arret);
         if (verdict == CoulIndiceVert) {
             r.Resultat = Issue::Trouve;
             r.L = c.L;

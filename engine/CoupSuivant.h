@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <stop_token>
 
 class Plateau;
 class Entourage;
@@ -21,7 +22,7 @@ struct CoupSuivant {
     int16_t L = -20, C = -20;
 
     // Tries the candidates, those with the fewest onward moves first (they settle soonest and
-    // most often lead through), each within TpsCalcul ticks; stops at the first good one. Runs
-    // where a hint analysis runs: on the board's owner, answering at once once ThrAffParam is -1.
-    static CoupSuivant Cherche(Plateau& p, Entourage& e);
+    // most often lead through), each within TpsCalcul ticks; stops at the first good one, and
+    // answers NonTranche at once once a stop is requested through arret.
+    static CoupSuivant Cherche(Plateau& p, Entourage& e, std::stop_token arret = {});
 };

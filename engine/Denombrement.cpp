@@ -36,7 +36,7 @@ Denombrement::Entree& Denombrement::Case(uint64_t bas, uint64_t haut) {
     return Memoire[Masques::Melange(bas ^ Masques::Melange(haut)) >> (64 - BitsMemoire)];
 }
 
-uint64_t Denombrement::Compte(const Plateau& p, const std::atomic<bool>& continuer, bool& termine,
+uint64_t Denombrement::Compte(const Plateau& p, std::stop_token arret, bool& termine,
                               std::atomic<uint64_t>* pas) {
     assert(p.Nombre() >= 1 && p.MaxLC() <= 9);
     if (p.ModeJeu() != Mode) {
@@ -44,7 +44,7 @@ uint64_t Denombrement::Compte(const Plateau& p, const std::atomic<bool>& continu
         for (Entree& e : Memoire)
             e = Entree{};
     }
-    Continuer = &continuer;
+    Stop = std::move(arret);
     PasPublies = pas;
     Arret = false;
     const uint64_t n = p.MaxLC() <= 7 ? CompteAvec<uint64_t>(p) : CompteAvec<Grand>(p);
@@ -83,7 +83,7 @@ uint64_t Denombrement::Sous(const Tables<M>& t, M vides, Degres<M> d, int cur, i
     ++Pas;
     if (Pas % PasEntrePublications == 0 && PasPublies)
         PasPublies->store(Pas, std::memory_order_relaxed);
-    if (!Continuer->load(std::memory_order_relaxed)) {
+    if (Stop.stop_requested()) {
         Arret = true;
         return 0;
     }

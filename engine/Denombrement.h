@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <stop_token>
 #include <vector>
 
 #include "Masques.h"
@@ -30,11 +31,11 @@ class Denombrement {
     Denombrement& operator=(const Denombrement&) = delete;
 
     // Counts every way of filling the empty cells of p, one move at a time from the current
-    // cell (p holds 1 to Nombre, Nombre >= 1; p is only read). The walk reads continuer at
-    // every step and gives up as soon as it is false: termine is then false and the result
+    // cell (p holds 1 to Nombre, Nombre >= 1; p is only read). The walk reads arret at
+    // every step and gives up as soon as a stop is requested: termine is then false and the result
     // is a part of the count. pas, when given, receives the step count now and then (for a
     // progress display on another thread).
-    uint64_t Compte(const Plateau& p, const std::atomic<bool>& continuer, bool& termine,
+    uint64_t Compte(const Plateau& p, std::stop_token arret, bool& termine,
                     std::atomic<uint64_t>* pas = nullptr);
 
     // Steps taken since the object was made: positions visited (memory hits included).
@@ -53,7 +54,7 @@ class Denombrement {
 
     int Mode = -1;
     std::vector<Entree> Memoire;
-    const std::atomic<bool>* Continuer = nullptr;
+    std::stop_token Stop;
     std::atomic<uint64_t>* PasPublies = nullptr;
     bool Arret = false;
     uint64_t Pas = 0;

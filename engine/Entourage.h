@@ -3,9 +3,10 @@
 #include <cstdint>
 #include <string>
 
-// What the walk and the search driver ask of their surroundings. The window implements it
-// with its timers, sounds and frame hand-over; the command-line tool and the tests with
-// plain code. Every call but TouchMagic_P is rare (a frame, a solution, a clock reading
+// What the walk and the search driver ask of their surroundings. The play window's worker
+// service implements it over each run (its snapshots, counts and sounds); the command-line tool
+// and the tests with plain code. The stop request is not here: it travels with the run
+// (Course). Every call but TouchMagic_P is rare (a frame, a solution, a clock reading
 // every few thousand steps), so the walk runs at full speed whatever stands behind it.
 class Entourage {
   public:
@@ -22,7 +23,7 @@ class Entourage {
     // Search only: redraw the board at help level niveau and return once the frame has been
     // handed to the screen (or at once on a stop request).
     virtual void AfficheCarre(int16_t niveau) { (void)niveau; }
-    // Search only: the solution-count text for the label (TextTimerNbSol + its timer).
+    // Search only: the solution-count text for the label.
     virtual void PublieNbSol(const std::string& texte) { (void)texte; }
     // Search only: play the chime; attendre: return only when it has finished playing.
     virtual void JoueCarillon(bool attendre) { (void)attendre; }
@@ -30,6 +31,6 @@ class Entourage {
     virtual void NouveauDepart() {}
     // Search only: the worker has finished; texteDuree is its elapsed time for the tooltip.
     virtual void FinRecherche(const std::string& texteDuree) { (void)texteDuree; }
-    // A developer alert raised on a worker (TextDebug + TimerDebug).
+    // A developer alert raised on a worker; shown on the UI thread.
     virtual void AlerteDev(const std::string& texte) { (void)texte; }
 };

@@ -62,10 +62,11 @@ void EssaiCandidat::NoteSansIssue(uint64_t bas, uint64_t haut) {
     c.Haut = haut;
 }
 
-char EssaiCandidat::Juge(const Plateau& p, Entourage& e, int16_t L, int16_t C) {
+IssueMarche EssaiCandidat::Juge(const Plateau& p, Entourage& e, int16_t L, int16_t C,
+                                std::stop_token arret) {
     assert(p.Nombre() >= 1 && p.Carre(L, C) == 0);
     E = &e;
-    Stop = &p.ThrAffParam;
+    Stop = std::move(arret);
     SuiviPas = nullptr;
     Echeance = e.Ticks() + static_cast<int64_t>(e.TpsCalcul());
     Pas = 0;
@@ -75,10 +76,11 @@ char EssaiCandidat::Juge(const Plateau& p, Entourage& e, int16_t L, int16_t C) {
                           : Lance<Grand>(p, p.Nombre(), cand, 0xFF);
 }
 
-char EssaiCandidat::Complete(const Plateau& p, int16_t jusqua, uint8_t permises, Suivi& suivi) {
+IssueMarche EssaiCandidat::Complete(const Plateau& p, int16_t jusqua, uint8_t permises,
+                                    Suivi& suivi) {
     assert(jusqua >= 1 && jusqua <= p.Nombre() && jusqua < p.NbCases());
     E = nullptr;
-    Stop = nullptr;
+    Stop = {};
     SuiviPas = &suivi;
     Pas = 0;
     return p.MaxLC() <= 7 ? Lance<uint64_t>(p, jusqua, -1, permises)
@@ -88,7 +90,7 @@ char EssaiCandidat::Complete(const Plateau& p, int16_t jusqua, uint8_t permises,
 // The walk from the cell of jusqua (cand = -1) or from cand, which then takes the number
 // jusqua + 1; every cell holding a number above jusqua counts as empty.
 template <class M>
-char EssaiCandidat::Lance(const Plateau& p, int jusqua, int cand, uint8_t permises) {
+IssueMarche EssaiCandidat::Lance(const Plateau& p, int jusqua, int cand, uint8_t permises) {
     const int cote = p.MaxLC() + 1;
     Cote = cote;
     Tables<M> t;
@@ -134,9 +136,9 @@ char EssaiCandidat::Lance(const Plateau& p, int jusqua, int cand, uint8_t permis
         Limite =
             r <= VidesSansRelance ? UINT64_MAX : Pas + (PremiereLimite << std::min(Variante, 40));
         Etat = Arret::Aucun;
-        if (Cherche(t, vides, d, cur, r, -1, numero)) return 'T';
-        if (Etat == Arret::Aucun) return 'B';
-        if (Etat == Arret::Fin) return '?';
+        if (Cherche(t, vides, d, cur, r, -1, numero)) return IssueMarche::Solution;
+        if (Etat == Arret::Aucun) return IssueMarche::Epuisee;
+        if (Etat == Arret::Fin) return IssueMarche::Interrompue;
     }
 }
 
@@ -236,7 +238,7 @@ bool EssaiCandidat::Cherche(const Tables<M>& t, M vides, const Degres<M>& d, int
                 Etat = Arret::Fin;
                 return false;
             }
-        } else if (Stop->load(std::memory_order_relaxed) == -1 ||
+        } else if (Stop.stop_requested() ||
                    (Pas % PasEntreLectures == 0 && Echeance < E->Ticks())) {
             Etat = Arret::Fin;
             return false;

@@ -1,18 +1,18 @@
 #pragma once
 
-#include <atomic>
 #include <cstdint>
+#include <stop_token>
 #include <vector>
 
 #include "Masques.h"
+#include "Plateau.h"
 
-class Plateau;
 class Entourage;
 
 // The level-3 trial of one candidate cell: can the puzzle still be completed once the next
-// number goes there? 'T': yes, and the trial has found such a completion; 'B': no, proved by
-// going through every possibility, with only cuts that never remove a completion; '?': not
-// settled (time budget spent or stop request).
+// number goes there? Solution: yes, and the trial has found such a completion; Epuisee: no,
+// proved by going through every possibility, with only cuts that never remove a completion;
+// Interrompue: not settled (time budget spent or stop request).
 //
 // The game's search walks in the order of the direction table, which is hopeless for knight
 // paths on a big board: a wrong early move is paid for by a whole subtree. This trial walks
@@ -49,9 +49,10 @@ class EssaiCandidat {
 
     // Tries the next number on (L, C), an empty cell one move from the current cell of p
     // (Nombre >= 1). Reads the clock through e once at the start (deadline: TpsCalcul ticks
-    // later) and then every few hundred steps; answers '?' at its next step once
-    // p.ThrAffParam is -1.
-    char Juge(const Plateau& p, Entourage& e, int16_t L, int16_t C);
+    // later) and then every few hundred steps; answers Interrompue at its next step once a stop
+    // is requested through arret.
+    IssueMarche Juge(const Plateau& p, Entourage& e, int16_t L, int16_t C,
+                     std::stop_token arret = {});
 
     // Steps taken by the last trial (moves tried, over all its runs).
     uint64_t NbPas() const { return Pas; }
@@ -67,11 +68,12 @@ class EssaiCandidat {
 
     // The same walk used to finish a position: can the path of p, cut back to its number
     // jusqua (the numbers above it taken as empty cells), be completed with a next number one
-    // move away in a direction of permises (bit k: direction k)? 'T': yes, the completion is
-    // in Case(jusqua + 1) to Case(NbCases); 'B': no; '?': suivi stopped the walk. No clock, no
+    // move away in a direction of permises (bit k: direction k)? Solution: yes, the
+    // completion is in Case(jusqua + 1) to Case(NbCases); Epuisee: no; Interrompue: suivi
+    // stopped the walk. No clock, no
     // stop flag of its own. The memory of hopeless positions is kept from one call to the
     // next: a whole search may ask about many cut-back paths of the same game.
-    char Complete(const Plateau& p, int16_t jusqua, uint8_t permises, Suivi& suivi);
+    IssueMarche Complete(const Plateau& p, int16_t jusqua, uint8_t permises, Suivi& suivi);
 
     // The cell (L * 10 + C, as in Plateau) of number n in the walk's path.
     int Case(int n) const { return (Sol[n] / Cote) * 10 + Sol[n] % Cote; }
@@ -82,7 +84,7 @@ class EssaiCandidat {
         int Debut, Fin; // the far part: the cells discovered in [Debut, Fin) by the DFS
     };
     template <class M> struct Tables;
-    template <class M> char Lance(const Plateau& p, int jusqua, int cand, uint8_t permises);
+    template <class M> IssueMarche Lance(const Plateau& p, int jusqua, int cand, uint8_t permises);
     template <class M>
     bool Cherche(const Tables<M>& t, M vides, const Masques::Degres<M>& d, int cur, int r, int fin,
                  int numero);
@@ -96,7 +98,7 @@ class EssaiCandidat {
     void NoteSansIssue(uint64_t bas, uint64_t haut);
 
     Entourage* E = nullptr;
-    const std::atomic<int16_t>* Stop = nullptr;
+    std::stop_token Stop;
     int64_t Echeance = 0;
     uint64_t Pas = 0, Limite = 0;
     int Variante = 0;

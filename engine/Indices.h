@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <stop_token>
 
 class Plateau;
 class Entourage;
@@ -15,9 +16,11 @@ constexpr uint32_t CoulIndiceVert = 0x5FB806;   // the puzzle can be completed t
 class Indices {
   public:
     static bool EstCandidate(const Plateau& p, int16_t L, int16_t C);
-    // The hint fill of candidate (L, C) at help level niveau >= 1. At level 3 (outside a
-    // search) it tries the move with EssaiCandidat, within TpsCalcul ticks; the trial only
-    // reads the board, so every field (the path, DirNbre(Nombre) of a suspended full search,
-    // the counters) stays exactly as it was.
-    static uint32_t CouleurIndice(Plateau& p, Entourage& e, int16_t L, int16_t C, int16_t niveau);
+    // The hint fill of candidate (L, C) at help level niveau >= 1. At level 3 it tries the move
+    // with EssaiCandidat, within TpsCalcul ticks or until a stop is requested through arret;
+    // the trial only reads the board, so every field (the path, DirNbre(Nombre) of a suspended
+    // full search, the counters) stays exactly as it was. A search's frames ask for level 2 at
+    // most: they never wait for trials.
+    static uint32_t CouleurIndice(const Plateau& p, Entourage& e, int16_t L, int16_t C,
+                                  int16_t niveau, std::stop_token arret = {});
 };

@@ -186,7 +186,6 @@ ChangementPartie Partie::FinRecherche(const Plateau& resultat, bool interrompue,
         }
     }
     P.CopieDe(resultat);
-    P.ThrAutRecNbre = -1;
     PlaceesRecherche += placees;
     Record = false;
     const bool resolue = P.Nombre() == P.NbCases() && !P.Rech.EnAttente();

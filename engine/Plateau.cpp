@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "Course.h"
 #include "Entourage.h"
 #include "Regles.h"
 
@@ -47,7 +48,6 @@ void Plateau::CopieDe(const Plateau& a) {
     Mode = a.Mode;
     Et = a.Et;
     Rech = a.Rech;
-    ThrAutRecNbre = a.ThrAutRecNbre;
     PrepareCibles();
 }
 
@@ -375,7 +375,7 @@ int16_t Plateau::AvanceDe(int16_t d) {
     return r;
 }
 
-char Plateau::Algorithme(int16_t floor, int16_t d, Entourage& e) {
+IssueMarche Plateau::Algorithme(int16_t floor, int16_t d, Entourage& e, Course& course) {
     const Regles::Cibles t = CiblesDe(Cible, NbCib, CibIdx, CibDir);
     int16_t* const cases = Cases;
     int16_t* const nbdir = NbDir;
@@ -387,7 +387,7 @@ char Plateau::Algorithme(int16_t floor, int16_t d, Entourage& e) {
     int nombre = Et.Nombre;
     int idx = nombre > 0 ? Et.CL * 10 + Et.CC : 0;
     int term = Et.NbTerm, isol = Et.NbIsolee;
-    int record = ThrAutRecNbre;
+    int record = course.Record;
     uint64_t pas = 0;
     const auto range = [&] {
         Et.Nombre = static_cast<int16_t>(nombre);
@@ -395,20 +395,26 @@ char Plateau::Algorithme(int16_t floor, int16_t d, Entourage& e) {
         Et.CC = static_cast<int16_t>(idx % 10);
         Et.NbTerm = static_cast<int16_t>(term);
         Et.NbIsolee = static_cast<int16_t>(isol);
-        ThrAutRecNbre = static_cast<int16_t>(record);
-        NbPas += pas;
+        course.Record = static_cast<int16_t>(record);
+        course.NbPas += pas;
         pas = 0;
     };
 
-    // A walk started during a search is a search until it returns, and stops on RechEnCours
-    // alone: ThrAffParam then belongs to an idle display thread. A hint trial stops on
-    // ThrAffParam = -1 or on its deadline; a search does not read the clock.
-    const bool recherche = RechEnCours.load(std::memory_order_relaxed);
+    // A search stops on its stop request alone; a hint trial also on its deadline. A search
+    // does not read the clock.
+    const bool recherche = course.Recherche;
+    const std::stop_token& arret = course.Arret;
     const int64_t echeance = recherche ? 0 : e.Ticks() + static_cast<int64_t>(e.TpsCalcul());
-    char s = 0;
+    // Set once the walk has its answer; it then records the last direction and returns.
+    bool fini = false;
+    IssueMarche s = IssueMarche::Interrompue;
+    const auto conclut = [&](IssueMarche issue) {
+        s = issue;
+        fini = true;
+    };
     for (;;) {
         chemin[nombre] = static_cast<int16_t>(d);
-        if (s != 0) break;
+        if (fini) break;
         ++pas;
         if (d != -1) {
             idx += Delta[d];
@@ -416,12 +422,12 @@ char Plateau::Algorithme(int16_t floor, int16_t d, Entourage& e) {
             cases[idx] = static_cast<int16_t>(nombre);
             d = Regles::Avance(t, cases, nbdir, idx, term, isol);
             if (nombre == nbCases) {
-                s = 'T';
+                conclut(IssueMarche::Solution);
             } else if (nombre < nbCases - 1 && d >= 0) {
                 d = Regles::DirPossible(t, cases, nbdir, idx, d, term, isol);
             }
         } else if (nombre == floor) {
-            s = 'B';
+            conclut(IssueMarche::Epuisee);
         } else {
             cases[idx] = 0;
             Regles::Recule(t, cases, nbdir, idx, term, isol);
@@ -430,23 +436,23 @@ char Plateau::Algorithme(int16_t floor, int16_t d, Entourage& e) {
             idx -= Delta[u];
             d = Regles::DirPossible(t, cases, nbdir, idx, u + 1, term, isol);
         }
-        if (s != 0) continue;
+        if (fini) continue;
         if (recherche) {
-            // The stop flag is read at every step (a relaxed load costs nothing next to a
-            // step), so that a stop is answered at the next step whether or not a frame is due.
-            if (!RechEnCours.load(std::memory_order_relaxed)) {
-                s = '?';
+            // The stop request is read at every step (a load costs nothing next to a step), so
+            // that a stop is answered at the next step whether or not a frame is due.
+            if (arret.stop_requested()) {
+                conclut(IssueMarche::Interrompue);
             } else if (nombre > record || nombre == nbCases || e.TouchMagic_P()) {
                 record = nombre;
                 range();
                 const int16_t aide = e.Aide();
                 e.AfficheCarre(aide < 2 ? aide : 2);
-                if (!RechEnCours.load(std::memory_order_relaxed)) s = '?';
+                if (arret.stop_requested()) conclut(IssueMarche::Interrompue);
             }
-        } else if (ThrAffParam.load(std::memory_order_relaxed) == -1) {
-            s = '?';
+        } else if (arret.stop_requested()) {
+            conclut(IssueMarche::Interrompue);
         } else if (pas % PasEntreLectures == 0 && echeance < e.Ticks()) {
-            s = '?';
+            conclut(IssueMarche::Interrompue);
         }
     }
     range();

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 
 class Entourage;
+struct Course;
 
 // Board colours (24-bit RGB). The current cell's fill tells the player how the game stands.
 constexpr uint32_t CoulEnCours = 0x0080FF; // a move is left
@@ -16,6 +16,13 @@ enum class IssueCoup : uint8_t {
     Continue, // placed, a move is left
     Gagne,    // placed, the board is full
     Bloque,   // placed, no move left before the board is full
+};
+
+// What a run of the depth-first walk came to.
+enum class IssueMarche : uint8_t {
+    Solution,    // the board is full
+    Epuisee,     // every continuation tried without success: back at the floor number
+    Interrompue, // a stop request, or the time budget of a hint trial spent
 };
 
 // Where a game stands, told in words under the board.
@@ -51,7 +58,7 @@ class Plateau {
     Plateau();
     Plateau(const Plateau&) = delete;
     Plateau& operator=(const Plateau&) = delete;
-    // Copies the board (not the worker flags): the command-line tool gives each thread its own.
+    // Copies the board: a worker gets its own.
     void CopieDe(const Plateau& autre);
 
     // --- The state -----------------------------------------------------------------------
@@ -81,19 +88,9 @@ class Plateau {
     // A full search suspended with the game (saved with it): with the path and DirNbre(Nombre),
     // all it needs to go on.
     RechercheGlobale Rech;
-    // The highest number a search has shown; -1 when no search runs.
-    int16_t ThrAutRecNbre = -1;
-    // The stop requests of a worker's own board: cleared by the UI thread to stop a search, set
-    // to -1 to stop a hint analysis or a next-move query.
-    std::atomic<bool> RechEnCours{false};
-    std::atomic<int16_t> ThrAffParam{-1}; // -1: no analysis runs on this board
-
     // The mode mirrored from the marked mode item: 0 Etoile 10, 1 Etoile 6, 2 Cavalier 10,
     // 3 Cavalier 6.
     int16_t ModeJeu() const { return Mode; }
-
-    // Walk steps taken by Algorithme since the board was made (for progress figures).
-    uint64_t NbPas = 0;
 
     // --- Modes and reset -------------------------------------------------------------------
     // Makes a mode current: the move tables and the size. The board itself is left as it is.
@@ -138,9 +135,9 @@ class Plateau {
 
     // --- The depth-first walk --------------------------------------------------------------
     // Continues from the current position, first trying direction d (-1: none left here), and
-    // never removes the number floor or any lower. Returns 'T' (solved, board full), 'B'
-    // (every continuation tried, back at floor) or '?' (interrupted).
-    char Algorithme(int16_t floor, int16_t d, Entourage& entourage);
+    // never removes the number floor or any lower. The run says whether it is a search or a
+    // hint trial, carries its stop request, and keeps the record shown and the steps taken.
+    IssueMarche Algorithme(int16_t floor, int16_t d, Entourage& entourage, Course& course);
     // Puts the 1 on (L, C) of an empty board as the full search does, and returns the first
     // direction the walk tries from it.
     int16_t PoseDepart(int16_t L, int16_t C);

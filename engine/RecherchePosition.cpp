@@ -2,13 +2,15 @@
 
 #include <algorithm>
 
+#include "Course.h"
 #include "Entourage.h"
 #include "Plateau.h"
 
-RecherchePosition::RecherchePosition(Plateau& p, Entourage& e) : P(p), E(e) {}
+RecherchePosition::RecherchePosition(Plateau& p, Entourage& e, Course& course)
+    : P(p), E(e), Run(course) {}
 
-char RecherchePosition::Execute(Plateau& p, Entourage& e, int16_t plancher) {
-    RecherchePosition r(p, e);
+IssueMarche RecherchePosition::Execute(Plateau& p, Entourage& e, Course& course, int16_t plancher) {
+    RecherchePosition r(p, e, course);
     const int n = p.Nombre();
     for (int L = 0; L <= p.MaxLC(); ++L) {
         for (int C = 0; C <= p.MaxLC(); ++C) {
@@ -19,10 +21,10 @@ char RecherchePosition::Execute(Plateau& p, Entourage& e, int16_t plancher) {
     std::copy(std::begin(r.Origine), std::end(r.Origine), std::begin(r.Actuel));
     r.NbActuel = n;
 
-    char s = 'B';
+    IssueMarche s = IssueMarche::Epuisee;
     // A full board is the solution shown: the search looks past it, as the game's walk backs
     // off from it.
-    for (int j = n == p.NbCases() ? n - 1 : n; j >= plancher && s == 'B'; --j) {
+    for (int j = n == p.NbCases() ? n - 1 : n; j >= plancher && s == IssueMarche::Epuisee; --j) {
         uint8_t permises = 0xFF;
         if (j < n) {
             // Only the branches after the one the path takes, as in the walk's order.
@@ -35,26 +37,26 @@ char RecherchePosition::Execute(Plateau& p, Entourage& e, int16_t plancher) {
         r.Jusqua = j;
         if (permises != 0) s = r.Essai.Complete(p, static_cast<int16_t>(j), permises, r);
     }
-    if (s == 'T') {
+    if (s == IssueMarche::Solution) {
         r.AmeneA(p.NbCases());
-    } else if (s == 'B') {
+    } else if (s == IssueMarche::Epuisee) {
         r.Jusqua = plancher;
         r.AmeneA(plancher);
     }
-    // '?': the last step has already brought the board up to the path reached.
+    // Interrompue: the last step has already brought the board up to the path reached.
     return s;
 }
 
 bool RecherchePosition::Pas(int numero) {
-    if (!P.RechEnCours.load(std::memory_order_relaxed)) {
+    if (Run.ArretDemande()) {
         AmeneA(numero);
         return false;
     }
-    if (numero > P.ThrAutRecNbre || numero == P.NbCases() || E.TouchMagic_P()) {
-        P.ThrAutRecNbre = static_cast<int16_t>(numero);
+    if (numero > Run.Record || numero == P.NbCases() || E.TouchMagic_P()) {
+        Run.Record = static_cast<int16_t>(numero);
         AmeneA(numero);
         E.AfficheCarre(std::min<int16_t>(E.Aide(), 2));
-        if (!P.RechEnCours.load(std::memory_order_relaxed)) return false;
+        if (Run.ArretDemande()) return false;
     }
     return true;
 }

@@ -6,6 +6,7 @@
 
 class Plateau;
 class Entourage;
+struct Course;
 
 // The search from a position ("Recherche…" on a board with numbers on it): the first solution
 // that keeps the numbers up to the floor, or the proof that there is none.
@@ -22,13 +23,13 @@ class Entourage;
 // path reaches a number higher than any shown, and at every step while the magic key is held.
 class RecherchePosition final : public EssaiCandidat::Suivi {
   public:
-    // Runs the search until a solution ('T', on the board), the proof that there is none ('B',
-    // the board back at its number plancher) or a stop request ('?', the board at the path
-    // reached). RechEnCours must be set; it is left as it was.
-    static char Execute(Plateau& p, Entourage& e, int16_t plancher);
+    // Runs the search until a solution (on the board), the proof that there is none (Epuisee,
+    // the board back at its number plancher) or a stop request of the run (Interrompue, the
+    // board at the path reached). The run's record follows the numbers shown.
+    static IssueMarche Execute(Plateau& p, Entourage& e, Course& course, int16_t plancher);
 
   private:
-    RecherchePosition(Plateau& p, Entourage& e);
+    RecherchePosition(Plateau& p, Entourage& e, Course& course);
     bool Pas(int numero) override;
     // Makes the board hold the path of the numbers 1 to n: the fixed part up to Jusqua, then
     // the walk's cells.
@@ -37,6 +38,7 @@ class RecherchePosition final : public EssaiCandidat::Suivi {
 
     Plateau& P;
     Entourage& E;
+    Course& Run;
     EssaiCandidat Essai;
     int Jusqua = 0;
     // The cell (L * 10 + C) of every number, on the board as it was and as it is now.

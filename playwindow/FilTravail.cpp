@@ -1,23 +1,21 @@
 #include "FilTravail.h"
 
+FilTravail::FilTravail(Genre genre, uint64_t generation, const Plateau& depart)
+    : Type(genre), Generation(generation) {
+    Copie.CopieDe(depart);
+    Marche.Arret = Arret.get_token();
+    Marche.Recherche = genre == Genre::Recherche;
+}
+
 FilTravail::~FilTravail() {
     if (Fil.joinable()) Fil.join();
 }
 
 void FilTravail::DemandeArret() {
-    ArretVoulu = true;
-    if (Type == Genre::Recherche)
-        Copie.RechEnCours.store(false);
-    else
-        Copie.ThrAffParam.store(-1);
-    // Taking the mutex orders the flag, set before, with a waiting worker's test of it.
+    Arret.request_stop();
+    // Taking the mutex orders the request, made before, with a waiting worker's test of it.
     std::lock_guard<std::mutex> verrou(M);
     Cv.notify_all();
-}
-
-bool FilTravail::ArretDemande() const {
-    if (Type == Genre::Recherche) return !Copie.RechEnCours.load();
-    return Copie.ThrAffParam.load() == -1;
 }
 
 bool FilTravail::PrendInstant(InstantPlateau& instant) {
@@ -31,16 +29,16 @@ bool FilTravail::PrendInstant(InstantPlateau& instant) {
     return true;
 }
 
-void FilTravail::ImagePeinte(int64_t nsMaintenant) {
+void FilTravail::ImagePeinte(int64_t ns) {
     std::lock_guard<std::mutex> verrou(M);
     if (!APeindre) return;
     APeindre = false;
-    NsPeinte = nsMaintenant;
+    NsPeinte = ns;
 }
 
-bool FilTravail::EcranPret(int64_t nsMaintenant) {
+bool FilTravail::EcranPret(int64_t ns) {
     std::lock_guard<std::mutex> verrou(M);
-    return !Prete && !APeindre && nsMaintenant - NsPeinte >= NsPeriodeEcran;
+    return !Prete && !APeindre && ns - NsPeinte >= NsPeriodeEcran;
 }
 
 void FilTravail::RemetInstant(InstantPlateau instant, const std::function<void()>& signale,
@@ -55,4 +53,32 @@ void FilTravail::RemetInstant(InstantPlateau instant, const std::function<void()
     if (!attendre) return;
     verrou.lock();
     Cv.wait(verrou, [&] { return !Prete || ArretDemande(); });
+}
+
+bool FilTravail::DeposeNbSol(std::string texte) {
+    std::lock_guard<std::mutex> verrou(M);
+    NbSol = std::move(texte);
+    const bool envoyer = !NbSolPendant;
+    NbSolPendant = true;
+    return envoyer;
+}
+
+std::string FilTravail::PrendNbSol() {
+    std::lock_guard<std::mutex> verrou(M);
+    NbSolPendant = false;
+    return NbSol;
+}
+
+bool FilTravail::DeposeProgres(uint32_t progres) {
+    std::lock_guard<std::mutex> verrou(M);
+    Progres = progres;
+    const bool envoyer = !ProgresPendant;
+    ProgresPendant = true;
+    return envoyer;
+}
+
+uint32_t FilTravail::PrendProgres() {
+    std::lock_guard<std::mutex> verrou(M);
+    ProgresPendant = false;
+    return Progres;
 }

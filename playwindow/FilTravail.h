@@ -7,24 +7,25 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <stop_token>
 #include <string>
 #include <thread>
 
 #include "CoupSuivant.h"
+#include "Course.h"
 #include "Plateau.h"
 
 // What a search shows of its walk: a copy of its board at one moment, and the help level its
 // hints are drawn at. The worker makes it; once handed over it is the UI thread's alone.
 struct InstantPlateau {
-    std::shared_ptr<Plateau> Jeu;
+    std::shared_ptr<const Plateau> Jeu;
     int16_t Niveau = 1;
 };
 
-// One run of a worker of the main window. The worker works on Copie, a board of its own made
-// from the live board when it started; the UI thread never reads Copie while the worker runs,
-// and only writes its stop flags (atomics: RechEnCours for a search, ThrAffParam = -1 for a
-// hint analysis or the next-move query). What the run comes to travels back by value through
-// RelaisInterface, and is dropped when its generation is no longer the window's.
+// One run of a worker: its own board (Copie, made from the live board when it started), its
+// stop request and what it hands back. The UI thread never reads Copie while the worker runs;
+// it only asks for a stop. What the run comes to travels back by value through the service,
+// which drops it when the run is no longer the present one.
 //
 // A search hands over snapshots of its board for the screen: the latest one waits here until
 // the UI thread takes it. A search without the magic key never waits for the screen: it asks
@@ -35,7 +36,7 @@ class FilTravail {
   public:
     enum class Genre : uint8_t { Indices, CoupSuivant, Recherche };
 
-    FilTravail(Genre genre, uint64_t generation) : Type(genre), Generation(generation) {}
+    FilTravail(Genre genre, uint64_t generation, const Plateau& depart);
     FilTravail(const FilTravail&) = delete;
     FilTravail& operator=(const FilTravail&) = delete;
     // Joined by its owner before it goes away.
@@ -45,40 +46,51 @@ class FilTravail {
     const uint64_t Generation;
     Plateau Copie;
     std::thread Fil;
+    // The walk's run: the stop request's token, the highest number shown, the steps taken.
+    // The worker's alone.
+    Course Marche;
 
     // --- Results, written by the worker before its end is delivered ----------------------------
-    CoupSuivant Reponse;         // the next-move query's answer
-    std::string TexteDuree;      // a search's elapsed time, for the count's tooltip
+    CoupSuivant Reponse;                 // the next-move query's answer
+    std::string TexteDuree;              // a search's elapsed time, for the count's tooltip
     int64_t NsPeriodeEcran = 16'666'667; // one refresh of the screen (set before the start)
-    // A search's starting cell and highest number (CaseDepart << 16 | record), and whether a
-    // request to show them is on its way: one at a time, it shows the latest.
-    std::atomic<uint32_t> Progres{0};
-    std::atomic<bool> ProgresPendant{false};
 
     // --- UI thread -----------------------------------------------------------------------------
     // Asks the worker to stop; it ends at its next check.
     void DemandeArret();
-    // A stop has been asked for: whatever the run came to, it did not go to its end. (A search
-    // that ends by itself clears the same flag as a stop, so only this tells them apart.)
-    bool ArretVoulu = false;
     // Takes the pending snapshot, if any, and lets a worker waiting on it go on.
     bool PrendInstant(InstantPlateau& instant);
-    // The screen has painted what was taken; nsMaintenant on the steady clock.
-    void ImagePeinte(int64_t nsMaintenant);
+    // The screen has painted what was taken; ns on the service's clock.
+    void ImagePeinte(int64_t ns);
+    // The latest count and progress, and the end of their requests on the way.
+    std::string PrendNbSol();
+    uint32_t PrendProgres();
+
+    // --- Any thread ----------------------------------------------------------------------------
+    // A stop has been asked for: whatever the run came to, it did not go to its end by itself.
+    bool ArretDemande() const { return Arret.stop_requested(); }
 
     // --- worker --------------------------------------------------------------------------------
-    bool ArretDemande() const;
     // Hands the snapshot over (replacing one not taken yet: only the latest is worth showing),
     // calls signale() to have the UI thread told, then with attendre waits until the UI thread
     // has taken it or a stop is asked for.
     void RemetInstant(InstantPlateau instant, const std::function<void()>& signale, bool attendre);
-    bool EcranPret(int64_t nsMaintenant);
+    bool EcranPret(int64_t ns);
+    // Keeps the latest count or progress (CaseDepart << 16 | record); true when no request to
+    // show one is on its way, so that the caller sends one: one at a time, it shows the latest.
+    bool DeposeNbSol(std::string texte);
+    bool DeposeProgres(uint32_t progres);
 
   private:
+    std::stop_source Arret;
     std::mutex M;
     std::condition_variable Cv;
     InstantPlateau Livre;
     bool Prete = false;               // a snapshot waits to be taken
     bool APeindre = false;            // a snapshot taken waits for the screen's paint
     int64_t NsPeinte = INT64_MIN / 2; // when the screen last painted a snapshot of this run
+    std::string NbSol;
+    bool NbSolPendant = false;
+    uint32_t Progres = 0;
+    bool ProgresPendant = false;
 };

@@ -95,6 +95,7 @@ WinMain::WinMain(Reglages& reglages, Horloge* horloge, QWidget* parent)
     : QMainWindow(parent), R(reglages),
       HorlogeParDefaut(horloge != nullptr ? nullptr : std::make_unique<Horloge>()),
       Horl(horloge != nullptr ? horloge : HorlogeParDefaut.get()) {
+    BrancheTravaux();
     setWindowTitle(QStringLiteral("Tessorine"));
     // The game adds its wins to the records as they count.
     PartieCour.SuitRecords(R.Stats.Jeux);
@@ -139,7 +140,6 @@ WinMain::WinMain(Reglages& reglages, Horloge* horloge, QWidget* parent)
     StaticTextTpsRech->setAccessibleName(Localisation::Acc_TpsRech());
     CanvasBid->setAccessibleName(Localisation::Acc_Plateau());
 
-    UnCoup(TimerDebug, this, 1, &WinMain::TimerDebug_Action);
     TimerQuit.setSingleShot(true);
     TimerQuit.setInterval(10);
     connect(&TimerQuit, &QTimer::timeout, this, &WinMain::TimerQuit_Action);
@@ -165,7 +165,7 @@ WinMain::WinMain(Reglages& reglages, Horloge* horloge, QWidget* parent)
     // The menus are held until the opening has ended, while a worker of the window runs, and
     // once closing has begun.
     Fncts::AjouteOccupation(this, [this] {
-        return !DemarrageFini || FermetureLancee || TravAff != nullptr || TravRech != nullptr;
+        return !DemarrageFini || FermetureLancee || AffichageActif() || RechercheActive();
     });
 }
 
@@ -173,13 +173,7 @@ WinMain::~WinMain() {
     qApp->removeEventFilter(this);
     Fncts::RetireOccupation(this);
     // Whatever still runs is stopped and waited for here: its answers go with the window.
-    for (const auto& t : Travaux)
-        t->DemandeArret();
-    for (const auto& t : Travaux)
-        if (t->Fil.joinable()) t->Fil.join();
-    Travaux.clear();
-    TravAff.reset();
-    TravRech.reset();
+    Travaux.reset();
 }
 
 void WinMain::DefinitMenus(MenusJeu* menus) {
@@ -192,10 +186,7 @@ void WinMain::NouveauPlateau(int16_t mode) {
     // Never under a search: its end brings its own board back.
     if (RechercheActive()) return;
     L_ThreadAffCarre(-2, false);
-    {
-        std::lock_guard<std::mutex> verrou(MTextes);
-        TextTimerNbSol.clear();
-    }
+    TextTimerNbSol.clear();
     TimerStTextNbSol.start();
     StaticTextNbSol->setToolTip(Localisation::Txt_Attente());
     AppliqueChangement(mode < 0 ? PartieCour.Nouvelle() : PartieCour.ChangeMode(mode));
@@ -282,7 +273,7 @@ void WinMain::EditRevenir() {
 
 void WinMain::OptionsAuto() {
     if (Fncts::DrapDiagBox()) return;
-    if (RechCochee) {
+    if (RechercheActive()) {
         L_ThreadAutoCherch(false);
         return;
     }

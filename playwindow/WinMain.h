@@ -4,23 +4,17 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <atomic>
-#include <chrono>
 #include <cstdint>
-#include <deque>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <vector>
 
 #include "CoupSuivant.h"
 #include "DessinPlateau.h"
-#include "EntourageFenetre.h"
 #include "EtiquetteDroite.h"
-#include "FilTravail.h"
 #include "Horloge.h"
 #include "Partie.h"
 #include "Plateau.h"
-#include "RelaisInterface.h"
+#include "ServiceTravaux.h"
 
 class CanevasPlateau;
 class HoteFenetre;
@@ -29,20 +23,18 @@ class QLabel;
 class Reglages;
 class RoueProgres;
 
-// The play window: the board canvas with its pictures, the labels under it, the timers and the
-// workers (the level-3 hint analysis and the next-move query, and the search).
+// The play window: the board canvas with its pictures, the labels under it and the timers.
 //
-// The window owns the only live board, and only the UI thread touches it. A worker gets a copy
-// of it and a generation number, and hands back what it came to by value (the colour of each
-// judged cell, the next move, the search's board with its suspended state); an answer whose
-// generation is no longer the window's is dropped. Nothing waits for a worker: a stop is a
-// request, and a worker's end is delivered once, after it has finished. The board is painted
-// on the UI thread, from the live board or the search's latest snapshot, the colours judged so
-// far and the one geometry. During a search clicks and keys but Escape are refused, and the
-// commands that change the board are disabled.
+// The window owns the only live board, and only the UI thread touches it. Its workers (the
+// level-3 hint analysis, the next-move query, the search) belong to the worker service, which
+// hands back by signals what a run came to (the colour of each judged cell, the next move, the
+// search's snapshots and its board at the end) and drops what a run no longer present says.
+// The window asks the service and reacts to its signals. The board is painted on the UI
+// thread, from the live board or the search's latest snapshot, the colours judged so far and
+// the one geometry. During a search clicks and keys but Escape are refused, and the commands
+// that change the board are disabled.
 class WinMain : public QMainWindow {
     Q_OBJECT
-    friend class EntourageFenetre;
 
   public:
     // horloge: the clocks (nullptr: the program's own).
@@ -143,23 +135,23 @@ class WinMain : public QMainWindow {
 
     // --- Workers -------------------------------------------------------------------------
     // start: asks any hint analysis or next-move query to stop and drops what it would still
-    // say, then shows the hints at niveau (levels 1 and 2 at once; level 3 as its worker judges
-    // each candidate). Otherwise only the stop (niveau unused, -2 by convention).
+    // say (the board is about to change, or has), then shows the hints at niveau (levels 1 and
+    // 2 at once; level 3 as its worker judges each candidate). Otherwise only the stop (niveau
+    // unused, -2 by convention).
     void L_ThreadAffCarre(int16_t niveau, bool start);
     // start: the search worker on a copy of the board; otherwise asks it to stop (its end,
     // delivered once it has finished, brings its board back).
     void L_ThreadAutoCherch(bool start);
-    // The drawing's settings have changed: the board is drawn again, and the hints judged anew
-    // only at a new help level (an analysis under way goes on).
+    // The drawing's settings have changed: the board shown is drawn again at once (a search's
+    // snapshot included), and the hints judged anew only at a new help level (an analysis under
+    // way goes on, and so does a next-move query: the board has not changed).
     void MajAffichage(int16_t niveau);
     // A hint analysis or next-move query of the present board runs.
-    bool AffichageActif() const { return TravAff != nullptr; }
+    bool AffichageActif() const { return Travaux->IndicesActifs() || Travaux->CoupSuivantActif(); }
     // A search runs, or has been asked to stop and its end has not been delivered yet.
-    bool RechercheActive() const { return TravRech != nullptr; }
+    bool RechercheActive() const { return Travaux->RechercheActive(); }
     // Workers started and not joined yet, those whose answers will be dropped included.
-    size_t NbFilsVivants() const { return Travaux.size(); }
-    // "Recherche…" carries its check mark.
-    bool RechercheCochee() const { return RechCochee; }
+    size_t NbFilsVivants() const { return Travaux->NbFilsVivants(); }
 
     // --- Time played (WinMainEtat.cpp) -----------------------------------------------------
     // Milliseconds played on this game, counted only while the window is active and the game
@@ -193,7 +185,6 @@ class WinMain : public QMainWindow {
     QLabel* StaticTextTpsRech = nullptr;
     RoueProgres* ProgWheelThr = nullptr;
 
-    QTimer TimerDebug;
     QTimer TimerQuit;
     QTimer TimerFinWMOpen;
     QTimer TimerStTxtTpsRech;
@@ -219,7 +210,6 @@ class WinMain : public QMainWindow {
     void RemetMesures();
 
   public slots:
-    void TimerDebug_Action();
     void TimerFinWMOpen_Action();
     void TimerQuit_Action();
     void TimerStTxtTpsRech_Action();
@@ -256,22 +246,17 @@ class WinMain : public QMainWindow {
     int64_t MsMaintenant() const;
 
     // --- Workers (WinMainFils.cpp) ----------------------------------------------------------
-    // Starts corps on a new thread for the run travail; fin runs on the UI thread once corps
-    // has returned and the thread has been joined, whatever became of the run meanwhile.
-    void LanceTravail(std::shared_ptr<FilTravail> travail, std::function<void(FilTravail&)> corps,
-                      std::function<void(const std::shared_ptr<FilTravail>&)> fin);
-    // The run is no longer the present one: asked to stop, and its answers dropped.
-    void Abandonne(std::shared_ptr<FilTravail>& travail);
-    // The level-3 analysis: each candidate judged on the run's board, its colour sent back.
-    void ThreadAffCarre_Run(FilTravail& t);
-    void FinAffichage(const std::shared_ptr<FilTravail>& t);
-    void ThreadCoupSuivant_Run(FilTravail& t);
-    void FinCoupSuivant(const std::shared_ptr<FilTravail>& t);
-    void FinRecherche(const std::shared_ptr<FilTravail>& t);
+    // What the window does with what the worker service says.
+    void BrancheTravaux();
+    void FinAffichage();
+    void FinCoupSuivant(const CoupSuivant& r);
+    void FinRecherche(const std::shared_ptr<const Plateau>& plateau, bool interrompue,
+                      const QString& texteDuree);
+    void MontreInstant(InstantPlateau instant);
+    // The hints at niveau, as L_ThreadAffCarre shows them, leaving a next-move query be.
+    void AfficheIndices(int16_t niveau);
     // What follows from the workers that run: the wheel, the menus, a parked close.
     void MajOccupation();
-    // Worker side: a snapshot waits in t for the screen.
-    void SignaleInstant(FilTravail& t);
     // The hints of the live board at level niveau (1 or 2), or of a search's snapshot.
     void CalculeCouleurs(const Plateau& p, int16_t niveau, uint32_t* couleurs);
     void PrepareCoupSuivant();
@@ -286,19 +271,16 @@ class WinMain : public QMainWindow {
     void Redessine();
     // Draws the board shown now into EcranTamp.
     void RendEcran();
-    // Worker side: the count for its label, then the timer that shows it.
-    void PublieTexteNbSol(FilTravail& t, const std::string& texte);
     // Puts the last count published on the label.
     void MontreTexteNbSol();
-    void AlerteDepuisFil(const std::string& texte);
     // Asks what to do with a suspended full search; true when the player chose to abandon it
     // (then abandoned) or none is pending.
     bool AbandonRechercheGlobale();
     // One step of the path replay; FinRejeu ends it.
     void PasRejeu(bool arriere);
     void FinRejeu();
-    // Plays cell (L, C) as a click released on it does, magic or not; the display thread
-    // has been stopped and the board is the UI thread's.
+    // Plays cell (L, C) as a click released on it does, magic or not; the hint worker has been
+    // abandoned and the board is the UI thread's.
     void JoueCase(int16_t L, int16_t C, bool magic);
     // Arrow keys move the keyboard cursor; true when the key was one of them.
     bool DeplaceCurseur(int touche);
@@ -312,8 +294,6 @@ class WinMain : public QMainWindow {
     void MajCompteTemps();
     // The search's progress on the line under the board, from what the worker published.
     void MontreProgresRecherche();
-    // Worker side: the starting cell and the highest number of the search now.
-    void PublieProgres(FilTravail& t, int16_t caseDepart, int16_t record);
     void AjouteRaccourcisZoom();
     void EnableMenuBoutons();
     // A worker runs or an operation holds the menus.
@@ -361,7 +341,7 @@ class WinMain : public QMainWindow {
     QTimer TimerEtatRech;
     int CurL = 0, CurC = 0;
     bool CurVisible = false;
-    // Published by the search worker for the line under the board.
+    // The search's progress as the worker service last told it, for the line under the board.
     int16_t ProgCaseDepart = 0, ProgRecord = 0;
     bool RechGlobale = false;
     // The line under the board, its font fitted to the width it has.
@@ -373,13 +353,6 @@ class WinMain : public QMainWindow {
     bool SansIssue() const;
     uint64_t Images = 0;
 
-    // The workers started and not joined yet, and the present ones: the hint analysis or the
-    // next-move query of the live board, and the search. A run no longer present may still be
-    // finishing: its answers are dropped, its end only joins it.
-    std::vector<std::shared_ptr<FilTravail>> Travaux;
-    std::shared_ptr<FilTravail> TravAff;
-    std::shared_ptr<FilTravail> TravRech;
-    uint64_t GenTravail = 0;
     // The opening has ended (TimerFinWMOpen) and closing has not begun: the menus may be free.
     bool DemarrageFini = false;
     bool FermetureLancee = false;
@@ -388,7 +361,6 @@ class WinMain : public QMainWindow {
     // Under the last press on the canvas; meaningful while PressionValide.
     int16_t ClicL = -20, ClicC = -20;
     bool PressionValide = false;
-    bool RechCochee = false;
     bool FermetureEnAttente = false;
     // The text last written to the automatic save (UI thread).
     std::string DerniereSauveAuto;
@@ -400,25 +372,17 @@ class WinMain : public QMainWindow {
     std::atomic<int> ThrModifsNeutres{0};
     QTimer TimerModifs;
 
-    // Texts handed over by the workers.
-    std::mutex MTextes;
-    std::string TextTimerNbSol; // the solution count for its label
-    // Developer alerts from the workers waiting for their box (each text once), and whether
-    // TimerDebug has been asked for.
-    std::deque<std::string> TextDebug;
-    bool AlertePendante = false;
-    // TimerDebug's box is up (UI thread): the alerts that arrive meanwhile wait for it to close.
-    bool AlerteEnCours = false;
-    // A count waits for TimerStTextNbSol: the search does not ask again meanwhile.
-    std::atomic<bool> NbSolPendant{false};
-    // The count label follows the search at the screen's pace.
-    std::chrono::steady_clock::time_point NbSolMontre{};
+    // The solution count for its label, and a count from the search waiting for its turn.
+    std::string TextTimerNbSol;
+    bool NbSolAttendu = false;
+    // The count label follows the search at the screen's pace (microseconds on Horl).
+    double MicNbSolMontre = -1e300;
     int64_t NsPeriodeEcran = 16'666'667;
-
-    // Requests of the workers still on their way when the window goes away are dropped.
-    RelaisInterface::Garde GardeRelais{this};
 
     int64_t NsDessin = 0;
     int64_t NbDessins = 0;
-    std::atomic<int64_t> UsEssaiMax{0};
+
+    // The workers; made after everything they read (the settings, the clock, the magic key's
+    // state), and stopped and joined first thing when the window goes.
+    std::unique_ptr<ServiceTravaux> Travaux;
 };

@@ -53,7 +53,7 @@ void WinMain::CacheCurseur() {
 
 QString WinMain::DescriptionCurseur() const {
     // The board as shown: a search's latest snapshot while it runs.
-    const Plateau& b = TravRech != nullptr && InstantRech.Jeu != nullptr ? *InstantRech.Jeu : P;
+    const Plateau& b = RechercheActive() && InstantRech.Jeu != nullptr ? *InstantRech.Jeu : P;
     const int16_t v =
         CurL >= 0 && CurL < 10 && CurC >= 0 && CurC < 10 ? b.Carre(CurL, CurC) : int16_t(0);
     const QString texte = v > 0 ? QString::number(v) : Localisation::Acc_CaseVide();

@@ -59,28 +59,11 @@ void WinMain::OptionsCoupSuivant() {
     PartieCour.NoteAide();
     L_ThreadAffCarre(-2, false);
     EffaceMarqueCoup();
-    auto t = std::make_shared<FilTravail>(FilTravail::Genre::CoupSuivant, ++GenTravail);
-    t->Copie.CopieDe(P);
-    t->Copie.RechEnCours.store(false);
-    // Level 3 is what the trials run at; -1 stops them as it stops hints.
-    t->Copie.ThrAffParam.store(3);
-    TravAff = t;
-    LanceTravail(
-        t, [this](FilTravail& f) { ThreadCoupSuivant_Run(f); },
-        [this](const std::shared_ptr<FilTravail>& f) { FinCoupSuivant(f); });
+    Travaux->LanceCoupSuivant(P);
     MajOccupation();
 }
 
-void WinMain::ThreadCoupSuivant_Run(FilTravail& t) {
-    EntourageFenetre e(*this, t);
-    t.Reponse = CoupSuivant::Cherche(t.Copie, e);
-}
-
-void WinMain::FinCoupSuivant(const std::shared_ptr<FilTravail>& t) {
-    // A query asked to stop answers for a board that has changed since.
-    if (t != TravAff) return;
-    TravAff.reset();
-    const CoupSuivant& r = t->Reponse;
+void WinMain::FinCoupSuivant(const CoupSuivant& r) {
     QString texte;
     switch (r.Resultat) {
     case CoupSuivant::Issue::Trouve:

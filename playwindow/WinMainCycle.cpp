@@ -267,9 +267,8 @@ bool WinMain::ChargerPartie(const QString& chemin, DebutPartie debut) {
     if (!Fncts::LitFichierBorne(chemin, TailleMaxPartie, texte, &raisonFichier))
         raison = raisonFichier.toStdString();
     else
-        raison =
-            FichierPartie::Lit(std::string_view(texte.constData(), size_t(texte.size())), partie,
-                               Localisation::LangueCourante().toStdString());
+        raison = FichierPartie::Lit(std::string_view(texte.constData(), size_t(texte.size())),
+                                    partie, Localisation::LangueCourante().toStdString());
     if (!raison.empty()) {
         Fncts::BeepNbT(1);
         // The reason names the line and the field, so that the player can tell what is wrong.
@@ -290,13 +289,10 @@ bool WinMain::ChargerPartie(const QString& chemin, DebutPartie debut) {
                                          {partie.CaseDepart, partie.NbSol}, debut, faits));
     if (debut == DebutPartie::SauveAuto)
         DerniereSauveAuto = std::string(texte.constData(), size_t(texte.size()));
-    if (!P.Rech.EnAttente()) {
-        std::lock_guard<std::mutex> verrou(MTextes);
+    if (!P.Rech.EnAttente())
         TextTimerNbSol.clear();
-    } else {
-        std::lock_guard<std::mutex> verrou(MTextes);
+    else
         TextTimerNbSol = Texte::Groupe(P.Rech.NbSol);
-    }
     TimerStTextNbSol_Action();
     StaticTextNbSol->setToolTip(Localisation::Txt_Attente());
     return true;

@@ -108,7 +108,7 @@ bool WinMain::event(QEvent* event) {
 bool WinMain::SansIssue() const {
     // Orange is only ever a verdict: at level 2 from the rules, at level 3 once every candidate
     // has been tried (a candidate still being judged, or left undecided, is blue).
-    if (NiveauAffiche < 2 || (NiveauAffiche >= 3 && TravAff != nullptr)) return false;
+    if (NiveauAffiche < 2 || (NiveauAffiche >= 3 && Travaux->IndicesActifs())) return false;
     bool candidate = false;
     for (const uint32_t c : Couleurs) {
         if (c == 0) continue;
@@ -133,20 +133,6 @@ void WinMain::MontreEtat(const QString& texte, const QString& pourLecteur) {
     }
     StTextEtat->setFont(police);
     if (StTextEtat->text() != texte) StTextEtat->setText(texte);
-}
-
-void WinMain::PublieProgres(FilTravail& t, int16_t caseDepart, int16_t record) {
-    t.Progres.store(uint32_t(uint16_t(caseDepart)) << 16 | uint16_t(record));
-    if (t.ProgresPendant.exchange(true)) return;
-    const uint64_t gen = t.Generation;
-    RelaisInterface::Envoie(this, [this, gen] {
-        if (TravRech == nullptr || TravRech->Generation != gen) return;
-        TravRech->ProgresPendant.store(false);
-        const uint32_t v = TravRech->Progres.load();
-        ProgCaseDepart = static_cast<int16_t>(v >> 16);
-        ProgRecord = static_cast<int16_t>(v & 0xFFFF);
-        MontreProgresRecherche();
-    });
 }
 
 void WinMain::TimerEtatRech_Action() {

@@ -6,34 +6,26 @@
 #include <QPainter>
 #include <QScreen>
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
 #include "AutoCherche.h"
 #include "CanevasPlateau.h"
+#include "Entourage.h"
 #include "EtiquetteDroite.h"
 #include "Fncts.h"
 #include "Indices.h"
 #include "Localisation.h"
 #include "MenusJeu.h"
 #include "Reglages.h"
-#include "RelaisInterface.h"
 #include "RoueProgres.h"
 #include "Texte.h"
 #include "WinMainOutils.h"
 
-// The workers of the window and what they hand back: each run works on its own copy of the
-// board, and everything it says (a judged cell, a snapshot of the search, a count, its end)
-// reaches the UI thread through RelaisInterface, where it is dropped unless the run is still
-// the window's present one. The board is drawn here too, on the UI thread only.
+// What the window does with its workers: it asks the worker service for a run and reacts to
+// what the service says of it (a judged cell, a snapshot of the search, a count, its end). The
+// board is drawn here too, on the UI thread only.
 
 namespace {
-
-int64_t NsMaintenant() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
 
 // The hints up to level 2 are rules read off the board: they need nothing of a worker's.
 class EntourageRegles final : public Entourage {
@@ -72,13 +64,11 @@ void WinMain::CanvasBid_Paint(QPainter& g) {
     if (CurVisible && geo.NbCotes > 0) DessinPlateau::DessCurseur(g, geo, CurL, CurC);
     DessineMarqueCoup(g);
     // A search paces its snapshots on these paints.
-    if (TravRech != nullptr) TravRech->ImagePeinte(NsMaintenant());
+    Travaux->ImagePeinte();
 }
 
-void WinMain::CalculeCouleurs(const Plateau& lu, int16_t niveau, uint32_t* couleurs) {
+void WinMain::CalculeCouleurs(const Plateau& p, int16_t niveau, uint32_t* couleurs) {
     EntourageRegles regles;
-    // Up to level 2 a hint is read off the board, never written to it.
-    Plateau& p = const_cast<Plateau&>(lu);
     for (int16_t i = 0; i < 10; ++i) {
         for (int16_t j = 0; j < 10; ++j) {
             const bool candidate = niveau >= 1 && Indices::EstCandidate(p, i, j);
@@ -99,11 +89,11 @@ void WinMain::RendEcran() {
         Dessin.DessineDecor(EcranTamp);
         return;
     }
-    const auto debut = std::chrono::steady_clock::now();
+    const double debut = Horl->Microsecondes();
     if (!PlanAJour()) ComposeFond();
     const GeometriePlateau& geo = PlanCourant.Geo;
     const QImage& fondGrille = PlanCourant.Fond;
-    const bool instant = TravRech != nullptr && InstantRech.Jeu != nullptr;
+    const bool instant = RechercheActive() && InstantRech.Jeu != nullptr;
     const Plateau& b = instant ? *InstantRech.Jeu : P;
     const uint32_t* couleurs = instant ? CouleursInstant : Couleurs;
     if (EcranTamp.size() != fondGrille.size() ||
@@ -167,69 +157,70 @@ void WinMain::RendEcran() {
     }
     g.end();
     ++NbDessins;
-    NsDessin += std::chrono::duration_cast<std::chrono::nanoseconds>(
-                    std::chrono::steady_clock::now() - debut)
-                    .count();
+    NsDessin += static_cast<int64_t>((Horl->Microsecondes() - debut) * 1000.0);
 }
 
 WinMain::Mesures WinMain::LitMesures() const {
-    return Mesures{NsDessin, NbDessins, UsEssaiMax.load()};
+    return Mesures{NsDessin, NbDessins, Travaux->UsEssaiMax()};
 }
 
 void WinMain::RemetMesures() {
     NsDessin = 0;
     NbDessins = 0;
-    UsEssaiMax.store(0);
+    Travaux->RemetMesures();
 }
 
 // --- Workers -------------------------------------------------------------------------------
 
-void WinMain::LanceTravail(std::shared_ptr<FilTravail> travail,
-                           std::function<void(FilTravail&)> corps,
-                           std::function<void(const std::shared_ptr<FilTravail>&)> fin) {
-    FilTravail* t = travail.get();
-    Travaux.push_back(std::move(travail));
-    // The thread owns nothing: the run lives in Travaux until its end has been delivered here
-    // and the thread joined, so that it is never destroyed on its own thread.
-    t->Fil = std::thread([this, t, corps = std::move(corps), fin = std::move(fin)] {
-        corps(*t);
-        RelaisInterface::Envoie(this, [this, t, fin] {
-            const auto it = std::find_if(Travaux.begin(), Travaux.end(),
-                                         [t](const auto& x) { return x.get() == t; });
-            if (it == Travaux.end()) return;
-            const std::shared_ptr<FilTravail> garde = *it;
-            Travaux.erase(it);
-            // The body has returned: only the thread's own exit is left to wait for.
-            garde->Fil.join();
-            fin(garde);
-        });
+void WinMain::BrancheTravaux() {
+    Travaux = std::make_unique<ServiceTravaux>(R, *Horl, [this] { return TouchMagic_P(); });
+    ServiceTravaux* t = Travaux.get();
+    connect(t, &ServiceTravaux::CouleurJugee, this, [this](int16_t L, int16_t C, uint32_t c) {
+        Couleurs[L * 10 + C] = c;
+        Redessine();
     });
-}
-
-void WinMain::Abandonne(std::shared_ptr<FilTravail>& travail) {
-    if (travail == nullptr) return;
-    travail->DemandeArret();
-    travail.reset();
+    connect(t, &ServiceTravaux::IndicesFinis, this, &WinMain::FinAffichage);
+    connect(t, &ServiceTravaux::CoupSuivantRepondu, this, &WinMain::FinCoupSuivant);
+    connect(t, &ServiceTravaux::InstantRecherche, this, &WinMain::MontreInstant);
+    connect(t, &ServiceTravaux::NbSolRecherche, this, [this](const QString& texte) {
+        TextTimerNbSol = texte.toStdString();
+        // One count per refresh of the screen: the label takes the latest when its turn comes.
+        NbSolAttendu = true;
+        if (!TimerStTextNbSol.isActive()) TimerStTextNbSol.start();
+    });
+    connect(t, &ServiceTravaux::ProgresRecherche, this, [this](int16_t caseDepart, int16_t record) {
+        ProgCaseDepart = caseDepart;
+        ProgRecord = record;
+        MontreProgresRecherche();
+    });
+    connect(t, &ServiceTravaux::RechercheFinie, this, &WinMain::FinRecherche);
 }
 
 void WinMain::MajOccupation() {
-    if (ProgWheelThr != nullptr)
-        ProgWheelThr->setVisible(TravAff != nullptr || TravRech != nullptr);
+    if (ProgWheelThr != nullptr) ProgWheelThr->setVisible(AffichageActif() || RechercheActive());
     EnableMenuBoutons();
     // Only a search's board is worth waiting for: the closing sequence drops the hints that its
     // end asked for, so that a close never waits for their trials.
-    if (TravRech == nullptr) ReprendFermeture();
+    if (!RechercheActive()) ReprendFermeture();
 }
 
 // --- Hints ---------------------------------------------------------------------------------
 
 void WinMain::L_ThreadAffCarre(int16_t niveau, bool start) {
-    const bool occupe = TravAff != nullptr;
-    Abandonne(TravAff);
+    const bool occupe = AffichageActif();
+    // The board is about to change, or has: what a worker would still say of it is stale.
+    Travaux->AbandonneIndices();
+    Travaux->AbandonneCoupSuivant();
     if (!start) {
         if (occupe) MajOccupation();
         return;
     }
+    AfficheIndices(niveau);
+}
+
+void WinMain::AfficheIndices(int16_t niveau) {
+    const bool occupe = AffichageActif();
+    Travaux->AbandonneIndices();
     if (niveau >= 1) PartieCour.NoteAide();
     // The board is shown afresh: a replay ends with it.
     AffEnCours = -1;
@@ -246,64 +237,35 @@ void WinMain::L_ThreadAffCarre(int16_t niveau, bool start) {
     Redessine();
     const bool aJuger = niveau >= 3 && std::any_of(std::begin(Couleurs), std::end(Couleurs),
                                                    [](uint32_t c) { return c != 0; });
-    if (aJuger) {
-        auto t = std::make_shared<FilTravail>(FilTravail::Genre::Indices, ++GenTravail);
-        t->Copie.CopieDe(P);
-        t->Copie.RechEnCours.store(false);
-        t->Copie.ThrAffParam.store(niveau);
-        TravAff = t;
-        LanceTravail(
-            t, [this](FilTravail& f) { ThreadAffCarre_Run(f); },
-            [this](const std::shared_ptr<FilTravail>& f) { FinAffichage(f); });
-    } else {
+    if (aJuger)
+        Travaux->LanceIndices(P);
+    else
         ArmeSauveAuto();
-    }
     // The commands follow the game as well as the workers ("Refaire" only with something to
     // put back).
     MajOccupation();
 }
 
 void WinMain::MajAffichage(int16_t niveau) {
-    if (RechercheActive()) return;
+    if (RechercheActive()) {
+        // The snapshot shown is drawn again with the new settings; the next ones follow them.
+        if (InstantRech.Jeu != nullptr) {
+            InstantRech.Niveau = std::min<int16_t>(niveau, 2);
+            CalculeCouleurs(*InstantRech.Jeu, InstantRech.Niveau, CouleursInstant);
+        }
+        Redessine();
+        return;
+    }
     if (!PremierDessin || niveau != NiveauAffiche) {
-        L_ThreadAffCarre(niveau, true);
+        AfficheIndices(niveau);
         return;
     }
     Redessine();
 }
 
-void WinMain::ThreadAffCarre_Run(FilTravail& t) {
-    Plateau& p = t.Copie;
-    EntourageFenetre e(*this, t);
-    const uint64_t gen = t.Generation;
-    for (int16_t i = 0; i <= p.MaxLC(); ++i) {
-        for (int16_t j = 0; j <= p.MaxLC(); ++j) {
-            if (t.ArretDemande()) return;
-            if (!Indices::EstCandidate(p, i, j)) continue;
-            const auto debut = std::chrono::steady_clock::now();
-            const uint32_t c = Indices::CouleurIndice(p, e, i, j, 3);
-            const int64_t us = std::chrono::duration_cast<std::chrono::microseconds>(
-                                   std::chrono::steady_clock::now() - debut)
-                                   .count();
-            int64_t max = UsEssaiMax.load();
-            while (us > max && !UsEssaiMax.compare_exchange_weak(max, us)) {
-            }
-            // A trial cut short by a stop says nothing about the cell.
-            if (t.ArretDemande()) return;
-            RelaisInterface::Envoie(this, [this, gen, i, j, c] {
-                if (TravAff == nullptr || TravAff->Generation != gen) return;
-                Couleurs[i * 10 + j] = c;
-                Redessine();
-            });
-        }
-    }
-}
-
-void WinMain::FinAffichage(const std::shared_ptr<FilTravail>& t) {
-    if (t != TravAff) return;
-    TravAff.reset();
+void WinMain::FinAffichage() {
     // Every candidate judged: the line may now say that none leads to the end.
-    if (t->Type == FilTravail::Genre::Indices) MajEtat();
+    MajEtat();
     ArmeSauveAuto();
     MajOccupation();
 }
@@ -312,17 +274,16 @@ void WinMain::FinAffichage(const std::shared_ptr<FilTravail>& t) {
 
 void WinMain::L_ThreadAutoCherch(bool start) {
     if (!start) {
-        if (TravRech == nullptr || TravRech->ArretDemande()) return;
-        TravRech->DemandeArret();
+        if (!Travaux->ArreteRecherche()) return;
         const double ms = (Horl->Microsecondes() - MicSecTpsRech) / 1000.0;
         StaticTextTpsRech->setText(Localisation::Nombre(std::llround(ms)) + QStringLiteral(" ms"));
         StaticTextTpsRech->show();
         TimerStTxtTpsRech.start();
         return;
     }
-    if (TravRech != nullptr) return;
-    Abandonne(TravAff);
-    RechCochee = true;
+    if (RechercheActive()) return;
+    Travaux->AbandonneIndices();
+    Travaux->AbandonneCoupSuivant();
     PlateauChange();
     PartieCour.DebutRecherche();
     if (Menus != nullptr) Menus->CocheRecherche(true);
@@ -341,58 +302,39 @@ void WinMain::L_ThreadAutoCherch(bool start) {
     MajModificateurs(QGuiApplication::queryKeyboardModifiers());
     TimerModifs.start();
     PremierDessin = true;
-    auto t = std::make_shared<FilTravail>(FilTravail::Genre::Recherche, ++GenTravail);
-    t->Copie.CopieDe(P);
-    t->Copie.ThrAffParam.store(-1);
-    t->Copie.RechEnCours.store(true);
-    t->NsPeriodeEcran = NsPeriodeEcran;
-    TravRech = t;
-    MajCompteTemps();
     InstantRech = {};
+    Travaux->LanceRecherche(P, NsPeriodeEcran);
+    MajCompteTemps();
     MontreProgresRecherche();
     TimerEtatRech.start();
-    LanceTravail(
-        t,
-        [this](FilTravail& f) {
-            EntourageFenetre e(*this, f);
-            AutoCherche::Execute(f.Copie, e);
-        },
-        [this](const std::shared_ptr<FilTravail>& f) { FinRecherche(f); });
     MajOccupation();
 }
 
-void WinMain::SignaleInstant(FilTravail& t) {
-    const uint64_t gen = t.Generation;
-    RelaisInterface::Envoie(this, [this, gen] {
-        if (TravRech == nullptr || TravRech->Generation != gen) return;
-        InstantPlateau instant;
-        if (!TravRech->PrendInstant(instant)) return;
-        InstantRech = std::move(instant);
-        CalculeCouleurs(*InstantRech.Jeu, InstantRech.Niveau, CouleursInstant);
-        Redessine();
-        // A canvas not on screen is never painted: its snapshots count as shown.
-        if (!CanvasBid->isVisible()) TravRech->ImagePeinte(NsMaintenant());
-    });
+void WinMain::MontreInstant(InstantPlateau instant) {
+    InstantRech = std::move(instant);
+    CalculeCouleurs(*InstantRech.Jeu, InstantRech.Niveau, CouleursInstant);
+    Redessine();
+    // A canvas not on screen is never painted: its snapshots count as shown.
+    if (!CanvasBid->isVisible()) Travaux->ImagePeinte();
 }
 
-void WinMain::FinRecherche(const std::shared_ptr<FilTravail>& t) {
-    if (t != TravRech) return;
-    TravRech.reset();
+void WinMain::FinRecherche(const std::shared_ptr<const Plateau>& plateau, bool interrompue,
+                           const QString& texteDuree) {
     InstantRech = {};
+    // --- The game's side of the end: the search's board applied to the live one. -------------
     // The search's board comes back whole: a solution, the suspended state of a full search
     // (its path, CaseDepart, NbSol), or the board back at its floor.
-    AppliqueChangement(PartieCour.FinRecherche(t->Copie, t->ArretVoulu, RechGlobale));
+    AppliqueChangement(PartieCour.FinRecherche(*plateau, interrompue, RechGlobale));
     // The label keeps the last count published, which may still wait for its turn.
-    if (NbSolPendant.load()) {
+    if (NbSolAttendu) {
         TimerStTextNbSol.stop();
         TimerStTextNbSol.setInterval(1);
         MontreTexteNbSol();
     }
-    StaticTextNbSol->setToolTip(Q(t->TexteDuree));
+    StaticTextNbSol->setToolTip(texteDuree);
     StTextNotes->setText(Localisation::StTextNotes_a());
     StTextNotes->setToolTip(Localisation::StTextNotes_a_HT());
     TimerModifs.stop();
-    RechCochee = false;
     if (Menus != nullptr) Menus->CocheRecherche(false);
     TimerEtatRech.stop();
     // The hints of the board the search has left, as after any change of the board.
@@ -401,32 +343,14 @@ void WinMain::FinRecherche(const std::shared_ptr<FilTravail>& t) {
     MajOccupation();
 }
 
-void WinMain::PublieTexteNbSol(FilTravail& t, const std::string& texte) {
-    {
-        std::lock_guard<std::mutex> verrou(MTextes);
-        TextTimerNbSol = texte;
-    }
-    if (NbSolPendant.exchange(true)) return;
-    // One request at a time: the label takes the latest count when it is shown.
-    const uint64_t gen = t.Generation;
-    RelaisInterface::Envoie(this, [this, gen] {
-        if (TravRech == nullptr || TravRech->Generation != gen) {
-            NbSolPendant.store(false);
-            return;
-        }
-        TimerStTextNbSol.start();
-    });
-}
-
 void WinMain::TimerStTextNbSol_Action() {
     if (TimerStTextNbSol.interval() != 1) TimerStTextNbSol.setInterval(1);
-    // A count every solution is more than a screen shows: one per refresh; the request stays
-    // pending until then, so the search does not ask again.
-    const auto periode = std::chrono::nanoseconds(NsPeriodeEcran);
-    const auto depuis = std::chrono::steady_clock::now() - NbSolMontre;
-    if (NbSolPendant.load() && depuis < periode) {
-        const auto reste = std::chrono::ceil<std::chrono::milliseconds>(periode - depuis);
-        TimerStTextNbSol.setInterval(static_cast<int>(std::max<int64_t>(1, reste.count())));
+    // A count every solution is more than a screen shows: one per refresh.
+    const double periodeUs = static_cast<double>(NsPeriodeEcran) / 1000.0;
+    const double depuis = Horl->Microsecondes() - MicNbSolMontre;
+    if (NbSolAttendu && depuis < periodeUs) {
+        const auto reste = static_cast<int64_t>(std::ceil((periodeUs - depuis) / 1000.0));
+        TimerStTextNbSol.setInterval(static_cast<int>(std::max<int64_t>(1, reste)));
         TimerStTextNbSol.start();
         return;
     }
@@ -434,49 +358,11 @@ void WinMain::TimerStTextNbSol_Action() {
 }
 
 void WinMain::MontreTexteNbSol() {
-    // Cleared before the text is read: a count published meanwhile asks again.
-    NbSolPendant.store(false);
-    NbSolMontre = std::chrono::steady_clock::now();
-    std::lock_guard<std::mutex> verrou(MTextes);
+    NbSolAttendu = false;
+    MicNbSolMontre = Horl->Microsecondes();
     StaticTextNbSol->setText(Localisation::Regroupe(Q(TextTimerNbSol)));
 }
 
 void WinMain::TimerStTxtTpsRech_Action() {
     StaticTextTpsRech->hide();
-}
-
-// --- Developer alerts from the workers ----------------------------------------------------
-
-void WinMain::AlerteDepuisFil(const std::string& texte) {
-    {
-        std::lock_guard<std::mutex> verrou(MTextes);
-        // A fault met at every step of a walk must not flood the queue: a text already waiting
-        // is not queued again.
-        if (std::find(TextDebug.begin(), TextDebug.end(), texte) != TextDebug.end()) return;
-        TextDebug.push_back(texte);
-        if (AlertePendante) return;
-        AlertePendante = true;
-    }
-    RelaisInterface::Envoie(this, [this] { TimerDebug.start(); });
-}
-
-void WinMain::TimerDebug_Action() {
-    // The box runs an event loop of its own: an alert arriving meanwhile must not open a second
-    // box inside it (one per millisecond until the stack runs out); this loop shows it next.
-    if (AlerteEnCours) return;
-    AlerteEnCours = true;
-    for (;;) {
-        std::string texte;
-        {
-            std::lock_guard<std::mutex> verrou(MTextes);
-            if (TextDebug.empty()) {
-                AlertePendante = false;
-                break;
-            }
-            texte = std::move(TextDebug.front());
-            TextDebug.pop_front();
-        }
-        Fncts::AlerteDev(Q(texte));
-    }
-    AlerteEnCours = false;
 }

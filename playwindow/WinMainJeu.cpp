@@ -83,7 +83,9 @@ bool WinMain::TouchMagic_P() {
     case 2:
         return (modifs & Qt::AltModifier) != 0;
     default:
-        AlerteDepuisFil(ErreurAuteurs + "TouchMagic, should be Shift or Alt (Option) or Control !");
+        // Any thread: the alert is shown on the UI thread.
+        Fncts::AlerteDev(
+            Q(ErreurAuteurs + "TouchMagic, should be Shift or Alt (Option) or Control !"));
         return false;
     }
 }

@@ -23,7 +23,7 @@ void WinMain::Retraduit() {
     StaticTextNbSol->setAccessibleName(Localisation::Acc_NbSol());
     StaticTextTpsRech->setAccessibleName(Localisation::Acc_TpsRech());
     CanvasBid->setAccessibleName(Localisation::Acc_Plateau());
-    if (RechCochee) {
+    if (RechercheActive()) {
         StTextNotes->setText(Localisation::StTextNotes_b());
     } else {
         StTextNotes->setText(Localisation::StTextNotes_a());

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 // What the preferences window reaches of the rest of the program: the main window's search and
-// display thread, the Preferences item's check mark and the quit sequence. The application
+// board drawing, the Preferences item's check mark and the quit sequence. The application
 // implements it; tests use a stand-in.
 class HotePrefs {
   public:
@@ -11,7 +11,7 @@ class HotePrefs {
     virtual bool RechEnCours() const = 0;
     // Stops the running search and waits for its end.
     virtual void ArreteRecherche() = 0;
-    // Redraws the board with its hints at niveau (the display thread).
+    // Redraws the board shown with its hints at niveau (a search's snapshot while one runs).
     virtual void RedessinePlateau(int16_t niveau) = 0;
     virtual void CocheApplePrefs(bool coche) = 0;
     // The close request under way comes from the whole application quitting.

@@ -318,7 +318,7 @@ void WinPrefs::SliderTransp_ValueChanged(int valeur) {
     R.Transp.store(static_cast<uint8_t>(255 - valeur));
     RafraichPtitCarre();
     // Without hints the board shows no fill: nothing to redraw.
-    if (!Hote.RechEnCours() && GroupeAide->checkedId() != 0) Hote.RedessinePlateau(R.Aide.load());
+    if (GroupeAide->checkedId() != 0) Hote.RedessinePlateau(R.Aide.load());
 }
 
 void WinPrefs::RadioButtAide_Action(int index) {
@@ -329,7 +329,7 @@ void WinPrefs::RadioButtAide_Action(int index) {
         return;
     }
     R.Aide.store(static_cast<uint8_t>(index));
-    if (!Hote.RechEnCours()) Hote.RedessinePlateau(R.Aide.load());
+    Hote.RedessinePlateau(R.Aide.load());
 }
 
 void WinPrefs::EditFieldTpsCalcul_TextChanged(const QString& texte) {
@@ -353,7 +353,7 @@ void WinPrefs::CheckBoxAffNbDir_Action(bool valeur) {
         return;
     }
     R.AffNbDir.store(valeur);
-    if (!Hote.RechEnCours()) Hote.RedessinePlateau(R.Aide.load());
+    Hote.RedessinePlateau(R.Aide.load());
 }
 
 void WinPrefs::CheckBoxAffChemin_Action(bool valeur) {
@@ -363,7 +363,7 @@ void WinPrefs::CheckBoxAffChemin_Action(bool valeur) {
         return;
     }
     R.AffChemin.store(valeur);
-    if (!Hote.RechEnCours()) Hote.RedessinePlateau(R.Aide.load());
+    Hote.RedessinePlateau(R.Aide.load());
 }
 
 void WinPrefs::CheckBoxSauvPart_Action(bool valeur) {
@@ -451,7 +451,7 @@ void WinPrefs::CheckBoxAffFormes_Action(bool valeur) {
         return;
     }
     R.AffFormes.store(valeur);
-    if (!Hote.RechEnCours()) Hote.RedessinePlateau(R.Aide.load());
+    Hote.RedessinePlateau(R.Aide.load());
 }
 
 bool WinPrefs::EchapRecherche(int touche) {

@@ -776,15 +776,13 @@ QString TestJoueurAgite::EtatFenetre() {
         return f == nullptr ? QStringLiteral("none")
                             : QLatin1String(f->metaObject()->className()) + u' ' + f->objectName();
     };
-    return QStringLiteral("DrapMenu %1, DrapDiagBox %2, display %3, search %4 (checked %5), "
-                          "ThrAffParam %6; \"Recherche…\" enabled %7, checked %8; active window "
-                          "%9, focus %10")
+    return QStringLiteral("DrapMenu %1, DrapDiagBox %2, display %3, search %4, workers alive %5; "
+                          "\"Recherche…\" enabled %6, checked %7; active window %8, focus %9")
         .arg(Fncts::DrapMenu())
         .arg(Fncts::DrapDiagBox())
         .arg(w.AffichageActif())
         .arg(w.RechercheActive())
-        .arg(w.RechercheCochee())
-        .arg(w.Jeu().ThrAffParam.load())
+        .arg(w.NbFilsVivants())
         .arg(recherche->isEnabled())
         .arg(recherche->isChecked())
         .arg(nom(QApplication::activeWindow()), nom(QApplication::focusWidget()));

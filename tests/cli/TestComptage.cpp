@@ -42,9 +42,8 @@ uint64_t CompteSansDecoupe(int16_t mode, CaseLC depart) {
     Nouveau(p, mode);
     const int16_t d = p.PoseDepart(depart.L, depart.C);
     EntourageCli e;
-    p.RechEnCours.store(true);
     bool termine = false;
-    const uint64_t n = AutoCherche::CompteSousArbre(p, e, 1, d, termine);
+    const uint64_t n = CompteSousArbre(p, e, 1, d, termine);
     EXPECT_TRUE(termine);
     return n;
 }

@@ -17,6 +17,9 @@
 #include <vector>
 
 #include "AccesPlateau.h"
+#include "AutoCherche.h"
+#include "Course.h"
+#include "Entourage.h"
 #include "Plateau.h"
 #include "Tours10.h"
 
@@ -25,13 +28,30 @@ constexpr int16_t Etoile6 = 1;
 constexpr int16_t Cavalier10 = 2;
 constexpr int16_t Cavalier6 = 3;
 
-// A fresh board of the given mode, recounted. ThrAffParam holds level 3, as while the display
-// thread judges the hints: a walk run outside a search is then a hint trial that goes on.
+// A fresh board of the given mode, recounted.
 inline void Nouveau(Plateau& p, int16_t mode) {
     p.ChgtModeJeu(mode);
     p.InitCarre(true);
     p.CptNbreDir();
-    p.ThrAffParam = 3;
+}
+
+// The walk as a hint trial runs it (the time budget, no stop request unless arret asks).
+inline IssueMarche Marche(Plateau& p, int16_t floor, int16_t d, Entourage& e,
+                          std::stop_token arret = {}) {
+    Course c(std::move(arret));
+    return p.Algorithme(floor, d, e, c);
+}
+
+// Every solution below the current position, floor the lowest number the walk may move.
+inline uint64_t CompteSousArbre(Plateau& p, Entourage& e, int16_t floor, int16_t d, bool& termine) {
+    Course c;
+    return AutoCherche::CompteSousArbre(p, e, c, floor, d, termine);
+}
+
+// One search as the window runs it, stopped when arret asks. True: it ended by itself.
+inline bool Cherche(Plateau& p, Entourage& e, std::stop_token arret = {}) {
+    Course c(std::move(arret));
+    return AutoCherche::Execute(p, e, c);
 }
 
 // Plays the numbers of a position written as rows of numbers (0 = empty), in number order, as

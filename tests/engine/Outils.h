@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ struct EntourageTest : Entourage {
     std::function<void()> aChaqueSol; // called where solutions are counted (one, or a position's)
     std::function<void()> aChaqueDepart; // called when the search moves to its next start
     std::vector<std::string> publies, alertes;
+    // The stop request of the search run by Cherche(p, e): made anew for each run.
+    std::stop_source arret;
     std::string duree;
     int affichages = 0, carillons = 0;
 
@@ -51,6 +54,12 @@ struct EntourageTest : Entourage {
     void FinRecherche(const std::string& t) override { duree = t; }
     void AlerteDev(const std::string& t) override { alertes.push_back(t); }
 };
+
+// One search with e's stop request, made anew for the run. True: it ended by itself.
+inline bool Cherche(Plateau& p, EntourageTest& e) {
+    e.arret = std::stop_source();
+    return Cherche(p, static_cast<Entourage&>(e), e.arret.get_token());
+}
 
 // A 10 x 10 star position with one candidate, (3,0), that the trial settles (green) only after
 // a few tens of thousands of steps.

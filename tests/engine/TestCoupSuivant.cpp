@@ -18,9 +18,8 @@ uint64_t Completions(const Plateau& p, int16_t L, int16_t C) {
     if (q.PoseNombre(L, C) == IssueCoup::Refuse) return 0;
     if (q.Nombre() == q.NbCases()) return 1;
     Denombrement d;
-    std::atomic<bool> continuer{true};
     bool fini = false;
-    return d.Compte(q, continuer, fini);
+    return d.Compte(q, {}, fini);
 }
 
 // A knight position of 24 numbers none of whose seven candidates the trial settles quickly.
@@ -79,7 +78,7 @@ TEST(CoupSuivant, SansCandidateOuSansVerdict) {
     EXPECT_EQ(CoupSuivant::Cherche(p, e).Resultat, CoupSuivant::Issue::Depart);
 
     p.PoseNombre(0, 0);
-    ASSERT_EQ(p.Algorithme(1, p.DirPossible(0, 0, 0), e), 'T');
+    ASSERT_EQ(Marche(p, 1, p.DirPossible(0, 0, 0), e), IssueMarche::Solution);
     EXPECT_EQ(CoupSuivant::Cherche(p, e).Resultat, CoupSuivant::Issue::Gagnee);
 
     // The knight's 4 in a corner whose two targets hold 1 and 3.

@@ -15,11 +15,10 @@ uint64_t CompteDuJeu(const Plateau& p) {
     q.CopieDe(p);
     if (q.Nombre() == q.NbCases()) return 1;
     EntourageTest e;
-    q.RechEnCours = true;
     const int16_t d = q.Nombre() == q.NbCases() - 1 ? q.DirSuivante(q.CL(), q.CC(), 0)
                                                     : q.DirPossible(q.CL(), q.CC(), 0);
     bool fini = false;
-    const uint64_t n = AutoCherche::CompteSousArbre(q, e, q.Nombre(), d, fini);
+    const uint64_t n = CompteSousArbre(q, e, q.Nombre(), d, fini);
     EXPECT_TRUE(fini);
     return n;
 }
@@ -35,7 +34,7 @@ void Plein(Plateau& p, int16_t mode, std::mt19937& alea) {
     do {
         Nouveau(p, mode);
         p.PoseNombre(static_cast<int16_t>(alea() % 6), static_cast<int16_t>(alea() % 6));
-    } while (p.Algorithme(1, p.DirPossible(p.CL(), p.CC(), 0), e) != 'T');
+    } while (Marche(p, 1, p.DirPossible(p.CL(), p.CC(), 0), e) != IssueMarche::Solution);
 }
 
 // The path of a full board kept up to n, then a few random moves (which may lose every
@@ -65,9 +64,8 @@ TEST(Denombrement, MemesComptesQueLaMarcheDuJeu) {
                     alea);
             SCOPED_TRACE(testing::Message() << "mode " << mode << ", essai " << i);
             const Photo avant(p);
-            std::atomic<bool> continuer{true};
             bool termine = false;
-            const uint64_t n = d.Compte(p, continuer, termine);
+            const uint64_t n = d.Compte(p, {}, termine);
             EXPECT_TRUE(termine);
             EXPECT_EQ(n, CompteDuJeu(p));
             EXPECT_EQ(Photo(p), avant);
@@ -82,9 +80,10 @@ TEST(Denombrement, ArretAuPasSuivant) {
     Nouveau(p, 3);
     p.PoseDepart(0, 0);
     Denombrement d;
-    std::atomic<bool> continuer{false};
+    std::stop_source arret;
+    arret.request_stop();
     bool termine = true;
-    EXPECT_EQ(d.Compte(p, continuer, termine), 0u);
+    EXPECT_EQ(d.Compte(p, arret.get_token(), termine), 0u);
     EXPECT_FALSE(termine);
     EXPECT_EQ(d.NbPas(), 1u);
 }

@@ -14,17 +14,16 @@ namespace {
 // The trial as the game first made it: the candidate played on a copy of the board, then the
 // game's walk with the candidate's number as floor, the clock frozen so that it always
 // settles.
-char EssaiDuJeu(const Plateau& p, int16_t L, int16_t C) {
+IssueMarche EssaiDuJeu(const Plateau& p, int16_t L, int16_t C) {
     Plateau q;
     q.CopieDe(p);
-    q.ThrAffParam = 3;
     q.PoseNombre(L, C);
-    if (q.Nombre() == q.NbCases()) return 'T';
+    if (q.Nombre() == q.NbCases()) return IssueMarche::Solution;
     int16_t d = q.DirSuivante(L, C, 0);
     if (d >= 0 && q.Nombre() < q.NbCases() - 1) d = q.DirPossible(L, C, d);
-    if (d == -1) return 'B';
+    if (d == -1) return IssueMarche::Epuisee;
     EntourageTest e;
-    return q.Algorithme(q.Nombre(), d, e);
+    return Marche(q, q.Nombre(), d, e);
 }
 
 // Every field of the board a trial could disturb, the whole path array included (a suspended
@@ -32,13 +31,11 @@ char EssaiDuJeu(const Plateau& p, int16_t L, int16_t C) {
 struct Instantane {
     Photo Base;
     std::array<int16_t, 101> Chemin{};
-    int16_t CaseDepart, ThrAutRecNbre;
+    int16_t CaseDepart;
     uint32_t NbSol, CoulCase;
-    uint64_t NbPas;
 
     explicit Instantane(const Plateau& p)
-        : Base(p), CaseDepart(p.Rech.CaseDepart), ThrAutRecNbre(p.ThrAutRecNbre),
-          NbSol(p.Rech.NbSol), CoulCase(p.CoulCase()), NbPas(p.NbPas) {
+        : Base(p), CaseDepart(p.Rech.CaseDepart), NbSol(p.Rech.NbSol), CoulCase(p.CoulCase()) {
         for (int n = 0; n <= 100; ++n)
             Chemin[n] = p.DirNbre(n);
     }
@@ -62,11 +59,11 @@ TEST(EssaiCandidat, MemesVerdictsQueLaMarcheDuJeuEn6x6) {
                 if (!Indices::EstCandidate(p, L, C)) continue;
                 EntourageTest e;
                 EssaiCandidat essai;
-                const char s = essai.Juge(p, e, L, C);
+                const IssueMarche s = essai.Juge(p, e, L, C);
                 ASSERT_EQ(s, EssaiDuJeu(p, L, C))
                     << "mode " << p.ModeJeu() << ", essai " << i << ", " << L << ',' << C;
                 ASSERT_TRUE(Instantane(p) == avant);
-                ++vus[s == 'T'];
+                ++vus[s == IssueMarche::Solution];
             }
         }
     }
@@ -93,17 +90,17 @@ TEST(EssaiCandidat, VerdictsSelonLeCompteEn10x10) {
                     if (!Indices::EstCandidate(p, L, C)) continue;
                     EntourageTest e;
                     EssaiCandidat essai;
-                    const char s = essai.Juge(p, e, L, C);
+                    const IssueMarche s = essai.Juge(p, e, L, C);
                     Plateau q;
                     q.CopieDe(p);
                     q.PoseNombre(L, C);
                     Denombrement d;
-                    std::atomic<bool> continuer{true};
                     bool fini = false;
-                    const uint64_t n = q.Nombre() == q.NbCases() ? 1 : d.Compte(q, continuer, fini);
-                    ASSERT_EQ(s, n > 0 ? 'T' : 'B') << "mode " << mode << ", essai " << i;
+                    const uint64_t n = q.Nombre() == q.NbCases() ? 1 : d.Compte(q, {}, fini);
+                    ASSERT_EQ(s, n > 0 ? IssueMarche::Solution : IssueMarche::Epuisee)
+                        << "mode " << mode << ", essai " << i;
                     ASSERT_TRUE(Instantane(p) == avant);
-                    ++vus[s == 'T'];
+                    ++vus[s == IssueMarche::Solution];
                 }
             }
         }
@@ -112,8 +109,8 @@ TEST(EssaiCandidat, VerdictsSelonLeCompteEn10x10) {
     }
 }
 
-// The budget and a stop request give '?', and the board stays as it was. A candidate the
-// dead-end test refuses is orange even when a stop has been asked: no walk is needed.
+// The budget and a stop request give IssueMarche::Interrompue, and the board stays as it was. A
+// candidate the dead-end test refuses is orange even when a stop has been asked: no walk is needed.
 TEST(EssaiCandidat, BudgetEtArret) {
     Plateau p;
     Joue(p, Etoile10, PositionDifficile10);
@@ -124,16 +121,17 @@ TEST(EssaiCandidat, BudgetEtArret) {
     // A clock that moves one tick at each reading, a budget of one tick.
     e.pasHorloge = 1;
     e.tpsCalcul = 1;
-    EXPECT_EQ(essai.Juge(p, e, 3, 0), '?');
+    EXPECT_EQ(essai.Juge(p, e, 3, 0), IssueMarche::Interrompue);
     EXPECT_TRUE(Instantane(p) == avant);
     // The same clock, a budget large enough: settled.
     e.tpsCalcul = 60'000;
-    EXPECT_EQ(essai.Juge(p, e, 3, 0), 'T');
+    EXPECT_EQ(essai.Juge(p, e, 3, 0), IssueMarche::Solution);
     EXPECT_TRUE(Instantane(p) == avant);
 
     // A stop request: the trial gives up before its first step.
-    p.ThrAffParam = -1;
-    EXPECT_EQ(essai.Juge(p, e, 3, 0), '?');
+    std::stop_source arret;
+    arret.request_stop();
+    EXPECT_EQ(essai.Juge(p, e, 3, 0, arret.get_token()), IssueMarche::Interrompue);
     EXPECT_EQ(essai.NbPas(), 1u);
     EXPECT_TRUE(Instantane(p) == avant);
 
@@ -152,8 +150,7 @@ TEST(EssaiCandidat, BudgetEtArret) {
                 q.CopieDe(p);
                 q.PoseNombre(L, C);
                 if (q.DirPossible(L, C, 0) >= 0) continue;
-                p.ThrAffParam = -1;
-                EXPECT_EQ(essai.Juge(p, e, L, C), 'B');
+                EXPECT_EQ(essai.Juge(p, e, L, C, arret.get_token()), IssueMarche::Epuisee);
                 ++vus;
             }
         }
@@ -186,7 +183,7 @@ TEST(EssaiCandidat, CoupsForcesSurUneCase) {
         for (int16_t C = 0; C < 10; ++C) {
             if (!Indices::EstCandidate(p, L, C)) continue;
             EssaiCandidat essai;
-            EXPECT_EQ(essai.Juge(p, e, L, C), 'B') << L << ',' << C;
+            EXPECT_EQ(essai.Juge(p, e, L, C), IssueMarche::Epuisee) << L << ',' << C;
             ++vus;
         }
     }
@@ -205,17 +202,14 @@ TEST(EssaiCandidatLent, RechercheSuspendueIntacteApresLesIndices) {
     e.aChaquePas = [&] {
         if (prochain < std::size(arrets) && ++pas == arrets[prochain]) {
             ++prochain;
-            p.RechEnCours = false;
-            p.ThrAffParam = -1;
+            e.arret.request_stop();
         }
     };
     int analyses = 0;
     do {
-        p.RechEnCours = true;
-        AutoCherche::Execute(p, e);
+        Cherche(p, e);
         if (p.Rech.CaseDepart == Plateau::PasDeRecherche) break;
         // Suspended inside a walk: "<" asks for the level-3 hints of this position.
-        p.ThrAffParam = 3;
         const Instantane avant(p);
         for (int16_t L = 0; L <= 5; ++L) {
             for (int16_t C = 0; C <= 5; ++C) {
@@ -224,7 +218,6 @@ TEST(EssaiCandidatLent, RechercheSuspendueIntacteApresLesIndices) {
         }
         ASSERT_TRUE(Instantane(p) == avant);
         ++analyses;
-        p.ThrAffParam = -1;
     } while (true);
     EXPECT_EQ(analyses, 4);
     EXPECT_EQ(p.Rech.NbSol, 1205015u);

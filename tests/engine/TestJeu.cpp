@@ -11,7 +11,7 @@ void Solution(Plateau& p) {
     Nouveau(p, 3);
     p.PoseNombre(0, 0);
     EntourageTest e;
-    ASSERT_EQ(p.Algorithme(1, p.DirPossible(0, 0, 0), e), 'T');
+    ASSERT_EQ(Marche(p, 1, p.DirPossible(0, 0, 0), e), IssueMarche::Solution);
 }
 
 } // namespace

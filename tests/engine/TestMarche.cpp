@@ -18,9 +18,7 @@ namespace {
 // board carried over as it stood.
 void JusquAuBout(Plateau& p, EntourageTest& e) {
     do {
-        p.RechEnCours = true;
-        AutoCherche::Execute(p, e);
-        ASSERT_FALSE(p.RechEnCours);
+        Cherche(p, e);
     } while (p.Rech.EnAttente());
 }
 
@@ -29,9 +27,9 @@ void JusquAuBout(Plateau& p, EntourageTest& e) {
 // stop at every one from Arret on.
 struct ArretAuPas {
     uint64_t Pas = 0, Arret = UINT64_MAX;
-    ArretAuPas(Plateau& p, EntourageTest& e) {
-        e.aChaquePas = [this, &p] {
-            if (++Pas >= Arret) p.RechEnCours = false;
+    ArretAuPas(EntourageTest& e) {
+        e.aChaquePas = [this, &e] {
+            if (++Pas >= Arret) e.arret.request_stop();
         };
     }
 };
@@ -43,20 +41,16 @@ bool Suspend(Plateau& p, EntourageTest& e, ArretAuPas& a, uint64_t apres) {
     do {
         // The search itself asks for the magic key once as it starts: the stop comes after.
         a.Arret = std::max(apres, a.Pas + 2);
-        p.RechEnCours = true;
-        AutoCherche::Execute(p, e);
+        Cherche(p, e);
     } while (p.Rech.EnAttente() && p.DirNbre(p.Nombre()) < 0);
     a.Arret = UINT64_MAX;
     return p.Rech.EnAttente();
 }
 
-// A level-3 redraw as the display thread makes it: every candidate judged in turn, with
-// ThrAffParam holding the level meanwhile. It must leave the board exactly as it found it.
-// Returns the candidates judged.
+// A level-3 redraw as the hint worker makes it: every candidate judged in turn. It must leave
+// the board exactly as it found it. Returns the candidates judged.
 int AnalyseNiveau3(Plateau& p, Entourage& e) {
     const Photo avant(p);
-    const int16_t thr = p.ThrAffParam;
-    p.ThrAffParam = 3;
     int n = 0;
     for (int16_t L = 0; L <= p.MaxLC(); ++L) {
         for (int16_t C = 0; C <= p.MaxLC(); ++C) {
@@ -66,7 +60,6 @@ int AnalyseNiveau3(Plateau& p, Entourage& e) {
             EXPECT_EQ(Photo(p), avant) << "après l'essai de " << L << "," << C;
         }
     }
-    p.ThrAffParam = thr;
     return n;
 }
 
@@ -83,8 +76,8 @@ TEST(Marche, TroisResultats) {
         if (p.Nombre() < 12 || d < 0) continue;
         const Photo avant(p);
         EntourageTest e;
-        const char s = p.Algorithme(p.Nombre(), d, e);
-        if (s == 'T') {
+        const IssueMarche s = Marche(p, p.Nombre(), d, e);
+        if (s == IssueMarche::Solution) {
             ++vusT;
             EXPECT_EQ(p.Nombre(), 36);
             Plateau q;
@@ -93,7 +86,7 @@ TEST(Marche, TroisResultats) {
             for (int k = 0; k < 12; ++k)
                 EXPECT_EQ(p.DirNbre(k), avant.DirNbre[k]);
         } else {
-            ASSERT_EQ(s, 'B');
+            ASSERT_EQ(s, IssueMarche::Epuisee);
             ++vusB;
             EXPECT_EQ(Photo(p), avant);
         }
@@ -106,13 +99,13 @@ TEST(Marche, TroisResultats) {
     Nouveau(p, 0);
     p.PoseNombre(4, 4);
     EntourageTest e;
-    p.ThrAffParam = -1;
-    EXPECT_EQ(p.Algorithme(1, 0, e), '?');
+    std::stop_source arret;
+    arret.request_stop();
+    EXPECT_EQ(Marche(p, 1, 0, e, arret.get_token()), IssueMarche::Interrompue);
     EXPECT_EQ(p.Nombre(), 2);
-    p.ThrAffParam = 3;
     e.pasHorloge = 1;
     e.tpsCalcul = 1;
-    EXPECT_EQ(p.Algorithme(p.Nombre(), p.DirPossible(p.CL(), p.CC(), 0), e), '?');
+    EXPECT_EQ(Marche(p, p.Nombre(), p.DirPossible(p.CL(), p.CC(), 0), e), IssueMarche::Interrompue);
 }
 
 // Each starting cell in table order, each to its own count, the label ending on the total and
@@ -136,13 +129,11 @@ TEST(RechercheLent, GlobaleCompteChaqueCaseDeDepartDansLOrdre) {
             int i = 0;
             while (p.Carre(i / 6, i % 6) != 1)
                 ++i;
-            debuts.push_back({static_cast<int16_t>(i / 6), static_cast<int16_t>(i % 6),
-                              p.Rech.NbSol});
+            debuts.push_back(
+                {static_cast<int16_t>(i / 6), static_cast<int16_t>(i % 6), p.Rech.NbSol});
             ordre.push_back(p.Rech.CaseDepart);
         };
-        p.RechEnCours = true;
-        AutoCherche::Execute(p, e);
-        EXPECT_FALSE(p.RechEnCours);
+        EXPECT_TRUE(Cherche(p, e));
         EXPECT_EQ(p.Rech.CaseDepart, 15);
         ASSERT_EQ(debuts.size(), c.Comptes.size());
         debuts.push_back({0, 0, p.Rech.NbSol});
@@ -188,8 +179,7 @@ TEST(RechercheLent, ImagesEtToucheMagique) {
         if (e.magic) ++pasMagiques;
         if (pas == 2600) imagesMagiques = e.nombres.size() - imagesAvantMagie;
     };
-    p.RechEnCours = true;
-    AutoCherche::Execute(p, e);
+    Cherche(p, e);
     std::vector<int16_t> montee;
     for (int16_t n = 2; n <= 36; ++n)
         montee.push_back(n);
@@ -202,7 +192,7 @@ TEST(RechercheLent, ImagesEtToucheMagique) {
 }
 
 // A stop is answered at the walk's next step, whether or not a frame is due, with the clock
-// frozen and ThrAffParam not -1: the board is then at most one step away from where it stood
+// frozen: the board is then at most one step away from where it stood
 // when the stop was asked.
 TEST(Recherche, ArretVuAuPasSuivant) {
     // 2 and 300: climbing to the first solution; 1 000: counting positions whole.
@@ -219,10 +209,9 @@ TEST(Recherche, ArretVuAuPasSuivant) {
             // are written as it goes.
             for (int i = 0; i < 36; ++i)
                 cases[i] = p.Carre(i / 6, i % 6);
-            p.RechEnCours = false;
+            e.arret.request_stop();
         };
-        p.RechEnCours = true;
-        AutoCherche::Execute(p, e);
+        Cherche(p, e);
         ASSERT_EQ(pas, arret);
         EXPECT_TRUE(p.Rech.EnAttente());
         int differentes = 0;
@@ -247,19 +236,18 @@ TEST(RechercheLent, GlobaleArreteeEtReprise) {
         ++pas;
         if (p.Rech.CaseDepart != departPrec || pas >= prochainArret) {
             departPrec = p.Rech.CaseDepart;
-            p.RechEnCours = false;
+            e.arret.request_stop();
         }
     };
     e.aChaqueSol = [&] {
-        if (alea() % 40 == 0) p.RechEnCours = false;
+        if (alea() % 40 == 0) e.arret.request_stop();
     };
     int reprises = 0, dansUneMarche = 0;
     do {
         Plateau q;
         q.CopieDe(p);
         p.CopieDe(q);
-        p.RechEnCours = true;
-        AutoCherche::Execute(p, e);
+        Cherche(p, e);
         ++reprises;
         // Until a stop leaves a direction pending, one is asked again at every step (after the
         // search's own look at the magic key as it starts).
@@ -283,7 +271,7 @@ TEST(Indices, AnalyseNiveau3SurUneRechercheSuspendue) {
     Plateau p;
     Nouveau(p, Cavalier6);
     EntourageTest e;
-    ArretAuPas a(p, e);
+    ArretAuPas a(e);
     for (const uint64_t apres : {2u, 300u, 600u, 800u}) {
         ASSERT_TRUE(Suspend(p, e, a, apres));
         EXPECT_GT(AnalyseNiveau3(p, e), 0);
@@ -294,7 +282,7 @@ TEST(RechercheLent, AnalyseNiveau3EntreArretEtReprise) {
     Plateau p;
     Nouveau(p, Cavalier6);
     EntourageTest e;
-    ArretAuPas a(p, e);
+    ArretAuPas a(e);
     for (const uint64_t apres : {200u, 500u, 800u}) {
         ASSERT_TRUE(Suspend(p, e, a, apres));
         EXPECT_GT(AnalyseNiveau3(p, e), 0);
@@ -305,10 +293,9 @@ TEST(RechercheLent, AnalyseNiveau3EntreArretEtReprise) {
 
 // A stop asked before the first step: the resume must still explore the first starting cell.
 struct EntourageArretImmediat : EntourageTest {
-    Plateau* p = nullptr;
     void PublieNbSol(const std::string& t) override {
         EntourageTest::PublieNbSol(t);
-        if (publies.size() == 1) p->RechEnCours = false;
+        if (publies.size() == 1) arret.request_stop();
     }
 };
 
@@ -316,9 +303,7 @@ TEST(RechercheLent, ArretDesLeDepart) {
     Plateau p;
     Nouveau(p, 3);
     EntourageArretImmediat e;
-    e.p = &p;
-    p.RechEnCours = true;
-    AutoCherche::Execute(p, e);
+    Cherche(p, e);
     EXPECT_EQ(p.Rech.CaseDepart, 0);
     EXPECT_EQ(p.Nombre(), 1);
     JusquAuBout(p, e);
@@ -337,10 +322,8 @@ TEST(Recherche, Position) {
             continue;
         const Photo avant(p);
         EntourageTest e;
-        p.RechEnCours = true;
-        AutoCherche::Execute(p, e);
+        EXPECT_TRUE(Cherche(p, e));
         EXPECT_EQ(Photo(p), avant);
-        EXPECT_FALSE(p.RechEnCours);
         EXPECT_EQ(p.Rech.CaseDepart, 15);
         break;
     }
@@ -352,15 +335,13 @@ TEST(Recherche, Position) {
     p.PoseNombre(2, 2);
     p.PoseNombre(0, 1);
     EntourageTest e;
-    p.RechEnCours = true;
-    AutoCherche::Execute(p, e);
+    Cherche(p, e);
     ASSERT_EQ(p.Nombre(), 36);
     EXPECT_EQ(p.CoulCase(), CoulGagne);
     EXPECT_EQ(p.Carre(0, 1), 2);
     EXPECT_EQ(p.Rech.NbSol, 0u);
     const Photo premiere(p);
-    p.RechEnCours = true;
-    AutoCherche::Execute(p, e);
+    Cherche(p, e);
     ASSERT_EQ(p.Nombre(), 36);
     EXPECT_EQ(p.Carre(2, 2), 1);
     EXPECT_NE(Photo(p), premiere);
@@ -377,13 +358,11 @@ TEST(Recherche, Position) {
         Plateau sans;
         sans.CopieDe(m);
         EntourageTest e2;
-        sans.RechEnCours = true;
-        AutoCherche::Execute(sans, e2);
+        Cherche(sans, e2);
         if (sans.Nombre() == 36) continue;
         // No solution keeps 1 to 6; with the magic key the search may move 2 to 6.
         e2.magic = true;
-        m.RechEnCours = true;
-        AutoCherche::Execute(m, e2);
+        Cherche(m, e2);
         EXPECT_TRUE(m.Nombre() == 36 || m.Nombre() == 1);
         vu = true;
     }
@@ -400,10 +379,9 @@ TEST(Recherche, RepriseDepuisUneDirectionInvalide) {
     EntourageTest e;
     int arret = 0;
     e.aChaquePas = [&] {
-        if (++arret == 1000) p.RechEnCours = false;
+        if (++arret == 1000) e.arret.request_stop();
     };
-    p.RechEnCours = true;
-    AutoCherche::Execute(p, e);
+    Cherche(p, e);
     EXPECT_TRUE(CompteursExacts(p));
     Plateau q;
     q.CopieDe(p);
@@ -428,14 +406,12 @@ TEST(Indices, NiveauxEtEssaisSansTrace) {
                     // Small board: the trial always settles; check it against a full count.
                     Plateau q;
                     q.CopieDe(p);
-                    q.RechEnCours = true;
                     q.PoseNombre(L, C);
                     const int16_t d = q.Nombre() < 35 ? q.DirPossible(L, C, q.DirSuivante(L, C, 0))
                                                       : q.DirSuivante(L, C, 0);
                     bool fin = false;
-                    const uint64_t n = q.Nombre() == 36
-                                           ? 1
-                                           : AutoCherche::CompteSousArbre(q, e, q.Nombre(), d, fin);
+                    const uint64_t n =
+                        q.Nombre() == 36 ? 1 : CompteSousArbre(q, e, q.Nombre(), d, fin);
                     EXPECT_EQ(c3, n > 0 ? CoulIndiceVert : CoulIndiceOrange) << L << "," << C;
                 }
             }
@@ -449,11 +425,13 @@ TEST(Indices, CasParticuliers) {
     Plateau p;
     Nouveau(p, 3);
     p.PoseNombre(0, 0);
-    ASSERT_EQ(p.Algorithme(1, p.DirPossible(0, 0, 0), e), 'T');
+    ASSERT_EQ(Marche(p, 1, p.DirPossible(0, 0, 0), e), IssueMarche::Solution);
     const int16_t L = p.CL(), C = p.CC();
     p.RetireDernier();
-    p.ThrAffParam = -1; // a trial would give up at once: green must come without one
-    EXPECT_EQ(Indices::CouleurIndice(p, e, L, C, 3), CoulIndiceVert);
+    // A trial would give up at once: green must come without one.
+    std::stop_source arret;
+    arret.request_stop();
+    EXPECT_EQ(Indices::CouleurIndice(p, e, L, C, 3, arret.get_token()), CoulIndiceVert);
     EXPECT_EQ(Indices::CouleurIndice(p, e, L, C, 2), CoulIndiceBleu);
 
     // A position with an isolated cell: every candidate orange at levels 2 and 3.
@@ -464,7 +442,6 @@ TEST(Indices, CasParticuliers) {
          " 0  2  0  0  0  0\n"
          " 0  0  0  0  0  0\n"
          " 0  0  0  0  0  0\n");
-    p.ThrAffParam = 3;
     // (0,0) lost both its targets; it is itself a candidate, and orange too.
     ASSERT_EQ(p.NbIsolee(), 1);
     ASSERT_TRUE(Indices::EstCandidate(p, 0, 0));
@@ -476,13 +453,6 @@ TEST(Indices, CasParticuliers) {
         }
     }
 
-    // During a search the trials are not run: blue.
-    Nouveau(p, 0);
-    p.PoseNombre(4, 4);
-    p.RechEnCours = true;
-    EXPECT_EQ(Indices::CouleurIndice(p, e, 4, 7, 3), CoulIndiceBleu);
-    p.RechEnCours = false;
-
     // A hard 10x10 position (the trial needs a few tens of thousands of steps for (3,0)) with a
     // one-tick budget: undecided, blue, board unchanged.
     Joue(p, Etoile10, PositionDifficile10);
@@ -493,7 +463,6 @@ TEST(Indices, CasParticuliers) {
     EXPECT_EQ(Photo(p), avant);
     // A stop request: blue as well.
     e.pasHorloge = 0;
-    p.ThrAffParam = -1;
-    EXPECT_EQ(Indices::CouleurIndice(p, e, 3, 0, 3), CoulIndiceBleu);
+    EXPECT_EQ(Indices::CouleurIndice(p, e, 3, 0, 3, arret.get_token()), CoulIndiceBleu);
     EXPECT_EQ(Photo(p), avant);
 }

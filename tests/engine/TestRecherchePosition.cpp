@@ -11,15 +11,13 @@
 namespace {
 
 // The search from a position as the game first made it: the walk in direction order from the
-// current position, never below floor. 'T' (board full) or 'B'.
-char MarcheDuJeu(Plateau& q, int16_t floor) {
-    q.RechEnCours = true;
+// current position, never below floor: Solution (board full) or Epuisee.
+IssueMarche MarcheDuJeu(Plateau& q, int16_t floor) {
     const int16_t d = q.Nombre() == q.NbCases() - 1 ? q.DirSuivante(q.CL(), q.CC(), 0)
                                                     : q.DirPossible(q.CL(), q.CC(), 0);
     EntourageTest e;
-    const char s = q.Algorithme(floor, d, e);
-    q.RechEnCours = false;
-    return s;
+    Course recherche({}, true);
+    return q.Algorithme(floor, d, e, recherche);
 }
 
 // The directions of the path from the 1, in order: the walk in direction order meets paths in
@@ -62,7 +60,7 @@ struct EntourageImages : EntourageTest {
     void AfficheCarre(int16_t niveau) override {
         EntourageTest::AfficheCarre(niveau);
         nombres.push_back(p->Nombre());
-        if (nombres.size() == arretA) p->RechEnCours = false;
+        if (nombres.size() == arretA) arret.request_stop();
         legales &= CheminLegal(*p);
         for (int i = 0; i < 100; ++i)
             legales &= depart[i] == 0 || p->Carre(i / 10, i % 10) == depart[i];
@@ -89,7 +87,7 @@ TEST(RecherchePosition, MemeVerdictQueLaMarcheDuJeuEn6x6) {
         JoueAuHasard(p, alea, 3 + static_cast<int>(alea() % 26));
         if (genre == 2) {
             // A full board of the walk in direction order, as a first search leaves it.
-            if (MarcheDuJeu(p, p.Nombre()) != 'T') continue;
+            if (MarcheDuJeu(p, p.Nombre()) != IssueMarche::Solution) continue;
         }
         const int16_t floor = genre == 0 ? p.Nombre() : 1;
         const auto depart = Grille(p);
@@ -99,21 +97,20 @@ TEST(RecherchePosition, MemeVerdictQueLaMarcheDuJeuEn6x6) {
 
         Plateau ref;
         ref.CopieDe(p);
-        const char attendu = MarcheDuJeu(ref, floor);
+        const IssueMarche attendu = MarcheDuJeu(ref, floor);
 
         EntourageTest e;
         e.magic = genre == 1;
-        p.RechEnCours = true;
-        AutoCherche::Execute(p, e);
-        EXPECT_FALSE(p.RechEnCours);
+        EXPECT_TRUE(Cherche(p, e));
         EXPECT_EQ(p.Rech.CaseDepart, Plateau::PasDeRecherche);
-        const char s = p.Nombre() == p.NbCases() ? 'T' : 'B';
+        const IssueMarche s =
+            p.Nombre() == p.NbCases() ? IssueMarche::Solution : IssueMarche::Epuisee;
         ASSERT_EQ(s, attendu);
-        ++vus[genre][s == 'T'];
+        ++vus[genre][s == IssueMarche::Solution];
 
         ASSERT_TRUE(CheminLegal(p));
         EXPECT_EQ(Jusqua(Grille(p), floor), Jusqua(depart, floor));
-        if (s == 'T') {
+        if (s == IssueMarche::Solution) {
             EXPECT_EQ(p.CoulCase(), CoulGagne);
             if (genre != 0) {
                 EXPECT_GT(Directions(p), chemin);
@@ -148,8 +145,7 @@ TEST(RecherchePosition, ImagesEtArret) {
     EntourageImages e;
     e.p = &p;
     e.depart = depart;
-    p.RechEnCours = true;
-    AutoCherche::Execute(p, e);
+    Cherche(p, e);
     ASSERT_EQ(p.Nombre(), 100);
     EXPECT_TRUE(CheminLegal(p));
     EXPECT_TRUE(e.legales);
@@ -173,8 +169,7 @@ TEST(RecherchePosition, ImagesEtArret) {
         sans.depart = Grille(q);
         int pas = 0;
         sans.aChaquePas = [&] { ++pas; };
-        q.RechEnCours = true;
-        AutoCherche::Execute(q, sans);
+        Cherche(q, sans);
         if (q.Nombre() == 36 || pas < 50) continue;
         vu = true;
         EXPECT_TRUE(sans.legales);
@@ -187,8 +182,7 @@ TEST(RecherchePosition, ImagesEtArret) {
         avec.magic = true;
         int pasAvec = 0;
         avec.aChaquePas = [&] { ++pasAvec; };
-        m.RechEnCours = true;
-        AutoCherche::Execute(m, avec);
+        Cherche(m, avec);
         EXPECT_TRUE(avec.legales);
         // More frames than new highest numbers can give.
         EXPECT_GT(avec.affichages, 36 - 8 + 1);
@@ -205,9 +199,7 @@ TEST(RecherchePosition, ImagesEtArret) {
     ea.p = &a;
     ea.depart = depart;
     ea.arretA = 40;
-    a.RechEnCours = true;
-    AutoCherche::Execute(a, ea);
-    EXPECT_FALSE(a.RechEnCours);
+    EXPECT_FALSE(Cherche(a, ea));
     EXPECT_EQ(a.Rech.CaseDepart, Plateau::PasDeRecherche);
     ASSERT_GT(a.Nombre(), 5);
     ASSERT_LT(a.Nombre(), 100);
@@ -215,8 +207,7 @@ TEST(RecherchePosition, ImagesEtArret) {
     EXPECT_EQ(Jusqua(Grille(a), 5), depart);
     const auto atteint = Grille(a);
     EntourageTest suite;
-    a.RechEnCours = true;
-    AutoCherche::Execute(a, suite);
+    Cherche(a, suite);
     ASSERT_EQ(a.Nombre(), 100);
     for (int i = 0; i < 100; ++i) {
         if (atteint[i] != 0) {

@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "Course.h"
 #include "Entourage.h"
 #include "Horloge.h"
 #include "MenusJeu.h"
@@ -109,10 +110,10 @@ inline std::vector<CaseJeu> Tournee6() {
     p.InitCarre(true);
     p.CptNbreDir();
     p.PoseNombre(0, 0);
-    p.ThrAffParam = 3;
     EntourageMuet e;
+    Course essai;
     std::vector<CaseJeu> cases;
-    if (p.Algorithme(1, p.DirPossible(0, 0, 0), e) != 'T') return cases;
+    if (p.Algorithme(1, p.DirPossible(0, 0, 0), e, essai) != IssueMarche::Solution) return cases;
     for (int16_t n = 1; n <= 36; ++n) {
         p.TrouveNbre(n);
         cases.push_back({p.CL(), p.CC()});

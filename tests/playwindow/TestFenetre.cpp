@@ -27,8 +27,8 @@
 #include "RoueProgres.h"
 #include "Son.h"
 #include "Sons.h"
-#include "Texte.h"
 #include "Statistiques.h"
+#include "Texte.h"
 #include "WinMain.h"
 
 #include "TsanQtTest.h"
@@ -168,13 +168,16 @@ class TestFenetre : public QObject {
     void choixToucheMagique_data();
     void choixToucheMagique();
     void toucheMagiqueInvalide();
-    void uneAlerteALaFois();
+    void alerteDepuisUnFil();
     void fermetureRefuseePendantUnTravail();
     void partieAuClavier();
     void etatEnMots();
     void issuesEnMots();
     void plateauAgrandi();
     void progresDeRecherche();
+    void coupSuivantMalgreUnChangementDAide();
+    void reglagesPendantUneRecherche_data();
+    void reglagesPendantUneRecherche();
 };
 
 void TestFenetre::init() {
@@ -217,7 +220,7 @@ void TestFenetre::ouverture() {
     QCOMPARE(Menus.Mode, 3);
     QCOMPARE(W->Geometrie().Lh(), 55.0);
     QCOMPARE(P().Nombre(), 0);
-    QCOMPARE(P().ThrAffParam.load(), -1);
+    QVERIFY(!W->AffichageActif());
     QCOMPARE(W->centralWidget()->size(), QSize(371, 410));
     QCOMPARE(W->CanvasBid->geometry(), QRect(20, 14, 331, 331));
     QCOMPARE(W->StTextNotes->geometry(), QRect(20, 366, 288, 30));
@@ -231,8 +234,7 @@ void TestFenetre::ouverture() {
     QVERIFY(!W->ProgWheelThr->isVisible());
     QVERIFY(Fncts::AinitProg);
 
-    const std::pair<QTimer*, int> minuteries[] = {{&W->TimerDebug, 1},
-                                                  {&W->TimerQuit, 10},
+    const std::pair<QTimer*, int> minuteries[] = {{&W->TimerQuit, 10},
                                                   {&W->TimerFinWMOpen, 50},
                                                   {&W->TimerStTxtTpsRech, 1000},
                                                   {&W->TimerStTextNbSol, 1}};
@@ -543,10 +545,9 @@ void TestFenetre::rechercheDePosition() {
     QCOMPARE(P().Rech.CaseDepart, Plateau::PasDeRecherche);
     QCOMPARE(P().CoulCase(), CoulGagne);
     QVERIFY(!W->PartieCourante().Modifiee());
-    QCOMPARE(P().ThrAutRecNbre, int16_t(-1));
     QTRY_VERIFY(Lecteur.Lus().contains(QStringLiteral("Carillon")));
     QVERIFY(!W->ProgWheelThr->isVisible());
-    QVERIFY(!W->RechercheCochee());
+    QVERIFY(!W->RechercheActive());
     QCOMPARE(Menus.Recherche, (std::vector<bool>{true, false}));
     QCOMPARE(W->StTextNotes->text(), Localisation::StTextNotes_a());
     QCOMPARE(W->StTextNotes->toolTip(), Localisation::StTextNotes_a_HT());
@@ -571,7 +572,6 @@ void TestFenetre::arretPendantUneImageEnAttente() {
     QTest::qWait(30);
     W->L_ThreadAffCarre(-2, false);
     QVERIFY(!W->AffichageActif());
-    QCOMPARE(P().ThrAffParam.load(), int16_t(-1));
     QVERIFY(Photo(P()) == avant);
     QVERIFY(Attend());
     QTest::qWait(100);
@@ -644,11 +644,10 @@ void TestFenetre::arretRechercheParEchap() {
     QCOMPARE(Lecteur.Lus(), QStringList{QStringLiteral("Zoum")});
     QVERIFY(Attend());
     QVERIFY(!W->RechercheActive());
-    QVERIFY(!P().RechEnCours.load());
     for (int n = 1; n <= 22; ++n)
         QCOMPARE(P().Carre(dure[n - 1].L, dure[n - 1].C), int16_t(n));
     QVERIFY(P().Nombre() >= 22);
-    QVERIFY(!W->RechercheCochee());
+    QVERIFY(!W->RechercheActive());
     QCOMPARE(W->StTextNotes->text(), Localisation::StTextNotes_a());
     QTRY_VERIFY_WITH_TIMEOUT(!W->StaticTextTpsRech->isVisible(), 3000);
 }
@@ -704,12 +703,11 @@ void TestFenetre::analyseApresArretDeRecherche() {
     W->Event_KeyDown(Qt::Key_Escape, QString());
     W->Event_KeyDown(Qt::Key_Less, QStringLiteral("<"));
     QVERIFY(!W->AffichageActif());
-    QVERIFY(QTest::qWaitFor([&] { return !W->RechercheCochee(); }));
+    QVERIFY(QTest::qWaitFor([&] { return !W->RechercheActive(); }));
     W->Event_KeyDown(Qt::Key_Less, QStringLiteral("<"));
     QVERIFY(W->AffichageActif());
     W->L_ThreadAffCarre(-2, false);
     QVERIFY(Attend());
-    QCOMPARE(P().ThrAutRecNbre, int16_t(-1));
     QCOMPARE(W->StTextNotes->text(), Localisation::StTextNotes_a());
 }
 
@@ -850,40 +848,30 @@ void TestFenetre::choixToucheMagique() {
     QCOMPARE(R->N_Magic.load(), int16_t(nouvelle));
 }
 
-// One alert box at a time, each text once in the run: the fault met again and again by the walk,
-// while its box is up and after it has closed, is told once.
-void TestFenetre::uneAlerteALaFois() {
+// A fault met on a worker (an invalid magic key, read at every step of a search) reaches the
+// developer alert, shown on the UI thread; telling each text once, one box at a time, is the
+// alert's own (Fncts).
+void TestFenetre::alerteDepuisUnFil() {
     R->N_Magic = 7;
-    int profondeur = 0, profondeurMax = 0;
+    bool surInterface = true;
     Fncts::DefinitAlerte([&](const QString& t) {
         Alertes << t;
-        ++profondeur;
-        profondeurMax = std::max(profondeurMax, profondeur);
-        if (Alertes.size() == 1) {
-            // The box's own event loop runs while the walk keeps meeting the fault.
-            R->N_Magic = 9;
-            for (int i = 0; i < 3; ++i) {
-                std::thread fil([this] { W->TouchMagic_P(); });
-                fil.join();
-                QTest::qWait(5);
-            }
-            R->N_Magic = 7;
-            W->TouchMagic_P();
-            QTest::qWait(20);
-        }
-        --profondeur;
+        surInterface = surInterface && QThread::currentThread() == qApp->thread();
     });
-    std::thread fil([this] { W->TouchMagic_P(); });
+    std::thread fil([this] { QVERIFY(!W->TouchMagic_P()); });
     fil.join();
-    QTRY_COMPARE(Alertes.size(), 1);
+    QTRY_VERIFY(!Alertes.isEmpty());
+    QVERIFY(surInterface);
+    QCOMPARE(Alertes.front(),
+             Alerte + QStringLiteral("TouchMagic, should be Shift or Alt (Option) or Control !"));
+    // Met again and again by the walk, it is told once.
     std::thread encore([this] { W->TouchMagic_P(); });
     encore.join();
     QTest::qWait(50);
-    QCOMPARE(profondeurMax, 1);
     QCOMPARE(Alertes.size(), 1);
 }
 
-// An invalid magic key is never held; the fault reaches the developer through the alert timer.
+// An invalid magic key is never held; the fault reaches the developer through an alert.
 void TestFenetre::toucheMagiqueInvalide() {
     QVERIFY(Clique(0, 0));
     R->N_Magic = 7;
@@ -1112,7 +1100,8 @@ void TestFenetre::issuesEnMots() {
             if (k.L >= 0) QVERIFY2(p.PoseNombre(k.L, k.C) != IssueCoup::Refuse, c.nom);
         p.Rech = c.rech;
         const QString fichier = dossier.filePath(QStringLiteral("partie.tessorine"));
-        QVERIFY(Fncts::EcritFichierSur(fichier, QByteArray::fromStdString(FichierPartie::Ecrit(p))));
+        QVERIFY(
+            Fncts::EcritFichierSur(fichier, QByteArray::fromStdString(FichierPartie::Ecrit(p))));
         QVERIFY2(W->ChargerPartie(fichier), c.nom);
         W->MajAffichage(int16_t(c.aide));
         QVERIFY(Attend());
@@ -1285,3 +1274,74 @@ void TestFenetre::progresDeRecherche() {
     QVERIFY(W->StTextEtat->text().startsWith(QStringLiteral("%1 / 100 · ").arg(P().Nombre())));
 }
 
+// "Coup suivant" asked, then the help level changed in the preferences while the query runs:
+// the board has not changed, so the query goes on and its answer still comes, words and mark.
+void TestFenetre::coupSuivantMalgreUnChangementDAide() {
+    R->Aide = 0;
+    const auto tour = Tournee6();
+    QVERIFY(Joue(tour, 12));
+    QVERIFY(Attend());
+    // Each trial reads the clock as it starts: slowed down, the query lasts.
+    Horl.Figee = true;
+    Horl.RetardMs = 50;
+    W->OptionsCoupSuivant();
+    QVERIFY(W->AffichageActif());
+    R->Aide = 3;
+    W->MajAffichage(3);
+    R->Aide = 1;
+    W->MajAffichage(1);
+    QVERIFY(!W->StTextCoupSuivant->isVisible());
+    Horl.RetardMs = 0;
+    QTRY_VERIFY(W->StTextCoupSuivant->isVisible());
+    // A prefix of a tour can be completed, and a frozen clock lets every trial settle.
+    QCOMPARE(W->StTextCoupSuivant->text(), Localisation::Txt_CoupSuivantTrouve());
+    QVERIFY(W->MarqueL != Plateau::PasDeCase);
+    QVERIFY(Attend());
+}
+
+void TestFenetre::reglagesPendantUneRecherche_data() {
+    QTest::addColumn<int>("reglage");
+    QTest::newRow("lignes du chemin") << 0;
+    QTest::newRow("formes") << 1;
+    QTest::newRow("nombre de coups") << 2;
+    QTest::newRow("opacité") << 3;
+}
+
+// A drawing preference changed during a search: the snapshot shown is drawn again at once with
+// it, without waiting for the search's next snapshot or its end. The event loop does not run
+// between the change and the look at the picture, so no new snapshot can be the cause.
+void TestFenetre::reglagesPendantUneRecherche() {
+    QFETCH(int, reglage);
+    R->Aide = 0;
+    W->JeuNbCases(2);
+    QVERIFY(Attend());
+    QVERIFY(Joue(RechercheDure10(), 22));
+    R->Aide = 2;
+    // Starting the search draws nothing: the next picture is the search's first snapshot.
+    const uint64_t avantRecherche = W->NbImages();
+    W->OptionsAuto();
+    QVERIFY(QTest::qWaitFor([&] { return W->NbImages() > avantRecherche; }));
+    QVERIFY(W->RechercheActive());
+    const QImage avant = W->CanvTamp().copy();
+    const uint64_t images = W->NbImages();
+    switch (reglage) {
+    case 0:
+        R->AffChemin = !R->AffChemin.load();
+        break;
+    case 1:
+        R->AffFormes = !R->AffFormes.load();
+        break;
+    case 2:
+        R->AffNbDir = !R->AffNbDir.load();
+        break;
+    default:
+        R->Transp = static_cast<uint8_t>(R->Transp.load() < 128 ? 250 : 10);
+        break;
+    }
+    W->MajAffichage(R->Aide.load());
+    QVERIFY(W->RechercheActive());
+    QVERIFY(W->NbImages() > images);
+    QVERIFY(W->CanvTamp() != avant);
+    W->OptionsAuto();
+    QVERIFY(Attend());
+}

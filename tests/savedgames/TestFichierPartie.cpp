@@ -143,14 +143,14 @@ std::string SansFin(std::string t) {
 // Stops a search at its n-th frame.
 class ArretAuCadre : public Entourage {
   public:
-    ArretAuCadre(Plateau& p, int n) : P(p), Reste(n) {}
+    explicit ArretAuCadre(int n) : Reste(n) {}
     int64_t Ticks() override { return 0; }
     void AfficheCarre(int16_t) override {
-        if (--Reste == 0) P.RechEnCours = false;
+        if (--Reste == 0) Arret.request_stop();
     }
+    std::stop_source Arret;
 
   private:
-    Plateau& P;
     int Reste;
 };
 
@@ -229,9 +229,8 @@ TEST(AllerRetourFin, PlateauPleinEtPlateauBloque) {
 TEST(AllerRetourFin, RechercheSuspendueRepriseALIdentique) {
     Plateau p;
     Nouveau(p, 3);
-    ArretAuCadre arret(p, 25);
-    p.RechEnCours = true;
-    AutoCherche::Execute(p, arret);
+    ArretAuCadre arret(25);
+    Cherche(p, arret, arret.Arret.get_token());
     ASSERT_LT(p.Rech.CaseDepart, Plateau::PasDeRecherche);
     ASSERT_GT(p.Nombre(), 1);
     ASSERT_GE(p.DirNbre(p.Nombre()), 0) << "pas de direction de reprise : cas sans intérêt";
@@ -244,9 +243,8 @@ TEST(AllerRetourFin, RechercheSuspendueRepriseALIdentique) {
     EXPECT_EQ(Photo(q), Photo(p));
 
     for (Plateau* b : {&p, &q}) {
-        ArretAuCadre encore(*b, 15);
-        b->RechEnCours = true;
-        AutoCherche::Execute(*b, encore);
+        ArretAuCadre encore(15);
+        Cherche(*b, encore, encore.Arret.get_token());
     }
     EXPECT_EQ(Photo(q), Photo(p));
 }

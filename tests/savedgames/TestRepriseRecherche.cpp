@@ -32,11 +32,11 @@ constexpr Jeu6 Jeux6[] = {{Cavalier6, ComptesCavalier6, TotalCavalier6},
 
 // Asks for a stop after a number of looks at the magic key (steps of the walk).
 struct EntourageArret : Entourage {
-    Plateau* P = nullptr;
+    std::stop_source Arret;
     uint64_t Reste = UINT64_MAX;
     int64_t Ticks() override { return 0; }
     bool TouchMagic_P() override {
-        if (Reste > 0 && --Reste == 0) P->RechEnCours = false;
+        if (Reste > 0 && --Reste == 0) Arret.request_stop();
         return false;
     }
 };
@@ -52,10 +52,8 @@ void SauveEtRelit(Plateau& p) {
 
 void JusquAuBout(Plateau& p) {
     EntourageArret e;
-    e.P = &p;
     do {
-        p.RechEnCours = true;
-        AutoCherche::Execute(p, e);
+        Cherche(p, e);
     } while (p.Rech.EnAttente());
 }
 
@@ -69,19 +67,18 @@ TEST(RepriseLent, ArreteeEnregistreeRelueJusquAuTotal) {
         Plateau p;
         Nouveau(p, j.Mode);
         EntourageArret e;
-        e.P = &p;
         std::mt19937 alea(static_cast<unsigned>(j.Mode));
         int suspendues = 0, avecDirection = 0;
         // The later stops come later, so that a busy machine cannot keep the search from
         // moving on; the last run goes to the end.
         for (int arret = 0; arret < 12 && (arret == 0 || p.Rech.EnAttente()); ++arret) {
-            p.RechEnCours = true;
+            std::stop_source source;
             const auto delai = std::chrono::microseconds(1000 + alea() % (4000 * (arret + 1)));
-            std::thread fil([&p, delai] {
+            std::thread fil([&source, delai] {
                 std::this_thread::sleep_for(delai);
-                p.RechEnCours = false;
+                source.request_stop();
             });
-            AutoCherche::Execute(p, e);
+            Cherche(p, e, source.get_token());
             fil.join();
             if (!p.Rech.EnAttente()) break;
             ++suspendues;
@@ -108,24 +105,22 @@ TEST(RepriseLent, EtatsDeLaMarcheDansLOrdreDesDirections) {
                          << "mode " << j.Mode << ", départ " << c.Depart << ", pas " << c.Pas);
             Plateau p;
             Nouveau(p, j.Mode);
-            p.ThrAffParam = -1;
             const CaseLC depart = AutoCherche::CasesDepart(5)[c.Depart];
             uint64_t nb = 0;
             for (int16_t i = 0; i < c.Depart; ++i)
                 nb += j.Comptes[i].Nb;
             p.Rech.CaseDepart = c.Depart;
             int16_t d = p.PoseDepart(depart.L, depart.C);
-            p.ThrAutRecNbre = p.NbCases();
             EntourageArret e;
-            e.P = &p;
             e.Reste = c.Pas;
-            p.RechEnCours = true;
-            char s;
-            while ((s = p.Algorithme(1, d, e)) == 'T') {
+            Course recherche(e.Arret.get_token(), true);
+            recherche.Record = p.NbCases();
+            IssueMarche s;
+            while ((s = p.Algorithme(1, d, e, recherche)) == IssueMarche::Solution) {
                 ++nb;
                 d = -1;
             }
-            ASSERT_EQ(s, '?') << "le départ s'est épuisé avant l'arrêt";
+            ASSERT_EQ(s, IssueMarche::Interrompue) << "le départ s'est épuisé avant l'arrêt";
             ASSERT_GT(p.Nombre(), 1);
             p.Rech.NbSol = static_cast<uint32_t>(nb);
             SauveEtRelit(p);
@@ -153,13 +148,12 @@ TEST(RepriseLent, FichierExempleRepris) {
     // known counts of the cells after it.
     Plateau m;
     m.CopieDe(p);
-    m.ThrAutRecNbre = m.NbCases();
     EntourageArret e;
-    e.P = &m;
-    m.RechEnCours = true;
+    Course recherche(e.Arret.get_token(), true);
+    recherche.Record = m.NbCases();
     uint64_t attendu = m.Rech.NbSol;
     int16_t d = m.DirNbre(m.Nombre());
-    while (m.Algorithme(1, d, e) == 'T') {
+    while (m.Algorithme(1, d, e, recherche) == IssueMarche::Solution) {
         ++attendu;
         d = -1;
     }

@@ -250,7 +250,7 @@ class TestWinPrefs : public QObject {
         QVERIFY(r.AffFormes.load());
         QCOMPARE(hote.Redessins, (std::vector<int16_t>{0, 3, 3, 3}));
 
-        // While a search runs the settings change but the board is left to the search.
+        // While a search runs as well: the window draws the search's snapshot again with them.
         hote.Recherche = true;
         Niveau(2)->setChecked(true);
         Opacite()->setValue(120);
@@ -258,7 +258,7 @@ class TestWinPrefs : public QObject {
         QCOMPARE(r.Aide.load(), uint8_t(2));
         QCOMPARE(r.Transp.load(), uint8_t(135));
         QVERIFY(!r.AffNbDir.load());
-        QCOMPARE(hote.Redessins.size(), size_t(4));
+        QCOMPARE(hote.Redessins, (std::vector<int16_t>{0, 3, 3, 3, 2, 2, 2}));
         QVERIFY(alertes.isEmpty());
     }
 

@@ -1,0 +1,179 @@
+#include "ServiceTravaux.h"
+
+#include <algorithm>
+
+#include "AutoCherche.h"
+#include "EntourageTravail.h"
+#include "Horloge.h"
+#include "Indices.h"
+
+ServiceTravaux::ServiceTravaux(Reglages& reglages, Horloge& horloge,
+                               std::function<bool()> toucheMagique, QObject* parent)
+    : QObject(parent), R(reglages), Horl(horloge), Magique(std::move(toucheMagique)) {}
+
+ServiceTravaux::~ServiceTravaux() {
+    for (const auto& t : Travaux)
+        t->DemandeArret();
+    for (const auto& t : Travaux)
+        if (t->Fil.joinable()) t->Fil.join();
+}
+
+std::shared_ptr<FilTravail>& ServiceTravaux::Courant(Genre genre) {
+    switch (genre) {
+    case Genre::Indices:
+        return TravIndices;
+    case Genre::CoupSuivant:
+        return TravCoup;
+    case Genre::Recherche:
+        break;
+    }
+    return TravRech;
+}
+
+int64_t ServiceTravaux::NsHorloge() const {
+    return static_cast<int64_t>(Horl.Microsecondes() * 1000.0);
+}
+
+void ServiceTravaux::Lance(Genre genre, const Plateau& p, std::function<void(FilTravail&)> corps,
+                           int64_t nsPeriodeEcran) {
+    auto t = std::make_shared<FilTravail>(genre, ++Generation, p);
+    t->NsPeriodeEcran = nsPeriodeEcran;
+    Courant(genre) = t;
+    Travaux.push_back(t);
+    FilTravail* brut = t.get();
+    // The thread owns nothing: the run lives in Travaux until its end has been delivered here
+    // and the thread joined, so that it is never destroyed on its own thread.
+    t->Fil = std::thread([this, brut, corps = std::move(corps)] {
+        corps(*brut);
+        RelaisInterface::Envoie(this, [this, brut] { Termine(brut); });
+    });
+}
+
+void ServiceTravaux::Termine(FilTravail* travail) {
+    const auto it = std::find_if(Travaux.begin(), Travaux.end(),
+                                 [travail](const auto& x) { return x.get() == travail; });
+    if (it == Travaux.end()) return;
+    const std::shared_ptr<FilTravail> garde = *it;
+    Travaux.erase(it);
+    // The body has returned: only the thread's own exit is left to wait for.
+    garde->Fil.join();
+    std::shared_ptr<FilTravail>& courant = Courant(garde->Type);
+    if (courant != garde) return;
+    courant.reset();
+    switch (garde->Type) {
+    case Genre::Indices:
+        emit IndicesFinis();
+        break;
+    case Genre::CoupSuivant:
+        emit CoupSuivantRepondu(garde->Reponse);
+        break;
+    case Genre::Recherche:
+        // The board stays with the run, which nothing changes any more.
+        emit RechercheFinie(std::shared_ptr<const Plateau>(garde, &garde->Copie),
+                            garde->ArretDemande(), QString::fromStdString(garde->TexteDuree));
+        break;
+    }
+}
+
+void ServiceTravaux::Remet(const FilTravail& travail, std::function<void(FilTravail&)> action) {
+    const Genre genre = travail.Type;
+    const uint64_t generation = travail.Generation;
+    RelaisInterface::Envoie(this, [this, genre, generation, action = std::move(action)] {
+        const std::shared_ptr<FilTravail>& courant = Courant(genre);
+        if (courant == nullptr || courant->Generation != generation) return;
+        action(*courant);
+    });
+}
+
+void ServiceTravaux::Abandonne(std::shared_ptr<FilTravail>& travail) {
+    if (travail == nullptr) return;
+    travail->DemandeArret();
+    travail.reset();
+}
+
+void ServiceTravaux::AbandonneIndices() {
+    Abandonne(TravIndices);
+}
+
+void ServiceTravaux::AbandonneCoupSuivant() {
+    Abandonne(TravCoup);
+}
+
+bool ServiceTravaux::ArreteRecherche() {
+    if (TravRech == nullptr || TravRech->ArretDemande()) return false;
+    TravRech->DemandeArret();
+    return true;
+}
+
+// --- Hints ---------------------------------------------------------------------------------
+
+void ServiceTravaux::LanceIndices(const Plateau& p) {
+    AbandonneIndices();
+    Lance(Genre::Indices, p, [this](FilTravail& t) { JugeIndices(t); });
+}
+
+void ServiceTravaux::JugeIndices(FilTravail& t) {
+    Plateau& p = t.Copie;
+    EntourageTravail e(*this, t);
+    for (int16_t i = 0; i <= p.MaxLC(); ++i) {
+        for (int16_t j = 0; j <= p.MaxLC(); ++j) {
+            if (t.ArretDemande()) return;
+            if (!Indices::EstCandidate(p, i, j)) continue;
+            const double debut = Horl.Microsecondes();
+            const uint32_t c = Indices::CouleurIndice(p, e, i, j, 3, t.Marche.Arret);
+            const auto us = static_cast<int64_t>(Horl.Microsecondes() - debut);
+            int64_t max = EssaiMax.load();
+            while (us > max && !EssaiMax.compare_exchange_weak(max, us)) {
+            }
+            // A trial cut short by a stop says nothing about the cell.
+            if (t.ArretDemande()) return;
+            Remet(t, [this, i, j, c](FilTravail&) { emit CouleurJugee(i, j, c); });
+        }
+    }
+}
+
+// --- Next move -----------------------------------------------------------------------------
+
+void ServiceTravaux::LanceCoupSuivant(const Plateau& p) {
+    AbandonneCoupSuivant();
+    Lance(Genre::CoupSuivant, p, [this](FilTravail& t) {
+        EntourageTravail e(*this, t);
+        t.Reponse = CoupSuivant::Cherche(t.Copie, e, t.Marche.Arret);
+    });
+}
+
+// --- Search --------------------------------------------------------------------------------
+
+void ServiceTravaux::LanceRecherche(const Plateau& p, int64_t nsPeriodeEcran) {
+    if (TravRech != nullptr) return;
+    Lance(
+        Genre::Recherche, p,
+        [this](FilTravail& f) {
+            EntourageTravail e(*this, f);
+            AutoCherche::Execute(f.Copie, e, f.Marche);
+        },
+        nsPeriodeEcran);
+}
+
+void ServiceTravaux::ImagePeinte() {
+    if (TravRech != nullptr) TravRech->ImagePeinte(NsHorloge());
+}
+
+void ServiceTravaux::SignaleInstant(FilTravail& travail) {
+    Remet(travail, [this](FilTravail& t) {
+        InstantPlateau instant;
+        if (t.PrendInstant(instant)) emit InstantRecherche(std::move(instant));
+    });
+}
+
+void ServiceTravaux::SignaleNbSol(FilTravail& travail) {
+    Remet(travail,
+          [this](FilTravail& t) { emit NbSolRecherche(QString::fromStdString(t.PrendNbSol())); });
+}
+
+void ServiceTravaux::SignaleProgres(FilTravail& travail) {
+    Remet(travail, [this](FilTravail& t) {
+        const uint32_t v = t.PrendProgres();
+        emit ProgresRecherche(static_cast<int16_t>(v >> 16), static_cast<int16_t>(v & 0xFFFF));
+    });
+}
