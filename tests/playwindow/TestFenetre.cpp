@@ -27,8 +27,8 @@
 #include "RoueProgres.h"
 #include "Son.h"
 #include "Sons.h"
-#include "Statistiques.h"
 #include "Texte.h"
+#include "Statistiques.h"
 #include "WinMain.h"
 
 #include "TsanQtTest.h"
@@ -1057,41 +1057,17 @@ void TestFenetre::issuesEnMots() {
         QString attendu;
     };
     const Cas cas[] = {
-        {"plateau vide",
-         "",
-         {},
-         0,
-         0,
+        {"plateau vide", "", {}, 0, 0,
          QStringLiteral("Cliquez une case pour poser le 1 · Jeux : menu Options")},
-        {"tous les coups orange",
-         sansIssue,
-         {},
-         3,
-         0,
+        {"tous les coups orange", sansIssue, {}, 3, 0,
          QStringLiteral("Aucun coup ne mène au bout, revenez en arrière : 10 / 36")},
-        {"tous les coups orange au niveau 2",
-         sansIssue,
-         {},
-         2,
-         0,
+        {"tous les coups orange au niveau 2", sansIssue, {}, 2, 0,
          QStringLiteral("Aucun coup ne mène au bout, revenez en arrière : 10 / 36")},
-        {"recherche sans solution",
-         sansIssue,
-         {},
-         0,
-         'R',
+        {"recherche sans solution", sansIssue, {}, 0, 'R',
          QStringLiteral("Aucune solution depuis cette position : 10 / 36")},
-        {"recherche qui remplit le plateau",
-         debutTour,
-         {},
-         0,
-         'R',
+        {"recherche qui remplit le plateau", debutTour, {}, 0, 'R',
          QStringLiteral("Résolue par la recherche : 36 / 36")},
-        {"décompte fini",
-         derniereCase,
-         {5, 1205015},
-         0,
-         'R',
+        {"décompte fini", derniereCase, {5, 1205015}, 0, 'R',
          QStringLiteral("Décompte fini : 1 205 015 solutions depuis 6 cases de départ")},
         {"relecture", tourEntier, {}, 0, ' ', QStringLiteral("Relecture 1 / 36")},
     };
@@ -1116,8 +1092,7 @@ void TestFenetre::issuesEnMots() {
             if (k.L >= 0) QVERIFY2(p.PoseNombre(k.L, k.C) != IssueCoup::Refuse, c.nom);
         p.Rech = c.rech;
         const QString fichier = dossier.filePath(QStringLiteral("partie.tessorine"));
-        QVERIFY(
-            Fncts::EcritFichierSur(fichier, QByteArray::fromStdString(FichierPartie::Ecrit(p))));
+        QVERIFY(Fncts::EcritFichierSur(fichier, QByteArray::fromStdString(FichierPartie::Ecrit(p))));
         QVERIFY2(W->ChargerPartie(fichier), c.nom);
         W->MajAffichage(int16_t(c.aide));
         QVERIFY(Attend());
@@ -1279,6 +1254,7 @@ void TestFenetre::progresDeRecherche() {
     // A stopped position search leaves the board where its walk stood.
     QVERIFY(W->StTextEtat->text().startsWith(QStringLiteral("%1 / 100 · ").arg(P().Nombre())));
 }
+
 
 // "Coup suivant" asked, then the help level changed in the preferences while the query runs:
 // the board has not changed, so the query goes on and its answer still comes, words and mark.
