@@ -6,8 +6,8 @@
 #include <cmath>
 #include <initializer_list>
 #include <map>
-#include <numeric>
 #include <tuple>
+#include <numeric>
 
 #include "Indices.h"
 #include "Plateau.h"
@@ -48,7 +48,8 @@ double Lineaire(int composante) {
 }
 
 double Luminance(QRgb c) {
-    return 0.2126 * Lineaire(qRed(c)) + 0.7152 * Lineaire(qGreen(c)) + 0.0722 * Lineaire(qBlue(c));
+    return 0.2126 * Lineaire(qRed(c)) + 0.7152 * Lineaire(qGreen(c)) +
+           0.0722 * Lineaire(qBlue(c));
 }
 
 double Contraste(QRgb a, QRgb b) {
@@ -310,7 +311,8 @@ void DessinPlateau::DessChemin(QPainter& g, const GeometriePlateau& geo, const i
     g.setBrush(Qt::NoBrush);
     // The older moves light and thin, the last ones in a deeper orange, the newest the
     // strongest: the end of the path reads at a glance on a full board.
-    QPen ancien(QColor(0xFF, 0xA0, 0x30, 150), largeur, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    QPen ancien(QColor(0xFF, 0xA0, 0x30, 150), largeur, Qt::SolidLine, Qt::RoundCap,
+                Qt::RoundJoin);
     for (int v = 1; v < nombre; ++v) {
         if (!trouve[v] || !trouve[v + 1]) continue;
         const int age = nombre - 1 - v; // 0 for the newest move
@@ -322,12 +324,14 @@ void DessinPlateau::DessChemin(QPainter& g, const GeometriePlateau& geo, const i
         } else {
             g.setPen(ancien);
         }
-        g.drawPath(TraitCoup(geo, rang[v] / 10, rang[v] % 10, rang[v + 1] / 10, rang[v + 1] % 10));
+        g.drawPath(TraitCoup(geo, rang[v] / 10, rang[v] % 10, rang[v + 1] / 10,
+                             rang[v + 1] % 10));
     }
     g.restore();
 }
 
-QPainterPath DessinPlateau::TraitCoup(const GeometriePlateau& geo, int L1, int C1, int L2, int C2) {
+QPainterPath DessinPlateau::TraitCoup(const GeometriePlateau& geo, int L1, int C1, int L2,
+                                      int C2) {
     const auto centre = [&](int L, int C) {
         return geo.Case(L, C).adjusted(geo.Ligne(), geo.Ligne(), 0, 0).center();
     };
@@ -456,8 +460,8 @@ const QImage& DessinPlateau::Calque(Calques& calques, const QString& texte, QRgb
 }
 
 void DessinPlateau::DessineDessus(QPainter& g, double x, double y, const QString& texte, QRgb fond,
-                                  QRgb couleurTexte, const GeometriePlateau& geo, uint8_t transp,
-                                  bool formes, bool enCoin) const {
+                                  QRgb couleurTexte, const GeometriePlateau& geo,
+                                  uint8_t transp, bool formes, bool enCoin) const {
     const double LH = geo.Lh();
     // The fill leaves a gap of MargeDev inside the grid line, all round; corner arcs LH / 3
     // wide and high: radii of LH / 6.
@@ -499,8 +503,8 @@ void DessinPlateau::DessineDessus(QPainter& g, double x, double y, const QString
         const double encre = QFontMetricsF(police).tightBoundingRect(texte).width();
         if (encre > largeurMax && police.pixelSize() > 1) {
             QFont reduite = police;
-            reduite.setPixelSize(
-                std::max(1, static_cast<int>(std::floor(police.pixelSize() * largeurMax / encre))));
+            reduite.setPixelSize(std::max(
+                1, static_cast<int>(std::floor(police.pixelSize() * largeurMax / encre))));
             g.setFont(reduite);
         }
         const QFontMetricsF mesure(g.font());

@@ -267,8 +267,9 @@ bool WinMain::ChargerPartie(const QString& chemin, DebutPartie debut) {
     if (!Fncts::LitFichierBorne(chemin, TailleMaxPartie, texte, &raisonFichier))
         raison = raisonFichier.toStdString();
     else
-        raison = FichierPartie::Lit(std::string_view(texte.constData(), size_t(texte.size())),
-                                    partie, Localisation::LangueCourante().toStdString());
+        raison =
+            FichierPartie::Lit(std::string_view(texte.constData(), size_t(texte.size())), partie,
+                               Localisation::LangueCourante().toStdString());
     if (!raison.empty()) {
         Fncts::BeepNbT(1);
         // The reason names the line and the field, so that the player can tell what is wrong.

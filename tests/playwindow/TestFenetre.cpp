@@ -27,8 +27,8 @@
 #include "RoueProgres.h"
 #include "Son.h"
 #include "Sons.h"
-#include "Statistiques.h"
 #include "Texte.h"
+#include "Statistiques.h"
 #include "WinMain.h"
 
 #include "TsanQtTest.h"
@@ -1100,8 +1100,7 @@ void TestFenetre::issuesEnMots() {
             if (k.L >= 0) QVERIFY2(p.PoseNombre(k.L, k.C) != IssueCoup::Refuse, c.nom);
         p.Rech = c.rech;
         const QString fichier = dossier.filePath(QStringLiteral("partie.tessorine"));
-        QVERIFY(
-            Fncts::EcritFichierSur(fichier, QByteArray::fromStdString(FichierPartie::Ecrit(p))));
+        QVERIFY(Fncts::EcritFichierSur(fichier, QByteArray::fromStdString(FichierPartie::Ecrit(p))));
         QVERIFY2(W->ChargerPartie(fichier), c.nom);
         W->MajAffichage(int16_t(c.aide));
         QVERIFY(Attend());
@@ -1273,6 +1272,7 @@ void TestFenetre::progresDeRecherche() {
     // A stopped position search leaves the board where its walk stood.
     QVERIFY(W->StTextEtat->text().startsWith(QStringLiteral("%1 / 100 · ").arg(P().Nombre())));
 }
+
 
 // "Coup suivant" asked, then the help level changed in the preferences while the query runs:
 // the board has not changed, so the query goes on and its answer still comes, words and mark.
