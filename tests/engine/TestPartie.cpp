@@ -17,7 +17,7 @@ std::vector<Historique::Case> Tournee() {
     p.PoseNombre(0, 0);
     EntourageTest e;
     std::vector<Historique::Case> cases;
-    if (p.Algorithme(1, p.DirPossible(0, 0, 0), e) != 'T') return cases;
+    if (Marche(p, 1, p.DirPossible(0, 0, 0), e) != IssueMarche::Solution) return cases;
     for (int16_t n = 1; n <= 36; ++n) {
         p.TrouveNbre(n);
         cases.push_back({p.CL(), p.CC()});
