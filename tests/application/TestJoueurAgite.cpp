@@ -1412,7 +1412,7 @@ void TestJoueurAgite::VerifieEtat() {
     };
     if (p.Rech.EnAttente() && nb > 0) {
         attendu = Localisation::TexteNombre("StTextEtat_RechPartielle", p.Rech.NbSol)
-                      .arg(QString::fromStdString(Texte::Groupe(p.Rech.NbSol)));
+                      .arg(Localisation::Nombre(p.Rech.NbSol));
     } else {
         switch (p.Etat()) {
         case EtatPartie::Gagnee:
@@ -1434,7 +1434,7 @@ void TestJoueurAgite::VerifieEtat() {
         aussi << Localisation::StTextEtat_AucuneSolution().arg(n).arg(nb);
         const auto nbDeparts = static_cast<int>(AutoCherche::CasesDepart(p.MaxLC()).size());
         aussi << Localisation::TexteNombre("StTextEtat_Decompte", p.Rech.NbSol)
-                     .arg(QString::fromStdString(Texte::Groupe(p.Rech.NbSol)))
+                     .arg(Localisation::Nombre(p.Rech.NbSol))
                      .arg(nbDeparts);
     }
     QLabel* ligne = W().StTextEtat;

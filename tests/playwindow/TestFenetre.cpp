@@ -1149,7 +1149,7 @@ void TestFenetre::etatEnMots() {
     QVERIFY(Touche(Qt::Key_Backspace));
     QVERIFY(Clique(tour.back().L, tour.back().C));
     QCOMPARE(P().Etat(), EtatPartie::Gagnee);
-    QCOMPARE(W->StTextEtat->text(), QStringLiteral("Gagné ! 36 / 36"));
+    QCOMPARE(W->StTextEtat->text(), QStringLiteral("Gagné\u202F! 36 / 36"));
     QCOMPARE(cavalier6.Gagnees, 1);
     W->FichierNouvellePartie();
     QVERIFY(Attend());
