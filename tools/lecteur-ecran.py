@@ -191,8 +191,8 @@ texte, cases = partie(TOUR, 35)
 processus, ligne = lance(texte)
 entend(ligne, "35 / 36")
 touches("Up", "Up", "Left", "Left", "Return")
-# A first win is a record of its own.
-entend(ligne, r"Gagné ! 36 / 36( · \d+:\d\d · record battu)?")
+# A game loaded half-way is no record; the time may be heard once the game has ended.
+entend(ligne, "Gagné\u202f! 36 / 36( · \\d+:\\d\\d)?( · record battu)?")
 arrete(processus)
 
 # A search that finds nothing.
@@ -200,6 +200,6 @@ texte, cases = partie(SANS_ISSUE)
 processus, ligne = lance(texte)
 entend(ligne, "10 / 36")
 touches("ctrl+f")
-entend(ligne, "Aucune solution depuis cette position : 10 / 36", 60)
+entend(ligne, "Aucune solution depuis cette position\u00a0: 10 / 36( · \\d+:\\d\\d)?", 60)
 arrete(processus)
 print("Lecteur d'écran : la ligne sous le plateau se lit et s'annonce.")
