@@ -261,7 +261,8 @@ constexpr TexteNomme Table[]{
         "Infos_Texte"),
     // The board grown with its window, played from the keyboard, and the line under it.
     QT_TRANSLATE_NOOP3("Localisation", "%1 / %2", "StTextEtat_Coups"),
-    QT_TRANSLATE_NOOP3("Localisation", "Gagné ! %1 / %2", "StTextEtat_Gagne"),
+    //: a win: moves / cells, then the time played on this game
+    QT_TRANSLATE_NOOP3("Localisation", "Gagné ! %1 / %2 · %3", "StTextEtat_Gagne"),
     QT_TRANSLATE_NOOP3("Localisation", "Statistiques…", "Menu_Statistiques"),
     QT_TRANSLATE_NOOP3("Localisation", "Statistiques", "WinStats_Titre"),
     QT_TRANSLATE_NOOP3("Localisation", "Parties commencées", "WinStats_Commencees"),
@@ -281,7 +282,9 @@ constexpr TexteNomme Table[]{
     //: a win that beats one of this game's records: moves / cells, time played
     QT_TRANSLATE_NOOP3("Localisation", "Gagné ! %1 / %2 · %3 · record battu",
                        "StTextEtat_GagneRecord"),
-    QT_TRANSLATE_NOOP3("Localisation", "Plus aucun coup possible : %1 / %2", "StTextEtat_Bloque"),
+    //: no move is left: moves / cells, then the time played on this game
+    QT_TRANSLATE_NOOP3("Localisation", "Plus aucun coup possible : %1 / %2 · %3",
+                       "StTextEtat_Bloque"),
     //: %1 the time spent, %2 / %3 the starting cell among all, %4 the count of solutions.
     QT_TRANSLATE_NOOP3("Localisation", "Recherche %1 · Case de départ %2 / %3 · Solutions : %4",
                        "StTextEtat_RechGlobale"),
@@ -335,13 +338,16 @@ constexpr TexteNomme Table[]{
                        "StTextEtat_Debut"),
     //: %1 the number shown by the replay, %2 the cells of the board.
     QT_TRANSLATE_NOOP3("Localisation", "Relecture %1 / %2", "StTextEtat_Relecture"),
-    QT_TRANSLATE_NOOP3("Localisation", "Résolue par la recherche : %1 / %2", "StTextEtat_Resolue"),
-    QT_TRANSLATE_NOOP3("Localisation", "Aucune solution depuis cette position : %1 / %2",
+    //: moves / cells, then the time the player played before the search
+    QT_TRANSLATE_NOOP3("Localisation", "Résolue par la recherche : %1 / %2 · %3",
+                       "StTextEtat_Resolue"),
+    QT_TRANSLATE_NOOP3("Localisation", "Aucune solution depuis cette position : %1 / %2 · %3",
                        "StTextEtat_AucuneSolution"),
     //: Moves are left, but every one of them has been shown to lead nowhere: the same words as
     //: Txt_CoupSuivantSansIssue, then the moves played / the cells.
     QT_TRANSLATE_NOOP3("Localisation",
-                       "Aucun coup ne mène plus à une solution : revenez en arrière · %1 / %2",
+                       "Aucun coup ne mène plus à une solution : revenez en arrière · %1 / %2 · "
+                       "%3",
                        "StTextEtat_SansIssue"),
     //: %1 the count, its digits grouped; the form follows the count. %2 the starting cells.
     QT_TRANSLATE_N_NOOP3("Localisation", "Décompte fini : %1 solutions depuis %2 cases de départ",
@@ -426,6 +432,10 @@ constexpr TexteNomme Table[]{
                        "WinPref_StaticTextLangue_HT"),
     //: %1 the file's name, %2 why it was refused (its line and field).
     QT_TRANSLATE_NOOP3("Localisation", "Fichier « %1 » : %2", "Fich_Raison"),
+    // "Recherche…" refused while the path is replayed, with the way out.
+    QT_TRANSLATE_NOOP3("Localisation",
+                       "Pas de recherche pendant la relecture : Échap l'arrête",
+                       "StTextEtat_RechRelecture"),
 };
 
 // The translations the program carries, built in by qt_add_translations; French is the source
@@ -650,6 +660,7 @@ ACCESSEUR(WinPref_ChBoxAutoUpdt_HT)
 ACCESSEUR(WinPref_CheckBoxAffFormes_HT)
 ACCESSEUR(WinPref_StaticTextLangue_HT)
 ACCESSEUR(Fich_Raison)
+ACCESSEUR(StTextEtat_RechRelecture)
 
 #undef ACCESSEUR
 

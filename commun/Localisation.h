@@ -209,6 +209,8 @@ class Localisation {
     static QString WinPref_CheckBoxAffFormes_HT(const QString& langue = QString());
     static QString WinPref_StaticTextLangue_HT(const QString& langue = QString());
     static QString Fich_Raison(const QString& langue = QString());
+    // "Recherche…" refused during the path replay.
+    static QString StTextEtat_RechRelecture(const QString& langue = QString());
 
     // The explanation of a refused file: its name (not its folder) and why it was refused.
     static QString RaisonFichier(const QString& chemin, const QString& raison,

@@ -371,6 +371,28 @@ void DessinPlateau::DessCurseur(QPainter& g, const GeometriePlateau& geo, int L,
     g.restore();
 }
 
+void DessinPlateau::DessRefus(QPainter& g, const GeometriePlateau& geo, int L, int C) {
+    const QRectF c = geo.Case(L, C).adjusted(geo.Ligne(), geo.Ligne(), 0, 0);
+    const double e = std::max(3.0, geo.Lh() / 10);
+    g.save();
+    QPen rouge(QColor::fromRgb(CoulBloque));
+    rouge.setWidthF(e);
+    rouge.setJoinStyle(Qt::MiterJoin);
+    g.setPen(rouge);
+    g.setBrush(Qt::NoBrush);
+    g.drawRect(c.adjusted(e / 2, e / 2, -e / 2, -e / 2));
+    g.restore();
+}
+
+void DessinPlateau::DessEclat(QPainter& g, const GeometriePlateau& geo, double t) {
+    if (!(t >= 0 && t < 1)) return;
+    // Up in the first fifth, then down: the board lights up and settles back.
+    const double force = t < 0.2 ? t / 0.2 : (1 - t) / 0.8;
+    QColor voile(0xFF, 0xFF, 0xFF);
+    voile.setAlphaF(float(0.75 * force));
+    g.fillRect(geo.Grille(), voile);
+}
+
 void DessinPlateau::DessMarqueCoup(QPainter& g, const GeometriePlateau& geo, int L, int C) {
     const QRectF c = geo.Case(L, C).adjusted(geo.Ligne(), geo.Ligne(), 0, 0);
     const double e = std::max(2.0, geo.Lh() / 12);

@@ -123,6 +123,11 @@ class DessinPlateau {
     // The "Coup suivant" mark on cell (L, C): a round ring of a dark band between two light
     // ones, so that one of them stands out on any fill.
     static void DessMarqueCoup(QPainter& g, const GeometriePlateau& geo, int L, int C);
+    // A refused click on cell (L, C): a red frame inside it, the colour of a blocked game.
+    static void DessRefus(QPainter& g, const GeometriePlateau& geo, int L, int C);
+    // A win's flash over the whole grid at moment t of its course (0 to 1): a white veil that
+    // comes up quickly and fades; nothing outside that course.
+    static void DessEclat(QPainter& g, const GeometriePlateau& geo, double t);
 
     // The hints' shapes (a dot on a possible move, a cross on a blocking one, a ring on a
     // winning one) follow formes; they sit in a corner of the cell when enCoin says that the

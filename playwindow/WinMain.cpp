@@ -96,6 +96,7 @@ WinMain::WinMain(Reglages& reglages, Horloge* horloge, QWidget* parent)
       HorlogeParDefaut(horloge != nullptr ? nullptr : std::make_unique<Horloge>()),
       Horl(horloge != nullptr ? horloge : HorlogeParDefaut.get()) {
     BrancheTravaux();
+    BrancheSignes();
     setWindowTitle(QStringLiteral("Tessorine"));
     // The game adds its wins to the records as they count.
     PartieCour.SuitRecords(R.Stats.Jeux);
@@ -277,8 +278,8 @@ void WinMain::OptionsAuto() {
         L_ThreadAutoCherch(false);
         return;
     }
+    if (RefuseRechercheEnRelecture()) return;
     L_ThreadAffCarre(-2, false);
-    FinRejeu();
     L_ThreadAutoCherch(true);
 }
 

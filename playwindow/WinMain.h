@@ -194,6 +194,15 @@ class WinMain : public QMainWindow {
     QTimer TimerSauveAuto;
     QTimer TimerSauveAutoMax;
 
+    // --- Signs over the board (WinMainFils.cpp) --------------------------------------------
+    // The cell of a refused click, marked for a moment beside its sound (-20: none).
+    int16_t RefusL = Plateau::PasDeCase, RefusC = Plateau::PasDeCase;
+    QTimer TimerRefus;
+    // A win's flash over the board, paced on Horl by TimerEclat; none when the desktop's
+    // animations are off.
+    bool EclatEnCours() const { return DebutEclatUs >= 0; }
+    QTimer TimerEclat;
+
     // The picture the canvas shows (UI thread), drawn first if the board has changed since.
     const QImage& CanvTamp();
     // Changes of what the board shows so far (a paint draws the latest).
@@ -217,6 +226,8 @@ class WinMain : public QMainWindow {
     void TimerSauveAuto_Action();
     void TimerEtatRech_Action();
     void TimerTempsJeu_Action();
+    void TimerRefus_Action();
+    void TimerEclat_Action();
 
   protected:
     // WindowActivate / WindowDeactivate: the time played runs or stops.
@@ -269,6 +280,13 @@ class WinMain : public QMainWindow {
     void DessineMarqueCoup(QPainter& g);
     // The board has changed: drawn again at the next paint.
     void Redessine();
+    // The timers of the signs over the board.
+    void BrancheSignes();
+    // A click refused on (L, C): its sound and its mark.
+    void RefuseClic(int16_t L, int16_t C);
+    // The win's flash starts, unless the desktop's animations are off.
+    void LanceEclat();
+    double DebutEclatUs = -1;
     // Draws the board shown now into EcranTamp.
     void RendEcran();
     // Puts the last count published on the label.
@@ -279,6 +297,8 @@ class WinMain : public QMainWindow {
     // One step of the path replay; FinRejeu ends it.
     void PasRejeu(bool arriere);
     void FinRejeu();
+    // "Recherche…" during a replay is refused with a word on the line; true when refused.
+    bool RefuseRechercheEnRelecture();
     // Plays cell (L, C) as a click released on it does, magic or not; the hint worker has been
     // abandoned and the board is the UI thread's.
     void JoueCase(int16_t L, int16_t C, bool magic);

@@ -32,6 +32,9 @@ void WinMain::MajEtat() {
     QString detail;
     QString pourLecteur;
     const int nombre = P.Nombre(), nbCases = P.NbCases();
+    // Every end keeps the time the game was played: it stands still from then on, so a screen
+    // reader is given it too.
+    const QString temps = Temps(double(TempsJeuMs() / 1000));
     if (AffEnCours >= 0) {
         texte = Localisation::StTextEtat_Relecture().arg(AffEnCours).arg(nbCases);
     } else if (P.Rech.EnAttente() && nbCases > 0) {
@@ -45,23 +48,23 @@ void WinMain::MajEtat() {
         detail = Localisation::StTextEtat_Decompte_HT().arg(nbDeparts);
     } else if (PartieCour.IssueDerniereRecherche() == IssueRecherche::Resolue &&
                nombre == nbCases) {
-        texte = Localisation::StTextEtat_Resolue().arg(nombre).arg(nbCases);
+        texte = Localisation::StTextEtat_Resolue().arg(nombre).arg(nbCases).arg(temps);
     } else if (PartieCour.IssueDerniereRecherche() == IssueRecherche::SansSolution) {
-        texte = Localisation::StTextEtat_AucuneSolution().arg(nombre).arg(nbCases);
+        texte = Localisation::StTextEtat_AucuneSolution().arg(nombre).arg(nbCases).arg(temps);
     } else if (nbCases > 0 && nombre == 0) {
         texte = Localisation::StTextEtat_Debut();
     } else if (P.Etat() == EtatPartie::Gagnee && PartieCour.RecordBattu()) {
-        texte = Localisation::StTextEtat_GagneRecord().arg(nombre).arg(nbCases).arg(
-            Temps(double(TempsJeuMs() / 1000)));
+        texte = Localisation::StTextEtat_GagneRecord().arg(nombre).arg(nbCases).arg(temps);
     } else if (P.Etat() == EtatPartie::Gagnee) {
-        texte = Localisation::StTextEtat_Gagne().arg(nombre).arg(nbCases);
+        texte = Localisation::StTextEtat_Gagne().arg(nombre).arg(nbCases).arg(temps);
     } else if (P.Etat() == EtatPartie::Bloquee) {
-        texte = Localisation::StTextEtat_Bloque().arg(nombre).arg(nbCases);
+        texte = Localisation::StTextEtat_Bloque().arg(nombre).arg(nbCases).arg(temps);
     } else if (SansIssue()) {
-        texte = Localisation::StTextEtat_SansIssue().arg(nombre).arg(nbCases);
+        texte = Localisation::StTextEtat_SansIssue().arg(nombre).arg(nbCases).arg(temps);
+        // The game goes on, and so may its time: a screen reader is told the words alone.
+        pourLecteur = Localisation::Txt_CoupSuivantSansIssue();
     } else {
-        texte = Localisation::StTextEtat_CoupsTemps().arg(nombre).arg(nbCases).arg(
-            Temps(double(TempsJeuMs() / 1000)));
+        texte = Localisation::StTextEtat_CoupsTemps().arg(nombre).arg(nbCases).arg(temps);
         pourLecteur = Localisation::StTextEtat_Coups().arg(nombre).arg(nbCases);
     }
     StTextEtat->setToolTip(detail);

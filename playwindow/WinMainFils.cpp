@@ -18,6 +18,7 @@
 #include "MenusJeu.h"
 #include "Reglages.h"
 #include "RoueProgres.h"
+#include "Sons.h"
 #include "Texte.h"
 #include "WinMainOutils.h"
 
@@ -26,6 +27,10 @@
 // board is drawn here too, on the UI thread only.
 
 namespace {
+
+// A refused click's mark and a win's flash: brief enough never to hold the player up.
+constexpr int DureeRefusMs = 250;
+constexpr int DureeEclatMs = 600;
 
 // The hints up to level 2 are rules read off the board: they need nothing of a worker's.
 class EntourageRegles final : public Entourage {
@@ -63,8 +68,54 @@ void WinMain::CanvasBid_Paint(QPainter& g) {
     const GeometriePlateau& geo = PlanCourant.Geo;
     if (CurVisible && geo.NbCotes > 0) DessinPlateau::DessCurseur(g, geo, CurL, CurC);
     DessineMarqueCoup(g);
+    if (RefusL >= 0 && geo.NbCotes > 0) DessinPlateau::DessRefus(g, geo, RefusL, RefusC);
+    if (EclatEnCours() && geo.NbCotes > 0) {
+        const double t = (Horl->Microsecondes() - DebutEclatUs) / 1000.0 / DureeEclatMs;
+        DessinPlateau::DessEclat(g, geo, t);
+    }
     // A search paces its snapshots on these paints.
     Travaux->ImagePeinte();
+}
+
+void WinMain::BrancheSignes() {
+    TimerRefus.setSingleShot(true);
+    TimerRefus.setInterval(DureeRefusMs);
+    connect(&TimerRefus, &QTimer::timeout, this, &WinMain::TimerRefus_Action);
+    // The flash is drawn at the screen's pace; its course follows the clock, not the ticks.
+    TimerEclat.setInterval(16);
+    connect(&TimerEclat, &QTimer::timeout, this, &WinMain::TimerEclat_Action);
+}
+
+void WinMain::RefuseClic(int16_t L, int16_t C) {
+    Sons::PlayT(Sons::Bop(), false);
+    if (L < 0 || L > P.MaxLC() || C < 0 || C > P.MaxLC()) return;
+    RefusL = L;
+    RefusC = C;
+    TimerRefus.start();
+    CanvasBid->update();
+}
+
+void WinMain::TimerRefus_Action() {
+    TimerRefus.stop();
+    RefusL = RefusC = Plateau::PasDeCase;
+    CanvasBid->update();
+}
+
+void WinMain::LanceEclat() {
+    // The desktop's own animation setting, which Qt reads from the platform theme: with it off,
+    // a win has its chime and its words, no flash.
+    if (!QApplication::isEffectEnabled(Qt::UI_General)) return;
+    DebutEclatUs = Horl->Microsecondes();
+    TimerEclat.start();
+    CanvasBid->update();
+}
+
+void WinMain::TimerEclat_Action() {
+    if (EclatEnCours() && Horl->Microsecondes() - DebutEclatUs >= DureeEclatMs * 1000.0) {
+        DebutEclatUs = -1;
+        TimerEclat.stop();
+    }
+    CanvasBid->update();
 }
 
 void WinMain::CalculeCouleurs(const Plateau& p, int16_t niveau, uint32_t* couleurs) {

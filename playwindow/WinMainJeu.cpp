@@ -167,13 +167,14 @@ void WinMain::JoueCase(int16_t L, int16_t C, bool magic) {
     AppliqueChangement(ch);
     switch (ch.Issue) {
     case IssueCoup::Refuse:
-        Sons::PlayT(Sons::Bop(), false);
+        RefuseClic(L, C);
         return;
     case IssueCoup::Continue:
         Sons::PlayT(Sons::SonCarte2(), false);
         break;
     case IssueCoup::Gagne:
         Sons::PlayT(Sons::Carillon(), false);
+        LanceEclat();
         break;
     case IssueCoup::Bloque:
         Sons::PlayT(Sons::Bris_de_verre(), false);
@@ -261,6 +262,8 @@ bool WinMain::Event_KeyDown(int touche, const QString& texte) {
         Revenir();
     } else if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
         JoueCurseur(magic);
+    } else if (touche == Qt::Key_Escape) {
+        FinRejeu();
     } else if (touche == Qt::Key_Space) {
         if (P.Nombre() == P.NbCases()) PasRejeu(magic);
     } else if (touche == Qt::Key_Less || touche == Qt::Key_Greater ||
@@ -275,6 +278,15 @@ void WinMain::FinRejeu() {
     AffEnCours = -1;
     MajEtat();
     Redessine();
+}
+
+bool WinMain::RefuseRechercheEnRelecture() {
+    if (AffEnCours < 0) return false;
+    // A search would replace the path being replayed: the player ends the replay first, and is
+    // told how.
+    Sons::PlayT(Sons::Bop(), false);
+    MontreEtat(Localisation::StTextEtat_RechRelecture());
+    return true;
 }
 
 void WinMain::PasRejeu(bool arriere) {
@@ -316,6 +328,9 @@ void WinMain::PasRejeu(bool arriere) {
             RejeuC = static_cast<int16_t>(RejeuC + P.DC(d));
         }
     }
+    // Back on the last number, the replay has walked the whole path: it ends there, and the
+    // board shows its end as it did before the replay began.
+    if (AffEnCours == P.NbCases()) AffEnCours = -1;
     MajEtat();
     Redessine();
 }

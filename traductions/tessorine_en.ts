@@ -481,16 +481,6 @@ Many thanks to everyone who tested this program and sent us their comments.</tra
         <translation>%1 / %2</translation>
     </message>
     <message>
-        <source>Gagné&#x202f;! %1 / %2</source>
-        <comment>StTextEtat_Gagne</comment>
-        <translation>Won! %1 / %2</translation>
-    </message>
-    <message>
-        <source>Plus aucun coup possible&#xa0;: %1 / %2</source>
-        <comment>StTextEtat_Bloque</comment>
-        <translation>No more moves possible: %1 / %2</translation>
-    </message>
-    <message>
         <source>Recherche %1 · Case de départ %2 / %3 · Solutions&#xa0;: %4</source>
         <comment>StTextEtat_RechGlobale</comment>
         <extracomment>%1 the time spent, %2 / %3 the starting cell among all, %4 the count of solutions.</extracomment>
@@ -598,22 +588,6 @@ Many thanks to everyone who tested this program and sent us their comments.</tra
         <comment>StTextEtat_Relecture</comment>
         <extracomment>%1 the number shown by the replay, %2 the cells of the board.</extracomment>
         <translation>Replay %1 / %2</translation>
-    </message>
-    <message>
-        <source>Résolue par la recherche&#xa0;: %1 / %2</source>
-        <comment>StTextEtat_Resolue</comment>
-        <translation>Solved by the search: %1 / %2</translation>
-    </message>
-    <message>
-        <source>Aucune solution depuis cette position&#xa0;: %1 / %2</source>
-        <comment>StTextEtat_AucuneSolution</comment>
-        <translation>No solution from this position: %1 / %2</translation>
-    </message>
-    <message>
-        <source>Aucun coup ne mène plus à une solution&#xa0;: revenez en arrière · %1 / %2</source>
-        <comment>StTextEtat_SansIssue</comment>
-        <extracomment>Moves are left, but every one of them has been shown to lead nowhere: the same words as Txt_CoupSuivantSansIssue, then the moves played / the cells.</extracomment>
-        <translation>No move leads to a solution anymore: take a number back · %1 / %2</translation>
     </message>
     <message numerus="yes">
         <source>Décompte fini&#xa0;: %1 solutions depuis %2 cases de départ</source>
@@ -946,6 +920,40 @@ The game speaks French or English: “Language” in the Preferences. “Automat
         <comment>Fich_Raison</comment>
         <extracomment>%1 the file&apos;s name, %2 why it was refused (its line and field).</extracomment>
         <translation>File “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Gagné&#x202f;! %1 / %2 · %3</source>
+        <comment>StTextEtat_Gagne</comment>
+        <extracomment>a win: moves / cells, then the time played on this game</extracomment>
+        <translation>Won! %1 / %2 · %3</translation>
+    </message>
+    <message>
+        <source>Plus aucun coup possible&#xa0;: %1 / %2 · %3</source>
+        <comment>StTextEtat_Bloque</comment>
+        <extracomment>no move is left: moves / cells, then the time played on this game</extracomment>
+        <translation>No more moves possible: %1 / %2 · %3</translation>
+    </message>
+    <message>
+        <source>Résolue par la recherche&#xa0;: %1 / %2 · %3</source>
+        <comment>StTextEtat_Resolue</comment>
+        <extracomment>moves / cells, then the time the player played before the search</extracomment>
+        <translation>Solved by the search: %1 / %2 · %3</translation>
+    </message>
+    <message>
+        <source>Aucune solution depuis cette position&#xa0;: %1 / %2 · %3</source>
+        <comment>StTextEtat_AucuneSolution</comment>
+        <translation>No solution from this position: %1 / %2 · %3</translation>
+    </message>
+    <message>
+        <source>Aucun coup ne mène plus à une solution&#xa0;: revenez en arrière · %1 / %2 · %3</source>
+        <comment>StTextEtat_SansIssue</comment>
+        <extracomment>Moves are left, but every one of them has been shown to lead nowhere: the same words as Txt_CoupSuivantSansIssue, then the moves played / the cells.</extracomment>
+        <translation>No move leads to a solution anymore: take a number back · %1 / %2 · %3</translation>
+    </message>
+    <message>
+        <source>Pas de recherche pendant la relecture&#xa0;: Échap l&apos;arrête</source>
+        <comment>StTextEtat_RechRelecture</comment>
+        <translation>No search during the replay: Escape ends it</translation>
     </message>
 </context>
 </TS>

@@ -29,8 +29,8 @@ class TestLocalisation : public QObject {
             noms << QString::fromUtf8(nom.data(), qsizetype(nom.size()));
             QVERIFY2(!Localisation::Texte(nom).isEmpty(), nom.data());
         }
-        QCOMPARE(Localisation::NbTextes(), 151);
-        QCOMPARE(noms.size(), 151);
+        QCOMPARE(Localisation::NbTextes(), 152);
+        QCOMPARE(noms.size(), 152);
         QVERIFY(alertes.isEmpty());
     }
 
@@ -188,6 +188,7 @@ class TestLocalisation : public QObject {
             {"WinPref_CheckBoxAffFormes_HT", Localisation::WinPref_CheckBoxAffFormes_HT},
             {"WinPref_StaticTextLangue_HT", Localisation::WinPref_StaticTextLangue_HT},
             {"Fich_Raison", Localisation::Fich_Raison},
+            {"StTextEtat_RechRelecture", Localisation::StTextEtat_RechRelecture},
         };
         QCOMPARE(int(std::size(accesseurs)), Localisation::NbTextes());
         for (const auto& [nom, accesseur] : accesseurs) {

@@ -1014,7 +1014,10 @@ void TestApp::langueSansRedemarrer() {
         Clic(w, p.CL() + int(p.DL(d)), p.CC() + int(p.DC(d)));
         QVERIFY(Attend());
     }
-    const QString figures = QStringLiteral("%1 / 36").arg(w.Jeu().Nombre());
+    const QString figures = QStringLiteral("%1 / 36 · %2:%3")
+                                .arg(w.Jeu().Nombre())
+                                .arg(w.TempsJeuMs() / 60000)
+                                .arg(w.TempsJeuMs() / 1000 % 60, 2, 10, QChar(u'0'));
     A->Menus().Choisit(Item("AideAide"));
     WinAide* aide = A->Aide();
     auto* texteAide = aide->findChild<QTextBrowser*>(QStringLiteral("TexteAide"));

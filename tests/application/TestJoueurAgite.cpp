@@ -1416,22 +1416,24 @@ void TestJoueurAgite::VerifieEtat() {
     } else {
         switch (p.Etat()) {
         case EtatPartie::Gagnee:
-            attendu = Localisation::StTextEtat_Gagne().arg(n).arg(nb);
+            temps(Localisation::StTextEtat_Gagne().arg(n).arg(nb));
             temps(Localisation::StTextEtat_GagneRecord().arg(n).arg(nb));
-            aussi << Localisation::StTextEtat_Resolue().arg(n).arg(nb);
+            temps(Localisation::StTextEtat_Resolue().arg(n).arg(nb));
+            // "Recherche…" asked for during the replay.
+            aussi << Localisation::StTextEtat_RechRelecture();
             for (int k = 1; k <= nb; ++k)
                 aussi << Localisation::StTextEtat_Relecture().arg(k).arg(nb);
             break;
         case EtatPartie::Bloquee:
-            attendu = Localisation::StTextEtat_Bloque().arg(n).arg(nb);
+            temps(Localisation::StTextEtat_Bloque().arg(n).arg(nb));
             break;
         case EtatPartie::EnCours:
             attendu = n == 0 ? Localisation::StTextEtat_Debut() : QString();
             if (n > 0) temps(Localisation::StTextEtat_CoupsTemps().arg(n).arg(nb));
-            aussi << Localisation::StTextEtat_SansIssue().arg(n).arg(nb);
+            temps(Localisation::StTextEtat_SansIssue().arg(n).arg(nb));
             break;
         }
-        aussi << Localisation::StTextEtat_AucuneSolution().arg(n).arg(nb);
+        temps(Localisation::StTextEtat_AucuneSolution().arg(n).arg(nb));
         const auto nbDeparts = static_cast<int>(AutoCherche::CasesDepart(p.MaxLC()).size());
         aussi << Localisation::TexteNombre("StTextEtat_Decompte", p.Rech.NbSol)
                      .arg(Localisation::Nombre(p.Rech.NbSol))

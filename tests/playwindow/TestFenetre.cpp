@@ -154,6 +154,7 @@ class TestFenetre : public QObject {
     void retoursEnArriere();
     void rechercheGlobaleEnAttente();
     void partieGagneeEtRejeu();
+    void signesSurLePlateau();
     void rechercheDePosition();
     void arretPendantUneImageEnAttente();
     void arretAnalyseParTouches();
@@ -500,19 +501,43 @@ void TestFenetre::partieGagneeEtRejeu() {
     QCOMPARE(W->RejeuC, tour[0].C);
     QCOMPARE(PxCase(tour[0].L, tour[0].C), Affiche(CoulEnCours));
     QCOMPARE(PxCase(tour[35].L, tour[35].C), QRgb(CoulNombre));
-    for (int i = 2; i <= 36; ++i)
+    const QString fin = QStringLiteral("Gagné\u202F! 36 / 36 · 0:00 · record battu");
+    for (int i = 2; i <= 35; ++i)
         QVERIFY(Touche(Qt::Key_Space));
-    QCOMPARE(W->AffEnCours, int16_t(36));
+    QCOMPARE(W->StTextEtat->text(), QStringLiteral("Relecture 35 / 36"));
+    // The last step ends the replay on the last number: the board and the line are the end's.
+    QVERIFY(Touche(Qt::Key_Space));
+    QCOMPARE(W->AffEnCours, int16_t(-1));
+    QCOMPARE(W->StTextEtat->text(), fin);
     QCOMPARE(PxCase(tour[35].L, tour[35].C), Affiche(CoulGagne));
     QCOMPARE(PxCase(tour[34].L, tour[34].C), QRgb(CoulNombre));
     QVERIFY(Touche(Qt::Key_Space));
     QCOMPARE(W->AffEnCours, int16_t(1));
 
-    // Backwards from 1 wraps to the last number.
+    // "Recherche…" is refused during a replay, with the way out on the line; Escape stops it.
+    Lecteur.Vide();
+    W->OptionsAuto();
+    QVERIFY(!W->RechercheActive());
+    QCOMPARE(W->AffEnCours, int16_t(1));
+    QCOMPARE(Lecteur.Lus(), QStringList{QStringLiteral("Bop")});
+    QCOMPARE(W->StTextEtat->text(),
+             QStringLiteral("Pas de recherche pendant la relecture\u00A0: Échap l'arrête"));
+    QVERIFY(Touche(Qt::Key_Escape));
+    QCOMPARE(W->AffEnCours, int16_t(-1));
+    QCOMPARE(W->StTextEtat->text(), fin);
+    QCOMPARE(PxCase(tour[0].L, tour[0].C), QRgb(CoulNombre));
+    QCOMPARE(PxCase(tour[35].L, tour[35].C), Affiche(CoulGagne));
+
+    // Backwards, the first step shows the number before the last; from 1 the replay comes back
+    // to the last number, and ends there.
     QVERIFY(Touche(Qt::Key_Space, Qt::ControlModifier));
-    QCOMPARE(W->AffEnCours, int16_t(36));
-    QCOMPARE(W->RejeuL, tour[35].L);
-    QCOMPARE(W->RejeuC, tour[35].C);
+    QCOMPARE(W->AffEnCours, int16_t(35));
+    for (int i = 34; i >= 1; --i)
+        QVERIFY(Touche(Qt::Key_Space, Qt::ControlModifier));
+    QCOMPARE(W->AffEnCours, int16_t(1));
+    QVERIFY(Touche(Qt::Key_Space, Qt::ControlModifier));
+    QCOMPARE(W->AffEnCours, int16_t(-1));
+    QCOMPARE(W->StTextEtat->text(), fin);
     QVERIFY(Touche(Qt::Key_Space, Qt::ControlModifier));
     QCOMPARE(W->AffEnCours, int16_t(35));
     QCOMPARE(W->RejeuL, tour[34].L);
@@ -529,6 +554,65 @@ void TestFenetre::partieGagneeEtRejeu() {
     QCOMPARE(P().CL(), tour[34].L);
     QCOMPARE(P().CC(), tour[34].C);
     QVERIFY(Alertes.isEmpty());
+}
+
+// A refused click marks its cell for a moment beside its sound; a win flashes the board for
+// a moment, unless the desktop's animations are off. Both are stepped by hand: the clock and
+// the timers' actions, never a wait.
+void TestFenetre::signesSurLePlateau() {
+    R->Aide = 0;
+    Horl.MicroFixe = 5'000'000;
+    const auto tour = Tournee6();
+    const auto pixel = [this](QPointF p) {
+        const QImage image = W->CanvasBid->grab().toImage();
+        const qreal r = image.devicePixelRatio();
+        return image.pixel(int(p.x() * r), int(p.y() * r)) & 0xFFFFFF;
+    };
+    QVERIFY(Joue(tour, 1));
+    // Not a knight's move from the 1: refused, with its sound and a red frame inside the cell.
+    const int16_t L = tour[0].L, C = int16_t(tour[0].C == 0 ? 1 : tour[0].C - 1);
+    const QPointF bord = W->Geometrie().Case(L, C).topLeft() + QPointF(4, W->Geometrie().Lh() / 2);
+    const QRgb avant = pixel(bord);
+    Lecteur.Vide();
+    QVERIFY(Clique(L, C));
+    QCOMPARE(P().Nombre(), int16_t(1));
+    QCOMPARE(Lecteur.Lus(), QStringList{QStringLiteral("Bop")});
+    QCOMPARE(std::make_pair(W->RefusL, W->RefusC), std::make_pair(L, C));
+    QVERIFY(W->TimerRefus.isActive() && W->TimerRefus.isSingleShot());
+    QVERIFY(W->TimerRefus.interval() < 300);
+    QCOMPARE(pixel(bord), QRgb(CoulBloque));
+    W->TimerRefus_Action();
+    QCOMPARE(W->RefusL, Plateau::PasDeCase);
+    QCOMPARE(pixel(bord), avant);
+
+    struct Cas {
+        const char* nom;
+        bool animations;
+    };
+    for (const Cas c : {Cas{"animations", true}, Cas{"mouvement réduit", false}}) {
+        QApplication::setEffectEnabled(Qt::UI_General, c.animations);
+        W->FichierNouvellePartie();
+        QVERIFY(Attend());
+        QVERIFY(Joue(tour, 36));
+        QCOMPARE(P().Etat(), EtatPartie::Gagnee);
+        QCOMPARE(W->EclatEnCours(), c.animations);
+        QCOMPARE(W->TimerEclat.isActive(), c.animations);
+        // Beside the number of the top left cell, on its fill.
+        const QRectF haut = W->Geometrie().Case(0, 0);
+        const QPointF coin(haut.left() + 3, haut.center().y());
+        // At its height, a fifth of its course in, the veil lightens the board.
+        Horl.MicroFixe += 120'000;
+        W->TimerEclat_Action();
+        QCOMPARE(W->EclatEnCours(), c.animations);
+        const QRgb pendant = pixel(coin);
+        Horl.MicroFixe += 5'000'000;
+        W->TimerEclat_Action();
+        QVERIFY2(!W->EclatEnCours() && !W->TimerEclat.isActive(), c.nom);
+        // The veil has gone (and there never was one with the animations off).
+        QCOMPARE(pixel(coin) != pendant, c.animations);
+        QCOMPARE(W->StTextEtat->text().startsWith(QStringLiteral("Gagné")), true);
+    }
+    QApplication::setEffectEnabled(Qt::UI_General, false);
 }
 
 // A search from a position stops at the first solution and tidies the window up: chime, colour,
@@ -925,6 +1009,10 @@ void TestFenetre::tempsDeJeu() {
     Horl.MicroFixe = 2'000'000'000; // won: the time stands
     QCOMPARE(W->TempsJeuMs(), 71'000);
     QCOMPARE(R->Stats.Jeux[3].MeilleurTempsMs, 71'000);
+    // The game has ended: its time stands on the line, and a screen reader is told it too.
+    const QString gagne = QStringLiteral("Gagné\u202F! 36 / 36 · 1:11 · record battu");
+    QCOMPARE(W->StTextEtat->text(), gagne);
+    QCOMPARE(QAccessible::queryAccessibleInterface(W->StTextEtat)->text(QAccessible::Name), gagne);
     QVERIFY(W->PartieAidee() || R->Stats.Jeux[3].SansAide == 1);
 
     // A new game starts from nothing; a search that fills the board wins nothing for the player.
@@ -954,7 +1042,7 @@ void TestFenetre::tempsDeJeu() {
     QCOMPARE(P().Etat(), EtatPartie::Gagnee);
     QCOMPARE(R->Stats.Jeux[3].Gagnees, gagnees);
     QCOMPARE(R->Stats.Jeux[3].MeilleurTempsMs, 71'000);
-    QCOMPARE(W->StTextEtat->text(), QStringLiteral("Gagné\u202F! 36 / 36"));
+    QCOMPARE(W->StTextEtat->text(), QStringLiteral("Gagné\u202F! 36 / 36 · 0:00"));
 }
 
 QTEST_MAIN(TestFenetre)
@@ -1031,7 +1119,7 @@ void TestFenetre::issuesEnMots() {
                             "0 0 0 10 3 0\n"
                             "0 0 0 0 0 0\n"
                             "0 0 0 0 0 0\n";
-    std::string debutTour, tourEntier;
+    std::string debutTour, tourEntier, presqueTour;
     {
         int16_t grille[6][6] = {};
         const auto tour = Tournee6();
@@ -1041,11 +1129,20 @@ void TestFenetre::issuesEnMots() {
             for (int C = 0; C < 6; ++C) {
                 debutTour += std::to_string(grille[L][C] <= 12 ? grille[L][C] : 0) + ' ';
                 tourEntier += std::to_string(grille[L][C]) + ' ';
+                presqueTour += std::to_string(grille[L][C] <= 35 ? grille[L][C] : 0) + ' ';
             }
             debutTour += '\n';
             tourEntier += '\n';
+            presqueTour += '\n';
         }
     }
+    // A knight that has no move left after its fourth number.
+    const char* impasse = "4 0 0 0 0 0\n"
+                          "0 0 1 0 0 0\n"
+                          "0 3 0 0 0 0\n"
+                          "0 0 0 2 0 0\n"
+                          "0 0 0 0 0 0\n"
+                          "0 0 0 0 0 0\n";
     // A full count suspended at the last starting cell with nothing left to try there.
     const char* derniereCase = "0 0 0 0 0 0\n"
                                "0 0 0 0 0 0\n"
@@ -1066,14 +1163,22 @@ void TestFenetre::issuesEnMots() {
          QStringLiteral("Cliquez une case pour poser le 1 · Jeux\u00A0: menu Options")},
         {"tous les coups orange", sansIssue, {}, 3, 0,
          QStringLiteral("Aucun coup ne mène plus à une solution\u00A0: revenez en arrière · "
-                        "10 / 36")},
+                        "10 / 36 · 0:00")},
         {"tous les coups orange au niveau 2", sansIssue, {}, 2, 0,
          QStringLiteral("Aucun coup ne mène plus à une solution\u00A0: revenez en arrière · "
-                        "10 / 36")},
+                        "10 / 36 · 0:00")},
         {"recherche sans solution", sansIssue, {}, 0, 'R',
-         QStringLiteral("Aucune solution depuis cette position\u00A0: 10 / 36")},
+         QStringLiteral("Aucune solution depuis cette position\u00A0: 10 / 36 · 0:00")},
         {"recherche qui remplit le plateau", debutTour, {}, 0, 'R',
-         QStringLiteral("Résolue par la recherche\u00A0: 36 / 36")},
+         QStringLiteral("Résolue par la recherche\u00A0: 36 / 36 · 0:00")},
+        {"gagnée", presqueTour, {}, 0, 'G', QStringLiteral("Gagné\u202F! 36 / 36 · 0:00")},
+        {"plus aucun coup", impasse, {}, 0, 0,
+         QStringLiteral("Plus aucun coup possible\u00A0: 4 / 36 · 0:00")},
+        // The automatic save restores the time played: the program started again.
+        {"gagnée, après une relance", tourEntier, {}, 0, 'S',
+         QStringLiteral("Gagné\u202F! 36 / 36 · 1:23")},
+        {"plus aucun coup, après une relance", impasse, {}, 0, 'S',
+         QStringLiteral("Plus aucun coup possible\u00A0: 4 / 36 · 1:23")},
         {"décompte fini", derniereCase, {5, 1205015}, 0, 'R',
          QStringLiteral(
              "Décompte fini\u00A0: 1\u202F205\u202F015 solutions depuis 6 cases de départ")},
@@ -1101,22 +1206,33 @@ void TestFenetre::issuesEnMots() {
         p.Rech = c.rech;
         const QString fichier = dossier.filePath(QStringLiteral("partie.tessorine"));
         QVERIFY(Fncts::EcritFichierSur(fichier, QByteArray::fromStdString(FichierPartie::Ecrit(p))));
-        QVERIFY2(W->ChargerPartie(fichier), c.nom);
+        R->Stats.TempsSauveAuto = c.action == 'S' ? 83'000 : 0;
+        QVERIFY2(W->ChargerPartie(fichier,
+                                  c.action == 'S' ? DebutPartie::SauveAuto : DebutPartie::Fichier),
+                 c.nom);
         W->MajAffichage(int16_t(c.aide));
+        // As the program does after a load.
+        W->L_ThreadAffCarre(int16_t(c.aide), true);
         QVERIFY(Attend());
         if (c.action == 'R') {
             W->OptionsAuto();
             QVERIFY(Attend());
         } else if (c.action == ' ') {
             QVERIFY(Touche(Qt::Key_Space));
+        } else if (c.action == 'G') {
+            const auto tour = Tournee6();
+            QVERIFY(Clique(tour.back().L, tour.back().C));
         }
         QCOMPARE(W->StTextEtat->text(), c.attendu);
         // The count's figures are explained where they cannot be guessed.
         QCOMPARE(W->StTextEtat->toolTip().contains(QStringLiteral("6 cases de départ")),
                  c.rech.EnAttente());
-        // The words are what a screen reader hears: the line's name is its text.
+        // The words are what a screen reader hears: the line's name is its text, with the time
+        // once the game has ended. A game with no way to the end is not over: its time may
+        // still run, and the reader is told the words alone.
+        const bool enCours = c.attendu.startsWith(QStringLiteral("Aucun coup"));
         QCOMPARE(QAccessible::queryAccessibleInterface(W->StTextEtat)->text(QAccessible::Name),
-                 c.attendu);
+                 enCours ? Localisation::Txt_CoupSuivantSansIssue() : c.attendu);
     }
     // Any change of the board brings the plain figures back.
     QVERIFY(Touche(Qt::Key_Backspace));
@@ -1149,13 +1265,13 @@ void TestFenetre::etatEnMots() {
     QVERIFY(Touche(Qt::Key_Backspace));
     QVERIFY(Clique(tour.back().L, tour.back().C));
     QCOMPARE(P().Etat(), EtatPartie::Gagnee);
-    QCOMPARE(W->StTextEtat->text(), QStringLiteral("Gagné\u202F! 36 / 36"));
+    QCOMPARE(W->StTextEtat->text(), QStringLiteral("Gagné\u202F! 36 / 36 · 0:00"));
     QCOMPARE(cavalier6.Gagnees, 1);
     W->FichierNouvellePartie();
     QVERIFY(Attend());
     for (const auto& c : tour)
         QVERIFY(Clique(c.L, c.C));
-    QCOMPARE(W->StTextEtat->text(), QStringLiteral("Gagné\u202F! 36 / 36"));
+    QCOMPARE(W->StTextEtat->text(), QStringLiteral("Gagné\u202F! 36 / 36 · 0:00"));
     QCOMPARE(cavalier6.Commencees, 2);
     QCOMPARE(cavalier6.Gagnees, 2);
 
@@ -1172,7 +1288,7 @@ void TestFenetre::etatEnMots() {
     }
     QVERIFY(P().Etat() == EtatPartie::Bloquee);
     QCOMPARE(W->StTextEtat->text(),
-             QStringLiteral("Plus aucun coup possible\u00A0: %1 / 36").arg(P().Nombre()));
+             QStringLiteral("Plus aucun coup possible\u00A0: %1 / 36 · 0:00").arg(P().Nombre()));
     QCOMPARE(W->StTextEtat->accessibleDescription(), Localisation::Acc_Etat());
 }
 
