@@ -16,9 +16,11 @@
 #include "CanevasPlateau.h"
 #include "EtiquetteDroite.h"
 #include "Fncts.h"
+#include "HoteFenetre.h"
 #include "Indices.h"
 #include "Localisation.h"
 #include "MenusJeu.h"
+#include "Modes.h"
 #include "MyDialogBox.h"
 #include "Reglages.h"
 #include "RoueProgres.h"
@@ -164,9 +166,8 @@ WinMain::WinMain(Reglages& reglages, Horloge* horloge, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     // The menus are held until the opening has ended, while a worker of the window runs, and
     // once closing has begun.
-    Fncts::AjouteOccupation(this, [this] {
-        return !DemarrageFini || FermetureLancee || AffichageActif() || RechercheActive();
-    });
+    Fncts::AjouteOccupation(
+        this, [this] { return !Fncts::AinitProg || AffichageActif() || RechercheActive(); });
 }
 
 WinMain::~WinMain() {
@@ -253,15 +254,19 @@ void WinMain::EnableMenuBoutons() {
     if (Menus != nullptr) Menus->EnableMenuBoutons();
 }
 
+bool WinMain::GardePartieEnCours() {
+    return Hote != nullptr && Hote->DiagSiPartEnCours(PartieCour.Modifiee() && R.DiagAlert);
+}
+
 void WinMain::FichierNouvellePartie() {
-    if (!Fncts::DrapMenu()) return;
+    if (!Fncts::DrapMenu() || GardePartieEnCours()) return;
     NouveauPlateau(-1);
     Sons::PlayT(Sons::Beep3(), false);
     L_ThreadAffCarre(R.Aide.load(), true);
 }
 
 void WinMain::JeuNbCases(int16_t mode) {
-    if (!Fncts::DrapMenu() || mode < 0 || mode > 3) return;
+    if (!Fncts::DrapMenu() || !Modes::Valide(mode) || GardePartieEnCours()) return;
     NouveauPlateau(mode);
     L_ThreadAffCarre(R.Aide.load(), true);
 }

@@ -60,6 +60,10 @@ class WinMain : public QMainWindow {
     void Event_Opening();
     // Closing request; true keeps the window open. appQuitting: the whole program is quitting.
     bool Event_CancelClosing(bool appQuitting);
+    // The end of closing, once no worker holds it: the automatic save, the unsaved-game question
+    // (never while the session ends), the preferences; then quitting is confirmed. False when
+    // the player chose to keep the game open. Needs a host.
+    bool ConclutFermeture();
     // True on a first start (no preferences file), once opened.
     bool ThrPd1 = false;
 
@@ -157,8 +161,6 @@ class WinMain : public QMainWindow {
     // Milliseconds played on this game, counted only while the window is active and the game
     // is in progress (a number placed, the board not full, no search running). UI thread.
     int64_t TempsJeuMs() const;
-    // The window is the active one: the time runs. Kept from the activation events.
-    bool FenetreActive() const { return Active; }
     // Refreshes the time on the line under the board, once a second while it counts.
     QTimer TimerTempsJeu;
 
@@ -171,7 +173,9 @@ class WinMain : public QMainWindow {
     // This game has been helped: hints shown, a next move asked, a search run.
     bool PartieAidee() const { return PartieCour.PartieAidee(); }
 
-    // --- Commands (until the application object carries them) -------------------------------
+    // --- Commands of the menu bar --------------------------------------------------------------
+    // A new game, or one in another mode, once the player has been asked about the game in
+    // progress (never without a host).
     void FichierNouvellePartie();
     void JeuNbCases(int16_t mode);
     void EditRevenir();
@@ -234,6 +238,8 @@ class WinMain : public QMainWindow {
     // A fresh empty board in mode (-1: the current one), with the window's part of it (the
     // count's label and tooltip).
     void NouveauPlateau(int16_t mode);
+    // The unsaved-game question before the game is replaced; true: the player keeps it.
+    bool GardePartieEnCours();
     // The window's side of a mode change.
     void CocheModeJeu(int16_t mode);
     void TitreModeJeu(int16_t mode);
@@ -353,9 +359,6 @@ class WinMain : public QMainWindow {
     bool SansIssue() const;
     uint64_t Images = 0;
 
-    // The opening has ended (TimerFinWMOpen) and closing has not begun: the menus may be free.
-    bool DemarrageFini = false;
-    bool FermetureLancee = false;
     friend class CanevasPlateau;
 
     // Under the last press on the canvas; meaningful while PressionValide.
