@@ -116,18 +116,18 @@ void App::LieCommandes() {
          }},
         {Commande::AppleVMaJ, [this] { URLCnctVerMaJ->VerifieParLaMain(Identite::UrlVersion()); }},
     };
-    for (const auto& [commande, action] : liens) Barre->Lie(commande, action);
+    for (const auto& [commande, action] : liens)
+        Barre->Lie(commande, action);
     for (int16_t mode = 0; mode < 4; ++mode)
         Barre->Lie(CommandeMode(mode), [&w, mode] { w.JeuNbCases(mode); });
 }
 
 void App::ActiveItems() {
     const bool libre = Fncts::DrapMenu();
-    for (Commande c :
-         {Commande::FichierNouvellePartie, Commande::FichierChargerPartie,
-          Commande::FichierSauverPartie, Commande::OptionsDefMagic, Commande::AideAide,
-          Commande::Statistiques, Commande::AppleApropos, Commande::AppleDon, Commande::AppleVMaJ,
-          Commande::OptionsCoupSuivant}) {
+    for (Commande c : {Commande::FichierNouvellePartie, Commande::FichierChargerPartie,
+                       Commande::FichierSauverPartie, Commande::OptionsDefMagic, Commande::AideAide,
+                       Commande::Statistiques, Commande::AppleApropos, Commande::AppleDon,
+                       Commande::AppleVMaJ, Commande::OptionsCoupSuivant}) {
         Barre->Item(c)->setEnabled(libre);
     }
     for (int16_t i = 0; i < 4; ++i)

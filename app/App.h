@@ -7,8 +7,8 @@
 #include <functional>
 #include <memory>
 
-#include "HoteFenetre.h"
 #include "Commande.h"
+#include "HoteFenetre.h"
 #include "HotePrefs.h"
 #include "MenusJeu.h"
 #include "Reglages.h"

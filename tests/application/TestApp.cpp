@@ -209,7 +209,19 @@ void TestApp::barreDeMenus() {
     }
     QCOMPARE(clesTitres.size(), 4);
     QVERIFY(!clesTitres.contains(QChar()));
-    QCOMPARE(QString(Item(Commande::EditRevenir)->text()).remove(u'&'), Localisation::Menu_EditRevenir());
+    // Every command has its own item, and the bar lists them in the order of the commands.
+    QList<QAction*> dansLaBarre, parCommande;
+    for (QMenu* menu : menus)
+        for (QAction* item : menu->actions())
+            if (!item->isSeparator()) dansLaBarre << item;
+    for (int c = 0; c < NbCommandes; ++c)
+        parCommande << Item(Commande(c));
+    QCOMPARE(dansLaBarre, parCommande);
+    for (int16_t mode = 0; mode < 4; ++mode)
+        QCOMPARE(ModeDeCommande(CommandeMode(mode)), mode);
+    QCOMPARE(ModeDeCommande(Commande::OptionsAuto), int16_t(-1));
+    QCOMPARE(QString(Item(Commande::EditRevenir)->text()).remove(u'&'),
+             Localisation::Menu_EditRevenir());
     QCOMPARE(Item(Commande::EditRefaire)->shortcuts(),
              (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Shift+Z")),
                                   QKeySequence(QStringLiteral("Ctrl+Y"))}));
@@ -663,8 +675,9 @@ void TestApp::fenetreAide() {
     auto* texte = aide->findChild<QTextBrowser*>(QStringLiteral("TexteAide"));
     QVERIFY(texte->textInteractionFlags() & Qt::TextSelectableByKeyboard);
     const QString lu = texte->toPlainText();
-    for (QAction* item : {Item(Commande::EditRevenir), Item(Commande::EditRefaire), Item(Commande::OptionsCoupSuivant),
-                          Item(Commande::OptionsAuto), Item(Commande::FichierNouvellePartie)}) {
+    for (QAction* item : {Item(Commande::EditRevenir), Item(Commande::EditRefaire),
+                          Item(Commande::OptionsCoupSuivant), Item(Commande::OptionsAuto),
+                          Item(Commande::FichierNouvellePartie)}) {
         for (const QKeySequence& k : item->shortcuts()) {
             const QString t = k.toString().replace(QStringLiteral("Shift"), QStringLiteral("Maj"));
             QVERIFY2(lu.contains(t), qPrintable(t));
