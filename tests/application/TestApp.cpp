@@ -88,6 +88,7 @@ class TestApp : public QObject {
     void sauveAutoRestauree_data();
     void sauveAutoRestauree();
     void fermetureEnDeuxPasses();
+    void fermetureImmediate();
     void fermetureRefuseeOccupe();
     void fermeturePendantUneRecherche_data();
     void fermeturePendantUneRecherche();
@@ -417,6 +418,26 @@ void TestApp::fermetureEnDeuxPasses() {
     QVERIFY(Alertes.isEmpty());
 }
 
+// The event loop ends without the closing sequence (the system quit us): closing's own end
+// runs at once, writing the game and the preferences and asking nothing, unsaved game or not.
+void TestApp::fermetureImmediate() {
+    Demarre();
+    A->Fenetre().CanvasBid_MouseDown(10, 10, false);
+    A->Fenetre().CanvasBid_MouseUp(10, 10);
+    QVERIFY(Attend());
+    QVERIFY(A->ModifPartie());
+    A->FermetureImmediate();
+    Fncts::DrapFinSession = false;
+    QVERIFY(Rep.Questions.empty());
+    QVERIFY(A->DrapOkQuit());
+    QVERIFY(!Fncts::AinitProg);
+    QVERIFY(!Fncts::DrapMenu());
+    QVERIFY(Lit(DossierPref() + QStringLiteral("/Tessorine SauveAuto.tessorine"))
+                .startsWith("3\r\n1\t0\t"));
+    QVERIFY(QFile::exists(DossierPref() + QStringLiteral("/Tessorine Prefs.txt")));
+    QVERIFY(Alertes.isEmpty());
+}
+
 void TestApp::fermetureRefuseeOccupe() {
     A->Demarre();
     // Before the end of start-up the menus are held: refused with a beep.
@@ -579,6 +600,9 @@ void TestApp::ecranTropPetit() {
     QCOMPARE(Rep.Questions[0].icone, int16_t(3));
     QVERIFY(!A->Fenetre().isVisible());
     QVERIFY(Fncts::DossierPref.isEmpty());
+    // The program ends, its menus held, writing nothing.
+    QVERIFY(A->DrapOkQuit());
+    QVERIFY(!Fncts::DrapMenu());
     QVERIFY(!QFile::exists(DossierPref() + QStringLiteral("/Tessorine Prefs.txt")));
 }
 
