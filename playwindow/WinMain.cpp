@@ -255,7 +255,10 @@ void WinMain::EnableMenuBoutons() {
 }
 
 bool WinMain::GardePartieEnCours() {
-    return Hote != nullptr && Hote->DiagSiPartEnCours(PartieCour.Modifiee() && R.DiagAlert);
+    if (Hote != nullptr && Hote->DiagSiPartEnCours(PartieCour.Modifiee() && R.DiagAlert))
+        return true;
+    // The question, and the save it may lead to, ran their own loops: the game may be held now.
+    return !Fncts::DrapMenu();
 }
 
 void WinMain::FichierNouvellePartie() {

@@ -240,7 +240,8 @@ class WinMain : public QMainWindow {
     // A fresh empty board in mode (-1: the current one), with the window's part of it (the
     // count's label and tooltip).
     void NouveauPlateau(int16_t mode);
-    // The unsaved-game question before the game is replaced; true: the player keeps it.
+    // The unsaved-game question before the game is replaced; true: the game stays (the player
+    // kept it, or the menus are held once the question is over).
     bool GardePartieEnCours();
     // The window's side of a mode change.
     void CocheModeJeu(int16_t mode);
