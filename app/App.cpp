@@ -40,7 +40,7 @@ void App::Demarre(QSize ecran) {
     QApplication::setQuitOnLastWindowClosed(false);
     FenetreJeu = std::make_unique<WinMain>(R);
     Barre = new Menubar1(FenetreJeu->menuBar(), this);
-    EnregistreCommandes();
+    LieCommandes();
     Barre->DefinitAvantAffichage([this] { ActiveItems(); });
     // The menus follow every change of what holds the program, whichever window made it.
     Fncts::DefinitSuiviOccupation([this] { ActiveItems(); });
@@ -91,52 +91,57 @@ bool App::ModifPartie() const {
 
 // --- Menus -----------------------------------------------------------------------------------
 
-void App::EnregistreCommandes() {
-    const auto sans = [this](bool (App::*commande)()) {
-        return [this, commande](int16_t) { return (this->*commande)(); };
+void App::LieCommandes() {
+    // The window's commands are the window's; the application keeps the files, the windows
+    // around the game, the update check and the quit.
+    WinMain& w = *FenetreJeu;
+    const std::pair<Commande, std::function<void()>> liens[] = {
+        {Commande::FichierNouvellePartie, [&w] { w.FichierNouvellePartie(); }},
+        {Commande::FichierChargerPartie, [this] { FichierChargerPartie(); }},
+        {Commande::FichierSauverPartie, [this] { FluxSauvegarde(); }},
+        {Commande::FichierQuitter, [this] { Quitte(); }},
+        {Commande::EditRevenir, [&w] { w.EditRevenir(); }},
+        {Commande::EditRefaire, [&w] { w.Refaire(); }},
+        {Commande::ApplePrefs, [this] { ApplePrefs(); }},
+        {Commande::OptionsAuto, [&w] { w.OptionsAuto(); }},
+        {Commande::OptionsCoupSuivant, [&w] { w.OptionsCoupSuivant(); }},
+        {Commande::OptionsDefMagic, [&w] { w.OptionsDefMagic(); }},
+        {Commande::AideAide, [this] { AideAide(); }},
+        {Commande::Statistiques, [this] { WinStats::Affiche(R, FenetreJeu.get()); }},
+        {Commande::AppleApropos, [this] { MontreApropos(false); }},
+        {Commande::AppleDon,
+         [this] {
+             R.DejaDonne = true;
+             Fncts::OuvreUrl(Identite::PageDon());
+         }},
+        {Commande::AppleVMaJ, [this] { URLCnctVerMaJ->VerifieParLaMain(Identite::UrlVersion()); }},
     };
-    Barre->EnregistreCommande(QStringLiteral("FichierNouvellePartie"),
-                              sans(&App::FichierNouvellePartie));
-    Barre->EnregistreCommande(QStringLiteral("FichierChargerPartie"),
-                              sans(&App::FichierChargerPartie));
-    Barre->EnregistreCommande(QStringLiteral("FichierSauverPartie"),
-                              sans(&App::FichierSauverPartie));
-    Barre->EnregistreCommande(QStringLiteral("EditRevenir"), sans(&App::EditRevenir));
-    Barre->EnregistreCommande(QStringLiteral("JeuNbCases"),
-                              [this](int16_t index) { return JeuNbCases(index); });
-    Barre->EnregistreCommande(QStringLiteral("OptionsAuto"), sans(&App::OptionsAuto));
-    Barre->EnregistreCommande(QStringLiteral("OptionsDefMagic"), sans(&App::OptionsDefMagic));
-    Barre->EnregistreCommande(QStringLiteral("ApplePrefs"), sans(&App::ApplePrefs));
-    Barre->EnregistreCommande(QStringLiteral("AideAide"), sans(&App::AideAide));
-    Barre->EnregistreCommande(QStringLiteral("Statistiques"), sans(&App::AideStatistiques));
-    Barre->EnregistreCommande(QStringLiteral("AppleApropos"), sans(&App::AppleApropos));
-    Barre->EnregistreCommande(QStringLiteral("AppleDon"), sans(&App::AppleDon));
-    Barre->EnregistreCommande(QStringLiteral("AppleVMaJ"), sans(&App::AppleVMaJ));
-    Barre->EnregistreCommande(QStringLiteral("EditRefaire"), sans(&App::EditRefaire));
-    Barre->EnregistreCommande(QStringLiteral("OptionsCoupSuivant"), sans(&App::OptionsCoupSuivant));
-    connect(Barre->Item(QStringLiteral("FichierQuitter")), &QAction::triggered, this,
-            [this] { Quitte(); });
+    for (const auto& [commande, action] : liens)
+        Barre->Lie(commande, action);
+    for (int16_t mode = 0; mode < 4; ++mode)
+        Barre->Lie(CommandeMode(mode), [&w, mode] { w.JeuNbCases(mode); });
 }
 
 void App::ActiveItems() {
     const bool libre = Fncts::DrapMenu();
-    for (const char* nom :
-         {"FichierNouvellePartie", "FichierChargerPartie", "FichierSauverPartie", "OptionsDefMagic",
-          "AideAide", "Statistiques", "AppleApropos", "AppleDon", "AppleVMaJ"}) {
-        Barre->Item(QString::fromLatin1(nom))->setEnabled(libre);
+    for (Commande c : {Commande::FichierNouvellePartie, Commande::FichierChargerPartie,
+                       Commande::FichierSauverPartie, Commande::OptionsDefMagic, Commande::AideAide,
+                       Commande::Statistiques, Commande::AppleApropos, Commande::AppleDon,
+                       Commande::AppleVMaJ, Commande::OptionsCoupSuivant}) {
+        Barre->Item(c)->setEnabled(libre);
     }
     for (int16_t i = 0; i < 4; ++i)
-        Barre->Item(QStringLiteral("JeuNbCases"), i)->setEnabled(libre);
+        Barre->Item(CommandeMode(i))->setEnabled(libre);
     // The game's own commands follow the game too: a number to take back, one to put back.
-    Barre->Item(QStringLiteral("EditRevenir"))->setEnabled(libre && FenetreJeu->PeutRevenir());
-    Barre->Item(QStringLiteral("EditRefaire"))->setEnabled(libre && FenetreJeu->PeutRefaire());
-    Barre->Item(QStringLiteral("OptionsCoupSuivant"))->setEnabled(libre);
+    Barre->Item(Commande::EditRevenir)->setEnabled(libre && FenetreJeu->PeutRevenir());
+    Barre->Item(Commande::EditRefaire)->setEnabled(libre && FenetreJeu->PeutRefaire());
     // The search item stays available during a search, so that choosing it again stops it.
-    Barre->Item(QStringLiteral("OptionsAuto"))->setEnabled(!Fncts::DrapDiagBox());
+    Barre->Item(Commande::OptionsAuto)->setEnabled(!Fncts::DrapDiagBox());
     // The editing items only serve a focused text field.
     const bool champ = qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr;
-    for (const char* nom : {"EditCut", "EditCopy", "EditPaste", "EditClear", "EditSelectAll"})
-        Barre->Item(QString::fromLatin1(nom))->setEnabled(champ);
+    for (Commande c : {Commande::EditCut, Commande::EditCopy, Commande::EditPaste,
+                       Commande::EditClear, Commande::EditSelectAll})
+        Barre->Item(c)->setEnabled(champ);
 }
 
 void App::EnableMenuBoutons() {
@@ -145,21 +150,21 @@ void App::EnableMenuBoutons() {
 
 void App::CocheModeJeu(int16_t mode) {
     for (int16_t i = 0; i < 4; ++i)
-        Barre->Item(QStringLiteral("JeuNbCases"), i)->setChecked(i == mode);
+        Barre->Item(CommandeMode(i))->setChecked(i == mode);
 }
 
 void App::CocheRecherche(bool coche) {
-    Barre->Item(QStringLiteral("OptionsAuto"))->setChecked(coche);
+    Barre->Item(Commande::OptionsAuto)->setChecked(coche);
 }
 
 int16_t App::ModeCoche() const {
     for (int16_t i = 0; i < 4; ++i)
-        if (Barre->Item(QStringLiteral("JeuNbCases"), i)->isChecked()) return i;
+        if (Barre->Item(CommandeMode(i))->isChecked()) return i;
     return -1;
 }
 
 void App::CocheApplePrefs(bool coche) {
-    Barre->Item(QStringLiteral("ApplePrefs"))->setChecked(coche);
+    Barre->Item(Commande::ApplePrefs)->setChecked(coche);
 }
 
 // --- Commands --------------------------------------------------------------------------------
@@ -168,19 +173,12 @@ void App::RedessineAide() {
     FenetreJeu->L_ThreadAffCarre(R.Aide.load(), true);
 }
 
-bool App::FichierNouvellePartie() {
-    if (DiagSiPartEnCours(ModifPartie() && R.DiagAlert)) return true;
-    FenetreJeu->FichierNouvellePartie();
-    return true;
-}
-
-bool App::FichierChargerPartie() {
-    if (DiagSiPartEnCours(ModifPartie() && R.DiagAlert)) return true;
+void App::FichierChargerPartie() {
+    if (DiagSiPartEnCours(ModifPartie() && R.DiagAlert)) return;
     const QString fichier = Fncts::MyDialogLoad(R.FichPartie, Localisation::Txt_SelectFichier(),
                                                 Fncts::TypeMonApp(), nullptr);
-    if (fichier.isEmpty()) return true;
+    if (fichier.isEmpty()) return;
     ApresChargement(FenetreJeu->ChargerPartie(fichier, DebutPartie::Fichier), fichier);
-    return true;
 }
 
 void App::ApresChargement(bool reussi, const QString& fichier) {
@@ -189,11 +187,6 @@ void App::ApresChargement(bool reussi, const QString& fichier) {
         Sons::PlayT(Sons::Diapo(), false);
     }
     RedessineAide();
-}
-
-bool App::FichierSauverPartie() {
-    FluxSauvegarde();
-    return true;
 }
 
 bool App::FluxSauvegarde() {
@@ -218,28 +211,7 @@ bool App::FluxSauvegarde() {
     return true;
 }
 
-bool App::EditRevenir() {
-    FenetreJeu->EditRevenir();
-    return true;
-}
-
-bool App::JeuNbCases(int16_t index) {
-    if (DiagSiPartEnCours(ModifPartie() && R.DiagAlert)) return true;
-    FenetreJeu->JeuNbCases(index);
-    return true;
-}
-
-bool App::OptionsAuto() {
-    FenetreJeu->OptionsAuto();
-    return true;
-}
-
-bool App::OptionsDefMagic() {
-    FenetreJeu->OptionsDefMagic();
-    return true;
-}
-
-bool App::ApplePrefs() {
+void App::ApplePrefs() {
     QWidget& fenetre = PrefsFenetre->Fenetre();
     if (fenetre.isVisible()) {
         fenetre.hide();
@@ -248,47 +220,14 @@ bool App::ApplePrefs() {
         PrefsFenetre->Montre();
         CocheApplePrefs(true);
     }
-    return true;
 }
 
-bool App::AideAide() {
+void App::AideAide() {
     if (!AideFenetre) {
         AideFenetre = std::make_unique<WinAide>(nullptr);
         AideFenetre->LireApropos = [this] { MontreApropos(false); };
     }
     AideFenetre->Montre(FenetreJeu.get());
-    return true;
-}
-
-bool App::AideStatistiques() {
-    WinStats::Affiche(R, FenetreJeu.get());
-    return true;
-}
-
-bool App::EditRefaire() {
-    FenetreJeu->Refaire();
-    return true;
-}
-
-bool App::OptionsCoupSuivant() {
-    FenetreJeu->OptionsCoupSuivant();
-    return true;
-}
-
-bool App::AppleApropos() {
-    MontreApropos(false);
-    return true;
-}
-
-bool App::AppleDon() {
-    R.DejaDonne = true;
-    Fncts::OuvreUrl(Identite::PageDon());
-    return true;
-}
-
-bool App::AppleVMaJ() {
-    URLCnctVerMaJ->VerifieParLaMain(Identite::UrlVersion());
-    return true;
 }
 
 // --- The unsaved-game question and documents -------------------------------------------------
@@ -429,10 +368,8 @@ void App::FermetureImmediate() {
     Fncts::DrapFinSession = true;
     if (FenetreJeu->RechercheActive()) FenetreJeu->L_ThreadAutoCherch(false);
     FenetreJeu->L_ThreadAffCarre(-2, false);
-    FenetreJeu->EcritSauveAuto();
-    if (Fncts::AinitProg) PrefsSauver();
-    Fncts::AinitProg = false;
-    OkQuit = true;
+    // No box opens while the session ends: the sequence asks nothing.
+    FenetreJeu->ConclutFermeture();
 }
 
 // --- What the preferences window reaches -----------------------------------------------------

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "Commande.h"
 #include "HoteFenetre.h"
 #include "HotePrefs.h"
 #include "MenusJeu.h"
@@ -22,16 +23,16 @@ class VerifMaJ;
 class WinAide;
 class WinPrefs;
 
-// The running program: it owns the settings and the run-time flags, carries out every command
-// of the menu bar, and is the application side of the main window's life cycle. Windows forward
-// their events to it and draw.
+// The running program: it owns the settings and the run-time flags, binds every command of the
+// menu bar (carrying out its own: files, windows, update check, quit), and is the application
+// side of the main window's life cycle. Windows forward their events to it and draw.
 class App : public QObject, public MenusJeu, public HoteFenetre, public HotePrefs {
     Q_OBJECT
   public:
     App();
     ~App() override;
 
-    // Start-up: the menu bar, the twelve commands, the main window opened. ecran: a screen
+    // Start-up: the menu bar, its commands bound, the main window opened. ecran: a screen
     // size for the opening's check (tests); invalid: the primary screen's.
     void Demarre(QSize ecran = QSize());
 
@@ -40,24 +41,6 @@ class App : public QObject, public MenusJeu, public HoteFenetre, public HotePref
     QDateTime DateDuJour;
     // The game has changes not saved yet (the game object's flag).
     bool ModifPartie() const;
-
-    // --- Commands (each returns true: handled, also when it did nothing) -------------------
-    bool FichierNouvellePartie();
-    bool FichierChargerPartie();
-    bool FichierSauverPartie();
-    bool EditRevenir();
-    bool JeuNbCases(int16_t index);
-    bool OptionsAuto();
-    bool OptionsDefMagic();
-    bool ApplePrefs();
-    bool AideAide();
-    // The records of the four games, in their own modal window.
-    bool AideStatistiques();
-    bool AppleApropos();
-    bool AppleDon();
-    bool AppleVMaJ();
-    bool EditRefaire();
-    bool OptionsCoupSuivant();
 
     // Offers to save the current game; true when the caller must abandon what it was doing.
     bool DiagSiPartEnCours(bool demander) override;
@@ -114,7 +97,11 @@ class App : public QObject, public MenusJeu, public HoteFenetre, public HotePref
     bool eventFilter(QObject* objet, QEvent* event) override;
 
   private:
-    void EnregistreCommandes();
+    // Binds every command of the menu bar to its handler: the window's to the window.
+    void LieCommandes();
+    void FichierChargerPartie();
+    void ApplePrefs();
+    void AideAide();
     // The menu enabling, from DrapMenu() and DrapDiagBox().
     void ActiveItems();
     // The save flow; true when saved.

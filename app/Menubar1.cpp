@@ -6,11 +6,97 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
+#include <algorithm>
 
 #include "Localisation.h"
 
 namespace {
-constexpr const char* ProprieteIndex = "index";
+using Texte = QString (*)(const QString&);
+
+struct Titre {
+    const char* nom;
+    Texte texte;
+    char fr, en;
+};
+
+// The access keys are chosen by hand for each language, unique within each menu and in the
+// bar, never an accented letter (not on every keyboard).
+constexpr Titre Titres[] = {
+    {"FichMenu", Localisation::Menu_Fichier, 'F', 'F'},
+    {"EditMenu", Localisation::Menu_Edit, 'd', 'E'},
+    {"OptionsMenu", Localisation::Menu_Options, 'O', 'O'},
+    {"AideMenu", Localisation::Menu_Aide, 'A', 'H'},
+};
+
+// One item: its menu, the separator before it (its name; nullptr: none), its name, caption,
+// shortcuts and access keys.
+struct DefItem {
+    Commande commande;
+    int menu;
+    const char* separateur;
+    const char* nom;
+    // nullptr: the caption reads the same in every language (the quit item's "E&xit").
+    Texte texte;
+    const char* raccourci;
+    const char* autreRaccourci;
+    char fr, en;
+    bool cochable = false;
+    QAction::MenuRole role = QAction::TextHeuristicRole;
+};
+
+constexpr DefItem DefItems[] = {
+    {Commande::FichierNouvellePartie, 0, nullptr, "FichierNouvellePartie",
+     Localisation::Menu_FichierNouvellePartie, "Ctrl+N", nullptr, 'N', 'N'},
+    {Commande::FichierChargerPartie, 0, nullptr, "FichierChargerPartie",
+     Localisation::Menu_FichierChargerPartie, "Ctrl+O", nullptr, 'C', 'O'},
+    {Commande::FichierSauverPartie, 0, nullptr, "FichierSauverPartie",
+     Localisation::Menu_FichierSauverPartie, "Ctrl+S", nullptr, 'E', 'S'},
+    {Commande::FichierQuitter, 0, "UntitledSeparator", "FichierQuitter", nullptr, "Ctrl+Q", nullptr,
+     0, 0, false, QAction::QuitRole},
+    {Commande::EditRevenir, 1, nullptr, "EditRevenir", Localisation::Menu_EditRevenir, "Ctrl+Z",
+     nullptr, 'R', 'U'},
+    {Commande::EditRefaire, 1, nullptr, "EditRefaire", Localisation::Menu_EditRefaire,
+     "Ctrl+Shift+Z", "Ctrl+Y", 'f', 'R'},
+    {Commande::EditCut, 1, "UntitledMenu1", "EditCut", Localisation::Menu_EditCut, "Ctrl+X",
+     nullptr, 'u', 't'},
+    {Commande::EditCopy, 1, nullptr, "EditCopy", Localisation::Menu_EditCopy, "Ctrl+C", nullptr,
+     'C', 'C'},
+    {Commande::EditPaste, 1, nullptr, "EditPaste", Localisation::Menu_EditPaste, "Ctrl+V", nullptr,
+     'o', 'P'},
+    {Commande::EditClear, 1, nullptr, "EditClear", Localisation::Menu_EditClear, nullptr, nullptr,
+     'E', 'D'},
+    {Commande::EditSelectAll, 1, nullptr, "EditSelectAll", Localisation::Menu_EditSelectAll,
+     "Ctrl+A", nullptr, 'T', 'A'},
+    {Commande::ApplePrefs, 1, "UntitledSeparator0", "ApplePrefs", Localisation::Menu_Preferences,
+     "Ctrl+,", nullptr, 'P', 'n', true, QAction::PreferencesRole},
+    // The four game-mode items share one name: they are one choice.
+    {Commande::JeuEtoile10, 2, nullptr, "JeuNbCases", Localisation::Menu_OptionsJeuEtoile10,
+     nullptr, nullptr, 't', 'S', true},
+    {Commande::JeuEtoile6, 2, nullptr, "JeuNbCases", Localisation::Menu_OptionsJeuEtoile6, nullptr,
+     nullptr, 'l', 't', true},
+    {Commande::JeuCavalier10, 2, nullptr, "JeuNbCases", Localisation::Menu_OptionsJeuCavalier10,
+     nullptr, nullptr, 'C', 'K', true},
+    {Commande::JeuCavalier6, 2, nullptr, "JeuNbCases", Localisation::Menu_OptionsJeuCavalier6,
+     nullptr, nullptr, 'v', 'n', true},
+    {Commande::OptionsAuto, 2, "OptionSeparator1", "OptionsAuto", Localisation::Menu_OptionsAuto,
+     "Ctrl+F", nullptr, 'R', 'r', true},
+    {Commande::OptionsCoupSuivant, 2, nullptr, "OptionsCoupSuivant",
+     Localisation::Menu_OptionsCoupSuivant, "Ctrl+H", nullptr, 's', 'x'},
+    {Commande::OptionsDefMagic, 2, "OptionSeparator2", "OptionsDefMagic",
+     Localisation::Menu_OptionsDefMagic, nullptr, nullptr, 'M', 'M'},
+    // "Ctrl+?" asks for Shift on most layouts; F1 is the desktop's own help key.
+    {Commande::AideAide, 3, nullptr, "AideAide", Localisation::Menu_AideAide, "Ctrl+?", "F1", 'T',
+     'H'},
+    {Commande::Statistiques, 3, nullptr, "Statistiques", Localisation::Menu_Statistiques, "Ctrl+T",
+     nullptr, 'S', 'S'},
+    {Commande::AppleApropos, 3, "UntitledSeparator1", "AppleApropos",
+     Localisation::Menu_AppleApropos, nullptr, nullptr, 'p', 'A', false, QAction::AboutRole},
+    {Commande::AppleDon, 3, nullptr, "AppleDon", Localisation::Btn_FaireDon, nullptr, nullptr, 'd',
+     'D', false, QAction::ApplicationSpecificRole},
+    {Commande::AppleVMaJ, 3, "AppleSeparator", "AppleVMaJ", Localisation::Menu_AppleVMaJ, nullptr,
+     nullptr, 'V', 'U', false, QAction::ApplicationSpecificRole},
+};
+static_assert(std::size(DefItems) == size_t(NbCommandes));
 
 QLineEdit* ChampActif() {
     return qobject_cast<QLineEdit*>(QApplication::focusWidget());
@@ -19,75 +105,33 @@ QLineEdit* ChampActif() {
 
 Menubar1::Menubar1(QMenuBar* barre, QObject* parent) : QObject(parent), BarreMenus(barre) {
     barre->setObjectName(QStringLiteral("Menubar1"));
-
-    QMenu* fich = barre->addMenu(Localisation::Menu_Fichier());
-    fich->setObjectName(QStringLiteral("FichMenu"));
-    Ajoute(fich, QStringLiteral("FichierNouvellePartie"),
-           Localisation::Menu_FichierNouvellePartie(), QStringLiteral("Ctrl+N"));
-    Ajoute(fich, QStringLiteral("FichierChargerPartie"), Localisation::Menu_FichierChargerPartie(),
-           QStringLiteral("Ctrl+O"));
-    Ajoute(fich, QStringLiteral("FichierSauverPartie"), Localisation::Menu_FichierSauverPartie(),
-           QStringLiteral("Ctrl+S"));
-    Separateur(fich, QStringLiteral("UntitledSeparator"));
-    // The quit item's caption is not a text of the table: it reads the same in every language.
-    QAction* quitter = Ajoute(fich, QStringLiteral("FichierQuitter"), QStringLiteral("E&xit"),
-                              QStringLiteral("Ctrl+Q"));
-    quitter->setMenuRole(QAction::QuitRole);
-
-    QMenu* edit = barre->addMenu(Localisation::Menu_Edit());
-    edit->setObjectName(QStringLiteral("EditMenu"));
-    Ajoute(edit, QStringLiteral("EditRevenir"), Localisation::Menu_EditRevenir(),
-           QStringLiteral("Ctrl+Z"));
-    Ajoute(edit, QStringLiteral("EditRefaire"), Localisation::Menu_EditRefaire())
-        ->setShortcuts(
-            {QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
-    Separateur(edit, QStringLiteral("UntitledMenu1"));
-    Ajoute(edit, QStringLiteral("EditCut"), Localisation::Menu_EditCut(), QStringLiteral("Ctrl+X"));
-    Ajoute(edit, QStringLiteral("EditCopy"), Localisation::Menu_EditCopy(),
-           QStringLiteral("Ctrl+C"));
-    Ajoute(edit, QStringLiteral("EditPaste"), Localisation::Menu_EditPaste(),
-           QStringLiteral("Ctrl+V"));
-    Ajoute(edit, QStringLiteral("EditClear"), Localisation::Menu_EditClear());
-    Ajoute(edit, QStringLiteral("EditSelectAll"), Localisation::Menu_EditSelectAll(),
-           QStringLiteral("Ctrl+A"));
-    Separateur(edit, QStringLiteral("UntitledSeparator0"));
-    QAction* prefs = Ajoute(edit, QStringLiteral("ApplePrefs"), Localisation::Menu_Preferences(),
-                            QStringLiteral("Ctrl+,"));
-    prefs->setMenuRole(QAction::PreferencesRole);
-    prefs->setCheckable(true);
-
-    QMenu* options = barre->addMenu(Localisation::Menu_Options());
-    options->setObjectName(QStringLiteral("OptionsMenu"));
-    const QString modes[4] = {
-        Localisation::Menu_OptionsJeuEtoile10(), Localisation::Menu_OptionsJeuEtoile6(),
-        Localisation::Menu_OptionsJeuCavalier10(), Localisation::Menu_OptionsJeuCavalier6()};
-    for (int16_t i = 0; i < 4; ++i)
-        Ajoute(options, QStringLiteral("JeuNbCases"), modes[i], QString(), i)->setCheckable(true);
-    Separateur(options, QStringLiteral("OptionSeparator1"));
-    Ajoute(options, QStringLiteral("OptionsAuto"), Localisation::Menu_OptionsAuto(),
-           QStringLiteral("Ctrl+F"))
-        ->setCheckable(true);
-    Ajoute(options, QStringLiteral("OptionsCoupSuivant"), Localisation::Menu_OptionsCoupSuivant(),
-           QStringLiteral("Ctrl+H"));
-    Separateur(options, QStringLiteral("OptionSeparator2"));
-    Ajoute(options, QStringLiteral("OptionsDefMagic"), Localisation::Menu_OptionsDefMagic());
-
-    QMenu* aide = barre->addMenu(Localisation::Menu_Aide());
-    aide->setObjectName(QStringLiteral("AideMenu"));
-    QAction* aideAide = Ajoute(aide, QStringLiteral("AideAide"), Localisation::Menu_AideAide(),
-                               QStringLiteral("Ctrl+?"));
-    // "Ctrl+?" asks for Shift on most layouts; F1 is the desktop's own help key.
-    aideAide->setShortcuts({QKeySequence(QStringLiteral("Ctrl+?")), QKeySequence(Qt::Key_F1)});
-    Ajoute(aide, QStringLiteral("Statistiques"), Localisation::Menu_Statistiques(),
-           QStringLiteral("Ctrl+T"));
-    Separateur(aide, QStringLiteral("UntitledSeparator1"));
-    Ajoute(aide, QStringLiteral("AppleApropos"), Localisation::Menu_AppleApropos())
-        ->setMenuRole(QAction::AboutRole);
-    Ajoute(aide, QStringLiteral("AppleDon"), Localisation::Btn_FaireDon())
-        ->setMenuRole(QAction::ApplicationSpecificRole);
-    Separateur(aide, QStringLiteral("AppleSeparator"));
-    Ajoute(aide, QStringLiteral("AppleVMaJ"), Localisation::Menu_AppleVMaJ())
-        ->setMenuRole(QAction::ApplicationSpecificRole);
+    QMenu* menus[std::size(Titres)];
+    for (size_t m = 0; m < std::size(Titres); ++m) {
+        menus[m] = barre->addMenu(QString());
+        menus[m]->setObjectName(QString::fromLatin1(Titres[m].nom));
+    }
+    for (const DefItem& d : DefItems) {
+        Q_ASSERT(Items[size_t(d.commande)] == nullptr);
+        QMenu* menu = menus[d.menu];
+        if (d.separateur != nullptr)
+            menu->addSeparator()->setObjectName(QString::fromLatin1(d.separateur));
+        QAction* item = menu->addAction(d.texte == nullptr ? QStringLiteral("E&xit") : QString());
+        item->setObjectName(QString::fromLatin1(d.nom));
+        QList<QKeySequence> raccourcis;
+        for (const char* r : {d.raccourci, d.autreRaccourci})
+            if (r != nullptr) raccourcis << QKeySequence(QString::fromLatin1(r));
+        item->setShortcuts(raccourcis);
+        // The shortcuts serve every window of the program, the preferences window included.
+        item->setShortcutContext(Qt::ApplicationShortcut);
+        item->setCheckable(d.cochable);
+        item->setMenuRole(d.role);
+        connect(item, &QAction::triggered, this, [this, item] {
+            // Check marks follow the program's state, which the command sets; not the click.
+            if (item->isCheckable()) item->setChecked(!item->isChecked());
+            Choisit(item);
+        });
+        Items[size_t(d.commande)] = item;
+    }
 
     AjouteMnemoniques();
 
@@ -99,16 +143,16 @@ Menubar1::Menubar1(QMenuBar* barre, QObject* parent) : QObject(parent), BarreMen
 
     // The standard editing items act on the focused text field (the preferences window's
     // computing-time field); there is nothing else to edit.
-    const auto surChamp = [this](const char* nom, const std::function<void(QLineEdit&)>& action) {
-        connect(Item(QString::fromLatin1(nom)), &QAction::triggered, this, [action] {
+    const auto surChamp = [this](Commande c, void (*action)(QLineEdit&)) {
+        Lie(c, [action] {
             if (QLineEdit* champ = ChampActif()) action(*champ);
         });
     };
-    surChamp("EditCut", [](QLineEdit& c) { c.cut(); });
-    surChamp("EditCopy", [](QLineEdit& c) { c.copy(); });
-    surChamp("EditPaste", [](QLineEdit& c) { c.paste(); });
-    surChamp("EditClear", [](QLineEdit& c) { c.del(); });
-    surChamp("EditSelectAll", [](QLineEdit& c) { c.selectAll(); });
+    surChamp(Commande::EditCut, [](QLineEdit& c) { c.cut(); });
+    surChamp(Commande::EditCopy, [](QLineEdit& c) { c.copy(); });
+    surChamp(Commande::EditPaste, [](QLineEdit& c) { c.paste(); });
+    surChamp(Commande::EditClear, [](QLineEdit& c) { c.del(); });
+    surChamp(Commande::EditSelectAll, [](QLineEdit& c) { c.selectAll(); });
 }
 
 QString Menubar1::AvecMnemonique(const QString& texte, QChar lettre) {
@@ -131,82 +175,21 @@ void Menubar1::AjouteMnemoniques() {
 }
 
 void Menubar1::Retraduit() {
-    // Chosen by hand for each language, unique within each menu and in the bar, never an
-    // accented letter (not on every keyboard). Only the shown text carries the marker: items are
-    // found by name. The quit item keeps "E&xit" in every language.
-    using Texte = QString (*)(const QString&);
-    struct Libelle {
-        const char* nom;
-        int16_t index;
-        Texte texte;
-        char fr, en;
-    };
-    static constexpr Libelle libelles[] = {
-        {"FichierNouvellePartie", -1, Localisation::Menu_FichierNouvellePartie, 'N', 'N'},
-        {"FichierChargerPartie", -1, Localisation::Menu_FichierChargerPartie, 'C', 'O'},
-        {"FichierSauverPartie", -1, Localisation::Menu_FichierSauverPartie, 'E', 'S'},
-        {"EditRevenir", -1, Localisation::Menu_EditRevenir, 'R', 'U'},
-        {"EditRefaire", -1, Localisation::Menu_EditRefaire, 'f', 'R'},
-        {"EditCut", -1, Localisation::Menu_EditCut, 'u', 't'},
-        {"EditCopy", -1, Localisation::Menu_EditCopy, 'C', 'C'},
-        {"EditPaste", -1, Localisation::Menu_EditPaste, 'o', 'P'},
-        {"EditClear", -1, Localisation::Menu_EditClear, 'E', 'D'},
-        {"EditSelectAll", -1, Localisation::Menu_EditSelectAll, 'T', 'A'},
-        {"ApplePrefs", -1, Localisation::Menu_Preferences, 'P', 'n'},
-        {"JeuNbCases", 0, Localisation::Menu_OptionsJeuEtoile10, 't', 'S'},
-        {"JeuNbCases", 1, Localisation::Menu_OptionsJeuEtoile6, 'l', 't'},
-        {"JeuNbCases", 2, Localisation::Menu_OptionsJeuCavalier10, 'C', 'K'},
-        {"JeuNbCases", 3, Localisation::Menu_OptionsJeuCavalier6, 'v', 'n'},
-        {"OptionsAuto", -1, Localisation::Menu_OptionsAuto, 'R', 'r'},
-        {"OptionsCoupSuivant", -1, Localisation::Menu_OptionsCoupSuivant, 's', 'x'},
-        {"OptionsDefMagic", -1, Localisation::Menu_OptionsDefMagic, 'M', 'M'},
-        {"AideAide", -1, Localisation::Menu_AideAide, 'T', 'H'},
-        {"Statistiques", -1, Localisation::Menu_Statistiques, 'S', 'S'},
-        {"AppleApropos", -1, Localisation::Menu_AppleApropos, 'p', 'A'},
-        {"AppleDon", -1, Localisation::Btn_FaireDon, 'd', 'D'},
-        {"AppleVMaJ", -1, Localisation::Menu_AppleVMaJ, 'V', 'U'},
-    };
-    static constexpr Libelle titres[] = {
-        {nullptr, -1, Localisation::Menu_Fichier, 'F', 'F'},
-        {nullptr, -1, Localisation::Menu_Edit, 'd', 'E'},
-        {nullptr, -1, Localisation::Menu_Options, 'O', 'O'},
-        {nullptr, -1, Localisation::Menu_Aide, 'A', 'H'},
-    };
     const bool anglais = Localisation::LangueCourante() == u"en";
-    const auto texte = [anglais](const Libelle& l) {
-        return AvecMnemonique(l.texte(QString()), QChar::fromLatin1(anglais ? l.en : l.fr));
+    const auto texte = [anglais](Texte t, char fr, char en) {
+        return AvecMnemonique(t(QString()), QChar::fromLatin1(anglais ? en : fr));
     };
-    for (const Libelle& l : libelles) {
-        if (QAction* item = Item(QString::fromLatin1(l.nom), l.index)) item->setText(texte(l));
+    for (const DefItem& d : DefItems) {
+        if (d.texte != nullptr) Item(d.commande)->setText(texte(d.texte, d.fr, d.en));
     }
     const QList<QMenu*> menus = Menus();
-    for (qsizetype i = 0; i < menus.size() && i < qsizetype(std::size(titres)); ++i)
-        menus[i]->setTitle(texte(titres[i]));
+    for (qsizetype i = 0; i < menus.size() && i < qsizetype(std::size(Titres)); ++i)
+        menus[i]->setTitle(texte(Titres[i].texte, Titres[i].fr, Titres[i].en));
 }
 
 bool Menubar1::eventFilter(QObject* objet, QEvent* event) {
     if (objet == BarreMenus && event->type() == QEvent::LanguageChange) Retraduit();
     return QObject::eventFilter(objet, event);
-}
-
-QAction* Menubar1::Ajoute(QMenu* menu, const QString& nom, const QString& libelle,
-                          const QString& raccourci, int16_t index) {
-    QAction* item = menu->addAction(libelle);
-    item->setObjectName(nom);
-    item->setProperty(ProprieteIndex, int(index));
-    if (!raccourci.isEmpty()) item->setShortcut(QKeySequence(raccourci));
-    // The shortcuts serve every window of the program, the preferences window included.
-    item->setShortcutContext(Qt::ApplicationShortcut);
-    connect(item, &QAction::triggered, this, [this, item] {
-        // Check marks follow the program's state, which the command sets; not the click.
-        if (item->isCheckable()) item->setChecked(!item->isChecked());
-        Choisit(item);
-    });
-    return item;
-}
-
-void Menubar1::Separateur(QMenu* menu, const QString& nom) {
-    menu->addSeparator()->setObjectName(nom);
 }
 
 QList<QMenu*> Menubar1::Menus() const {
@@ -216,19 +199,8 @@ QList<QMenu*> Menubar1::Menus() const {
     return menus;
 }
 
-QAction* Menubar1::Item(const QString& nom, int16_t index) const {
-    for (QMenu* menu : Menus()) {
-        for (QAction* item : menu->actions()) {
-            if (item->objectName() == nom &&
-                (index < 0 || item->property(ProprieteIndex).toInt() == index))
-                return item;
-        }
-    }
-    return nullptr;
-}
-
-void Menubar1::EnregistreCommande(const QString& nom, Commande commande) {
-    Commandes[nom] = std::move(commande);
+void Menubar1::Lie(Commande commande, std::function<void()> action) {
+    Actions[size_t(commande)] = std::move(action);
 }
 
 void Menubar1::DefinitAvantAffichage(std::function<void()> rafraichit) {
@@ -236,12 +208,12 @@ void Menubar1::DefinitAvantAffichage(std::function<void()> rafraichit) {
 }
 
 void Menubar1::Choisit(QAction* item) {
-    if (item == nullptr) return;
+    const auto trouve = std::find(Items.begin(), Items.end(), item);
+    if (item == nullptr || trouve == Items.end()) return;
     // A shortcut is matched against the enabled state of the last refresh: bring it up to date
     // first, as the platform would before showing the menu.
     if (Rafraichit) Rafraichit();
     if (!item->isEnabled()) return;
-    const auto trouve = Commandes.find(item->objectName());
-    if (trouve == Commandes.end()) return;
-    trouve->second(static_cast<int16_t>(item->property(ProprieteIndex).toInt()));
+    const std::function<void()>& action = Actions[size_t(trouve - Items.begin())];
+    if (action) action();
 }

@@ -26,6 +26,7 @@
 #include "GenerateurDefi.h"
 #include "Indices.h"
 #include "Interruption.h"
+#include "Modes.h"
 #include "PartieDefi.h"
 #include "Plateau.h"
 #include "SolveurDefi.h"
@@ -200,7 +201,7 @@ int CommandeCount(int argc, char** argv) {
         return ErreurUsage(T("ArgumentEnTrop", {Cite(a.Positionnels[1])}));
     const auto mode = LitMode(a.Positionnels[0]);
     if (!mode) return ErreurUsage(T("ModeInconnu", {Cite(a.Positionnels[0])}));
-    const int16_t maxLC = *mode % 2 == 0 ? 9 : 5;
+    const int16_t maxLC = static_cast<int16_t>(Modes::Cote(*mode) - 1);
 
     std::vector<CaseLC> departs;
     int fils = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));

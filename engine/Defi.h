@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "Modes.h"
+
 // The three levels of a défi, from the most givens to the fewest.
 enum class NiveauDefi : uint8_t { Facile = 1, Moyen = 2, Difficile = 3 };
 
@@ -18,9 +20,9 @@ struct Defi {
     Defi() { CaseDe.fill(PasDonne); }
     explicit Defi(int16_t mode) : Mode(mode) { CaseDe.fill(PasDonne); }
 
-    static int Cote(int16_t mode) { return mode % 2 == 0 ? 10 : 6; }
+    static int Cote(int16_t mode) { return Modes::Cote(mode); }
     static int NbCasesDe(int16_t mode) { return Cote(mode) * Cote(mode); }
-    static bool Cavalier(int16_t mode) { return mode >= 2; }
+    static bool Cavalier(int16_t mode) { return Modes::Cavalier(mode); }
     // The move from cell a to cell b (indexes on the mode's board) is one of the mode's.
     static bool EstUnCoup(int16_t mode, int a, int b);
     // The row and column offsets of the mode's eight moves.

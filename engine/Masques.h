@@ -21,9 +21,6 @@ template <class M> uint64_t Haut(M x) {
     if constexpr (sizeof(M) > 8) return static_cast<uint64_t>(x >> 64);
     return 0;
 }
-template <class M> int NbBits(M x) {
-    return __builtin_popcountll(Bas(x)) + __builtin_popcountll(Haut(x));
-}
 // The lowest cell of a non-empty set.
 template <class M> int Premier(M x) {
     return Bas(x) != 0 ? __builtin_ctzll(Bas(x)) : 64 + __builtin_ctzll(Haut(x));

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 
+#include "Modes.h"
+
 ChangementPartie Partie::Rapport() const {
     ChangementPartie ch;
     ch.PlateauChange = true;
@@ -12,7 +14,7 @@ ChangementPartie Partie::Rapport() const {
 
 RecordsJeu* Partie::RecordsDuMode() {
     const int16_t mode = P.ModeJeu();
-    if (Records == nullptr || mode < 0 || mode > 3) return nullptr;
+    if (Records == nullptr || !Modes::Valide(mode)) return nullptr;
     return &Records[mode];
 }
 
@@ -137,7 +139,7 @@ ChangementPartie Partie::Nouvelle() {
 }
 
 ChangementPartie Partie::ChangeMode(int16_t mode) {
-    if (mode < 0 || mode > 3) return ChangementPartie{};
+    if (!Modes::Valide(mode)) return ChangementPartie{};
     P.ChgtModeJeu(mode);
     ChangementPartie ch = Nouvelle();
     ch.Mode = true;

@@ -6,6 +6,7 @@
 
 #include "Course.h"
 #include "Entourage.h"
+#include "Modes.h"
 #include "Regles.h"
 
 namespace {
@@ -74,12 +75,12 @@ void Plateau::PrepareCibles() {
 }
 
 void Plateau::ChgtModeJeu(int16_t mode) {
-    if (mode < 0 || mode > 3) return;
+    if (!Modes::Valide(mode)) return;
     Mode = mode;
-    const bool cavalier = mode / 2 == 1;
+    const bool cavalier = Modes::Cavalier(mode);
     std::memcpy(TabDL, cavalier ? CavalierDL : EtoileDL, sizeof TabDL);
     std::memcpy(TabDC, cavalier ? CavalierDC : EtoileDC, sizeof TabDC);
-    Et.MaxLC = mode % 2 == 0 ? 9 : 5;
+    Et.MaxLC = static_cast<int16_t>(Modes::Cote(mode) - 1);
     Et.NbCases = static_cast<int16_t>((Et.MaxLC + 1) * (Et.MaxLC + 1));
     PrepareCibles();
 }

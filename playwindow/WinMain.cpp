@@ -16,9 +16,11 @@
 #include "CanevasPlateau.h"
 #include "EtiquetteDroite.h"
 #include "Fncts.h"
+#include "HoteFenetre.h"
 #include "Indices.h"
 #include "Localisation.h"
 #include "MenusJeu.h"
+#include "Modes.h"
 #include "MyDialogBox.h"
 #include "Reglages.h"
 #include "RoueProgres.h"
@@ -165,9 +167,8 @@ WinMain::WinMain(Reglages& reglages, Horloge* horloge, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     // The menus are held until the opening has ended, while a worker of the window runs, and
     // once closing has begun.
-    Fncts::AjouteOccupation(this, [this] {
-        return !DemarrageFini || FermetureLancee || AffichageActif() || RechercheActive();
-    });
+    Fncts::AjouteOccupation(
+        this, [this] { return !Fncts::AinitProg || AffichageActif() || RechercheActive(); });
 }
 
 WinMain::~WinMain() {
@@ -254,15 +255,22 @@ void WinMain::EnableMenuBoutons() {
     if (Menus != nullptr) Menus->EnableMenuBoutons();
 }
 
+bool WinMain::GardePartieEnCours() {
+    if (Hote != nullptr && Hote->DiagSiPartEnCours(PartieCour.Modifiee() && R.DiagAlert))
+        return true;
+    // The question, and the save it may lead to, ran their own loops: the game may be held now.
+    return !Fncts::DrapMenu();
+}
+
 void WinMain::FichierNouvellePartie() {
-    if (!Fncts::DrapMenu()) return;
+    if (!Fncts::DrapMenu() || GardePartieEnCours()) return;
     NouveauPlateau(-1);
     Sons::PlayT(Sons::Beep3(), false);
     L_ThreadAffCarre(R.Aide.load(), true);
 }
 
 void WinMain::JeuNbCases(int16_t mode) {
-    if (!Fncts::DrapMenu() || mode < 0 || mode > 3) return;
+    if (!Fncts::DrapMenu() || !Modes::Valide(mode) || GardePartieEnCours()) return;
     NouveauPlateau(mode);
     L_ThreadAffCarre(R.Aide.load(), true);
 }

@@ -60,8 +60,10 @@ class WinMain : public QMainWindow {
     void Event_Opening();
     // Closing request; true keeps the window open. appQuitting: the whole program is quitting.
     bool Event_CancelClosing(bool appQuitting);
-    // True on a first start (no preferences file), once opened.
-    bool ThrPd1 = false;
+    // The end of closing, once no worker holds it: the automatic save, the unsaved-game question
+    // (never while the session ends), the preferences; then quitting is confirmed. False when
+    // the player chose to keep the game open. Needs a host.
+    bool ConclutFermeture();
 
     // Saved games: the current game written to / read from a file, with their error dialogs.
     // A failed read leaves the game as it was. Neither redraws. debut: who handed the file over.
@@ -71,9 +73,6 @@ class WinMain : public QMainWindow {
     static QString CheminSauveAuto();
     // A close request is waiting for a stopped worker's end to be tidied up.
     bool FermetureDemandee() const { return FermetureEnAttente; }
-    // Writes the automatic save when the game differs from the one last written there, without
-    // a word; false when it could not (or SauvPart is off). UI thread, no worker running.
-    bool EcritSauveAuto();
 
     // --- Board canvas --------------------------------------------------------------------
     bool CanvasBid_MouseDown(int x, int y, bool contextuel);
@@ -90,8 +89,6 @@ class WinMain : public QMainWindow {
     bool CurseurVisible() const { return CurVisible; }
     int CurseurL() const { return CurL; }
     int CurseurC() const { return CurC; }
-    // What the board tells a screen reader about the cursor cell.
-    QString DescriptionCurseur() const;
     // The line under the board: moves played, the outcome, or the progress of a search.
     QLabel* StTextEtat = nullptr;
 
@@ -107,14 +104,6 @@ class WinMain : public QMainWindow {
     std::atomic<bool> DrapClicDroit{false};
     // The magic key is held now. Any thread.
     bool TouchMagic_P();
-    // A shortcut has fired a command: its modifiers do not count as the magic key until they
-    // have been released once (a Ctrl+F search is no magic search). A command chosen with the
-    // mouse hides nothing.
-    void NeutraliseModificateurs(Qt::KeyboardModifiers raccourci);
-    // Escape during a search: the stop's sound, and the search asked to stop.
-    void ArretRechercheEchap();
-    // Lets the player choose the magic key.
-    void TouchMagic_C();
     // The window's key handler; always handled.
     bool Event_KeyDown(int touche, const QString& texte);
 
@@ -131,7 +120,6 @@ class WinMain : public QMainWindow {
     // The marked cell of the last answer (-20: none); cleared by any change of the board.
     int16_t MarqueL = Plateau::PasDeCase, MarqueC = Plateau::PasDeCase;
     QLabel* StTextCoupSuivant = nullptr;
-    QTimer TimerAnnonceCoup;
 
     // --- Workers -------------------------------------------------------------------------
     // start: asks any hint analysis or next-move query to stop and drops what it would still
@@ -157,21 +145,14 @@ class WinMain : public QMainWindow {
     // Milliseconds played on this game, counted only while the window is active and the game
     // is in progress (a number placed, the board not full, no search running). UI thread.
     int64_t TempsJeuMs() const;
-    // The window is the active one: the time runs. Kept from the activation events.
-    bool FenetreActive() const { return Active; }
-    // Refreshes the time on the line under the board, once a second while it counts.
-    QTimer TimerTempsJeu;
 
     // --- Records (WinMainRecords.cpp) -------------------------------------------------------
-    // Reads the records file at the opening; a broken one is set aside with a message.
-    void ChargeStats();
-    // Writes the records file (with what it keeps of the game last written to the automatic
-    // save); false when it could not.
-    bool SauveStats();
     // This game has been helped: hints shown, a next move asked, a search run.
     bool PartieAidee() const { return PartieCour.PartieAidee(); }
 
-    // --- Commands (until the application object carries them) -------------------------------
+    // --- Commands of the menu bar --------------------------------------------------------------
+    // A new game, or one in another mode, once the player has been asked about the game in
+    // progress (never without a host).
     void FichierNouvellePartie();
     void JeuNbCases(int16_t mode);
     void EditRevenir();
@@ -218,7 +199,7 @@ class WinMain : public QMainWindow {
     Mesures LitMesures() const;
     void RemetMesures();
 
-  public slots:
+  private slots:
     void TimerFinWMOpen_Action();
     void TimerQuit_Action();
     void TimerStTxtTpsRech_Action();
@@ -239,12 +220,40 @@ class WinMain : public QMainWindow {
     void changeEvent(QEvent* event) override;
 
   private:
+    // --- Reached only from the window's own files ----------------------------------------
+    // True on a first start (no preferences file), once opened.
+    bool ThrPd1 = false;
+    // Writes the automatic save when the game differs from the one last written there, without
+    // a word; false when it could not (or SauvPart is off). UI thread, no worker running.
+    bool EcritSauveAuto();
+    // What the board tells a screen reader about the cursor cell.
+    QString DescriptionCurseur() const;
+    // A shortcut has fired a command: its modifiers do not count as the magic key until they
+    // have been released once (a Ctrl+F search is no magic search). A command chosen with the
+    // mouse hides nothing.
+    void NeutraliseModificateurs(Qt::KeyboardModifiers raccourci);
+    // Escape during a search: the stop's sound, and the search asked to stop.
+    void ArretRechercheEchap();
+    // Lets the player choose the magic key.
+    void TouchMagic_C();
+    QTimer TimerAnnonceCoup;
+    // Refreshes the time on the line under the board, once a second while it counts.
+    QTimer TimerTempsJeu;
+    // Reads the records file at the opening; a broken one is set aside with a message.
+    void ChargeStats();
+    // Writes the records file (with what it keeps of the game last written to the automatic
+    // save); false when it could not.
+    bool SauveStats();
+
     // The title, the notes, the line under the board and the names a screen reader says, set
     // again in the current language.
     void Retraduit();
     // A fresh empty board in mode (-1: the current one), with the window's part of it (the
     // count's label and tooltip).
     void NouveauPlateau(int16_t mode);
+    // The unsaved-game question before the game is replaced; true: the game stays (the player
+    // kept it, or the menus are held once the question is over).
+    bool GardePartieEnCours();
     // The window's side of a mode change.
     void CocheModeJeu(int16_t mode);
     void TitreModeJeu(int16_t mode);
@@ -373,9 +382,6 @@ class WinMain : public QMainWindow {
     bool SansIssue() const;
     uint64_t Images = 0;
 
-    // The opening has ended (TimerFinWMOpen) and closing has not begun: the menus may be free.
-    bool DemarrageFini = false;
-    bool FermetureLancee = false;
     friend class CanevasPlateau;
 
     // Under the last press on the canvas; meaningful while PressionValide.

@@ -77,10 +77,11 @@ void WinMain::Event_Opening() {
             Fncts::BeepNbT(1);
             MyDialogBox(message, QString(), Localisation::Btn_Quit(), QString(), QString(), 3,
                         nullptr);
-            DemarrageFini = true;
             Fncts::DossierPref.clear();
-            // The window was never shown: the closing sequence ends the program, writing nothing.
-            close();
+            // The window was never shown and there is nothing to write: quitting is confirmed
+            // at once.
+            Hote->DefinitDrapOkQuit(true);
+            TimerQuit.start();
             return;
         }
         premierDemarrage = Hote->PrefsCharger();
@@ -111,9 +112,9 @@ void WinMain::TimerFinWMOpen_Action() {
         else if (!R.DejaDonne)
             Hote->MontreApropos(true);
     }
-    DemarrageFini = true;
-    EnableMenuBoutons();
+    // The opening has ended: the menus are free from now on.
     Fncts::AinitProg = true;
+    EnableMenuBoutons();
     if (Hote != nullptr) {
         Hote->VerifMaJAuDemarrage();
         Hote->OuvreDocumentEnAttente();
@@ -169,19 +170,23 @@ bool WinMain::Event_CancelClosing(bool appQuitting) {
         if (!Fncts::DrapFinSession) Fncts::BeepNbT(1);
         return true;
     }
+    if (ConclutFermeture()) TimerQuit.start();
+    return true;
+}
+
+bool WinMain::ConclutFermeture() {
     TimerSauveAuto.stop();
     TimerSauveAutoMax.stop();
     const QString sauveAuto = CheminSauveAuto();
     if (R.SauvPart && !sauveAuto.isEmpty() && QFileInfo(Fncts::DossierPref).isDir()) {
         if (SauverPartie(sauveAuto)) NoteFaitsSauveAuto();
     }
-    if (Hote->DiagSiPartEnCours(PartieCour.Modifiee() && R.DiagAlert)) return true;
+    if (Hote->DiagSiPartEnCours(PartieCour.Modifiee() && R.DiagAlert)) return false;
+    // Closing has begun: the menus are held from now on.
     if (Fncts::AinitProg) Hote->PrefsSauver();
     Fncts::AinitProg = false;
     Hote->DefinitDrapOkQuit(true);
-    FermetureLancee = true;
     EnableMenuBoutons();
-    TimerQuit.start();
     return true;
 }
 

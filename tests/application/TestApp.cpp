@@ -88,6 +88,7 @@ class TestApp : public QObject {
     void sauveAutoRestauree_data();
     void sauveAutoRestauree();
     void fermetureEnDeuxPasses();
+    void fermetureImmediate();
     void fermetureRefuseeOccupe();
     void fermeturePendantUneRecherche_data();
     void fermeturePendantUneRecherche();
@@ -112,9 +113,7 @@ class TestApp : public QObject {
     // Starts the program as far as the end of start-up.
     void Demarre();
     bool Attend(int ms = 10000);
-    QAction* Item(const char* nom, int16_t index = -1) {
-        return A->Menus().Item(QString::fromLatin1(nom), index);
-    }
+    QAction* Item(Commande c) { return A->Menus().Item(c); }
     QString DossierPref() const;
 
     std::unique_ptr<App> A;
@@ -211,27 +210,39 @@ void TestApp::barreDeMenus() {
     }
     QCOMPARE(clesTitres.size(), 4);
     QVERIFY(!clesTitres.contains(QChar()));
-    QCOMPARE(QString(Item("EditRevenir")->text()).remove(u'&'), Localisation::Menu_EditRevenir());
-    QCOMPARE(Item("EditRefaire")->shortcuts(),
+    // Every command has its own item, and the bar lists them in the order of the commands.
+    QList<QAction*> dansLaBarre, parCommande;
+    for (QMenu* menu : menus)
+        for (QAction* item : menu->actions())
+            if (!item->isSeparator()) dansLaBarre << item;
+    for (int c = 0; c < NbCommandes; ++c)
+        parCommande << Item(Commande(c));
+    QCOMPARE(dansLaBarre, parCommande);
+    for (int16_t mode = 0; mode < 4; ++mode)
+        QCOMPARE(ModeDeCommande(CommandeMode(mode)), mode);
+    QCOMPARE(ModeDeCommande(Commande::OptionsAuto), int16_t(-1));
+    QCOMPARE(QString(Item(Commande::EditRevenir)->text()).remove(u'&'),
+             Localisation::Menu_EditRevenir());
+    QCOMPARE(Item(Commande::EditRefaire)->shortcuts(),
              (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Shift+Z")),
                                   QKeySequence(QStringLiteral("Ctrl+Y"))}));
-    QCOMPARE(Item("FichierQuitter")->text(), QStringLiteral("E&xit"));
-    QCOMPARE(Item("OptionsAuto")->shortcut(), QKeySequence(QStringLiteral("Ctrl+F")));
-    QCOMPARE(Item("ApplePrefs")->shortcut(), QKeySequence(QStringLiteral("Ctrl+,")));
-    QVERIFY(Item("AideAide")->shortcuts().contains(QKeySequence(Qt::Key_F1)));
+    QCOMPARE(Item(Commande::FichierQuitter)->text(), QStringLiteral("E&xit"));
+    QCOMPARE(Item(Commande::OptionsAuto)->shortcut(), QKeySequence(QStringLiteral("Ctrl+F")));
+    QCOMPARE(Item(Commande::ApplePrefs)->shortcut(), QKeySequence(QStringLiteral("Ctrl+,")));
+    QVERIFY(Item(Commande::AideAide)->shortcuts().contains(QKeySequence(Qt::Key_F1)));
     // Exactly one game mode is marked: the current one, Cavalier 6 x 6 on a first start.
     for (int16_t i = 0; i < 4; ++i)
-        QCOMPARE(Item("JeuNbCases", i)->isChecked(), i == 3);
-    A->Menus().Choisit(Item("JeuNbCases", 1));
+        QCOMPARE(Item(CommandeMode(i))->isChecked(), i == 3);
+    A->Menus().Choisit(Item(CommandeMode(1)));
     QVERIFY(Attend());
     for (int16_t i = 0; i < 4; ++i)
-        QCOMPARE(Item("JeuNbCases", i)->isChecked(), i == 1);
+        QCOMPARE(Item(CommandeMode(i))->isChecked(), i == 1);
 }
 
 void TestApp::activationDesItems() {
     Demarre();
     // Nothing to take back on the fresh board.
-    QVERIFY(!Item("EditRevenir")->isEnabled());
+    QVERIFY(!Item(Commande::EditRevenir)->isEnabled());
     struct Cas {
         bool menu, diag;
         bool nouvelle, recherche;
@@ -244,26 +255,26 @@ void TestApp::activationDesItems() {
         else if (!c.menu)
             tenue.emplace(false);
         A->EnableMenuBoutons();
-        QCOMPARE(Item("FichierNouvellePartie")->isEnabled(), c.nouvelle);
-        QCOMPARE(Item("JeuNbCases", 2)->isEnabled(), c.nouvelle);
-        QCOMPARE(Item("AppleVMaJ")->isEnabled(), c.nouvelle);
-        QCOMPARE(Item("OptionsAuto")->isEnabled(), c.recherche);
-        QVERIFY(Item("FichierQuitter")->isEnabled());
-        QVERIFY(Item("ApplePrefs")->isEnabled());
+        QCOMPARE(Item(Commande::FichierNouvellePartie)->isEnabled(), c.nouvelle);
+        QCOMPARE(Item(CommandeMode(2))->isEnabled(), c.nouvelle);
+        QCOMPARE(Item(Commande::AppleVMaJ)->isEnabled(), c.nouvelle);
+        QCOMPARE(Item(Commande::OptionsAuto)->isEnabled(), c.recherche);
+        QVERIFY(Item(Commande::FichierQuitter)->isEnabled());
+        QVERIFY(Item(Commande::ApplePrefs)->isEnabled());
     }
 
     // Ctrl+N during a search does nothing; Ctrl+F stops it.
-    A->Menus().Choisit(Item("OptionsAuto"));
+    A->Menus().Choisit(Item(Commande::OptionsAuto));
     QVERIFY(A->Fenetre().RechercheActive());
-    QVERIFY(Item("OptionsAuto")->isChecked());
-    A->Menus().Choisit(Item("FichierNouvellePartie"));
+    QVERIFY(Item(Commande::OptionsAuto)->isChecked());
+    A->Menus().Choisit(Item(Commande::FichierNouvellePartie));
     QVERIFY(A->Fenetre().RechercheActive());
-    A->Menus().Choisit(Item("OptionsAuto"));
+    A->Menus().Choisit(Item(Commande::OptionsAuto));
     QVERIFY(Attend());
-    QVERIFY(!Item("OptionsAuto")->isChecked());
+    QVERIFY(!Item(Commande::OptionsAuto)->isChecked());
     // The stopped search left numbers on the board.
     QVERIFY(A->Fenetre().Jeu().Nombre() >= 1);
-    QVERIFY(Item("EditRevenir")->isEnabled());
+    QVERIFY(Item(Commande::EditRevenir)->isEnabled());
 }
 
 void TestApp::questionPartieEnCours_data() {
@@ -282,7 +293,7 @@ void TestApp::questionPartieEnCours() {
     QVERIFY(Attend());
     QVERIFY(A->ModifPartie());
     Rep.Reponses = {int16_t(reponse)};
-    A->Menus().Choisit(Item("JeuNbCases", 0));
+    A->Menus().Choisit(Item(CommandeMode(0)));
     QVERIFY(Attend());
     QCOMPARE(Rep.Questions.size(), size_t(1));
     QCOMPARE(Rep.Questions[0].message, Localisation::Txt_PartieEnCours());
@@ -295,7 +306,7 @@ void TestApp::questionPartieEnCours() {
     A->Fenetre().CanvasBid_MouseDown(10, 10, false);
     A->Fenetre().CanvasBid_MouseUp(10, 10);
     QVERIFY(Attend());
-    A->Menus().Choisit(Item("FichierNouvellePartie"));
+    A->Menus().Choisit(Item(Commande::FichierNouvellePartie));
     QVERIFY(Attend());
     QCOMPARE(Rep.Questions.size(), size_t(1));
     QCOMPARE(A->Fenetre().Jeu().Nombre(), int16_t(0));
@@ -407,6 +418,26 @@ void TestApp::fermetureEnDeuxPasses() {
     QVERIFY(Alertes.isEmpty());
 }
 
+// The event loop ends without the closing sequence (the system quit us): closing's own end
+// runs at once, writing the game and the preferences and asking nothing, unsaved game or not.
+void TestApp::fermetureImmediate() {
+    Demarre();
+    A->Fenetre().CanvasBid_MouseDown(10, 10, false);
+    A->Fenetre().CanvasBid_MouseUp(10, 10);
+    QVERIFY(Attend());
+    QVERIFY(A->ModifPartie());
+    A->FermetureImmediate();
+    Fncts::DrapFinSession = false;
+    QVERIFY(Rep.Questions.empty());
+    QVERIFY(A->DrapOkQuit());
+    QVERIFY(!Fncts::AinitProg);
+    QVERIFY(!Fncts::DrapMenu());
+    QVERIFY(Lit(DossierPref() + QStringLiteral("/Tessorine SauveAuto.tessorine"))
+                .startsWith("3\r\n1\t0\t"));
+    QVERIFY(QFile::exists(DossierPref() + QStringLiteral("/Tessorine Prefs.txt")));
+    QVERIFY(Alertes.isEmpty());
+}
+
 void TestApp::fermetureRefuseeOccupe() {
     A->Demarre();
     // Before the end of start-up the menus are held: refused with a beep.
@@ -427,14 +458,14 @@ void TestApp::fermeturePendantUneRecherche_data() {
 void TestApp::fermeturePendantUneRecherche() {
     QFETCH(bool, parExit);
     Demarre();
-    A->Menus().Choisit(Item("OptionsAuto"));
+    A->Menus().Choisit(Item(Commande::OptionsAuto));
     QVERIFY(A->Fenetre().RechercheActive());
     // Some solutions counted (the label groups the digits by three).
     QTRY_VERIFY_WITH_TIMEOUT(
         A->Fenetre().StaticTextNbSol->text().remove(u'\u202F').toLongLong() > 0, 30000);
     Lecteur.Vide();
     if (parExit)
-        Item("FichierQuitter")->trigger();
+        Item(Commande::FichierQuitter)->trigger();
     else
         QVERIFY(!A->Fenetre().close());
     QVERIFY(QTest::qWaitFor([this] { return A->DrapOkQuit(); }, 10000));
@@ -462,9 +493,9 @@ void TestApp::fermeturePendantUneRecherche() {
     QCOMPARE(A->Fenetre().Jeu().Rech.CaseDepart, sauvee.CaseDepart);
     QCOMPARE(A->Fenetre().Jeu().Rech.NbSol, sauvee.NbSol);
     QVERIFY(A->ModifPartie());
-    A->Menus().Choisit(Item("OptionsAuto"));
+    A->Menus().Choisit(Item(Commande::OptionsAuto));
     QTest::qWait(300);
-    A->Menus().Choisit(Item("OptionsAuto"));
+    A->Menus().Choisit(Item(Commande::OptionsAuto));
     QVERIFY(Attend());
     QVERIFY(A->Fenetre().Jeu().Rech.NbSol > sauvee.NbSol);
 }
@@ -485,12 +516,12 @@ void TestApp::sauveAutoEnJouant() {
 
     // While a search runs, the game as the player left it (the search works on a copy, whose
     // board comes back at its end); once it is stopped, its suspended state.
-    A->Menus().Choisit(Item("FichierNouvellePartie"));
-    A->Menus().Choisit(Item("OptionsAuto"));
+    A->Menus().Choisit(Item(Commande::FichierNouvellePartie));
+    A->Menus().Choisit(Item(Commande::OptionsAuto));
     QVERIFY(w.RechercheActive());
     QTRY_VERIFY(Lit(sauve).startsWith("3\r\n0\t0\t0\t0\t0\t0\t"));
     QVERIFY(w.RechercheActive());
-    A->Menus().Choisit(Item("OptionsAuto"));
+    A->Menus().Choisit(Item(Commande::OptionsAuto));
     QVERIFY(Attend());
     PartieLue lue;
     QTRY_VERIFY(FichierPartie::Lit(Lit(sauve).toStdString(), lue).empty() &&
@@ -569,6 +600,9 @@ void TestApp::ecranTropPetit() {
     QCOMPARE(Rep.Questions[0].icone, int16_t(3));
     QVERIFY(!A->Fenetre().isVisible());
     QVERIFY(Fncts::DossierPref.isEmpty());
+    // The program ends, its menus held, writing nothing.
+    QVERIFY(A->DrapOkQuit());
+    QVERIFY(!Fncts::DrapMenu());
     QVERIFY(!QFile::exists(DossierPref() + QStringLiteral("/Tessorine Prefs.txt")));
 }
 
@@ -608,7 +642,7 @@ void TestApp::rechercheMagique() {
         QTest::simulateEvent(fenetre, false, Qt::Key_F35, tenus, QString(), false);
     };
     presse(cle[touche], modif[touche], true);
-    QAction* recherche = Item("OptionsAuto");
+    QAction* recherche = Item(Commande::OptionsAuto);
     if (raccourci) {
         if (touche != 1) presse(Qt::Key_Control, Qt::ControlModifier, true);
         // What the shortcut map delivers to the item for Ctrl+F.
@@ -634,7 +668,7 @@ void TestApp::fenetreAide() {
     Demarre();
     QUrl ouverte;
     Fncts::DefinitOuvreUrl([&ouverte](const QUrl& u) { ouverte = u; });
-    A->Menus().Choisit(Item("AideAide"));
+    A->Menus().Choisit(Item(Commande::AideAide));
     WinAide* aide = A->Aide();
     QVERIFY(aide != nullptr);
     QVERIFY(aide->isVisible());
@@ -665,8 +699,9 @@ void TestApp::fenetreAide() {
     auto* texte = aide->findChild<QTextBrowser*>(QStringLiteral("TexteAide"));
     QVERIFY(texte->textInteractionFlags() & Qt::TextSelectableByKeyboard);
     const QString lu = texte->toPlainText();
-    for (QAction* item : {Item("EditRevenir"), Item("EditRefaire"), Item("OptionsCoupSuivant"),
-                          Item("OptionsAuto"), Item("FichierNouvellePartie")}) {
+    for (QAction* item : {Item(Commande::EditRevenir), Item(Commande::EditRefaire),
+                          Item(Commande::OptionsCoupSuivant), Item(Commande::OptionsAuto),
+                          Item(Commande::FichierNouvellePartie)}) {
         for (const QKeySequence& k : item->shortcuts()) {
             const QString t = k.toString().replace(QStringLiteral("Shift"), QStringLiteral("Maj"));
             QVERIFY2(lu.contains(t), qPrintable(t));
@@ -682,7 +717,7 @@ void TestApp::fenetreAide() {
     aide->findChild<QPushButton*>(QStringLiteral("BoutonFermer"))->click();
     QVERIFY(!aide->isVisible());
     // Chosen again: the same window comes back.
-    A->Menus().Choisit(Item("AideAide"));
+    A->Menus().Choisit(Item(Commande::AideAide));
     QCOMPARE(A->Aide(), aide);
     QVERIFY(aide->isVisible());
 }
@@ -708,13 +743,13 @@ void TestApp::refaireCeQuiAEteRepris() {
         QVERIFY(Attend());
     }
     A->EnableMenuBoutons();
-    QVERIFY(!Item("EditRefaire")->isEnabled());
+    QVERIFY(!Item(Commande::EditRefaire)->isEnabled());
     for (int i = 0; i < 2; ++i) {
         w.Event_KeyDown(Qt::Key_Backspace, QString());
         QVERIFY(Attend());
     }
     QCOMPARE(w.Jeu().Nombre(), int16_t(1));
-    QVERIFY(Item("EditRefaire")->isEnabled());
+    QVERIFY(Item(Commande::EditRefaire)->isEnabled());
     Lecteur.Vide();
     QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(Attend());
@@ -725,16 +760,16 @@ void TestApp::refaireCeQuiAEteRepris() {
     QTest::keyClick(&w, Qt::Key_Y, Qt::ControlModifier);
     QVERIFY(Attend());
     QCOMPARE(w.Jeu().Carre(2, 4), int16_t(3));
-    QVERIFY(!Item("EditRefaire")->isEnabled());
+    QVERIFY(!Item(Commande::EditRefaire)->isEnabled());
 
     // Another move than the one taken back: nothing left to put back.
     w.Event_KeyDown(Qt::Key_Backspace, QString());
     QVERIFY(Attend());
-    QVERIFY(Item("EditRefaire")->isEnabled());
+    QVERIFY(Item(Commande::EditRefaire)->isEnabled());
     Clic(w, 3, 1);
     QVERIFY(Attend());
     QCOMPARE(w.Jeu().Carre(3, 1), int16_t(3));
-    QVERIFY(!Item("EditRefaire")->isEnabled());
+    QVERIFY(!Item(Commande::EditRefaire)->isEnabled());
     QTest::keyClick(&w, Qt::Key_Y, Qt::ControlModifier);
     QVERIFY(Attend());
     QCOMPARE(w.Jeu().Nombre(), int16_t(3));
@@ -744,7 +779,7 @@ void TestApp::coupSuivantMarqueUneCase() {
     Demarre();
     WinMain& w = A->Fenetre();
     // On an empty board there is nothing to judge: said, nothing marked.
-    A->Menus().Choisit(Item("OptionsCoupSuivant"));
+    A->Menus().Choisit(Item(Commande::OptionsCoupSuivant));
     QVERIFY(Attend());
     QTRY_VERIFY(w.StTextCoupSuivant->isVisible());
     QCOMPARE(w.StTextCoupSuivant->text(), Localisation::Txt_CoupSuivantDepart());
@@ -753,7 +788,7 @@ void TestApp::coupSuivantMarqueUneCase() {
     Clic(w, 0, 0);
     QVERIFY(Attend());
     QVERIFY(!w.StTextCoupSuivant->isVisible());
-    A->Menus().Choisit(Item("OptionsCoupSuivant"));
+    A->Menus().Choisit(Item(Commande::OptionsCoupSuivant));
     QVERIFY(Attend());
     QTRY_VERIFY(w.MarqueL != Plateau::PasDeCase);
     QCOMPARE(w.StTextCoupSuivant->text(), Localisation::Txt_CoupSuivantTrouve());
@@ -789,7 +824,7 @@ void TestApp::enregistrerEtCharger() {
     QVERIFY(Attend());
 
     // Cancelled: nothing written, nothing remembered.
-    A->Menus().Choisit(Item("FichierSauverPartie"));
+    A->Menus().Choisit(Item(Commande::FichierSauverPartie));
     QCOMPARE(choix.Demandes.back().NomPropose, QStringLiteral("Tessori.tessorine"));
     QVERIFY(choix.Demandes.back().Enregistrer);
     QVERIFY(A->R.FichPartie.isEmpty());
@@ -797,7 +832,7 @@ void TestApp::enregistrerEtCharger() {
 
     // "Enregistrer" to the question, then a cancelled dialog: the new game is abandoned.
     Rep.Reponses = {1};
-    A->Menus().Choisit(Item("JeuNbCases", 0));
+    A->Menus().Choisit(Item(CommandeMode(0)));
     QVERIFY(Attend());
     QCOMPARE(A->ModeCoche(), int16_t(3));
     QCOMPARE(A->Fenetre().Jeu().Nombre(), int16_t(1));
@@ -805,7 +840,7 @@ void TestApp::enregistrerEtCharger() {
     // "Enregistrer" and a file: saved, then the new game goes on.
     Rep.Reponses = {1};
     choix.Reponses = {fichier};
-    A->Menus().Choisit(Item("JeuNbCases", 0));
+    A->Menus().Choisit(Item(CommandeMode(0)));
     QVERIFY(Attend());
     QCOMPARE(A->ModeCoche(), int16_t(0));
     QCOMPARE(A->R.FichPartie, fichier);
@@ -814,7 +849,7 @@ void TestApp::enregistrerEtCharger() {
     // Loaded back: the game, the file remembered, not modified, the slide sound.
     Lecteur.Vide();
     choix.Reponses = {fichier};
-    A->Menus().Choisit(Item("FichierChargerPartie"));
+    A->Menus().Choisit(Item(Commande::FichierChargerPartie));
     QVERIFY(Attend());
     QCOMPARE(choix.Demandes.back().Titre, Localisation::Txt_SelectFichier());
     QCOMPARE(choix.Demandes.back().Dossier, QFileInfo(fichier).absolutePath());
@@ -839,7 +874,7 @@ void TestApp::echecsDeFichiers() {
     const QString unDossier = dossier.filePath(QStringLiteral("Dossier.tessorine"));
     QVERIFY(QDir().mkpath(unDossier));
     choix.Reponses = {unDossier};
-    A->Menus().Choisit(Item("FichierSauverPartie"));
+    A->Menus().Choisit(Item(Commande::FichierSauverPartie));
     QCOMPARE(Rep.Questions.back().message, Localisation::Txt_Rempl_Imposs());
     QCOMPARE(Rep.Questions.back().icone, int16_t(1));
     QVERIFY(QFileInfo(unDossier).isDir());
@@ -858,7 +893,7 @@ void TestApp::echecsDeFichiers() {
     const rlimit petite{64, limite.rlim_max};
     std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &petite);
-    A->Menus().Choisit(Item("FichierSauverPartie"));
+    A->Menus().Choisit(Item(Commande::FichierSauverPartie));
     setrlimit(RLIMIT_FSIZE, &limite);
     QCOMPARE(Rep.Questions.back().message, Localisation::Txt_ErreurEcritFich());
     QCOMPARE(Lit(ancienne), avant);
@@ -868,7 +903,7 @@ void TestApp::echecsDeFichiers() {
     // A new file in a folder where nothing can be made: the write error, not a replacement.
     const QString sansDossier = dossier.filePath(QStringLiteral("Parti/Tessori.tessorine"));
     choix.Reponses = {sansDossier};
-    A->Menus().Choisit(Item("FichierSauverPartie"));
+    A->Menus().Choisit(Item(Commande::FichierSauverPartie));
     QCOMPARE(Rep.Questions.back().message, Localisation::Txt_ErreurEcritFich());
     QVERIFY(A->R.FichPartie.isEmpty());
 
@@ -876,7 +911,7 @@ void TestApp::echecsDeFichiers() {
     QVERIFY(QFile::setPermissions(ancienne, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
     const size_t nbQuestions = Rep.Questions.size();
     choix.Reponses = {ancienne};
-    A->Menus().Choisit(Item("FichierSauverPartie"));
+    A->Menus().Choisit(Item(Commande::FichierSauverPartie));
     QCOMPARE(Rep.Questions.size(), nbQuestions);
     QVERIFY(Lit(ancienne).startsWith("3\r\n1\t"));
     QCOMPARE(A->R.FichPartie, ancienne);
@@ -968,7 +1003,7 @@ void TestApp::chargementRate() {
         Rep.Reponses = {3, 1}; // "Ne pas enregistrer", then the error's "Ok"
         if (chemin == 0) {
             choix.Reponses = {mauvaise};
-            A->Menus().Choisit(Item("FichierChargerPartie"));
+            A->Menus().Choisit(Item(Commande::FichierChargerPartie));
         } else {
             A->EvOpDoc(mauvaise);
         }
@@ -1018,7 +1053,7 @@ void TestApp::langueSansRedemarrer() {
                                 .arg(w.Jeu().Nombre())
                                 .arg(w.TempsJeuMs() / 60000)
                                 .arg(w.TempsJeuMs() / 1000 % 60, 2, 10, QChar(u'0'));
-    A->Menus().Choisit(Item("AideAide"));
+    A->Menus().Choisit(Item(Commande::AideAide));
     WinAide* aide = A->Aide();
     auto* texteAide = aide->findChild<QTextBrowser*>(QStringLiteral("TexteAide"));
     auto* compil = aide->findChild<QLabel*>(QStringLiteral("StaticTextCompil"));
@@ -1067,8 +1102,8 @@ void TestApp::langueSansRedemarrer() {
         QTRY_COMPARE(A->Menus().Menus()[0]->title(), c.titres[0]);
         for (int m = 0; m < 4; ++m)
             QCOMPARE(A->Menus().Menus()[m]->title(), c.titres[m]);
-        QCOMPARE(Item("OptionsAuto")->text(), c.recherche);
-        QCOMPARE(Item("FichierQuitter")->text(), QStringLiteral("E&xit"));
+        QCOMPARE(Item(Commande::OptionsAuto)->text(), c.recherche);
+        QCOMPARE(Item(Commande::FichierQuitter)->text(), QStringLiteral("E&xit"));
         QCOMPARE(w.windowTitle(), c.titre);
         QCOMPARE(w.StTextEtat->text(), c.etat);
         QCOMPARE(w.StTextEtat->accessibleDescription(), Localisation::Acc_Etat());
@@ -1118,7 +1153,7 @@ void TestApp::partieEntreLesLangues() {
     }
     Localisation::DefinitLangue(QStringLiteral("en"));
     choix.Reponses = {anglais};
-    A->Menus().Choisit(Item("FichierSauverPartie"));
+    A->Menus().Choisit(Item(Commande::FichierSauverPartie));
     QVERIFY(Attend());
     QCOMPARE(choix.Demandes.back().Titre, QStringLiteral("Select the Folder to Save In"));
     QCOMPARE(choix.Demandes.back().Filtre.Nom, QStringLiteral("Tessorine games"));
@@ -1127,16 +1162,16 @@ void TestApp::partieEntreLesLangues() {
     QVERIFY(!octets.isEmpty());
 
     Localisation::DefinitLangue(QStringLiteral("fr"));
-    A->Menus().Choisit(Item("FichierNouvellePartie"));
+    A->Menus().Choisit(Item(Commande::FichierNouvellePartie));
     QVERIFY(Attend());
     QCOMPARE(w.Jeu().Nombre(), int16_t(0));
     choix.Reponses = {anglais};
-    A->Menus().Choisit(Item("FichierChargerPartie"));
+    A->Menus().Choisit(Item(Commande::FichierChargerPartie));
     QVERIFY(Attend());
     QCOMPARE(choix.Demandes.back().Filtre.Nom, QStringLiteral("Parties de Tessorine"));
     QCOMPARE(w.Jeu().Nombre(), int16_t(3));
     choix.Reponses = {francais};
-    A->Menus().Choisit(Item("FichierSauverPartie"));
+    A->Menus().Choisit(Item(Commande::FichierSauverPartie));
     QVERIFY(Attend());
     QCOMPARE(Lit(francais), octets);
     Fncts::DefinitChoixFichier(nullptr);

@@ -199,26 +199,26 @@ constexpr int NbTouches = int(sizeof Touches / sizeof *Touches);
 constexpr int ToucheEchap = 18, ToucheCtrlF = 17;
 
 struct ItemMenu {
+    Commande C;
     const char* Nom;
-    int16_t Index;
 };
 const ItemMenu Items[] = {
-    {"FichierNouvellePartie", -1},
-    {"EditRevenir", -1},
-    {"EditRefaire", -1},
-    {"OptionsCoupSuivant", -1},
-    {"OptionsAuto", -1},
-    {"JeuNbCases", 0},
-    {"JeuNbCases", 1},
-    {"JeuNbCases", 2},
-    {"JeuNbCases", 3},
-    {"OptionsDefMagic", -1},
-    {"ApplePrefs", -1},
-    {"AideAide", -1},
-    {"AppleApropos", -1},
-    {"AppleDon", -1},
-    {"FichierSauverPartie", -1},
-    {"FichierChargerPartie", -1},
+    {Commande::FichierNouvellePartie, "FichierNouvellePartie"},
+    {Commande::EditRevenir, "EditRevenir"},
+    {Commande::EditRefaire, "EditRefaire"},
+    {Commande::OptionsCoupSuivant, "OptionsCoupSuivant"},
+    {Commande::OptionsAuto, "OptionsAuto"},
+    {Commande::JeuEtoile10, "JeuNbCases0"},
+    {Commande::JeuEtoile6, "JeuNbCases1"},
+    {Commande::JeuCavalier10, "JeuNbCases2"},
+    {Commande::JeuCavalier6, "JeuNbCases3"},
+    {Commande::OptionsDefMagic, "OptionsDefMagic"},
+    {Commande::ApplePrefs, "ApplePrefs"},
+    {Commande::AideAide, "AideAide"},
+    {Commande::AppleApropos, "AppleApropos"},
+    {Commande::AppleDon, "AppleDon"},
+    {Commande::FichierSauverPartie, "FichierSauverPartie"},
+    {Commande::FichierChargerPartie, "FichierChargerPartie"},
 };
 constexpr int NbItems = int(sizeof Items / sizeof *Items);
 constexpr int ItemRecherche = 4;
@@ -256,7 +256,6 @@ QString Libelle(const Action& a, const QStringList& parties) {
         break;
     case Genre::Menu:
         t = QLatin1String(Items[a.A % NbItems].Nom);
-        if (Items[a.A % NbItems].Index >= 0) t += QString::number(Items[a.A % NbItems].Index);
         break;
     case Genre::Pref:
         t = QLatin1String(NomsPrefs[a.A % 10]);
@@ -585,9 +584,7 @@ class TestJoueurAgite : public QObject {
     // The UI thread's side helpers.
     void GardeModales();
     void MesureRetard();
-    QAction* Item(const char* nom, int16_t index = -1) {
-        return A->Menus().Item(QString::fromLatin1(nom), index);
-    }
+    QAction* Item(Commande c) { return A->Menus().Item(c); }
     WinMain& W() { return A->Fenetre(); }
     QString DossierPref() const;
     QString Rapport() const;
@@ -771,7 +768,7 @@ void TestJoueurAgite::Echoue(const char* sorte, const QString& quoi) {
 
 QString TestJoueurAgite::EtatFenetre() {
     WinMain& w = W();
-    QAction* recherche = Item("OptionsAuto");
+    QAction* recherche = Item(Commande::OptionsAuto);
     const auto nom = [](const QWidget* f) {
         return f == nullptr ? QStringLiteral("none")
                             : QLatin1String(f->metaObject()->className()) + u' ' + f->objectName();
@@ -1142,7 +1139,7 @@ void TestJoueurAgite::Modificateur(const Action& a) {
 }
 
 void TestJoueurAgite::Menu(const Action& a) {
-    A->Menus().Choisit(Item(Items[a.A].Nom, Items[a.A].Index));
+    A->Menus().Choisit(Items[a.A].C);
 }
 
 void TestJoueurAgite::Preference(const Action& a) {
@@ -1220,7 +1217,7 @@ void TestJoueurAgite::Charge(const Action& a) {
     const QString fichier = Parties[a.A % int(Parties.size())];
     if (a.B == 0) {
         Choix.ReponsesCharge = {fichier};
-        A->Menus().Choisit(Item("FichierChargerPartie"));
+        A->Menus().Choisit(Item(Commande::FichierChargerPartie));
         Choix.Vide();
     } else {
         A->EvOpDoc(fichier);
@@ -1230,7 +1227,7 @@ void TestJoueurAgite::Charge(const Action& a) {
 void TestJoueurAgite::Sauve(const Action& a) {
     Choix.ReponsesSauve = {a.A == 0 ? QString()
                                     : Choix.Dossier + QStringLiteral("/sauvee.tessorine")};
-    A->Menus().Choisit(Item("FichierSauverPartie"));
+    A->Menus().Choisit(Item(Commande::FichierSauverPartie));
     Choix.Vide();
 }
 
@@ -1255,7 +1252,7 @@ void TestJoueurAgite::Ferme(const Action& a) {
     if (a.A == 0)
         w.close();
     else
-        Item("FichierQuitter")->trigger();
+        Item(Commande::FichierQuitter)->trigger();
     const int borne = (calme ? BorneFermetureMs : BorneFermetureMs + BorneArretMs) * Lenteur;
     const bool fermee = QTest::qWaitFor([&] { return A->DrapOkQuit() && !w.isVisible(); }, borne);
     Rep.ReponseFermeture = 0;
@@ -1464,7 +1461,7 @@ void TestJoueurAgite::VerifieEtat() {
 // stand, which the shortcuts obey, and the items as a menu shows them once opened (the refresh
 // the menu runs before it shows, which Choisit runs too).
 void TestJoueurAgite::VerifieMenus() {
-    QAction* nouvelle = Item("FichierNouvellePartie");
+    QAction* nouvelle = Item(Commande::FichierNouvellePartie);
     const auto libres = [&] { return nouvelle->isEnabled() && Fncts::DrapMenu(); };
     if (!libres())
         static_cast<void>(
@@ -1476,12 +1473,9 @@ void TestJoueurAgite::VerifieMenus() {
     for (const ItemMenu& i : Items) {
         // "Refaire" follows what can be put back, "Revenir" what can be taken back; the rest
         // follow the menu flag alone.
-        const QString nom = QString::fromLatin1(i.Nom);
-        if (nom == QStringLiteral("EditRefaire")) continue;
-        const bool attendu = nom != QStringLiteral("EditRevenir") || W().Jeu().Nombre() >= 1;
-        if (Item(i.Nom, i.Index)->isEnabled() != attendu)
-            eteints << QString::fromLatin1(i.Nom) +
-                           (i.Index >= 0 ? QString::number(i.Index) : QString());
+        if (i.C == Commande::EditRefaire) continue;
+        const bool attendu = i.C != Commande::EditRevenir || W().Jeu().Nombre() >= 1;
+        if (Item(i.C)->isEnabled() != attendu) eteints << QString::fromLatin1(i.Nom);
     }
     if (telles && eteints.isEmpty()) return;
     Echoue("menus",

@@ -12,6 +12,7 @@
 #include <csignal>
 
 #include "App.h"
+#include "Menubar1.h"
 #include "FichierPartie.h"
 #include "Fncts.h"
 #include "Plateau.h"
@@ -151,7 +152,7 @@ class TestSignaux : public QObject {
         App app;
         app.Demarre();
         QTRY_VERIFY_WITH_TIMEOUT(Fncts::AinitProg && Fncts::DrapMenu(), 30000);
-        app.JeuNbCases(0);
+        app.Menus().Choisit(Commande::JeuEtoile10);
         QTRY_VERIFY_WITH_TIMEOUT(Fncts::DrapMenu(), 30000);
         // Boxes opened, counted as they come up. The box runs its own loop inside the one of
         // this test: the session's end comes from the loop, a moment after the first box.
@@ -170,7 +171,7 @@ class TestSignaux : public QObject {
             montree = m;
         });
         guet.start(5);
-        app.OptionsAuto();
+        app.Menus().Choisit(Commande::OptionsAuto);
         QVERIFY(app.Fenetre().RechercheActive());
         QTRY_VERIFY_WITH_TIMEOUT(app.DrapOkQuit() && !app.Fenetre().RechercheActive(), 30000);
         QTest::qWait(100);

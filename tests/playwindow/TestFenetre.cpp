@@ -255,8 +255,10 @@ void TestFenetre::ouverture() {
     QImage nu = DessinPlateau::NouvelleImage(331, 331, autre.CanvTamp().devicePixelRatio());
     dessin.DessineDecor(nu);
     QCOMPARE(autre.CanvTamp(), nu);
+    // Its own opening ends (the menus are already free: the first window's has ended).
     QVERIFY(QTest::qWaitFor([&] {
-        return Fncts::DrapMenu() && !autre.AffichageActif() && autre.NbFilsVivants() == 0;
+        return !autre.TimerFinWMOpen.isActive() && Fncts::DrapMenu() && !autre.AffichageActif() &&
+               autre.NbFilsVivants() == 0;
     }));
     QVERIFY(autre.CanvTamp() != nu);
 }

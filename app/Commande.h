@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+
+// Every command of the menu bar, in the bar's order. Items are created, bound, enabled and
+// checked by this name; the four game-mode items are one command each, in the order of the
+// game modes.
+enum class Commande : uint8_t {
+    FichierNouvellePartie,
+    FichierChargerPartie,
+    FichierSauverPartie,
+    FichierQuitter,
+    EditRevenir,
+    EditRefaire,
+    EditCut,
+    EditCopy,
+    EditPaste,
+    EditClear,
+    EditSelectAll,
+    ApplePrefs,
+    JeuEtoile10,
+    JeuEtoile6,
+    JeuCavalier10,
+    JeuCavalier6,
+    OptionsAuto,
+    OptionsCoupSuivant,
+    OptionsDefMagic,
+    AideAide,
+    Statistiques,
+    AppleApropos,
+    AppleDon,
+    AppleVMaJ,
+};
+
+inline constexpr int NbCommandes = int(Commande::AppleVMaJ) + 1;
+
+// The game-mode item of a mode (0 to 3).
+constexpr Commande CommandeMode(int16_t mode) {
+    return Commande(int(Commande::JeuEtoile10) + mode);
+}
+
+// The game mode a command chooses; -1 for the other commands.
+constexpr int16_t ModeDeCommande(Commande c) {
+    const int i = int(c) - int(Commande::JeuEtoile10);
+    return i >= 0 && i < 4 ? int16_t(i) : int16_t(-1);
+}
