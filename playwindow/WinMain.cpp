@@ -28,6 +28,8 @@
 #include "Texte.h"
 #include "WinMainOutils.h"
 
+using namespace WinMainOutils;
+
 namespace {
 
 constexpr int LargeurContenu = 371;

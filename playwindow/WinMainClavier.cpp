@@ -14,6 +14,8 @@
 #include "Sons.h"
 #include "WinMainOutils.h"
 
+using namespace WinMainOutils;
+
 // Play from the keyboard: the cursor on the board, Enter as a click on it, and the zoom keys
 // that make the board larger or smaller.
 

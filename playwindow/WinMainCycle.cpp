@@ -19,6 +19,8 @@
 #include "Texte.h"
 #include "WinMainOutils.h"
 
+using namespace WinMainOutils;
+
 // The window's life cycle: opening, the step after it, the two-pass closing and the saved games
 // it reads and writes.
 

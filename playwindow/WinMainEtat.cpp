@@ -13,6 +13,8 @@
 #include "Texte.h"
 #include "WinMainOutils.h"
 
+using namespace WinMainOutils;
+
 // The line under the board: the moves played, the outcome in words, or how far a search has
 // come, from what its worker publishes.
 

@@ -22,6 +22,8 @@
 #include "Texte.h"
 #include "WinMainOutils.h"
 
+using namespace WinMainOutils;
+
 // What the window does with its workers: it asks the worker service for a run and reacts to
 // what the service says of it (a judged cell, a snapshot of the search, a count, its end). The
 // board is drawn here too, on the UI thread only.

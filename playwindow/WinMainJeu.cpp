@@ -18,6 +18,8 @@
 #include "Texte.h"
 #include "WinMainOutils.h"
 
+using namespace WinMainOutils;
+
 // The play input: the magic key, clicks on the board, take-backs, keys and the path replay.
 
 // --- Magic key -----------------------------------------------------------------------------

@@ -18,5 +18,3 @@ inline std::string Nb(int64_t n) {
     return Texte::Canonique(n);
 }
 } // namespace WinMainOutils
-
-using namespace WinMainOutils;

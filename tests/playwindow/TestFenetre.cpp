@@ -583,7 +583,7 @@ void TestFenetre::signesSurLePlateau() {
     QVERIFY(W->TimerRefus.isActive() && W->TimerRefus.isSingleShot());
     QVERIFY(W->TimerRefus.interval() < 300);
     QCOMPARE(pixel(bord), QRgb(CoulBloque));
-    W->TimerRefus_Action();
+    QVERIFY(QMetaObject::invokeMethod(W.get(), "TimerRefus_Action"));
     QCOMPARE(W->RefusL, Plateau::PasDeCase);
     QCOMPARE(pixel(bord), avant);
 
@@ -604,11 +604,11 @@ void TestFenetre::signesSurLePlateau() {
         const QPointF coin(haut.left() + 3, haut.center().y());
         // At its height, a fifth of its course in, the veil lightens the board.
         Horl.MicroFixe += 120'000;
-        W->TimerEclat_Action();
+        QVERIFY(QMetaObject::invokeMethod(W.get(), "TimerEclat_Action"));
         QCOMPARE(W->EclatEnCours(), c.animations);
         const QRgb pendant = pixel(coin);
         Horl.MicroFixe += 5'000'000;
-        W->TimerEclat_Action();
+        QVERIFY(QMetaObject::invokeMethod(W.get(), "TimerEclat_Action"));
         QVERIFY2(!W->EclatEnCours() && !W->TimerEclat.isActive(), c.nom);
         // The veil has gone (and there never was one with the animations off).
         QCOMPARE(pixel(coin) != pendant, c.animations);
