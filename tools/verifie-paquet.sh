@@ -77,7 +77,7 @@ sous_xvfb() {
     # the same home opens in English.
     LANGUAGE=en /usr/games/tessorine >>"$travail/sortie-jeu.txt" 2>&1 &
     pid=$!
-    fen=$(attend_fenetre "Knight Game, 6x6 Board" 30) || echec "le jeu installé ne parle pas anglais"
+    fen=$(attend_fenetre "Knight Game, 6 × 6 Board" 30) || echec "le jeu installé ne parle pas anglais"
     echo "Le jeu installé parle anglais quand le bureau le préfère."
     # A start after the first may end on the donation prompt, in the about window: Ok puts it
     # away, and the game may then close.
