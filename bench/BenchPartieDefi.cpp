@@ -88,28 +88,21 @@ void Cas(benchmark::internal::Benchmark* b) {
 
 } // namespace
 
-// Arguments: mode (0 Etoile 10, 2 Cavalier 10), share of the board played (%), one wrong move.
-BENCHMARK(BM_PartieDefiIndices3)
-    ->Apply(Cas)
-    ->Iterations(1)
-    ->Repetitions(10)
-    ->ComputeStatistics("p95", Centile95)
-    ->ComputeStatistics("max",
-                        [](const std::vector<double>& v) {
-                            return *std::max_element(v.begin(), v.end());
-                        })
-    ->ReportAggregatesOnly(true)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PartieDefiRecherche)
-    ->Apply(Cas)
-    ->Iterations(1)
-    ->Repetitions(10)
-    ->ComputeStatistics("p95", Centile95)
-    ->ComputeStatistics("max",
-                        [](const std::vector<double>& v) {
-                            return *std::max_element(v.begin(), v.end());
-                        })
-    ->ReportAggregatesOnly(true)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+// Arguments: mode (0 Etoile 10, 2 Cavalier 10), share of the board played (%), one wrong move;
+// each case timed once over ten seeds, with its median, 95th percentile and worst.
+void Reglages(benchmark::internal::Benchmark* b) {
+    b->Apply(Cas)
+        ->Iterations(1)
+        ->Repetitions(10)
+        ->ComputeStatistics("p95", Centile95)
+        ->ComputeStatistics("max",
+                            [](const std::vector<double>& v) {
+                                return *std::max_element(v.begin(), v.end());
+                            })
+        ->ReportAggregatesOnly(true)
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_PartieDefiIndices3)->Apply(Reglages);
+BENCHMARK(BM_PartieDefiRecherche)->Apply(Reglages);

@@ -94,7 +94,8 @@ Commands:
   count  Counts every solution from each starting cell: the first moves in the game’s search
          order, the rest by a counting walk (the same solutions, faster). Prints
          “ROW,COL COUNT” for each cell, in the order given, then “total COUNT”.
-           --start ROW,COL  starting cell (repeatable); without it, the table of starting
+           --start ROW,COL
+                         starting cell (repeatable); without it, the table of starting
                          cells of the full search (the triangle 0 <= ROW <= COL of the top
                          left quarter).
            --threads N   worker threads (1 to 256; by default, the number of cores).

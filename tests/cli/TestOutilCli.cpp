@@ -25,6 +25,7 @@
 #include "Plateau.h"
 #include "SolveurDefi.h"
 #include "TextesCli.h"
+#include "Tour6.h"
 
 extern char** environ;
 
@@ -32,14 +33,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A knight's tour of the 6 x 6 board.
-constexpr const char* Tour6 = R"(
-     1 34 17 32 23 36
-    16 25  2 35 18 31
-     7 12 33 24  3 22
-    26 15  8 21 30 19
-    11  6 13 28  9  4
-    14 27 10  5 20 29)";
 
 // The tour's first thirty numbers. Of the six empty cells, (0,5) and (1,5) have one empty
 // neighbour each, so a completion must run from one to the other: only (1,5) continues.

@@ -12,19 +12,12 @@
 #include "Defi.h"
 #include "GenerateurDefi.h"
 #include "SolveurDefi.h"
+#include "Tour6.h"
 
 namespace {
 
 constexpr int16_t Etoile10 = 0, Etoile6 = 1, Cavalier10 = 2, Cavalier6 = 3;
 
-// A knight's tour of the 6 x 6 board.
-constexpr const char* Tour6 = R"(
-     1 34 17 32 23 36
-    16 25  2 35 18 31
-     7 12 33 24  3 22
-    26 15  8 21 30 19
-    11  6 13 28  9  4
-    14 27 10  5 20 29)";
 
 // A défi written as rows of numbers, 0 for a cell with no given.
 Defi Grille(int16_t mode, const std::string& lignes) {
