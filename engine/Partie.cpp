@@ -8,7 +8,7 @@
 ChangementPartie Partie::Rapport() const {
     ChangementPartie ch;
     ch.PlateauChange = true;
-    ch.Etat = P.Etat();
+    ch.Etat = Etat();
     return ch;
 }
 
@@ -37,6 +37,7 @@ void Partie::RemetFaits(DebutPartie debut) {
 }
 
 ChangementPartie Partie::Joue(int16_t L, int16_t C, int64_t maintenantMs) {
+    if (DefiJoue) return JoueDefi(L, C, maintenantMs);
     const IssueCoup issue = P.PoseNombre(L, C);
     ChangementPartie ch;
     ch.Etat = P.Etat();
@@ -89,6 +90,13 @@ ChangementPartie Partie::Joue(int16_t L, int16_t C, int64_t maintenantMs) {
 }
 
 ChangementPartie Partie::RevientA(int16_t L, int16_t C) {
+    if (DefiJoue) {
+        if (DefiJoue->RevientA(L, C) == IssueCoup::Refuse) return {};
+        MiroirDefi();
+        ModifPartie = true;
+        OublieAnnonces();
+        return Rapport();
+    }
     const int16_t v = P.Carre(L, C);
     assert(v >= 1 && v < P.Nombre());
     // Noted from the highest down, so that v + 1 ends on top of the redo list.
@@ -115,6 +123,14 @@ Historique::Case Partie::CaseDe(int16_t n) const {
 }
 
 ChangementPartie Partie::RetireDernier() {
+    if (DefiJoue) {
+        // Givens are never taken back: with none of the player's numbers left, nothing changes.
+        if (DefiJoue->RetireDernier() == IssueCoup::Refuse) return {};
+        MiroirDefi();
+        ModifPartie = true;
+        OublieAnnonces();
+        return Rapport();
+    }
     const auto surSonNombre = [this] {
         return P.CL() >= 0 && P.CL() <= P.MaxLC() && P.CC() >= 0 && P.CC() <= P.MaxLC() &&
                P.Carre(P.CL(), P.CC()) == P.Nombre();
@@ -131,7 +147,19 @@ ChangementPartie Partie::RetireDernier() {
     return Rapport();
 }
 
+bool Partie::PeutRefaire() const {
+    return DefiJoue ? DefiJoue->PeutRefaire() : Refaits.PeutRefaire();
+}
+
+Historique::Case Partie::ProchainRefait() const {
+    if (!DefiJoue) return Refaits.Prochain();
+    const PartieDefi::Case c = DefiJoue->ProchainRefait();
+    return {c.L, c.C};
+}
+
 ChangementPartie Partie::Nouvelle() {
+    DefiJoue.reset();
+    Infos = {};
     P.InitCarre(true);
     RemetFaits(DebutPartie::PlateauVide);
     ModifPartie = false;
@@ -151,6 +179,8 @@ ChangementPartie Partie::Charge(int16_t mode, const int16_t (&cases)[10][10],
                                 DebutPartie debut, FaitsSauveAuto faits) {
     const int16_t avant = P.ModeJeu();
     const bool avaitMode = P.NbCases() > 0;
+    DefiJoue.reset();
+    Infos = {};
     P.Charge(mode, cases, chemin, rech);
     RemetFaits(debut);
     ModifPartie = false;
@@ -168,6 +198,110 @@ ChangementPartie Partie::Charge(int16_t mode, const int16_t (&cases)[10][10],
     ChangementPartie ch = Rapport();
     ch.Mode = !avaitMode || avant != P.ModeJeu();
     return ch;
+}
+
+// --- Défis ---------------------------------------------------------------------------------
+
+void Partie::MiroirDefi() {
+    DefiJoue->VersPlateau(P);
+}
+
+void Partie::DebutDefi(const Defi& d, InfosDefi infos) {
+    DefiJoue.emplace(d);
+    Infos = infos;
+    RemetFaits(DebutPartie::PlateauVide);
+    // The givens are the défi's start: from them on, every number is the player's.
+    PremierNombre = true;
+}
+
+ChangementPartie Partie::LanceDefi(const Defi& d, InfosDefi infos) {
+    const int16_t avant = P.ModeJeu();
+    const bool avaitMode = P.NbCases() > 0;
+    DebutDefi(d, infos);
+    MiroirDefi();
+    ModifPartie = false;
+    ChangementPartie ch = Rapport();
+    ch.Mode = !avaitMode || avant != P.ModeJeu();
+    return ch;
+}
+
+ChangementPartie Partie::RecommenceDefi() {
+    if (!DefiJoue) return {};
+    // The same défi again: what it was (won, helped, solved by a search) and its time stay
+    // with it, so that a win counts once per défi.
+    DefiJoue->Recommence();
+    MiroirDefi();
+    OublieAnnonces();
+    ModifPartie = false;
+    return Rapport();
+}
+
+std::optional<ChangementPartie> Partie::ChargeDefi(const Defi& d, InfosDefi infos,
+                                                   const int16_t (&cases)[10][10],
+                                                   DebutPartie debut, FaitsSauveAuto faits) {
+    std::optional<PartieDefi> repris = PartieDefi::Reprend(d, cases);
+    if (!repris) return std::nullopt;
+    const int16_t avant = P.ModeJeu();
+    const bool avaitMode = P.NbCases() > 0;
+    DebutDefi(d, infos);
+    *DefiJoue = std::move(*repris);
+    MiroirDefi();
+    RemetFaits(debut);
+    ModifPartie = false;
+    if (debut == DebutPartie::SauveAuto) {
+        // The défi goes on as it was left: its time, its help, and whether it can still count.
+        DebutVide = faits.Complet;
+        PremierNombre = faits.Complet;
+        Aidee = faits.Aidee;
+        MsJeu = std::max<int64_t>(0, faits.TempsMs);
+        Gagnee = DefiJoue->Etat() == EtatPartie::Gagnee;
+        ModifPartie = !Gagnee;
+    }
+    ChangementPartie ch = Rapport();
+    ch.Mode = !avaitMode || avant != P.ModeJeu();
+    return ch;
+}
+
+ChangementPartie Partie::JoueDefi(int16_t L, int16_t C, int64_t maintenantMs) {
+    const IssueCoup issue = DefiJoue->Joue(L, C);
+    ChangementPartie ch;
+    ch.Etat = Etat();
+    if (issue == IssueCoup::Refuse) return ch;
+    MiroirDefi();
+    ch = Rapport();
+    ch.Issue = issue;
+    OublieAnnonces();
+    ModifPartie = issue != IssueCoup::Gagne;
+    MajCompteInterne(maintenantMs);
+    if (issue == IssueCoup::Gagne) {
+        // Once per défi, and only when every number not given is the player's own.
+        const bool compte = CompteAuxRecords();
+        Gagnee = true;
+        GainRecords& g = ch.Records;
+        g.Defi = true;
+        if (compte) {
+            g.Gagnee = true;
+            g.SansAide = !Aidee;
+            g.TempsMs = MsJeu;
+            g.Change = true;
+        }
+    }
+    return ch;
+}
+
+ChangementPartie Partie::FinRechercheDefi(const SolveurDefi::Solution* solution,
+                                          bool interrompue) {
+    Record = false;
+    if (DefiJoue && solution != nullptr) {
+        PlaceesRecherche += DefiJoue->NbCases() - DefiJoue->Nombre();
+        DefiJoue->Applique(*solution);
+        MiroirDefi();
+        IssueRech = IssueRecherche::Resolue;
+        ModifPartie = false;
+    } else {
+        IssueRech = interrompue ? IssueRecherche::Aucune : IssueRecherche::SansSolution;
+    }
+    return Rapport();
 }
 
 void Partie::DebutRecherche() {

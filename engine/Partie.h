@@ -1,10 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
+#include "Defi.h"
 #include "Historique.h"
+#include "PartieDefi.h"
 #include "Plateau.h"
 #include "RecordsJeu.h"
+#include "SolveurDefi.h"
 
 // How the game on the board began.
 enum class DebutPartie : uint8_t {
@@ -29,6 +33,9 @@ struct GainRecords {
     bool SansAide = false;    // ... and this game was never helped
     bool RecordBattu = false; // ... and its time is the best
     int64_t TempsMs = 0;      // the time of the win
+    // The win is a défi's: Gagnee, SansAide and TempsMs go to the défi records, and the
+    // game's own figures are left alone (RecordBattu is the défi records' to say).
+    bool Defi = false;
     // Something of the records changed (their file is to be written).
     bool Change = false;
 };
@@ -49,6 +56,17 @@ struct ChangementPartie {
     bool Perdue() const { return Etat == EtatPartie::Bloquee; }
 };
 
+// What the game knows of the défi it plays, beside its givens.
+struct InfosDefi {
+    NiveauDefi Niveau = NiveauDefi::Moyen;
+    // The local date of a daily défi as the number yyyymmdd; 0 for any other défi.
+    int32_t Jour = 0;
+    // More than one solution keeps the givens (a shared code can hold such a défi): it is
+    // played as any other, and never counts for the records.
+    bool PlusieursSolutions = false;
+    bool operator==(const InfosDefi&) const = default;
+};
+
 // What the records file keeps of the automatically saved game, which the saved-game format has
 // no room for.
 struct FaitsSauveAuto {
@@ -65,6 +83,11 @@ struct FaitsSauveAuto {
 // numbers taken back that can be put back, the changed flag, and the game's facts that the
 // records are decided from: how it began, whether the player placed its first number, the
 // numbers a search placed, the help used, the time played and whether it was won already.
+//
+// A défi is played through the same operations: the moves, take-backs and numbers put back go
+// to the défi's own rules (givens passed over, never taken back), and the board mirrors the
+// numbers reached as a plain game of the défi's mode, which is what the window draws and the
+// first 15 lines of a saved game hold. A défi's win goes to the défi records, never the game's.
 //
 // No clock here: the caller hands the time in milliseconds of a monotonic clock of its own.
 class Partie {
@@ -85,10 +108,12 @@ class Partie {
     // Takes back the last number. A current cell that does not hold it is looked for first;
     // nothing changes when there is no number, or it cannot be found.
     ChangementPartie RetireDernier();
-    bool PeutRefaire() const { return Refaits.PeutRefaire(); }
+    bool PeutRefaire() const;
     // The cell of the next number to put back; only while PeutRefaire. It is put back by Joue.
-    Historique::Case ProchainRefait() const { return Refaits.Prochain(); }
+    Historique::Case ProchainRefait() const;
     int16_t NbRefaits() const { return Refaits.NbRefaits(); }
+    // Where the game stands: won, blocked (the givens taken into account in a défi) or going on.
+    EtatPartie Etat() const { return DefiJoue ? DefiJoue->Etat() : P.Etat(); }
 
     // --- Whole games -------------------------------------------------------------------------
     // A fresh empty board in the current mode.
@@ -100,6 +125,23 @@ class Partie {
     ChangementPartie Charge(int16_t mode, const int16_t (&cases)[10][10],
                             const int16_t (&chemin)[101], RechercheGlobale rech, DebutPartie debut,
                             FaitsSauveAuto faits = {});
+
+    // --- Défis -------------------------------------------------------------------------------
+    // A défi from its givens alone, in its mode: a new game, nothing to save yet.
+    ChangementPartie LanceDefi(const Defi& d, InfosDefi infos);
+    // Back to the givens alone. The défi's facts stay: a win counts once per défi.
+    ChangementPartie RecommenceDefi();
+    // A saved défi, its board as the first 15 lines of the file hold it. Empty (and nothing
+    // changed) when the board's numbers do not follow the givens.
+    std::optional<ChangementPartie> ChargeDefi(const Defi& d, InfosDefi infos,
+                                               const int16_t (&cases)[10][10], DebutPartie debut,
+                                               FaitsSauveAuto faits = {});
+    // The défi played, or nullptr in an ordinary game.
+    const PartieDefi* DefiEnCours() const { return DefiJoue ? &*DefiJoue : nullptr; }
+    const InfosDefi& InfosDuDefi() const { return Infos; }
+    // A défi's search hands back the solution of its position, or nullptr when it found none
+    // (interrompue: the player stopped it first).
+    ChangementPartie FinRechercheDefi(const SolveurDefi::Solution* solution, bool interrompue);
 
     // --- Searches ----------------------------------------------------------------------------
     // A search starts on a copy of the board: it is help, and the path it hands back replaces
@@ -125,7 +167,9 @@ class Partie {
     // The last win beat the best time; forgotten at the next change.
     bool RecordBattu() const { return Record; }
     // A win now would count for the records.
-    bool CompteAuxRecords() const { return PremierNombre && PlaceesRecherche == 0 && !Gagnee; }
+    bool CompteAuxRecords() const {
+        return PremierNombre && PlaceesRecherche == 0 && !Gagnee && !Infos.PlusieursSolutions;
+    }
 
     // --- Time played -------------------------------------------------------------------------
     // The time runs while autorise (the window active, no search) and the game is in progress
@@ -154,6 +198,11 @@ class Partie {
     void MajCompteInterne(int64_t maintenantMs);
     ChangementPartie Rapport() const;
     RecordsJeu* RecordsDuMode();
+    // The board mirrors the défi's numbers reached.
+    void MiroirDefi();
+    ChangementPartie JoueDefi(int16_t L, int16_t C, int64_t maintenantMs);
+    // The défi's facts for a game that starts on its givens.
+    void DebutDefi(const Defi& d, InfosDefi infos);
 
     Plateau P;
     Historique Refaits;
@@ -169,6 +218,8 @@ class Partie {
     bool Gagnee = false;
     bool Record = false;
     IssueRecherche IssueRech = IssueRecherche::Aucune;
+    std::optional<PartieDefi> DefiJoue;
+    InfosDefi Infos;
     // Nombre when the running search began.
     int16_t NombreAvantRecherche = 0;
     // The time played up to the last stop of the count, and when the count last started (-1:

@@ -1,0 +1,207 @@
+// The game object playing a défi: play through the givens, the board it mirrors for the window
+// and the saved game, and what a défi's win adds to the records.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <array>
+#include <string>
+
+#include "Defi.h"
+#include "Partie.h"
+#include "SolveurDefi.h"
+#include "Tour6.h"
+
+namespace {
+
+constexpr int16_t Cavalier6 = 3;
+
+struct CaseTour {
+    int16_t L = -1, C = -1;
+};
+
+// The cell of each number of the 6 x 6 knight's tour.
+std::array<CaseTour, 37> CasesDuTour() {
+    std::array<CaseTour, 37> cases;
+    std::istringstream in(Tour6);
+    int n = 0;
+    for (int i = 0; in >> n; ++i)
+        cases[n] = {static_cast<int16_t>(i / 6), static_cast<int16_t>(i % 6)};
+    return cases;
+}
+
+// The tour with every number given but 2, 3 and 36: the player places 2 and 3, play passes
+// over 4 to 35, and 36 ends it.
+Defi DefiTroisAPlacer() {
+    const auto cases = CasesDuTour();
+    Defi d(Cavalier6);
+    for (int n = 1; n <= 36; ++n) {
+        if (n != 2 && n != 3 && n != 36) d.CaseDe[n] = static_cast<int8_t>(cases[n].L * 6 + cases[n].C);
+    }
+    return d;
+}
+
+ChangementPartie JoueN(Partie& p, int n, int64_t ms = 0) {
+    const auto c = CasesDuTour()[n];
+    return p.Joue(c.L, c.C, ms);
+}
+
+// Every number not given, played in order; the last move's report.
+ChangementPartie JoueTout(Partie& p, int64_t ms = 0) {
+    JoueN(p, 2, ms);
+    JoueN(p, 3, ms);
+    return JoueN(p, 36, ms);
+}
+
+TEST(PartieEnDefi, LeJeuPasseLesDonneesEtLePlateauLesSuit) {
+    Partie p;
+    const ChangementPartie debut = p.LanceDefi(DefiTroisAPlacer(), {});
+    EXPECT_TRUE(debut.Mode);
+    ASSERT_NE(p.DefiEnCours(), nullptr);
+    EXPECT_EQ(p.Regles().Nombre(), 1);
+    EXPECT_EQ(p.Regles().ModeJeu(), Cavalier6);
+    EXPECT_FALSE(p.Modifiee());
+
+    // A given's cell is never played; the 2 is.
+    EXPECT_FALSE(JoueN(p, 4).PlateauChange);
+    EXPECT_TRUE(JoueN(p, 2).PlateauChange);
+    // The 3 passes over the run of givens 4 to 35, which the board then holds as its path.
+    const ChangementPartie ch = JoueN(p, 3);
+    EXPECT_EQ(ch.Issue, IssueCoup::Continue);
+    EXPECT_EQ(p.Regles().Nombre(), 35);
+    EXPECT_EQ(p.Regles().Carre(4, 5), 4);
+    EXPECT_TRUE(p.Modifiee());
+
+    // Take-back skips the givens: the 3 goes, they stay given, and it is the one put back.
+    EXPECT_TRUE(p.RetireDernier().PlateauChange);
+    EXPECT_EQ(p.Regles().Nombre(), 2);
+    ASSERT_TRUE(p.PeutRefaire());
+    EXPECT_EQ(p.ProchainRefait(), (Historique::Case{2, 4}));
+    EXPECT_EQ(p.Joue(2, 4).Issue, IssueCoup::Continue);
+    EXPECT_EQ(p.Regles().Nombre(), 35);
+
+    // The magic click on a given of the run ahead changes nothing; on the 2, play goes back
+    // to it.
+    EXPECT_FALSE(p.RevientA(4, 5).PlateauChange);
+    EXPECT_FALSE(p.RevientA(0, 5).PlateauChange) << "le 36 n'est pas encore placé";
+    EXPECT_TRUE(p.RevientA(1, 2).PlateauChange);
+    EXPECT_EQ(p.Regles().Nombre(), 2);
+
+    // Only givens left on the path: nothing to take back.
+    p.RetireDernier();
+    EXPECT_EQ(p.Regles().Nombre(), 1);
+    EXPECT_FALSE(p.RetireDernier().PlateauChange);
+
+    // A new game ends the défi.
+    p.Nouvelle();
+    EXPECT_EQ(p.DefiEnCours(), nullptr);
+    EXPECT_EQ(p.Regles().Nombre(), 0);
+}
+
+// What a défi's win adds to the records, after each sequence: once per défi, only by the
+// player's own moves, never for a défi with several solutions or one loaded from a file.
+TEST(PartieEnDefi, CeQuUneVictoireCompte) {
+    enum class Suite { Seule, RepriseEtRefaite, Recommencee, ApresRecherche, PlusieursSolutions,
+                       Fichier, SauveAutoComplete, SauveAutoRecherche };
+    struct Cas {
+        const char* nom;
+        Suite suite;
+        bool compte;
+    };
+    const Cas cas[] = {
+        {"gagné d'un bout à l'autre", Suite::Seule, true},
+        {"le dernier repris puis remis", Suite::RepriseEtRefaite, false},
+        {"recommencé après une victoire", Suite::Recommencee, false},
+        {"rempli par la recherche, fini à la main", Suite::ApresRecherche, false},
+        {"un code à plusieurs solutions", Suite::PlusieursSolutions, false},
+        {"chargé d'un fichier", Suite::Fichier, false},
+        {"la sauvegarde automatique d'un défi qui compte", Suite::SauveAutoComplete, true},
+        {"la sauvegarde automatique d'un défi aidé par la recherche", Suite::SauveAutoRecherche,
+         false},
+    };
+    const Defi d = DefiTroisAPlacer();
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Partie p;
+        InfosDefi infos;
+        infos.Niveau = NiveauDefi::Difficile;
+        infos.PlusieursSolutions = c.suite == Suite::PlusieursSolutions;
+        p.LanceDefi(d, infos);
+        p.MajCompte(true, 1000);
+        ChangementPartie fin;
+        int16_t carre[10][10] = {};
+        switch (c.suite) {
+        case Suite::Seule:
+        case Suite::PlusieursSolutions:
+            fin = JoueTout(p, 6000);
+            break;
+        case Suite::RepriseEtRefaite:
+            JoueTout(p, 6000);
+            p.RetireDernier();
+            fin = JoueN(p, 36, 7000);
+            break;
+        case Suite::Recommencee:
+            JoueTout(p, 6000);
+            p.RecommenceDefi();
+            EXPECT_EQ(p.Regles().Nombre(), 1);
+            fin = JoueTout(p, 9000);
+            break;
+        case Suite::ApresRecherche: {
+            p.DebutRecherche();
+            SolveurDefi::Solution s{};
+            const auto cases = CasesDuTour();
+            for (int n = 1; n <= 36; ++n)
+                s[n] = static_cast<int8_t>(cases[n].L * 6 + cases[n].C);
+            EXPECT_EQ(p.FinRechercheDefi(&s, false).Etat, EtatPartie::Gagnee);
+            EXPECT_EQ(p.IssueDerniereRecherche(), IssueRecherche::Resolue);
+            p.RetireDernier();
+            fin = JoueN(p, 36, 6000);
+            break;
+        }
+        case Suite::Fichier:
+        case Suite::SauveAutoComplete:
+        case Suite::SauveAutoRecherche: {
+            // The board of the first lines of the file: 1 and 2 placed.
+            const auto cases = CasesDuTour();
+            for (int n : {1, 2})
+                carre[cases[n].L][cases[n].C] = static_cast<int16_t>(n);
+            FaitsSauveAuto faits;
+            faits.TempsMs = 4000;
+            faits.Complet = c.suite == Suite::SauveAutoComplete;
+            const DebutPartie debut =
+                c.suite == Suite::Fichier ? DebutPartie::Fichier : DebutPartie::SauveAuto;
+            const auto ch = p.ChargeDefi(d, infos, carre, debut, faits);
+            ASSERT_TRUE(ch.has_value());
+            EXPECT_EQ(p.Regles().Nombre(), 2);
+            EXPECT_EQ(p.InfosDuDefi().Niveau, NiveauDefi::Difficile);
+            p.MajCompte(true, 10000);
+            JoueN(p, 3, 10000);
+            fin = JoueN(p, 36, 12000);
+            break;
+        }
+        }
+        EXPECT_EQ(fin.Issue, IssueCoup::Gagne);
+        EXPECT_TRUE(fin.Records.Defi);
+        EXPECT_EQ(fin.Records.Gagnee, c.compte);
+        if (c.suite == Suite::Seule) {
+            EXPECT_EQ(fin.Records.TempsMs, 5000);
+            EXPECT_TRUE(fin.Records.SansAide);
+        }
+        if (c.suite == Suite::SauveAutoComplete) {
+            EXPECT_EQ(fin.Records.TempsMs, 6000);
+        }
+    }
+}
+
+TEST(PartieEnDefi, UnPlateauQuiNeSuitPasLesDonneesNeChangeRien) {
+    Partie p;
+    p.Nouvelle();
+    int16_t carre[10][10] = {};
+    // The 1 is not on the given's cell.
+    carre[5][5] = 1;
+    EXPECT_FALSE(p.ChargeDefi(DefiTroisAPlacer(), {}, carre, DebutPartie::Fichier).has_value());
+    EXPECT_EQ(p.DefiEnCours(), nullptr);
+    EXPECT_EQ(p.Regles().Nombre(), 0);
+}
+
+} // namespace
