@@ -371,6 +371,30 @@ void DessinPlateau::DessCurseur(QPainter& g, const GeometriePlateau& geo, int L,
     g.restore();
 }
 
+void DessinPlateau::DessDonne(QPainter& g, const GeometriePlateau& geo, int L, int C,
+                              bool atteint) {
+    const QRectF c = geo.Case(L, C).adjusted(geo.Ligne(), geo.Ligne(), 0, 0);
+    const double e = std::max(1.5, geo.Lh() / 24);
+    const QColor couleur = QColor::fromRgb(atteint ? CoulTexteNombre : CoulNombre);
+    g.save();
+    g.setRenderHint(QPainter::Antialiasing, true);
+    QPen trait(couleur);
+    trait.setWidthF(e);
+    trait.setJoinStyle(Qt::MiterJoin);
+    g.setPen(trait);
+    g.setBrush(Qt::NoBrush);
+    const double retrait = geo.Marge() + 2 * e;
+    g.drawRect(c.adjusted(retrait, retrait, -retrait, -retrait));
+    // The corner: a small triangle inside the frame, which no hint's shape has.
+    const double cote = geo.Lh() / 4.5;
+    const QPointF o = c.topLeft() + QPointF(retrait, retrait);
+    const QPointF triangle[3] = {o, o + QPointF(cote, 0), o + QPointF(0, cote)};
+    g.setPen(Qt::NoPen);
+    g.setBrush(couleur);
+    g.drawPolygon(triangle, 3);
+    g.restore();
+}
+
 void DessinPlateau::DessRefus(QPainter& g, const GeometriePlateau& geo, int L, int C) {
     const QRectF c = geo.Case(L, C).adjusted(geo.Ligne(), geo.Ligne(), 0, 0);
     const double e = std::max(3.0, geo.Lh() / 10);

@@ -45,6 +45,8 @@ constexpr QRgb CoulNombre = 0x00407E;      // fill of a numbered cell other than
 constexpr QRgb CoulTexteNombre = 0xFFFFFF; // text of a numbered cell
 constexpr QRgb CoulSansFond = 0xFFE6C8;    // no fill: the cell shows the background only
 constexpr QRgb CoulGrille = 0xB3B3B3;
+// A défi's given that play has not reached yet: a light fill under a number of CoulNombre.
+constexpr QRgb CoulDonneAVenir = 0xDCE4EE;
 
 // The least WCAG contrast of a number (or a count) on what it is drawn over: the drawing deepens
 // a fill, or the text, that would fall short of it.
@@ -123,6 +125,11 @@ class DessinPlateau {
     // The "Coup suivant" mark on cell (L, C): a round ring of a dark band between two light
     // ones, so that one of them stands out on any fill.
     static void DessMarqueCoup(QPainter& g, const GeometriePlateau& geo, int L, int C);
+    // The mark of a défi's given on cell (L, C), which tells it from the player's numbers by its
+    // shape, not its colour alone: a frame inside the cell and a corner cut off at the top
+    // left. atteint: play has reached it (it shows the path's fill; the mark is light), else
+    // it shows CoulDonneAVenir (the mark is dark).
+    static void DessDonne(QPainter& g, const GeometriePlateau& geo, int L, int C, bool atteint);
     // A refused click on cell (L, C): a red frame inside it, the colour of a blocked game.
     static void DessRefus(QPainter& g, const GeometriePlateau& geo, int L, int C);
     // A win's flash over the whole grid at moment t of its course (0 to 1): a white veil that

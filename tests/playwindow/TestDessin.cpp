@@ -121,6 +121,8 @@ class TestDessin : public QObject {
     void contrasteNombres();
     void formesDesAides_data();
     void formesDesAides();
+    void marqueDonne_data();
+    void marqueDonne();
 };
 
 void TestDessin::geometrie_data() {
@@ -651,6 +653,47 @@ void TestDessin::formesDesAides() {
                                     .arg(k).arg(centre).arg(diagonale).arg(anneau)));
         }
     }
+}
+
+void TestDessin::marqueDonne_data() {
+    QTest::addColumn<qreal>("dpr");
+    QTest::addColumn<bool>("atteint");
+    QTest::newRow("à venir, 1") << 1.0 << false;
+    QTest::newRow("à venir, 1.5") << 1.5 << false;
+    QTest::newRow("atteint, 1") << 1.0 << true;
+    QTest::newRow("atteint, 2") << 2.0 << true;
+}
+
+// A given tells itself from a number of the player's by a shape that reads without colour: its
+// frame and its cut corner stand out from the fill under them (a contrast of 3 at least),
+// and the middle of the cell, where the number goes, is left alone.
+void TestDessin::marqueDonne() {
+    QFETCH(qreal, dpr);
+    QFETCH(bool, atteint);
+    const QRgb fond = atteint ? CoulNombre : CoulDonneAVenir;
+    DessinPlateau dessin(DecorUni(0xF3DFC4));
+    Toile t(dessin, 5, dpr, 331);
+    QPainter g(&t.image);
+    dessin.DessCell(g, t.geo, t.grille, 2, 3, QString(), fond,
+                    atteint ? CoulTexteNombre : CoulNombre, 0);
+    g.end();
+    QImage marque = t.image;
+    QPainter m(&marque);
+    DessinPlateau::DessDonne(m, t.geo, 2, 3, atteint);
+    m.end();
+    const QRectF c = t.geo.Case(2, 3).adjusted(t.geo.Ligne(), t.geo.Ligne(), 0, 0);
+    const auto ressort = [&](double x, double y) {
+        return Contraste(Px(marque, x, y), Px(t.image, x, y)) >= 3;
+    };
+    int cadre = 0, coin = 0;
+    // Across the cell's right half at its middle height: the frame's right side.
+    for (double x = c.center().x(); x < c.right(); x += 0.5 / dpr)
+        cadre += ressort(x, c.center().y());
+    // Along the diagonal of the top left corner.
+    for (double d = 0; d < c.width() / 4; d += 0.5 / dpr)
+        coin += ressort(c.left() + d, c.top() + d);
+    QVERIFY2(cadre >= 1 && coin >= 3, qPrintable(QStringLiteral("%1 %2").arg(cadre).arg(coin)));
+    QCOMPARE(Px(marque, c.center().x(), c.center().y()), Px(t.image, c.center().x(), c.center().y()));
 }
 
 QTEST_MAIN(TestDessin)
