@@ -95,17 +95,23 @@ void App::LieCommandes() {
     // The window's commands are the window's; the application keeps the files, the windows
     // around the game, the update check and the quit.
     WinMain& w = *FenetreJeu;
+    const std::pair<Commande, CommandeJeu> duJeu[] = {
+        {Commande::FichierNouvellePartie, CommandeJeu::FichierNouvellePartie},
+        {Commande::EditRevenir, CommandeJeu::EditRevenir},
+        {Commande::EditRefaire, CommandeJeu::EditRefaire},
+        {Commande::OptionsAuto, CommandeJeu::OptionsAuto},
+        {Commande::OptionsCoupSuivant, CommandeJeu::OptionsCoupSuivant},
+        {Commande::OptionsDefMagic, CommandeJeu::OptionsDefMagic},
+    };
+    for (const auto& [commande, jeu] : duJeu)
+        Barre->Lie(commande, [&w, jeu] { w.Execute(jeu); });
+    for (int16_t mode = 0; mode < 4; ++mode)
+        Barre->Lie(CommandeMode(mode), [&w, mode] { w.Execute(CommandeJeuMode(mode)); });
     const std::pair<Commande, std::function<void()>> liens[] = {
-        {Commande::FichierNouvellePartie, [&w] { w.FichierNouvellePartie(); }},
         {Commande::FichierChargerPartie, [this] { FichierChargerPartie(); }},
         {Commande::FichierSauverPartie, [this] { FluxSauvegarde(); }},
         {Commande::FichierQuitter, [this] { Quitte(); }},
-        {Commande::EditRevenir, [&w] { w.EditRevenir(); }},
-        {Commande::EditRefaire, [&w] { w.Refaire(); }},
         {Commande::ApplePrefs, [this] { ApplePrefs(); }},
-        {Commande::OptionsAuto, [&w] { w.OptionsAuto(); }},
-        {Commande::OptionsCoupSuivant, [&w] { w.OptionsCoupSuivant(); }},
-        {Commande::OptionsDefMagic, [&w] { w.OptionsDefMagic(); }},
         {Commande::AideAide, [this] { AideAide(); }},
         {Commande::Statistiques, [this] { WinStats::Affiche(R, FenetreJeu.get()); }},
         {Commande::AppleApropos, [this] { MontreApropos(false); }},
@@ -118,8 +124,6 @@ void App::LieCommandes() {
     };
     for (const auto& [commande, action] : liens)
         Barre->Lie(commande, action);
-    for (int16_t mode = 0; mode < 4; ++mode)
-        Barre->Lie(CommandeMode(mode), [&w, mode] { w.JeuNbCases(mode); });
 }
 
 void App::ActiveItems() {
@@ -206,7 +210,7 @@ bool App::FluxSauvegarde() {
                     QString(), QString(), 1, nullptr);
         return false;
     }
-    if (!FenetreJeu->SauverPartie(fichier)) return false;
+    if (!FenetreJeu->Sauvegarde().SauverPartie(fichier)) return false;
     R.FichPartie = Fncts::GetItemMoT_f(fichier, false);
     return true;
 }
@@ -366,7 +370,7 @@ void App::TimerFinSession_Action() {
 void App::FermetureImmediate() {
     if (OkQuit) return;
     Fncts::DrapFinSession = true;
-    if (FenetreJeu->RechercheActive()) FenetreJeu->L_ThreadAutoCherch(false);
+    if (FenetreJeu->Travaux().RechercheActive()) FenetreJeu->L_ThreadAutoCherch(false);
     FenetreJeu->L_ThreadAffCarre(-2, false);
     // No box opens while the session ends: the sequence asks nothing.
     FenetreJeu->ConclutFermeture();
@@ -375,7 +379,7 @@ void App::FermetureImmediate() {
 // --- What the preferences window reaches -----------------------------------------------------
 
 bool App::RechEnCours() const {
-    return FenetreJeu->RechercheActive();
+    return FenetreJeu->Travaux().RechercheActive();
 }
 
 void App::ArreteRecherche() {

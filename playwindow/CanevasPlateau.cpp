@@ -3,10 +3,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "WinMain.h"
+#include "VuePlateau.h"
 
-CanevasPlateau::CanevasPlateau(WinMain& fenetre, QWidget* parent)
-    : QWidget(parent), Fenetre(fenetre) {
+CanevasPlateau::CanevasPlateau(VuePlateau& vue, QWidget* parent) : QWidget(parent), Vue(vue) {
     // The board is played from the keyboard too; its focus shows as the cursor.
     setFocusPolicy(Qt::StrongFocus);
     // A right click is a click on the board (the magic key, when it is Control), not a menu.
@@ -18,28 +17,27 @@ CanevasPlateau::CanevasPlateau(WinMain& fenetre, QWidget* parent)
 void CanevasPlateau::paintEvent(QPaintEvent*) {
     ++Peints;
     QPainter g(this);
-    Fenetre.CanvasBid_Paint(g);
+    Vue.CanvasBid_Paint(g);
 }
 
 void CanevasPlateau::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     // Reached with Tab: the cursor shows where the keys will act.
     if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
-        Fenetre.MontreCurseur();
+        Vue.MontreCurseur();
 }
 
 void CanevasPlateau::mousePressEvent(QMouseEvent* event) {
     // One press and one release per click, whatever other buttons do meanwhile.
     if (event->buttons() != event->button()) return;
     const QPointF p = event->position();
-    Fenetre.CanvasBid_MouseDown(static_cast<int>(std::floor(p.x())),
-                                static_cast<int>(std::floor(p.y())),
-                                event->button() == Qt::RightButton);
+    Vue.CanvasBid_MouseDown(static_cast<int>(std::floor(p.x())),
+                            static_cast<int>(std::floor(p.y())),
+                            event->button() == Qt::RightButton);
 }
 
 void CanevasPlateau::mouseReleaseEvent(QMouseEvent* event) {
     if (event->buttons() != Qt::NoButton) return;
     const QPointF p = event->position();
-    Fenetre.CanvasBid_MouseUp(static_cast<int>(std::floor(p.x())),
-                              static_cast<int>(std::floor(p.y())));
+    Vue.CanvasBid_MouseUp(static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y())));
 }

@@ -2,14 +2,14 @@
 
 #include <QWidget>
 
-class WinMain;
+class VuePlateau;
 
-// The board canvas CanvasBid: paints by copying the window's screen picture and hands its mouse
-// presses and releases to the window.
+// The board canvas CanvasBid: paints by copying the board view's picture and hands its mouse
+// presses and releases to the view.
 class CanevasPlateau : public QWidget {
     Q_OBJECT
   public:
-    CanevasPlateau(WinMain& fenetre, QWidget* parent);
+    CanevasPlateau(VuePlateau& vue, QWidget* parent);
 
     // Paint events so far (tests and benchmarks wait on them).
     uint64_t NbPeints() const { return Peints; }
@@ -21,6 +21,6 @@ class CanevasPlateau : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
-    WinMain& Fenetre;
+    VuePlateau& Vue;
     uint64_t Peints = 0;
 };

@@ -58,6 +58,7 @@ class ServiceTravaux : public QObject {
 
     bool IndicesActifs() const { return TravIndices != nullptr; }
     bool CoupSuivantActif() const { return TravCoup != nullptr; }
+    bool AffichageActif() const { return IndicesActifs() || CoupSuivantActif(); }
     // A search runs, or has been asked to stop and its end has not been delivered yet.
     bool RechercheActive() const { return TravRech != nullptr; }
     bool ArretRechercheDemande() const { return TravRech != nullptr && TravRech->ArretDemande(); }

@@ -1,97 +1,38 @@
 #include "WinMain.h"
 
 #include <QApplication>
-#include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLayout>
-#include <QMouseEvent>
-#include <QPainter>
-#include <algorithm>
-#include <chrono>
-#include <cmath>
 
-#include "AutoCherche.h"
 #include "CanevasPlateau.h"
 #include "EtiquetteDroite.h"
 #include "Fncts.h"
 #include "HoteFenetre.h"
-#include "Indices.h"
 #include "Localisation.h"
 #include "MenusJeu.h"
-#include "Modes.h"
-#include "MyDialogBox.h"
 #include "Reglages.h"
-#include "RoueProgres.h"
 #include "Sons.h"
-#include "Texte.h"
-#include "WinMainOutils.h"
-
-using namespace WinMainOutils;
 
 namespace {
 
 constexpr int LargeurContenu = 371;
 constexpr int HauteurContenu = 410;
-// While a search runs the modifier keys are also read from the system this often, so that a
-// key pressed or released outside the window is seen by the search.
-constexpr int PeriodeModifsMs = 50;
-// A game saved as it is played, without writing at every click, nor waiting longer than that
-// for a pause.
-constexpr int PeriodeSauveAutoMs = 3000;
-constexpr int DelaiMaxSauveAutoMs = 30000;
-
-// A label in the system font at a pixel size (the layout was drawn where a point is a pixel).
-template <class Label> Label* Habille(Label* etiquette, int taillePx, Qt::Alignment alignement) {
-    QFont police = QApplication::font();
-    police.setPixelSize(taillePx);
-    etiquette->setFont(police);
-    etiquette->setAlignment(alignement);
-    etiquette->setTextInteractionFlags(Qt::NoTextInteraction);
-    etiquette->setFocusPolicy(Qt::NoFocus);
-    return etiquette;
-}
-
-QLabel* Etiquette(QWidget* parent, const QRect& cadre, int taillePx, Qt::Alignment alignement) {
-    auto* etiquette = new QLabel(parent);
-    etiquette->setGeometry(cadre);
-    return Habille(etiquette, taillePx, alignement);
-}
-
-void UnCoup(QTimer& minuterie, QObject* cible, int periodeMs, void (WinMain::*action)()) {
-    minuterie.setSingleShot(true);
-    minuterie.setInterval(periodeMs);
-    QObject::connect(&minuterie, &QTimer::timeout, static_cast<WinMain*>(cible), action);
-}
 
 // The window's content: it lays its controls out at every size.
 class ContenuJeu : public QWidget {
   public:
-    ContenuJeu(WinMain& fenetre) : QWidget(&fenetre), Fenetre(fenetre) {}
+    ContenuJeu(QWidget* fenetre, std::function<void(QSize)> place)
+        : QWidget(fenetre), Place(std::move(place)) {}
 
   protected:
     void resizeEvent(QResizeEvent* event) override {
         QWidget::resizeEvent(event);
-        Fenetre.PlaceControles(size());
+        Place(size());
     }
 
   private:
-    WinMain& Fenetre;
+    std::function<void(QSize)> Place;
 };
-
-QString LibelleMode(int16_t mode) {
-    switch (mode) {
-    case 0:
-        return Localisation::Menu_OptionsJeuEtoile10();
-    case 1:
-        return Localisation::Menu_OptionsJeuEtoile6();
-    case 2:
-        return Localisation::Menu_OptionsJeuCavalier10();
-    default:
-        return Localisation::Menu_OptionsJeuCavalier6();
-    }
-}
 
 } // namespace
 
@@ -99,156 +40,150 @@ WinMain::WinMain(Reglages& reglages, Horloge* horloge, QWidget* parent)
     : QMainWindow(parent), R(reglages),
       HorlogeParDefaut(horloge != nullptr ? nullptr : std::make_unique<Horloge>()),
       Horl(horloge != nullptr ? horloge : HorlogeParDefaut.get()) {
-    BrancheTravaux();
-    BrancheSignes();
     setWindowTitle(QStringLiteral("Tessorine"));
     // The game adds its wins to the records as they count.
     PartieCour.SuitRecords(R.Stats.Jeux);
-    // The hints' shapes follow the preference as it changes; beside the counts, in a corner.
-    Dessin.SuitFormes(&R.AffFormes, &R.AffNbDir);
     // The board grows with the window; its first size is the one it was designed at.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowMaximizeButtonHint);
-    auto* contenu = new ContenuJeu(*this);
+    auto* contenu = new ContenuJeu(this, [this](QSize taille) { PlaceControles(taille); });
     contenu->setMinimumSize(LargeurContenu, HauteurContenu);
     contenu->resize(LargeurContenu, HauteurContenu);
     setCentralWidget(contenu);
 
-    // In tab order.
-    ProgWheelThr = new RoueProgres(contenu);
-    ProgWheelThr->setGeometry(335, 364, 16, 16);
-    ProgWheelThr->hide();
-
-    StTextNotes = Etiquette(contenu, QRect(20, 366, 288, 30), 10, Qt::AlignLeft | Qt::AlignTop);
-    StTextNotes->setWordWrap(true);
-    StTextNotes->setText(Localisation::StTextNotes_a());
-    StTextNotes->setToolTip(Localisation::StTextNotes_a_HT());
-
-    CanvasBid = new CanevasPlateau(*this, contenu);
-    CanvasBid->setGeometry(20, 14, CoteCanvas, CoteCanvas);
-
-    // The count grows to the left: "1 205 015" and longer counts show whole.
-    StaticTextNbSol = Habille(new EtiquetteDroite(contenu, QRect(314, 380, 37, 15)), 9,
-                              Qt::AlignRight | Qt::AlignVCenter);
-    StaticTextTpsRech =
-        Etiquette(contenu, QRect(286, 391, 65, 15), 9, Qt::AlignRight | Qt::AlignVCenter);
-    StaticTextTpsRech->hide();
-    // Between the board and the notes, where the layout left a gap.
-    StTextEtat = Etiquette(contenu, QRect(20, 347, 331, 17), TaillePoliceEtat,
-                           Qt::AlignLeft | Qt::AlignVCenter);
-    // The line's own words are its accessible name, so that a screen reader hears them change;
-    // what the line is goes in its description.
-    StTextEtat->setAccessibleDescription(Localisation::Acc_Etat());
-    StTextNotes->setAccessibleName(Localisation::Acc_Notes());
-    StaticTextNbSol->setAccessibleName(Localisation::Acc_NbSol());
-    StaticTextTpsRech->setAccessibleName(Localisation::Acc_TpsRech());
-    CanvasBid->setAccessibleName(Localisation::Acc_Plateau());
+    Magie = std::make_unique<ToucheMagique>(R, *this);
+    Magie->EchapSurBarre = [this] {
+        if (Service->RechercheActive()) ArretRechercheEchap();
+    };
+    BrancheTravaux();
+    LigneJeu = std::make_unique<LigneEtat>(PartieCour, *Horl, contenu);
+    VueJeu = std::make_unique<VuePlateau>(P, R, *Horl, *Service, *Magie, contenu);
+    // In tab order, the canvas between the notes and the count.
+    VueJeu->CanvasBid->stackUnder(LigneJeu->StaticTextNbSol);
+    VueJeu->SurClic = [this](int16_t L, int16_t C, bool valide, bool magic) {
+        ClicCase(L, C, valide, magic);
+    };
+    Sauve = std::make_unique<Sauvegardes>(PartieCour, R, *Horl);
 
     TimerQuit.setSingleShot(true);
     TimerQuit.setInterval(10);
     connect(&TimerQuit, &QTimer::timeout, this, &WinMain::TimerQuit_Action);
-    UnCoup(TimerFinWMOpen, this, 50, &WinMain::TimerFinWMOpen_Action);
-    UnCoup(TimerStTxtTpsRech, this, 1000, &WinMain::TimerStTxtTpsRech_Action);
-    UnCoup(TimerStTextNbSol, this, 1, &WinMain::TimerStTextNbSol_Action);
-    UnCoup(TimerSauveAuto, this, PeriodeSauveAutoMs, &WinMain::TimerSauveAuto_Action);
-    UnCoup(TimerSauveAutoMax, this, DelaiMaxSauveAutoMs, &WinMain::TimerSauveAuto_Action);
-
-    TimerEtatRech.setInterval(250);
+    TimerFinWMOpen.setSingleShot(true);
+    TimerFinWMOpen.setInterval(50);
+    connect(&TimerFinWMOpen, &QTimer::timeout, this, &WinMain::TimerFinWMOpen_Action);
     TimerTempsJeu.setInterval(1000);
-    connect(&TimerTempsJeu, &QTimer::timeout, this, &WinMain::TimerTempsJeu_Action);
-    connect(&TimerEtatRech, &QTimer::timeout, this, &WinMain::TimerEtatRech_Action);
-    AjouteRaccourcisZoom();
-
-    TimerModifs.setInterval(PeriodeModifsMs);
-    connect(&TimerModifs, &QTimer::timeout, this,
-            [this] { MajModificateurs(QGuiApplication::queryKeyboardModifiers()); });
-    qApp->installEventFilter(this);
-    PrepareCoupSuivant();
+    connect(&TimerTempsJeu, &QTimer::timeout, this, [this] {
+        // A search writes its own progress on the line; the count has stopped for it anyway.
+        if (!Service->RechercheActive()) MajEtat();
+    });
 
     setFocusPolicy(Qt::StrongFocus);
     // The menus are held until the opening has ended, while a worker of the window runs, and
     // once closing has begun.
-    Fncts::AjouteOccupation(
-        this, [this] { return !Fncts::AinitProg || AffichageActif() || RechercheActive(); });
+    Fncts::AjouteOccupation(this, [this] {
+        return !Fncts::AinitProg || Service->AffichageActif() || Service->RechercheActive();
+    });
 }
 
 WinMain::~WinMain() {
-    qApp->removeEventFilter(this);
     Fncts::RetireOccupation(this);
     // Whatever still runs is stopped and waited for here: its answers go with the window.
-    Travaux.reset();
+    Service.reset();
 }
 
 void WinMain::DefinitMenus(MenusJeu* menus) {
     Menus = menus;
 }
 
-// --- Board reset ---------------------------------------------------------------------------
+void WinMain::PlaceControles(QSize contenu) {
+    if (LigneJeu == nullptr || VueJeu == nullptr) return;
+    // The original anchors: the canvas keeps all four edges, the labels their corners.
+    const int dw = std::max(0, contenu.width() - LargeurContenu);
+    const int dh = std::max(0, contenu.height() - HauteurContenu);
+    VueJeu->Place(dw, dh);
+    LigneJeu->Place(dw, dh);
+    if (P.MaxLC() > 0) VueJeu->Redessine();
+}
+
+// --- Changes of the game -------------------------------------------------------------------
 
 void WinMain::NouveauPlateau(int16_t mode) {
     // Never under a search: its end brings its own board back.
-    if (RechercheActive()) return;
+    if (Service->RechercheActive()) return;
     L_ThreadAffCarre(-2, false);
-    TextTimerNbSol.clear();
-    TimerStTextNbSol.start();
-    StaticTextNbSol->setToolTip(Localisation::Txt_Attente());
+    LigneJeu->NouveauCompte();
     AppliqueChangement(mode < 0 ? PartieCour.Nouvelle() : PartieCour.ChangeMode(mode));
 }
 
 void WinMain::AppliqueChangement(const ChangementPartie& ch) {
     if (!ch.PlateauChange && !ch.Mode) return;
-    PlateauChange();
+    // What the last board said (the next move's mark and words) goes with its change.
+    VueJeu->EffaceMarqueCoup();
     if (ch.Mode) {
-        CocheModeJeu(P.ModeJeu());
+        if (Menus != nullptr) Menus->CocheModeJeu(P.ModeJeu());
         TitreModeJeu(P.ModeJeu());
-        ComposeFond();
+        VueJeu->ComposeFond();
     }
     // The figures are written as they change; what the file keeps of the automatic save's game
     // waits for that save.
-    if (ch.Records.Change) SauveStats();
+    if (ch.Records.Change) Sauve->SauveStats();
     MajCompteTemps();
-    ArmeSauveAuto();
-}
-
-// --- Mode change (window side) -------------------------------------------------------------
-
-void WinMain::CocheModeJeu(int16_t mode) {
-    if (Menus != nullptr) Menus->CocheModeJeu(mode);
+    Sauve->ArmeSauveAuto();
 }
 
 void WinMain::TitreModeJeu(int16_t mode) {
-    setWindowTitle(LibelleMode(mode));
+    const QString libelles[] = {
+        Localisation::Menu_OptionsJeuEtoile10(), Localisation::Menu_OptionsJeuEtoile6(),
+        Localisation::Menu_OptionsJeuCavalier10(), Localisation::Menu_OptionsJeuCavalier6()};
+    setWindowTitle(libelles[mode >= 0 && mode <= 2 ? mode : 3]);
 }
 
-void WinMain::ComposeFond() {
-    PlanDessin plan;
-    plan.Geo = GeometriePlateau::Calcule(CanvasBid->size(), RatioPixels(), P.MaxLC() + 1);
-    plan.Fond =
-        DessinPlateau::NouvelleImage(CanvasBid->width(), CanvasBid->height(), RatioPixels());
-    Dessin.ComposeFond(plan.Fond, plan.Geo);
-    PlanCourant = std::move(plan);
-    EcranSale = true;
+// --- The line under the board and the time played ------------------------------------------
+
+void WinMain::MajEtat() {
+    MajCompteTemps();
+    if (VueJeu->CurseurVisible()) VueJeu->DecritCurseur();
+    LigneJeu->MajEtat(VueJeu->AffEnCours, VueJeu->SansIssue());
 }
 
-void WinMain::PlaceControles(QSize contenu) {
-    if (StTextEtat == nullptr) return;
-    // The original anchors: the canvas keeps all four edges, the counts and the wheel the
-    // bottom right, the notes the bottom left.
-    const int dw = std::max(0, contenu.width() - LargeurContenu);
-    const int dh = std::max(0, contenu.height() - HauteurContenu);
-    CanvasBid->setGeometry(20, 14, CoteCanvas + dw, CoteCanvas + dh);
-    ProgWheelThr->move(335 + dw, 364 + dh);
-    StTextEtat->setGeometry(20, 347 + dh, CoteCanvas + dw, 17);
-    MontreEtat(StTextEtat->text(), StTextEtat->accessibleName());
-    StTextNotes->setGeometry(20, 366 + dh, 288 + dw, 30);
-    StaticTextNbSol->Place(QRect(314 + dw, 380 + dh, 37, 15));
-    StaticTextTpsRech->move(286 + dw, 391 + dh);
-    if (P.MaxLC() > 0) Redessine();
+int64_t WinMain::MsMaintenant() const {
+    return static_cast<int64_t>(Horl->Microsecondes() / 1000);
 }
 
-qreal WinMain::RatioPixels() const {
-    return CanvasBid->devicePixelRatioF();
+void WinMain::MajCompteTemps() {
+    PartieCour.MajCompte(Active && !Service->RechercheActive(), MsMaintenant());
+    if (PartieCour.CompteEnCours() == TimerTempsJeu.isActive()) return;
+    if (PartieCour.CompteEnCours())
+        TimerTempsJeu.start();
+    else
+        TimerTempsJeu.stop();
+}
+
+bool WinMain::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) {
+        Active = event->type() == QEvent::WindowActivate;
+        // Before the opening the board is not there yet; a search keeps the line its own.
+        if (LigneJeu != nullptr && P.NbCases() > 0 && !Service->RechercheActive())
+            MajEtat();
+        else
+            MajCompteTemps();
+    }
+    return QMainWindow::event(event);
+}
+
+void WinMain::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) Retraduit();
+    QMainWindow::changeEvent(event);
+}
+
+void WinMain::Retraduit() {
+    // The window in another language without a restart: every text it set is set again. Until
+    // a mode is chosen the title is the program's name, the same in every language.
+    if (P.NbCases() > 0) TitreModeJeu(P.ModeJeu());
+    VueJeu->Retraduit();
+    LigneJeu->Retraduit(Service->RechercheActive());
+    if (!Service->RechercheActive() && P.NbCases() > 0) MajEtat();
 }
 
 // --- Commands ------------------------------------------------------------------------------
@@ -264,36 +199,30 @@ bool WinMain::GardePartieEnCours() {
     return !Fncts::DrapMenu();
 }
 
-void WinMain::FichierNouvellePartie() {
-    if (!Fncts::DrapMenu() || GardePartieEnCours()) return;
-    NouveauPlateau(-1);
-    Sons::PlayT(Sons::Beep3(), false);
-    L_ThreadAffCarre(R.Aide.load(), true);
-}
-
-void WinMain::JeuNbCases(int16_t mode) {
-    if (!Fncts::DrapMenu() || !Modes::Valide(mode) || GardePartieEnCours()) return;
-    NouveauPlateau(mode);
-    L_ThreadAffCarre(R.Aide.load(), true);
-}
-
-void WinMain::EditRevenir() {
-    if (!Fncts::DrapMenu()) return;
-    Revenir();
-}
-
-void WinMain::OptionsAuto() {
-    if (Fncts::DrapDiagBox()) return;
-    if (RechercheActive()) {
-        L_ThreadAutoCherch(false);
+void WinMain::Execute(CommandeJeu commande) {
+    switch (commande) {
+    case CommandeJeu::OptionsAuto:
+        OptionsAuto();
         return;
+    case CommandeJeu::EditRefaire:
+        Refaire();
+        return;
+    case CommandeJeu::OptionsCoupSuivant:
+        OptionsCoupSuivant();
+        return;
+    default:
+        break;
     }
-    if (RefuseRechercheEnRelecture()) return;
-    L_ThreadAffCarre(-2, false);
-    L_ThreadAutoCherch(true);
-}
-
-void WinMain::OptionsDefMagic() {
     if (!Fncts::DrapMenu()) return;
-    TouchMagic_C();
+    if (commande == CommandeJeu::EditRevenir) {
+        Revenir();
+    } else if (commande == CommandeJeu::OptionsDefMagic) {
+        Magie->TouchMagic_C();
+    } else if (!GardePartieEnCours()) {
+        // A new game, or a fresh board in one of the four modes.
+        const bool nouvelle = commande == CommandeJeu::FichierNouvellePartie;
+        NouveauPlateau(nouvelle ? -1 : int(commande) - int(CommandeJeu::JeuEtoile10));
+        if (nouvelle) Sons::PlayT(Sons::Beep3(), false);
+        L_ThreadAffCarre(R.Aide.load(), true);
+    }
 }

@@ -159,8 +159,9 @@ void TestApp::cleanup() {
 bool TestApp::Attend(int ms) {
     return QTest::qWaitFor(
         [this] {
-            return Fncts::AinitProg && Fncts::DrapMenu() && !A->Fenetre().AffichageActif() &&
-                   !A->Fenetre().RechercheActive();
+            return Fncts::AinitProg && Fncts::DrapMenu() &&
+                   !A->Fenetre().Travaux().AffichageActif() &&
+                   !A->Fenetre().Travaux().RechercheActive();
         },
         ms);
 }
@@ -265,15 +266,15 @@ void TestApp::activationDesItems() {
 
     // Ctrl+N during a search does nothing; Ctrl+F stops it.
     A->Menus().Choisit(Item(Commande::OptionsAuto));
-    QVERIFY(A->Fenetre().RechercheActive());
+    QVERIFY(A->Fenetre().Travaux().RechercheActive());
     QVERIFY(Item(Commande::OptionsAuto)->isChecked());
     A->Menus().Choisit(Item(Commande::FichierNouvellePartie));
-    QVERIFY(A->Fenetre().RechercheActive());
+    QVERIFY(A->Fenetre().Travaux().RechercheActive());
     A->Menus().Choisit(Item(Commande::OptionsAuto));
     QVERIFY(Attend());
     QVERIFY(!Item(Commande::OptionsAuto)->isChecked());
     // The stopped search left numbers on the board.
-    QVERIFY(A->Fenetre().Jeu().Nombre() >= 1);
+    QVERIFY(A->Fenetre().PartieCourante().Regles().Nombre() >= 1);
     QVERIFY(Item(Commande::EditRevenir)->isEnabled());
 }
 
@@ -288,8 +289,8 @@ void TestApp::questionPartieEnCours() {
     QFETCH(int, reponse);
     QFETCH(bool, remplacee);
     Demarre();
-    A->Fenetre().CanvasBid_MouseDown(10, 10, false);
-    A->Fenetre().CanvasBid_MouseUp(10, 10);
+    A->Fenetre().Vue().CanvasBid_MouseDown(10, 10, false);
+    A->Fenetre().Vue().CanvasBid_MouseUp(10, 10);
     QVERIFY(Attend());
     QVERIFY(A->ModifPartie());
     Rep.Reponses = {int16_t(reponse)};
@@ -298,18 +299,18 @@ void TestApp::questionPartieEnCours() {
     QCOMPARE(Rep.Questions.size(), size_t(1));
     QCOMPARE(Rep.Questions[0].message, Localisation::Txt_PartieEnCours());
     QCOMPARE(Rep.Questions[0].alternatif, Localisation::Btn_NePasEnreg());
-    QCOMPARE(A->Fenetre().Jeu().Nombre(), int16_t(remplacee ? 0 : 1));
+    QCOMPARE(A->Fenetre().PartieCourante().Regles().Nombre(), int16_t(remplacee ? 0 : 1));
     QCOMPARE(A->ModeCoche(), int16_t(remplacee ? 0 : 3));
 
     // Without the confirmation setting the game is replaced without a question.
     A->R.DiagAlert = false;
-    A->Fenetre().CanvasBid_MouseDown(10, 10, false);
-    A->Fenetre().CanvasBid_MouseUp(10, 10);
+    A->Fenetre().Vue().CanvasBid_MouseDown(10, 10, false);
+    A->Fenetre().Vue().CanvasBid_MouseUp(10, 10);
     QVERIFY(Attend());
     A->Menus().Choisit(Item(Commande::FichierNouvellePartie));
     QVERIFY(Attend());
     QCOMPARE(Rep.Questions.size(), size_t(1));
-    QCOMPARE(A->Fenetre().Jeu().Nombre(), int16_t(0));
+    QCOMPARE(A->Fenetre().PartieCourante().Regles().Nombre(), int16_t(0));
 }
 
 void TestApp::documentsRefuses() {
@@ -395,8 +396,8 @@ void TestApp::sauveAutoRestauree() {
 
 void TestApp::fermetureEnDeuxPasses() {
     Demarre();
-    A->Fenetre().CanvasBid_MouseDown(10, 10, false);
-    A->Fenetre().CanvasBid_MouseUp(10, 10);
+    A->Fenetre().Vue().CanvasBid_MouseDown(10, 10, false);
+    A->Fenetre().Vue().CanvasBid_MouseUp(10, 10);
     QVERIFY(Attend());
     // Asked to close while quitting before anything was confirmed: the sequence runs later.
     QVERIFY(A->Fenetre().Event_CancelClosing(true));
@@ -422,8 +423,8 @@ void TestApp::fermetureEnDeuxPasses() {
 // runs at once, writing the game and the preferences and asking nothing, unsaved game or not.
 void TestApp::fermetureImmediate() {
     Demarre();
-    A->Fenetre().CanvasBid_MouseDown(10, 10, false);
-    A->Fenetre().CanvasBid_MouseUp(10, 10);
+    A->Fenetre().Vue().CanvasBid_MouseDown(10, 10, false);
+    A->Fenetre().Vue().CanvasBid_MouseUp(10, 10);
     QVERIFY(Attend());
     QVERIFY(A->ModifPartie());
     A->FermetureImmediate();
@@ -459,10 +460,10 @@ void TestApp::fermeturePendantUneRecherche() {
     QFETCH(bool, parExit);
     Demarre();
     A->Menus().Choisit(Item(Commande::OptionsAuto));
-    QVERIFY(A->Fenetre().RechercheActive());
+    QVERIFY(A->Fenetre().Travaux().RechercheActive());
     // Some solutions counted (the label groups the digits by three).
     QTRY_VERIFY_WITH_TIMEOUT(
-        A->Fenetre().StaticTextNbSol->text().remove(u'\u202F').toLongLong() > 0, 30000);
+        A->Fenetre().Ligne().StaticTextNbSol->text().remove(u'\u202F').toLongLong() > 0, 30000);
     Lecteur.Vide();
     if (parExit)
         Item(Commande::FichierQuitter)->trigger();
@@ -471,7 +472,7 @@ void TestApp::fermeturePendantUneRecherche() {
     QVERIFY(QTest::qWaitFor([this] { return A->DrapOkQuit(); }, 10000));
     // Kept from ending the test program; the second pass is the one of fermetureEnDeuxPasses.
     A->Fenetre().TimerQuit.stop();
-    QVERIFY(!A->Fenetre().RechercheActive());
+    QVERIFY(!A->Fenetre().Travaux().RechercheActive());
     // The stop's sound, once (the chimes of solutions found meanwhile may come too).
     QCOMPARE(Lecteur.Lus().count(QStringLiteral("Zoum")), 1);
     QCOMPARE(Bips, 0);
@@ -490,14 +491,14 @@ void TestApp::fermeturePendantUneRecherche() {
     A = std::make_unique<App>();
     A->DoublureApropos = [](bool) {};
     Demarre();
-    QCOMPARE(A->Fenetre().Jeu().Rech.CaseDepart, sauvee.CaseDepart);
-    QCOMPARE(A->Fenetre().Jeu().Rech.NbSol, sauvee.NbSol);
+    QCOMPARE(A->Fenetre().PartieCourante().Regles().Rech.CaseDepart, sauvee.CaseDepart);
+    QCOMPARE(A->Fenetre().PartieCourante().Regles().Rech.NbSol, sauvee.NbSol);
     QVERIFY(A->ModifPartie());
     A->Menus().Choisit(Item(Commande::OptionsAuto));
     QTest::qWait(300);
     A->Menus().Choisit(Item(Commande::OptionsAuto));
     QVERIFY(Attend());
-    QVERIFY(A->Fenetre().Jeu().Rech.NbSol > sauvee.NbSol);
+    QVERIFY(A->Fenetre().PartieCourante().Regles().Rech.NbSol > sauvee.NbSol);
 }
 
 // The automatic save follows the game while it is played, after each change once nothing runs,
@@ -506,11 +507,11 @@ void TestApp::sauveAutoEnJouant() {
     Demarre();
     A->R.DiagAlert = false;
     WinMain& w = A->Fenetre();
-    w.TimerSauveAuto.setInterval(20);
+    w.Sauvegarde().TimerSauveAuto.setInterval(20);
     const QString sauve = DossierPref() + QStringLiteral("/Tessorine SauveAuto.tessorine");
     QFile::remove(sauve);
-    w.CanvasBid_MouseDown(10, 10, false);
-    w.CanvasBid_MouseUp(10, 10);
+    w.Vue().CanvasBid_MouseDown(10, 10, false);
+    w.Vue().CanvasBid_MouseUp(10, 10);
     QTRY_VERIFY(Lit(sauve).startsWith("3\r\n1\t0\t"));
     QVERIFY(A->ModifPartie());
 
@@ -518,9 +519,9 @@ void TestApp::sauveAutoEnJouant() {
     // board comes back at its end); once it is stopped, its suspended state.
     A->Menus().Choisit(Item(Commande::FichierNouvellePartie));
     A->Menus().Choisit(Item(Commande::OptionsAuto));
-    QVERIFY(w.RechercheActive());
+    QVERIFY(w.Travaux().RechercheActive());
     QTRY_VERIFY(Lit(sauve).startsWith("3\r\n0\t0\t0\t0\t0\t0\t"));
-    QVERIFY(w.RechercheActive());
+    QVERIFY(w.Travaux().RechercheActive());
     A->Menus().Choisit(Item(Commande::OptionsAuto));
     QVERIFY(Attend());
     PartieLue lue;
@@ -530,8 +531,8 @@ void TestApp::sauveAutoEnJouant() {
     // With SauvPart off nothing is written.
     A->R.SauvPart = false;
     QFile::remove(sauve);
-    w.CanvasBid_MouseDown(10, 10, false);
-    w.CanvasBid_MouseUp(10, 10);
+    w.Vue().CanvasBid_MouseDown(10, 10, false);
+    w.Vue().CanvasBid_MouseUp(10, 10);
     QVERIFY(Attend());
     QTest::qWait(200);
     QVERIFY(!QFile::exists(sauve));
@@ -546,15 +547,15 @@ void TestApp::sauveAutoSousJeuSoutenu() {
     A->R.DiagAlert = false;
     A->R.Aide = 3;
     WinMain& w = A->Fenetre();
-    w.TimerSauveAuto.setInterval(400);
-    w.TimerSauveAutoMax.setInterval(1000);
+    w.Sauvegarde().TimerSauveAuto.setInterval(400);
+    w.Sauvegarde().TimerSauveAutoMax.setInterval(1000);
     const QString sauve = DossierPref() + QStringLiteral("/Tessorine SauveAuto.tessorine");
     const QString stats = DossierPref() + QStringLiteral("/Tessorine Statistiques.txt");
     QFile::remove(sauve);
     const auto clique = [&w](CaseJeu c) {
-        const QPoint p = w.Geometrie().Case(c.L, c.C).center().toPoint();
-        w.CanvasBid_MouseDown(p.x(), p.y(), false);
-        w.CanvasBid_MouseUp(p.x(), p.y());
+        const QPoint p = w.Vue().Geometrie().Case(c.L, c.C).center().toPoint();
+        w.Vue().CanvasBid_MouseDown(p.x(), p.y(), false);
+        w.Vue().CanvasBid_MouseUp(p.x(), p.y());
     };
     const auto tour = Tournee6();
     QCOMPARE(tour.size(), size_t(36));
@@ -569,7 +570,7 @@ void TestApp::sauveAutoSousJeuSoutenu() {
         clique(tour[coups]);
     }
     QVERIFY2(QFile::exists(sauve), qPrintable(QStringLiteral("%1 coups").arg(coups)));
-    QCOMPARE(w.Jeu().Nombre(), int16_t(coups));
+    QCOMPARE(w.PartieCourante().Regles().Nombre(), int16_t(coups));
     QVERIFY(Lit(stats).contains("Aidee SauveAuto :@: True\n"));
     PartieLue lue;
     QVERIFY(FichierPartie::Lit(Lit(sauve).toStdString(), lue).empty());
@@ -651,17 +652,17 @@ void TestApp::rechercheMagique() {
     } else {
         recherche->trigger();
     }
-    QVERIFY(w.RechercheActive());
-    QCOMPARE(w.TouchMagic_P(), magique);
+    QVERIFY(w.Travaux().RechercheActive());
+    QCOMPARE(w.Magique().TouchMagic_P(), magique);
     A->Menus().Choisit(recherche);
     QVERIFY(Attend());
     // Released and pressed anew, the shortcut's Control is a magic key like any other.
     if (touche != 1) presse(cle[touche], modif[touche], false);
     if (raccourci || touche == 1) presse(Qt::Key_Control, Qt::ControlModifier, false);
     presse(Qt::Key_Control, Qt::ControlModifier, true);
-    QCOMPARE(w.TouchMagic_P(), touche == 1);
+    QCOMPARE(w.Magique().TouchMagic_P(), touche == 1);
     presse(Qt::Key_Control, Qt::ControlModifier, false);
-    QVERIFY(!w.TouchMagic_P());
+    QVERIFY(!w.Magique().TouchMagic_P());
 }
 
 void TestApp::fenetreAide() {
@@ -725,9 +726,9 @@ void TestApp::fenetreAide() {
 namespace {
 // A click in the middle of a cell of the board, as the canvas delivers it.
 void Clic(WinMain& w, int L, int C) {
-    const QPoint c = w.Geometrie().Case(L, C).center().toPoint();
-    w.CanvasBid_MouseDown(c.x(), c.y(), false);
-    w.CanvasBid_MouseUp(c.x(), c.y());
+    const QPoint c = w.Vue().Geometrie().Case(L, C).center().toPoint();
+    w.Vue().CanvasBid_MouseDown(c.x(), c.y(), false);
+    w.Vue().CanvasBid_MouseUp(c.x(), c.y());
 }
 } // namespace
 
@@ -748,18 +749,18 @@ void TestApp::refaireCeQuiAEteRepris() {
         w.Event_KeyDown(Qt::Key_Backspace, QString());
         QVERIFY(Attend());
     }
-    QCOMPARE(w.Jeu().Nombre(), int16_t(1));
+    QCOMPARE(w.PartieCourante().Regles().Nombre(), int16_t(1));
     QVERIFY(Item(Commande::EditRefaire)->isEnabled());
     Lecteur.Vide();
     QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(Attend());
-    QCOMPARE(w.Jeu().Nombre(), int16_t(2));
-    QCOMPARE(w.Jeu().Carre(1, 2), int16_t(2));
+    QCOMPARE(w.PartieCourante().Regles().Nombre(), int16_t(2));
+    QCOMPARE(w.PartieCourante().Regles().Carre(1, 2), int16_t(2));
     QCOMPARE(Lecteur.Lus(), QStringList{QStringLiteral("SonCarte2")});
     QVERIFY(A->ModifPartie());
     QTest::keyClick(&w, Qt::Key_Y, Qt::ControlModifier);
     QVERIFY(Attend());
-    QCOMPARE(w.Jeu().Carre(2, 4), int16_t(3));
+    QCOMPARE(w.PartieCourante().Regles().Carre(2, 4), int16_t(3));
     QVERIFY(!Item(Commande::EditRefaire)->isEnabled());
 
     // Another move than the one taken back: nothing left to put back.
@@ -768,11 +769,11 @@ void TestApp::refaireCeQuiAEteRepris() {
     QVERIFY(Item(Commande::EditRefaire)->isEnabled());
     Clic(w, 3, 1);
     QVERIFY(Attend());
-    QCOMPARE(w.Jeu().Carre(3, 1), int16_t(3));
+    QCOMPARE(w.PartieCourante().Regles().Carre(3, 1), int16_t(3));
     QVERIFY(!Item(Commande::EditRefaire)->isEnabled());
     QTest::keyClick(&w, Qt::Key_Y, Qt::ControlModifier);
     QVERIFY(Attend());
-    QCOMPARE(w.Jeu().Nombre(), int16_t(3));
+    QCOMPARE(w.PartieCourante().Regles().Nombre(), int16_t(3));
 }
 
 void TestApp::coupSuivantMarqueUneCase() {
@@ -781,34 +782,34 @@ void TestApp::coupSuivantMarqueUneCase() {
     // On an empty board there is nothing to judge: said, nothing marked.
     A->Menus().Choisit(Item(Commande::OptionsCoupSuivant));
     QVERIFY(Attend());
-    QTRY_VERIFY(w.StTextCoupSuivant->isVisible());
-    QCOMPARE(w.StTextCoupSuivant->text(), Localisation::Txt_CoupSuivantDepart());
-    QCOMPARE(w.MarqueL, Plateau::PasDeCase);
+    QTRY_VERIFY(w.Vue().StTextCoupSuivant->isVisible());
+    QCOMPARE(w.Vue().StTextCoupSuivant->text(), Localisation::Txt_CoupSuivantDepart());
+    QCOMPARE(w.Vue().MarqueL, Plateau::PasDeCase);
 
     Clic(w, 0, 0);
     QVERIFY(Attend());
-    QVERIFY(!w.StTextCoupSuivant->isVisible());
+    QVERIFY(!w.Vue().StTextCoupSuivant->isVisible());
     A->Menus().Choisit(Item(Commande::OptionsCoupSuivant));
     QVERIFY(Attend());
-    QTRY_VERIFY(w.MarqueL != Plateau::PasDeCase);
-    QCOMPARE(w.StTextCoupSuivant->text(), Localisation::Txt_CoupSuivantTrouve());
+    QTRY_VERIFY(w.Vue().MarqueL != Plateau::PasDeCase);
+    QCOMPARE(w.Vue().StTextCoupSuivant->text(), Localisation::Txt_CoupSuivantTrouve());
     // A move two cells from the corner, and never played.
-    QCOMPARE(w.Jeu().Nombre(), int16_t(1));
-    QCOMPARE(w.Jeu().Carre(w.MarqueL, w.MarqueC), int16_t(0));
-    QVERIFY(w.Jeu().DirPrise(0, 0, w.MarqueL, w.MarqueC) >= 0);
+    QCOMPARE(w.PartieCourante().Regles().Nombre(), int16_t(1));
+    QCOMPARE(w.PartieCourante().Regles().Carre(w.Vue().MarqueL, w.Vue().MarqueC), int16_t(0));
+    QVERIFY(w.PartieCourante().Regles().DirPrise(0, 0, w.Vue().MarqueL, w.Vue().MarqueC) >= 0);
     // A resize and a drawing preference leave the answer as long as the board stays.
-    const int16_t L = w.MarqueL, C = w.MarqueC;
+    const int16_t L = w.Vue().MarqueL, C = w.Vue().MarqueC;
     w.resize(w.size() + QSize(40, 40));
     A->RedessinePlateau(A->R.Aide.load());
     QTest::qWait(100);
-    QVERIFY(w.StTextCoupSuivant->isVisible());
-    QCOMPARE(w.MarqueL, L);
-    QCOMPARE(w.MarqueC, C);
+    QVERIFY(w.Vue().StTextCoupSuivant->isVisible());
+    QCOMPARE(w.Vue().MarqueL, L);
+    QCOMPARE(w.Vue().MarqueC, C);
     // Played: the mark goes with the board it was for.
-    Clic(w, w.MarqueL, w.MarqueC);
+    Clic(w, w.Vue().MarqueL, w.Vue().MarqueC);
     QVERIFY(Attend());
-    QCOMPARE(w.Jeu().Nombre(), int16_t(2));
-    QCOMPARE(w.MarqueL, Plateau::PasDeCase);
+    QCOMPARE(w.PartieCourante().Regles().Nombre(), int16_t(2));
+    QCOMPARE(w.Vue().MarqueL, Plateau::PasDeCase);
     QVERIFY(Alertes.isEmpty());
 }
 
@@ -819,8 +820,8 @@ void TestApp::enregistrerEtCharger() {
     const QString fichier = dossier.filePath(QStringLiteral("Ma partie.tessorine"));
     ChoixScript choix;
     Fncts::DefinitChoixFichier(&choix);
-    A->Fenetre().CanvasBid_MouseDown(10, 10, false);
-    A->Fenetre().CanvasBid_MouseUp(10, 10);
+    A->Fenetre().Vue().CanvasBid_MouseDown(10, 10, false);
+    A->Fenetre().Vue().CanvasBid_MouseUp(10, 10);
     QVERIFY(Attend());
 
     // Cancelled: nothing written, nothing remembered.
@@ -835,7 +836,7 @@ void TestApp::enregistrerEtCharger() {
     A->Menus().Choisit(Item(CommandeMode(0)));
     QVERIFY(Attend());
     QCOMPARE(A->ModeCoche(), int16_t(3));
-    QCOMPARE(A->Fenetre().Jeu().Nombre(), int16_t(1));
+    QCOMPARE(A->Fenetre().PartieCourante().Regles().Nombre(), int16_t(1));
 
     // "Enregistrer" and a file: saved, then the new game goes on.
     Rep.Reponses = {1};
@@ -854,7 +855,7 @@ void TestApp::enregistrerEtCharger() {
     QCOMPARE(choix.Demandes.back().Titre, Localisation::Txt_SelectFichier());
     QCOMPARE(choix.Demandes.back().Dossier, QFileInfo(fichier).absolutePath());
     QCOMPARE(A->ModeCoche(), int16_t(3));
-    QCOMPARE(A->Fenetre().Jeu().Nombre(), int16_t(1));
+    QCOMPARE(A->Fenetre().PartieCourante().Regles().Nombre(), int16_t(1));
     QVERIFY(!A->ModifPartie());
     QVERIFY(Lecteur.Lus().contains(QStringLiteral("Diapo")));
     Fncts::DefinitChoixFichier(nullptr);
@@ -866,8 +867,8 @@ void TestApp::echecsDeFichiers() {
     QTemporaryDir dossier;
     ChoixScript choix;
     Fncts::DefinitChoixFichier(&choix);
-    A->Fenetre().CanvasBid_MouseDown(10, 10, false);
-    A->Fenetre().CanvasBid_MouseUp(10, 10);
+    A->Fenetre().Vue().CanvasBid_MouseDown(10, 10, false);
+    A->Fenetre().Vue().CanvasBid_MouseUp(10, 10);
     QVERIFY(Attend());
 
     // A folder of that name: "Remplacement impossible !", nothing written.
@@ -973,9 +974,9 @@ void TestApp::chargementRate() {
     // The knight's move from row 1, column 2 to row 0, column 4.
     Clic(A->Fenetre(), 0, 4);
     QVERIFY(Attend());
-    QCOMPARE(A->Fenetre().Jeu().Nombre(), int16_t(3));
+    QCOMPARE(A->Fenetre().PartieCourante().Regles().Nombre(), int16_t(3));
     QVERIFY(A->ModifPartie());
-    const std::string avant = FichierPartie::Ecrit(A->Fenetre().Jeu());
+    const std::string avant = FichierPartie::Ecrit(A->Fenetre().PartieCourante().Regles());
 
     const QString mauvaise = dossier.filePath(QStringLiteral("Mauvaise.tessorine"));
     if (genre == u"dossier") {
@@ -1012,8 +1013,8 @@ void TestApp::chargementRate() {
         QCOMPARE(Rep.Questions.back().message, Localisation::Txt_ErreurLectFich());
         QVERIFY(!Rep.Questions.back().explication.isEmpty());
         QCOMPARE(A->ModeCoche(), int16_t(3));
-        QCOMPARE(FichierPartie::Ecrit(A->Fenetre().Jeu()), avant);
-        QCOMPARE(A->Fenetre().Jeu().Nombre(), int16_t(3));
+        QCOMPARE(FichierPartie::Ecrit(A->Fenetre().PartieCourante().Regles()), avant);
+        QCOMPARE(A->Fenetre().PartieCourante().Regles().Nombre(), int16_t(3));
         QVERIFY(A->ModifPartie());
         QCOMPARE(A->R.FichPartie, bonne);
         QVERIFY(!Lecteur.Lus().contains(QStringLiteral("Diapo")));
@@ -1030,7 +1031,7 @@ void TestApp::sauveAutoIllisible() {
     QCOMPARE(Rep.Questions.size(), size_t(1));
     QCOMPARE(Rep.Questions[0].message, Localisation::Txt_ErreurLectFich());
     QCOMPARE(A->ModeCoche(), int16_t(3));
-    QCOMPARE(A->Fenetre().Jeu().Nombre(), int16_t(0));
+    QCOMPARE(A->Fenetre().PartieCourante().Regles().Nombre(), int16_t(0));
 }
 
 // The language chosen in the preferences window: the menus with their access keys, the main
@@ -1042,17 +1043,17 @@ void TestApp::langueSansRedemarrer() {
     // A corner knight walked into a dead end, so that the line under the board says it in words.
     Clic(w, 0, 0);
     QVERIFY(Attend());
-    while (w.Jeu().Etat() == EtatPartie::EnCours) {
-        const Plateau& p = w.Jeu();
+    while (w.PartieCourante().Regles().Etat() == EtatPartie::EnCours) {
+        const Plateau& p = w.PartieCourante().Regles();
         const int16_t d = p.DirSuivante(p.CL(), p.CC(), 0);
         QVERIFY(d >= 0);
         Clic(w, p.CL() + int(p.DL(d)), p.CC() + int(p.DC(d)));
         QVERIFY(Attend());
     }
     const QString figures = QStringLiteral("%1 / 36 · %2:%3")
-                                .arg(w.Jeu().Nombre())
-                                .arg(w.TempsJeuMs() / 60000)
-                                .arg(w.TempsJeuMs() / 1000 % 60, 2, 10, QChar(u'0'));
+                                .arg(w.PartieCourante().Regles().Nombre())
+                                .arg(w.Ligne().TempsJeuMs() / 60000)
+                                .arg(w.Ligne().TempsJeuMs() / 1000 % 60, 2, 10, QChar(u'0'));
     A->Menus().Choisit(Item(Commande::AideAide));
     WinAide* aide = A->Aide();
     auto* texteAide = aide->findChild<QTextBrowser*>(QStringLiteral("TexteAide"));
@@ -1105,9 +1106,9 @@ void TestApp::langueSansRedemarrer() {
         QCOMPARE(Item(Commande::OptionsAuto)->text(), c.recherche);
         QCOMPARE(Item(Commande::FichierQuitter)->text(), QStringLiteral("E&xit"));
         QCOMPARE(w.windowTitle(), c.titre);
-        QCOMPARE(w.StTextEtat->text(), c.etat);
-        QCOMPARE(w.StTextEtat->accessibleDescription(), Localisation::Acc_Etat());
-        QCOMPARE(w.StTextNotes->text(), c.notes);
+        QCOMPARE(w.Ligne().StTextEtat->text(), c.etat);
+        QCOMPARE(w.Ligne().StTextEtat->accessibleDescription(), Localisation::Acc_Etat());
+        QCOMPARE(w.Ligne().StTextNotes->text(), c.notes);
         QCOMPARE(aide->windowTitle(), c.aide);
         QVERIFY(texteAide->toPlainText().startsWith(c.debutAide));
         QVERIFY(compil->text().startsWith(c.compil));
@@ -1164,12 +1165,12 @@ void TestApp::partieEntreLesLangues() {
     Localisation::DefinitLangue(QStringLiteral("fr"));
     A->Menus().Choisit(Item(Commande::FichierNouvellePartie));
     QVERIFY(Attend());
-    QCOMPARE(w.Jeu().Nombre(), int16_t(0));
+    QCOMPARE(w.PartieCourante().Regles().Nombre(), int16_t(0));
     choix.Reponses = {anglais};
     A->Menus().Choisit(Item(Commande::FichierChargerPartie));
     QVERIFY(Attend());
     QCOMPARE(choix.Demandes.back().Filtre.Nom, QStringLiteral("Parties de Tessorine"));
-    QCOMPARE(w.Jeu().Nombre(), int16_t(3));
+    QCOMPARE(w.PartieCourante().Regles().Nombre(), int16_t(3));
     choix.Reponses = {francais};
     A->Menus().Choisit(Item(Commande::FichierSauverPartie));
     QVERIFY(Attend());

@@ -777,9 +777,9 @@ QString TestJoueurAgite::EtatFenetre() {
                           "\"Recherche…\" enabled %6, checked %7; active window %8, focus %9")
         .arg(Fncts::DrapMenu())
         .arg(Fncts::DrapDiagBox())
-        .arg(w.AffichageActif())
-        .arg(w.RechercheActive())
-        .arg(w.NbFilsVivants())
+        .arg(w.Travaux().AffichageActif())
+        .arg(w.Travaux().RechercheActive())
+        .arg(w.Travaux().NbFilsVivants())
         .arg(recherche->isEnabled())
         .arg(recherche->isChecked())
         .arg(nom(QApplication::activeWindow()), nom(QApplication::focusWidget()));
@@ -796,8 +796,8 @@ QString TestJoueurAgite::Rapport() const {
 }
 
 bool TestJoueurAgite::Calme() const {
-    return A && Fncts::AinitProg && !A->Fenetre().AffichageActif() &&
-           !A->Fenetre().RechercheActive() && !Fncts::DrapDiagBox() &&
+    return A && Fncts::AinitProg && !A->Fenetre().Travaux().AffichageActif() &&
+           !A->Fenetre().Travaux().RechercheActive() && !Fncts::DrapDiagBox() &&
            QApplication::activeModalWidget() == nullptr;
 }
 
@@ -818,13 +818,14 @@ bool TestJoueurAgite::Demarre() {
                    .arg(BorneDemarrageMs * Lenteur)
                    .arg(Fncts::DrapMenu())
                    .arg(Fncts::AinitProg)
-                   .arg(A->Fenetre().AffichageActif())
-                   .arg(A->Fenetre().RechercheActive()));
+                   .arg(A->Fenetre().Travaux().AffichageActif())
+                   .arg(A->Fenetre().Travaux().RechercheActive()));
         return false;
     }
     // Checked right after the product's own action on the same timer: the board is then the one
     // just written, at a quiet moment.
-    connect(&W().TimerSauveAuto, &QTimer::timeout, this, [this] { VerifieSauveAuto("written"); });
+    connect(&W().Sauvegarde().TimerSauveAuto, &QTimer::timeout, this,
+            [this] { VerifieSauveAuto("written"); });
     W().activateWindow();
     QCoreApplication::processEvents();
     PrendCopie();
@@ -841,15 +842,16 @@ bool TestJoueurAgite::Redemarre() {
     Arrete();
     ++NbFermetures;
     const QByteArray sauvee =
-        Lit(WinMain::CheminSauveAuto().isEmpty()
+        Lit(Sauvegardes::CheminSauveAuto().isEmpty()
                 ? DossierPref() + QStringLiteral("/Tessorine SauveAuto.tessorine")
-                : WinMain::CheminSauveAuto());
+                : Sauvegardes::CheminSauveAuto());
     if (!Demarre()) return false;
     // The automatic save comes back as it was written.
     PartieLue lue, ici;
     if (A->R.SauvPart && !sauvee.isEmpty() &&
         FichierPartie::Lit(sauvee.toStdString(), lue).empty()) {
-        FichierPartie::Lit(FichierPartie::Ecrit(W().Jeu(), A->ModeCoche()), ici);
+        FichierPartie::Lit(FichierPartie::Ecrit(W().PartieCourante().Regles(), A->ModeCoche()),
+                           ici);
         if (std::memcmp(lue.Carre, ici.Carre, sizeof lue.Carre) != 0 || lue.Mode != ici.Mode ||
             lue.CaseDepart != ici.CaseDepart || lue.NbSol != ici.NbSol)
             Echoue("restauration",
@@ -936,7 +938,7 @@ bool TestJoueurAgite::JoueGraine(uint64_t graine, int nbActions, const QList<Act
 // --- Actions -------------------------------------------------------------------------------
 
 QPoint TestJoueurAgite::Point(int milliemeX, int milliemeY) const {
-    const QWidget* canevas = A->Fenetre().CanvasBid;
+    const QWidget* canevas = A->Fenetre().Vue().CanvasBid;
     return {canevas->width() * milliemeX / 1000, canevas->height() * milliemeY / 1000};
 }
 
@@ -967,27 +969,27 @@ Qt::KeyboardModifiers Modificateurs(int modif) {
 } // namespace
 
 void TestJoueurAgite::Clic(QPoint p, int bouton, int modif) {
-    QTest::mouseClick(W().CanvasBid, bouton == 1 ? Qt::RightButton : Qt::LeftButton,
+    QTest::mouseClick(W().Vue().CanvasBid, bouton == 1 ? Qt::RightButton : Qt::LeftButton,
                       Modificateurs(modif), p);
 }
 
 void TestJoueurAgite::ClicCase(int L, int C, int bouton, Qt::KeyboardModifiers modifs) {
-    const QPointF centre = W().Geometrie().Case(L, C).center();
-    QTest::mouseClick(W().CanvasBid, bouton == 1 ? Qt::RightButton : Qt::LeftButton, modifs,
+    const QPointF centre = W().Vue().Geometrie().Case(L, C).center();
+    QTest::mouseClick(W().Vue().CanvasBid, bouton == 1 ? Qt::RightButton : Qt::LeftButton, modifs,
                       centre.toPoint());
 }
 
 void TestJoueurAgite::Glisse(QPoint de, QPoint a) {
-    QTest::mousePress(W().CanvasBid, Qt::LeftButton, Qt::NoModifier, de);
-    QTest::mouseMove(W().CanvasBid, a);
-    QTest::mouseRelease(W().CanvasBid, Qt::LeftButton, Qt::NoModifier, a);
+    QTest::mousePress(W().Vue().CanvasBid, Qt::LeftButton, Qt::NoModifier, de);
+    QTest::mouseMove(W().Vue().CanvasBid, a);
+    QTest::mouseRelease(W().Vue().CanvasBid, Qt::LeftButton, Qt::NoModifier, a);
 }
 
 void TestJoueurAgite::Execute(const Action& a) {
     ModaleDansAction = false;
     WinMain& w = W();
-    const bool filAvant = w.AffichageActif() || w.RechercheActive();
-    const bool rechercheAvant = w.RechercheActive();
+    const bool filAvant = w.Travaux().AffichageActif() || w.Travaux().RechercheActive();
+    const bool rechercheAvant = w.Travaux().RechercheActive();
     QElapsedTimer duree;
     duree.start();
     switch (a.G) {
@@ -1040,7 +1042,8 @@ void TestJoueurAgite::Execute(const Action& a) {
              (a.A == ToucheCtrlF && (a.B == 0 || ModifMagique() == Qt::ControlModifier))) &&
             a.C == 0 && rechercheAvant) {
             const int reste = BorneArretMs * Lenteur - int(duree.elapsed());
-            if (!QTest::qWaitFor([&w] { return !w.RechercheActive(); }, std::max(reste, 0)))
+            if (!QTest::qWaitFor([&w] { return !w.Travaux().RechercheActive(); },
+                                 std::max(reste, 0)))
                 Echoue("arret", QStringLiteral("the search still runs %1 ms after its stop (%2)")
                                     .arg(duree.elapsed())
                                     .arg(EtatFenetre()));
@@ -1053,7 +1056,8 @@ void TestJoueurAgite::Execute(const Action& a) {
         Menu(a);
         if (a.A == ItemRecherche && rechercheAvant) {
             const int reste = BorneArretMs * Lenteur - int(duree.elapsed());
-            if (!QTest::qWaitFor([&w] { return !w.RechercheActive(); }, std::max(reste, 0)))
+            if (!QTest::qWaitFor([&w] { return !w.Travaux().RechercheActive(); },
+                                 std::max(reste, 0)))
                 Echoue("arret",
                        QStringLiteral("the search still runs %1 ms after \"Recherche…\" stopped it")
                            .arg(duree.elapsed()));
@@ -1129,9 +1133,9 @@ void TestJoueurAgite::Modificateur(const Action& a) {
     // Read before the key and right after it, with no event handled between: a display that
     // was under way and is gone at once was stopped by the key (its own end comes through the
     // event loop).
-    const bool analyse = w.AffichageActif();
+    const bool analyse = w.Travaux().AffichageActif();
     QTest::keyPress(cible, cles[a.A], Qt::NoModifier);
-    if (analyse && !w.AffichageActif())
+    if (analyse && !w.Travaux().AffichageActif())
         Echoue("modificateur",
                QStringLiteral("a modifier key pressed alone stopped the hint analysis"));
     if (a.B > 0) QTest::qWait(a.B);
@@ -1267,8 +1271,8 @@ void TestJoueurAgite::Ferme(const Action& a) {
                               : QStringLiteral("while a worker ran"))
                    .arg(borne)
                    .arg(Fncts::DrapMenu())
-                   .arg(w.AffichageActif())
-                   .arg(w.RechercheActive())
+                   .arg(w.Travaux().AffichageActif())
+                   .arg(w.Travaux().RechercheActive())
                    .arg(A->DrapOkQuit()));
         return;
     }
@@ -1296,7 +1300,7 @@ void TestJoueurAgite::Verifie(const Action&) {
 }
 
 void TestJoueurAgite::PrendCopie() {
-    const Plateau& p = W().Jeu();
+    const Plateau& p = W().PartieCourante().Regles();
     Cop.Mode = p.ModeJeu();
     Cop.Nombre = p.Nombre();
     Cop.CL = p.CL();
@@ -1310,7 +1314,7 @@ void TestJoueurAgite::PrendCopie() {
 // The numbers 1..Nombre() once each, each one move from the one before, nothing else on the
 // board, and the current cell on the last one (on the number shown, during a replay).
 void TestJoueurAgite::VerifiePlateau() {
-    const Plateau& p = W().Jeu();
+    const Plateau& p = W().PartieCourante().Regles();
     const auto plateau = [&p] {
         QString t;
         for (int L = 0; L <= p.MaxLC(); ++L) {
@@ -1329,7 +1333,7 @@ void TestJoueurAgite::VerifiePlateau() {
                    .arg(p.Nombre())
                    .arg(p.CL())
                    .arg(p.CC())
-                   .arg(W().AffEnCours)
+                   .arg(W().Vue().AffEnCours)
                    .arg(plateau()));
     };
     if (p.ModeJeu() != A->ModeCoche()) {
@@ -1393,7 +1397,7 @@ void TestJoueurAgite::VerifiePlateau() {
 // The line under the board tells the board's state in the game's words: at once, or once the
 // end of the worker that last wrote on it has been tidied up.
 void TestJoueurAgite::VerifieEtat() {
-    const Plateau& p = W().Jeu();
+    const Plateau& p = W().PartieCourante().Regles();
     const int n = p.Nombre(), nb = p.NbCases();
     QString attendu;
     // Besides the board's own state, the line may tell how the last search ended, that no move
@@ -1436,7 +1440,7 @@ void TestJoueurAgite::VerifieEtat() {
                      .arg(Localisation::Nombre(p.Rech.NbSol))
                      .arg(nbDeparts);
     }
-    QLabel* ligne = W().StTextEtat;
+    QLabel* ligne = W().Ligne().StTextEtat;
     if (aussi.contains(ligne->text())) return;
     const auto conforme = [&] {
         if (!attendu.isEmpty() && ligne->text() == attendu) return true;
@@ -1474,7 +1478,8 @@ void TestJoueurAgite::VerifieMenus() {
         // "Refaire" follows what can be put back, "Revenir" what can be taken back; the rest
         // follow the menu flag alone.
         if (i.C == Commande::EditRefaire) continue;
-        const bool attendu = i.C != Commande::EditRevenir || W().Jeu().Nombre() >= 1;
+        const bool attendu =
+            i.C != Commande::EditRevenir || W().PartieCourante().Regles().Nombre() >= 1;
         if (Item(i.C)->isEnabled() != attendu) eteints << QString::fromLatin1(i.Nom);
     }
     if (telles && eteints.isEmpty()) return;
@@ -1493,7 +1498,7 @@ void TestJoueurAgite::VerifieSauveAuto(const char* quand) {
     // the game as the player left it is what is saved meanwhile): read it at once, since the
     // search's own board may come back before the next look.
     if (!A) return;
-    const QString chemin = WinMain::CheminSauveAuto();
+    const QString chemin = Sauvegardes::CheminSauveAuto();
     if (chemin.isEmpty()) return;
     const QByteArray octets = Lit(chemin);
     if (octets.isEmpty() || octets == SauveVerifiee) return;
@@ -1505,7 +1510,7 @@ void TestJoueurAgite::VerifieSauveAuto(const char* quand) {
                             .arg(QLatin1String(quand), QString::fromStdString(raison)));
         return;
     }
-    const std::string texte = FichierPartie::Ecrit(W().Jeu(), A->ModeCoche());
+    const std::string texte = FichierPartie::Ecrit(W().PartieCourante().Regles(), A->ModeCoche());
     if (!FichierPartie::Lit(texte, ici).empty()) return;
     if (std::memcmp(lue.Carre, ici.Carre, sizeof lue.Carre) != 0 ||
         std::memcmp(lue.DirNbre, ici.DirNbre, sizeof lue.DirNbre) != 0 || lue.Mode != ici.Mode ||

@@ -172,8 +172,9 @@ class TestSignaux : public QObject {
         });
         guet.start(5);
         app.Menus().Choisit(Commande::OptionsAuto);
-        QVERIFY(app.Fenetre().RechercheActive());
-        QTRY_VERIFY_WITH_TIMEOUT(app.DrapOkQuit() && !app.Fenetre().RechercheActive(), 30000);
+        QVERIFY(app.Fenetre().Travaux().RechercheActive());
+        QTRY_VERIFY_WITH_TIMEOUT(app.DrapOkQuit() && !app.Fenetre().Travaux().RechercheActive(),
+                                 30000);
         QTest::qWait(100);
         QCOMPARE(boites, 1);
         QVERIFY(QApplication::activeModalWidget() == nullptr);

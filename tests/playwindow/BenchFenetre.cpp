@@ -47,7 +47,7 @@ struct Banc {
         W = std::make_unique<WinMain>(R);
         W->Event_Opening();
         Repos();
-        W->JeuNbCases(mode);
+        W->Execute(CommandeJeuMode(mode));
         Repos();
     }
     ~Banc() {
@@ -58,15 +58,15 @@ struct Banc {
     void Repos(int ms = 60000) {
         const bool repos = QTest::qWaitFor(
             [this] {
-                return Fncts::DrapMenu() && !W->AffichageActif() && !W->RechercheActive() &&
-                       W->NbFilsVivants() == 0;
+                return Fncts::DrapMenu() && !W->Travaux().AffichageActif() &&
+                       !W->Travaux().RechercheActive() && W->Travaux().NbFilsVivants() == 0;
             },
             ms);
         if (!repos) qFatal("the window did not come to rest");
     }
     void Clique(int L, int C) {
-        QTest::mouseClick(W->CanvasBid, Qt::LeftButton, {},
-                          W->Geometrie().Case(L, C).center().toPoint());
+        QTest::mouseClick(W->Vue().CanvasBid, Qt::LeftButton, {},
+                          W->Vue().Geometrie().Case(L, C).center().toPoint());
     }
     // Plays random moves, each followed by its display (level 0 while setting up).
     void JoueAuHasard(std::mt19937& alea, int n) {
@@ -74,7 +74,7 @@ struct Banc {
         R.Aide = 0;
         for (int i = 0; i < n; ++i) {
             std::vector<CaseJeu> coups;
-            const Plateau& p = W->Jeu();
+            const Plateau& p = W->PartieCourante().Regles();
             for (int16_t L = 0; L <= p.MaxLC(); ++L)
                 for (int16_t C = 0; C <= p.MaxLC(); ++C)
                     if (p.Nombre() == 0 || Indices::EstCandidate(p, L, C)) coups.push_back({L, C});
@@ -96,24 +96,25 @@ void BM_ClicPremiereImage(benchmark::State& state) {
         std::vector<CaseJeu> v;
         for (int16_t L = 0; L <= 9; ++L)
             for (int16_t C = 0; C <= 9; ++C)
-                if (Indices::EstCandidate(b.W->Jeu(), L, C)) v.push_back({L, C});
+                if (Indices::EstCandidate(b.W->PartieCourante().Regles(), L, C))
+                    v.push_back({L, C});
         return v;
     }();
     size_t k = 0;
     for (auto _ : state) {
         const CaseJeu c = cibles[k++ % cibles.size()];
-        const uint64_t images = b.W->NbImages();
+        const uint64_t images = b.W->Vue().NbImages();
         uint64_t peints = 0;
         bool pris = false;
         const auto t0 = Chrono::now();
         b.Clique(c.L, c.C);
         for (;;) {
             QCoreApplication::processEvents();
-            if (!pris && b.W->NbImages() > images) {
+            if (!pris && b.W->Vue().NbImages() > images) {
                 pris = true;
-                peints = b.W->CanvasBid->NbPeints();
+                peints = b.W->Vue().CanvasBid->NbPeints();
             }
-            if (pris && b.W->CanvasBid->NbPeints() > peints) break;
+            if (pris && b.W->Vue().CanvasBid->NbPeints() > peints) break;
         }
         state.SetIterationTime(Secondes(Chrono::now() - t0));
         b.Repos();
@@ -144,12 +145,12 @@ void BM_EssaiNiveau3(benchmark::State& state) {
                     std::mt19937 alea(graine);
                     b.JoueAuHasard(alea, 10 + static_cast<int>(alea() % 40));
                 }
-                b.W->RemetMesures();
+                b.W->Vue().RemetMesures();
                 const auto t0 = Chrono::now();
                 b.W->L_ThreadAffCarre(3, true);
                 b.Repos();
                 state.SetIterationTime(Secondes(Chrono::now() - t0));
-                usMax = std::max(usMax, b.W->LitMesures().UsEssaiMax);
+                usMax = std::max(usMax, b.W->Vue().LitMesures().UsEssaiMax);
                 ++positions;
             }
         }
@@ -171,10 +172,11 @@ void BM_ArretNiveau3(benchmark::State& state) {
     }
     b.R.TpsCalcul = 9999;
     for (auto _ : state) {
-        const uint64_t images = b.W->NbImages();
+        const uint64_t images = b.W->Vue().NbImages();
         b.W->L_ThreadAffCarre(3, true);
         // Let the first pass reach the screen and the trials get going.
-        if (!QTest::qWaitFor([&] { return b.W->NbImages() > images; })) qFatal("no first pass");
+        if (!QTest::qWaitFor([&] { return b.W->Vue().NbImages() > images; }))
+            qFatal("no first pass");
         QTest::qWait(20);
         const auto t0 = Chrono::now();
         b.W->L_ThreadAffCarre(-2, false);
@@ -200,15 +202,15 @@ void BM_PartDessinRecherche(benchmark::State& state) {
             }
             b.R.Aide = 2;
         }
-        b.W->RemetMesures();
+        b.W->Vue().RemetMesures();
         const auto t0 = Chrono::now();
-        b.W->OptionsAuto();
+        b.W->Execute(CommandeJeu::OptionsAuto);
         QTest::qWait(static_cast<int>(state.range(1)));
-        b.W->OptionsAuto();
+        b.W->Execute(CommandeJeu::OptionsAuto);
         const double duree = Secondes(Chrono::now() - t0);
         b.Repos();
         state.SetIterationTime(duree);
-        const auto m = b.W->LitMesures();
+        const auto m = b.W->Vue().LitMesures();
         part = m.NsDessin / 1e9 / duree;
         images = m.NbDessins;
     }
@@ -236,26 +238,26 @@ void RechercheGlobale6(benchmark::State& state, int16_t mode, const char* nomOut
     for (auto _ : state) {
         Banc b(mode);
         b.R.Aide = 2;
-        b.W->RemetMesures();
+        b.W->Vue().RemetMesures();
         const auto t0 = Chrono::now();
-        b.W->OptionsAuto();
+        b.W->Execute(CommandeJeu::OptionsAuto);
         b.Repos(600000);
         fenetre = Secondes(Chrono::now() - t0);
         state.SetIterationTime(fenetre);
-        images = b.W->LitMesures().NbDessins;
+        images = b.W->Vue().LitMesures().NbDessins;
 
-        const Plateau& p = b.W->Jeu();
+        const Plateau& p = b.W->PartieCourante().Regles();
         if (p.Rech.NbSol != total) qFatal("count %u instead of %u", p.Rech.NbSol, total);
-        if (b.W->StaticTextNbSol->text() != QString::fromUtf8(texteTotal))
-            qFatal("label \"%s\"", qPrintable(b.W->StaticTextNbSol->text()));
+        if (b.W->Ligne().StaticTextNbSol->text() != QString::fromUtf8(texteTotal))
+            qFatal("label \"%s\"", qPrintable(b.W->Ligne().StaticTextNbSol->text()));
         if (p.Rech.CaseDepart != Plateau::PasDeRecherche || p.Nombre() != 1 || p.CL() != 2 ||
             p.CC() != 2 || p.Carre(2, 2) != 1 || p.CoulCase() != CoulEnCours)
             qFatal("the board is not back at the 1 on the last starting cell");
         // The screen shows that board: the same as a display of it drawn now.
-        const QImage fin = b.W->CanvTamp();
+        const QImage fin = b.W->Vue().CanvTamp();
         b.W->L_ThreadAffCarre(2, true);
         b.Repos();
-        if (b.W->CanvTamp() != fin) qFatal("the screen does not show the final board");
+        if (b.W->Vue().CanvTamp() != fin) qFatal("the screen does not show the final board");
 
         QProcess outil;
         const auto t1 = Chrono::now();
@@ -323,10 +325,10 @@ void BM_DelaiBoucle(benchmark::State& state) {
             b.W->L_ThreadAffCarre(3, true);
             break;
         case 1:
-            b.W->OptionsCoupSuivant();
+            b.W->Execute(CommandeJeu::OptionsCoupSuivant);
             break;
         default:
-            b.W->OptionsAuto();
+            b.W->Execute(CommandeJeu::OptionsAuto);
             break;
         }
         dernier = Chrono::now();
@@ -335,14 +337,14 @@ void BM_DelaiBoucle(benchmark::State& state) {
         int pas = 0;
         while (Chrono::now() < fin) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            b.W->CanvasBid->repaint();
+            b.W->Vue().CanvasBid->repaint();
             if (++pas % 50 == 0) {
                 QTest::keyClick(b.W.get(), Qt::Key_Right);
                 b.W->resize(b.W->size() + QSize(pas % 100 == 0 ? 8 : -8, 0));
             }
         }
         metronome.stop();
-        if (b.W->RechercheActive()) b.W->OptionsAuto();
+        if (b.W->Travaux().RechercheActive()) b.W->Execute(CommandeJeu::OptionsAuto);
         b.W->L_ThreadAffCarre(-2, false);
         b.Repos();
         pireMs = pire;

@@ -85,20 +85,20 @@ class TestFenetre : public QObject {
     QStringList Alertes;
     int Bips = 0;
 
-    const Plateau& P() { return W->Jeu(); }
+    const Plateau& P() { return W->PartieCourante().Regles(); }
 
     // The window is at rest: no worker, end steps done, menus free.
     bool Attend(int ms = 20000) {
         return QTest::qWaitFor(
             [this] {
-                return Fncts::DrapMenu() && !W->AffichageActif() && !W->RechercheActive() &&
-                       W->NbFilsVivants() == 0;
+                return Fncts::DrapMenu() && !W->Travaux().AffichageActif() &&
+                       !W->Travaux().RechercheActive() && W->Travaux().NbFilsVivants() == 0;
             },
             ms);
     }
-    QPoint Centre(int L, int C) { return W->Geometrie().Case(L, C).center().toPoint(); }
+    QPoint Centre(int L, int C) { return W->Vue().Geometrie().Case(L, C).center().toPoint(); }
     bool Clique(int L, int C, Qt::KeyboardModifiers m = {}, Qt::MouseButton b = Qt::LeftButton) {
-        QTest::mouseClick(W->CanvasBid, b, m, Centre(L, C));
+        QTest::mouseClick(W->Vue().CanvasBid, b, m, Centre(L, C));
         return Attend();
     }
     bool Touche(Qt::Key touche, Qt::KeyboardModifiers m = {}) {
@@ -114,8 +114,8 @@ class TestFenetre : public QObject {
     }
     // Colour at the left edge of a cell's fill, beside its text.
     QRgb PxCase(int L, int C) {
-        const QRectF cellule = W->Geometrie().Case(L, C);
-        const QImage& image = W->CanvTamp();
+        const QRectF cellule = W->Vue().Geometrie().Case(L, C);
+        const QImage& image = W->Vue().CanvTamp();
         const qreal r = image.devicePixelRatio();
         return image.pixel(static_cast<int>((cellule.left() + 3) * r),
                            static_cast<int>(cellule.center().y() * r)) &
@@ -131,7 +131,7 @@ class TestFenetre : public QObject {
     // The hard knight 10 x 10 position, played by clicks without hints.
     bool PositionDure() {
         R->Aide = 0;
-        W->JeuNbCases(2);
+        W->Execute(CommandeJeuMode(2));
         if (!Attend() || !Joue(PositionDure10(), 24)) return false;
         Lecteur.Vide();
         return true;
@@ -219,48 +219,53 @@ void TestFenetre::cleanup() {
 void TestFenetre::ouverture() {
     QCOMPARE(W->windowTitle(), QStringLiteral("Jeu Cavalier 6x6 cases"));
     QCOMPARE(Menus.Mode, 3);
-    QCOMPARE(W->Geometrie().Lh(), 55.0);
+    QCOMPARE(W->Vue().Geometrie().Lh(), 55.0);
     QCOMPARE(P().Nombre(), 0);
-    QVERIFY(!W->AffichageActif());
+    QVERIFY(!W->Travaux().AffichageActif());
     QCOMPARE(W->centralWidget()->size(), QSize(371, 410));
-    QCOMPARE(W->CanvasBid->geometry(), QRect(20, 14, 331, 331));
-    QCOMPARE(W->StTextNotes->geometry(), QRect(20, 366, 288, 30));
-    QCOMPARE(W->StaticTextNbSol->geometry(), QRect(314, 380, 37, 15));
-    QCOMPARE(W->StaticTextTpsRech->geometry(), QRect(286, 391, 65, 15));
-    QCOMPARE(W->ProgWheelThr->geometry(), QRect(335, 364, 16, 16));
-    QCOMPARE(W->StTextNotes->text(), Localisation::StTextNotes_a());
-    QCOMPARE(W->StTextNotes->toolTip(), Localisation::StTextNotes_a_HT());
-    QCOMPARE(W->StaticTextNbSol->toolTip(), Localisation::Txt_Attente());
-    QVERIFY(!W->StaticTextTpsRech->isVisible());
-    QVERIFY(!W->ProgWheelThr->isVisible());
+    QCOMPARE(W->Vue().CanvasBid->geometry(), QRect(20, 14, 331, 331));
+    QCOMPARE(W->Ligne().StTextNotes->geometry(), QRect(20, 366, 288, 30));
+    QCOMPARE(W->Ligne().StaticTextNbSol->geometry(), QRect(314, 380, 37, 15));
+    QCOMPARE(W->Ligne().StaticTextTpsRech->geometry(), QRect(286, 391, 65, 15));
+    QCOMPARE(W->Ligne().ProgWheelThr->geometry(), QRect(335, 364, 16, 16));
+    // The order a screen reader walks the controls in.
+    const QList<QWidget*> ordre{W->Ligne().ProgWheelThr,      W->Ligne().StTextNotes,
+                                W->Vue().CanvasBid,           W->Ligne().StaticTextNbSol,
+                                W->Ligne().StaticTextTpsRech, W->Ligne().StTextEtat};
+    QCOMPARE(W->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly), ordre);
+    QCOMPARE(W->Ligne().StTextNotes->text(), Localisation::StTextNotes_a());
+    QCOMPARE(W->Ligne().StTextNotes->toolTip(), Localisation::StTextNotes_a_HT());
+    QCOMPARE(W->Ligne().StaticTextNbSol->toolTip(), Localisation::Txt_Attente());
+    QVERIFY(!W->Ligne().StaticTextTpsRech->isVisible());
+    QVERIFY(!W->Ligne().ProgWheelThr->isVisible());
     QVERIFY(Fncts::AinitProg);
 
     const std::pair<QTimer*, int> minuteries[] = {{&W->TimerQuit, 10},
                                                   {&W->TimerFinWMOpen, 50},
-                                                  {&W->TimerStTxtTpsRech, 1000},
-                                                  {&W->TimerStTextNbSol, 1}};
+                                                  {&W->Ligne().TimerStTxtTpsRech, 1000},
+                                                  {&W->Ligne().TimerStTextNbSol, 1}};
     for (const auto& [minuterie, periode] : minuteries) {
         QCOMPARE(minuterie->interval(), periode);
         QVERIFY(minuterie->isSingleShot());
     }
 
     // After the first redraw: the grid on the cell edges.
-    QCOMPARE(W->CanvTamp().pixel(55, 20) & 0xFFFFFF, CoulGrille);
-    QCOMPARE(W->CanvTamp().pixel(330, 20) & 0xFFFFFF, CoulGrille);
+    QCOMPARE(W->Vue().CanvTamp().pixel(55, 20) & 0xFFFFFF, CoulGrille);
+    QCOMPARE(W->Vue().CanvTamp().pixel(330, 20) & 0xFFFFFF, CoulGrille);
 
     // A second window, looked at before its first redraw.
     WinMain autre(*R, &Horl);
     autre.Event_Opening();
     const DessinPlateau dessin;
-    QImage nu = DessinPlateau::NouvelleImage(331, 331, autre.CanvTamp().devicePixelRatio());
+    QImage nu = DessinPlateau::NouvelleImage(331, 331, autre.Vue().CanvTamp().devicePixelRatio());
     dessin.DessineDecor(nu);
-    QCOMPARE(autre.CanvTamp(), nu);
+    QCOMPARE(autre.Vue().CanvTamp(), nu);
     // Its own opening ends (the menus are already free: the first window's has ended).
     QVERIFY(QTest::qWaitFor([&] {
-        return !autre.TimerFinWMOpen.isActive() && Fncts::DrapMenu() && !autre.AffichageActif() &&
-               autre.NbFilsVivants() == 0;
+        return !autre.TimerFinWMOpen.isActive() && Fncts::DrapMenu() &&
+               !autre.Travaux().AffichageActif() && autre.Travaux().NbFilsVivants() == 0;
     }));
-    QVERIFY(autre.CanvTamp() != nu);
+    QVERIFY(autre.Vue().CanvTamp() != nu);
 }
 
 void TestFenetre::coupEtPassesDAffichage_data() {
@@ -277,15 +282,15 @@ void TestFenetre::coupEtPassesDAffichage() {
     QFETCH(int, aide);
     R->Aide = static_cast<uint8_t>(aide);
     R->Transp = 0;
-    const uint64_t avant = W->NbImages();
+    const uint64_t avant = W->Vue().NbImages();
     QVERIFY(Clique(2, 2));
-    QVERIFY(W->NbImages() > avant);
+    QVERIFY(W->Vue().NbImages() > avant);
     QCOMPARE(P().Nombre(), int16_t(1));
     QCOMPARE(P().DirNbre(0), int16_t(0));
     QCOMPARE(Lecteur.Lus(), QStringList{QStringLiteral("SonCarte2")});
     QCOMPARE(P().CoulCase(), CoulEnCours);
     QCOMPARE(PxCase(2, 2), Affiche(CoulEnCours));
-    QVERIFY(!W->ProgWheelThr->isVisible());
+    QVERIFY(!W->Ligne().ProgWheelThr->isVisible());
     QCOMPARE(Menus.Rafraichissements > 0, true);
 
     const auto candidates = Candidates();
@@ -349,10 +354,10 @@ void TestFenetre::clicsRefuses() {
     const Photo avant(P());
     const auto m = Qt::KeyboardModifiers(modifs);
     const auto b = Qt::MouseButton(bouton);
-    QTest::mousePress(W->CanvasBid, b, m, presse);
-    QTest::mouseRelease(W->CanvasBid, b, m, lache);
+    QTest::mousePress(W->Vue().CanvasBid, b, m, presse);
+    QTest::mouseRelease(W->Vue().CanvasBid, b, m, lache);
     QVERIFY(Attend());
-    QVERIFY(!W->DrapClicDroit.load());
+    QVERIFY(!W->Magique().DrapClicDroit.load());
     QVERIFY(Photo(P()) == avant);
     QCOMPARE(Lecteur.Lus(), bop ? QStringList{QStringLiteral("Bop")} : QStringList{});
 }
@@ -365,14 +370,14 @@ void TestFenetre::clicsMagiques() {
     Lecteur.Vide();
     const Photo avant(P());
 
-    uint64_t n = W->NbImages();
+    uint64_t n = W->Vue().NbImages();
     QVERIFY(Clique(tour[4].L, tour[4].C, Qt::ControlModifier));
-    QVERIFY(W->NbImages() > n);
+    QVERIFY(W->Vue().NbImages() > n);
     QVERIFY(Photo(P()) == avant);
 
-    n = W->NbImages();
+    n = W->Vue().NbImages();
     QVERIFY(Clique(tour[4].L, tour[4].C, {}, Qt::RightButton));
-    QVERIFY(W->NbImages() > n);
+    QVERIFY(W->Vue().NbImages() > n);
     QVERIFY(Photo(P()) == avant);
     QVERIFY(Lecteur.Lus().isEmpty());
 
@@ -383,10 +388,10 @@ void TestFenetre::clicsMagiques() {
     QVERIFY(Clique(tour[4].L, tour[4].C, Qt::ShiftModifier));
     QVERIFY(Photo(P()) == avant);
 
-    n = W->NbImages();
+    n = W->Vue().NbImages();
     QVERIFY(Clique(tour[5].L, tour[5].C, Qt::ShiftModifier));
     QCOMPARE(P().Nombre(), int16_t(6));
-    QVERIFY(W->NbImages() > n);
+    QVERIFY(W->Vue().NbImages() > n);
     QCOMPARE(Lecteur.Lus().last(), QStringLiteral("SonCarte2"));
 }
 
@@ -426,19 +431,19 @@ void TestFenetre::retoursEnArriere() {
 // abandon it. "Ne pas arrêter" keeps everything; "Arrêter" (here in the real dialog box, closed by
 // a timer) abandons it and lets the take-back happen.
 void TestFenetre::rechercheGlobaleEnAttente() {
-    W->OptionsAuto();
-    QVERIFY(W->RechercheActive());
+    W->Execute(CommandeJeu::OptionsAuto);
+    QVERIFY(W->Travaux().RechercheActive());
     QCOMPARE(Menus.Recherche, std::vector<bool>{true});
-    QCOMPARE(W->StTextNotes->text(), Localisation::StTextNotes_b());
-    QTRY_VERIFY(!W->StaticTextNbSol->text().isEmpty());
-    W->OptionsAuto();
+    QCOMPARE(W->Ligne().StTextNotes->text(), Localisation::StTextNotes_b());
+    QTRY_VERIFY(!W->Ligne().StaticTextNbSol->text().isEmpty());
+    W->Execute(CommandeJeu::OptionsAuto);
     QVERIFY(Attend());
-    QVERIFY(!W->RechercheActive());
+    QVERIFY(!W->Travaux().RechercheActive());
     QCOMPARE(Menus.Recherche, (std::vector<bool>{true, false}));
     QVERIFY(P().Rech.EnAttente());
     QVERIFY(P().Nombre() >= 1);
-    QVERIFY(W->StaticTextTpsRech->isVisible());
-    QVERIFY(W->StaticTextTpsRech->text().endsWith(QStringLiteral(" ms")));
+    QVERIFY(W->Ligne().StaticTextTpsRech->isVisible());
+    QVERIFY(W->Ligne().StaticTextTpsRech->text().endsWith(QStringLiteral(" ms")));
     const Photo avant(P());
     const int16_t depart = P().Rech.CaseDepart;
     const uint32_t nbSol = P().Rech.NbSol;
@@ -479,8 +484,8 @@ void TestFenetre::rechercheGlobaleEnAttente() {
     QVERIFY(!Fncts::DrapDiagBox());
     QCOMPARE(P().Rech.CaseDepart, Plateau::PasDeRecherche);
     QCOMPARE(P().Rech.NbSol, uint32_t(0));
-    QCOMPARE(W->StaticTextNbSol->text(), QString());
-    QCOMPARE(W->StaticTextNbSol->toolTip(), Localisation::Txt_Attente());
+    QCOMPARE(W->Ligne().StaticTextNbSol->text(), QString());
+    QCOMPARE(W->Ligne().StaticTextNbSol->toolTip(), Localisation::Txt_Attente());
     QCOMPARE(P().Nombre(), int16_t(avant.nombre - 1));
     QCOMPARE(Lecteur.Lus().last(), QStringLiteral("Zoum"));
 }
@@ -498,51 +503,51 @@ void TestFenetre::partieGagneeEtRejeu() {
     QCOMPARE(PxCase(tour[35].L, tour[35].C), Affiche(CoulGagne));
 
     QVERIFY(Touche(Qt::Key_Space));
-    QCOMPARE(W->AffEnCours, int16_t(1));
-    QCOMPARE(W->RejeuL, tour[0].L);
-    QCOMPARE(W->RejeuC, tour[0].C);
+    QCOMPARE(W->Vue().AffEnCours, int16_t(1));
+    QCOMPARE(W->Vue().RejeuL, tour[0].L);
+    QCOMPARE(W->Vue().RejeuC, tour[0].C);
     QCOMPARE(PxCase(tour[0].L, tour[0].C), Affiche(CoulEnCours));
     QCOMPARE(PxCase(tour[35].L, tour[35].C), QRgb(CoulNombre));
     const QString fin = QStringLiteral("Gagné\u202F! 36 / 36 · 0:00 · record battu");
     for (int i = 2; i <= 35; ++i)
         QVERIFY(Touche(Qt::Key_Space));
-    QCOMPARE(W->StTextEtat->text(), QStringLiteral("Relecture 35 / 36"));
+    QCOMPARE(W->Ligne().StTextEtat->text(), QStringLiteral("Relecture 35 / 36"));
     // The last step ends the replay on the last number: the board and the line are the end's.
     QVERIFY(Touche(Qt::Key_Space));
-    QCOMPARE(W->AffEnCours, int16_t(-1));
-    QCOMPARE(W->StTextEtat->text(), fin);
+    QCOMPARE(W->Vue().AffEnCours, int16_t(-1));
+    QCOMPARE(W->Ligne().StTextEtat->text(), fin);
     QCOMPARE(PxCase(tour[35].L, tour[35].C), Affiche(CoulGagne));
     QCOMPARE(PxCase(tour[34].L, tour[34].C), QRgb(CoulNombre));
     QVERIFY(Touche(Qt::Key_Space));
-    QCOMPARE(W->AffEnCours, int16_t(1));
+    QCOMPARE(W->Vue().AffEnCours, int16_t(1));
 
     // "Recherche…" is refused during a replay, with the way out on the line; Escape stops it.
     Lecteur.Vide();
-    W->OptionsAuto();
-    QVERIFY(!W->RechercheActive());
-    QCOMPARE(W->AffEnCours, int16_t(1));
+    W->Execute(CommandeJeu::OptionsAuto);
+    QVERIFY(!W->Travaux().RechercheActive());
+    QCOMPARE(W->Vue().AffEnCours, int16_t(1));
     QCOMPARE(Lecteur.Lus(), QStringList{QStringLiteral("Bop")});
-    QCOMPARE(W->StTextEtat->text(),
+    QCOMPARE(W->Ligne().StTextEtat->text(),
              QStringLiteral("Pas de recherche pendant la relecture\u00A0: Échap l'arrête"));
     QVERIFY(Touche(Qt::Key_Escape));
-    QCOMPARE(W->AffEnCours, int16_t(-1));
-    QCOMPARE(W->StTextEtat->text(), fin);
+    QCOMPARE(W->Vue().AffEnCours, int16_t(-1));
+    QCOMPARE(W->Ligne().StTextEtat->text(), fin);
     QCOMPARE(PxCase(tour[0].L, tour[0].C), QRgb(CoulNombre));
     QCOMPARE(PxCase(tour[35].L, tour[35].C), Affiche(CoulGagne));
 
     // Backwards, the first step shows the number before the last; from 1 the replay comes back
     // to the last number, and ends there.
     QVERIFY(Touche(Qt::Key_Space, Qt::ControlModifier));
-    QCOMPARE(W->AffEnCours, int16_t(35));
+    QCOMPARE(W->Vue().AffEnCours, int16_t(35));
     for (int i = 34; i >= 1; --i)
         QVERIFY(Touche(Qt::Key_Space, Qt::ControlModifier));
-    QCOMPARE(W->AffEnCours, int16_t(1));
+    QCOMPARE(W->Vue().AffEnCours, int16_t(1));
     QVERIFY(Touche(Qt::Key_Space, Qt::ControlModifier));
-    QCOMPARE(W->AffEnCours, int16_t(-1));
-    QCOMPARE(W->StTextEtat->text(), fin);
+    QCOMPARE(W->Vue().AffEnCours, int16_t(-1));
+    QCOMPARE(W->Ligne().StTextEtat->text(), fin);
     QVERIFY(Touche(Qt::Key_Space, Qt::ControlModifier));
-    QCOMPARE(W->AffEnCours, int16_t(35));
-    QCOMPARE(W->RejeuL, tour[34].L);
+    QCOMPARE(W->Vue().AffEnCours, int16_t(35));
+    QCOMPARE(W->Vue().RejeuL, tour[34].L);
     // The replay only shows: the board's current cell stays on the last number.
     QCOMPARE(P().CL(), tour[35].L);
     QCOMPARE(P().CoulCase(), CoulGagne);
@@ -551,7 +556,7 @@ void TestFenetre::partieGagneeEtRejeu() {
 
     // Taking back ends the replay from the last number.
     QVERIFY(Touche(Qt::Key_Backspace));
-    QCOMPARE(W->AffEnCours, int16_t(-1));
+    QCOMPARE(W->Vue().AffEnCours, int16_t(-1));
     QCOMPARE(P().Nombre(), int16_t(35));
     QCOMPARE(P().CL(), tour[34].L);
     QCOMPARE(P().CC(), tour[34].C);
@@ -566,25 +571,26 @@ void TestFenetre::signesSurLePlateau() {
     Horl.MicroFixe = 5'000'000;
     const auto tour = Tournee6();
     const auto pixel = [this](QPointF p) {
-        const QImage image = W->CanvasBid->grab().toImage();
+        const QImage image = W->Vue().CanvasBid->grab().toImage();
         const qreal r = image.devicePixelRatio();
         return image.pixel(int(p.x() * r), int(p.y() * r)) & 0xFFFFFF;
     };
     QVERIFY(Joue(tour, 1));
     // Not a knight's move from the 1: refused, with its sound and a red frame inside the cell.
     const int16_t L = tour[0].L, C = int16_t(tour[0].C == 0 ? 1 : tour[0].C - 1);
-    const QPointF bord = W->Geometrie().Case(L, C).topLeft() + QPointF(4, W->Geometrie().Lh() / 2);
+    const QPointF bord =
+        W->Vue().Geometrie().Case(L, C).topLeft() + QPointF(4, W->Vue().Geometrie().Lh() / 2);
     const QRgb avant = pixel(bord);
     Lecteur.Vide();
     QVERIFY(Clique(L, C));
     QCOMPARE(P().Nombre(), int16_t(1));
     QCOMPARE(Lecteur.Lus(), QStringList{QStringLiteral("Bop")});
-    QCOMPARE(std::make_pair(W->RefusL, W->RefusC), std::make_pair(L, C));
-    QVERIFY(W->TimerRefus.isActive() && W->TimerRefus.isSingleShot());
-    QVERIFY(W->TimerRefus.interval() < 300);
+    QCOMPARE(std::make_pair(W->Vue().RefusL, W->Vue().RefusC), std::make_pair(L, C));
+    QVERIFY(W->Vue().TimerRefus.isActive() && W->Vue().TimerRefus.isSingleShot());
+    QVERIFY(W->Vue().TimerRefus.interval() < 300);
     QCOMPARE(pixel(bord), QRgb(CoulBloque));
-    QVERIFY(QMetaObject::invokeMethod(W.get(), "TimerRefus_Action"));
-    QCOMPARE(W->RefusL, Plateau::PasDeCase);
+    QVERIFY(QMetaObject::invokeMethod(&W->Vue(), "TimerRefus_Action"));
+    QCOMPARE(W->Vue().RefusL, Plateau::PasDeCase);
     QCOMPARE(pixel(bord), avant);
 
     struct Cas {
@@ -593,26 +599,26 @@ void TestFenetre::signesSurLePlateau() {
     };
     for (const Cas c : {Cas{"animations", true}, Cas{"mouvement réduit", false}}) {
         QApplication::setEffectEnabled(Qt::UI_General, c.animations);
-        W->FichierNouvellePartie();
+        W->Execute(CommandeJeu::FichierNouvellePartie);
         QVERIFY(Attend());
         QVERIFY(Joue(tour, 36));
         QCOMPARE(P().Etat(), EtatPartie::Gagnee);
-        QCOMPARE(W->EclatEnCours(), c.animations);
-        QCOMPARE(W->TimerEclat.isActive(), c.animations);
+        QCOMPARE(W->Vue().EclatEnCours(), c.animations);
+        QCOMPARE(W->Vue().TimerEclat.isActive(), c.animations);
         // Beside the number of the top left cell, on its fill.
-        const QRectF haut = W->Geometrie().Case(0, 0);
+        const QRectF haut = W->Vue().Geometrie().Case(0, 0);
         const QPointF coin(haut.left() + 3, haut.center().y());
         // At its height, a fifth of its course in, the veil lightens the board.
         Horl.MicroFixe += 120'000;
-        QVERIFY(QMetaObject::invokeMethod(W.get(), "TimerEclat_Action"));
-        QCOMPARE(W->EclatEnCours(), c.animations);
+        QVERIFY(QMetaObject::invokeMethod(&W->Vue(), "TimerEclat_Action"));
+        QCOMPARE(W->Vue().EclatEnCours(), c.animations);
         const QRgb pendant = pixel(coin);
         Horl.MicroFixe += 5'000'000;
-        QVERIFY(QMetaObject::invokeMethod(W.get(), "TimerEclat_Action"));
-        QVERIFY2(!W->EclatEnCours() && !W->TimerEclat.isActive(), c.nom);
+        QVERIFY(QMetaObject::invokeMethod(&W->Vue(), "TimerEclat_Action"));
+        QVERIFY2(!W->Vue().EclatEnCours() && !W->Vue().TimerEclat.isActive(), c.nom);
         // The veil has gone (and there never was one with the animations off).
         QCOMPARE(pixel(coin) != pendant, c.animations);
-        QCOMPARE(W->StTextEtat->text().startsWith(QStringLiteral("Gagné")), true);
+        QCOMPARE(W->Ligne().StTextEtat->text().startsWith(QStringLiteral("Gagné")), true);
     }
     QApplication::setEffectEnabled(Qt::UI_General, false);
 }
@@ -623,8 +629,8 @@ void TestFenetre::rechercheDePosition() {
     const auto tour = Tournee6();
     QVERIFY(Joue(tour, 30));
     Lecteur.Vide();
-    W->OptionsAuto();
-    QVERIFY(W->ProgWheelThr->isVisible());
+    W->Execute(CommandeJeu::OptionsAuto);
+    QVERIFY(W->Ligne().ProgWheelThr->isVisible());
     QVERIFY(!Fncts::DrapMenu());
     QVERIFY(Attend());
     QCOMPARE(P().Nombre(), int16_t(36));
@@ -632,16 +638,16 @@ void TestFenetre::rechercheDePosition() {
     QCOMPARE(P().CoulCase(), CoulGagne);
     QVERIFY(!W->PartieCourante().Modifiee());
     QTRY_VERIFY(Lecteur.Lus().contains(QStringLiteral("Carillon")));
-    QVERIFY(!W->ProgWheelThr->isVisible());
-    QVERIFY(!W->RechercheActive());
+    QVERIFY(!W->Ligne().ProgWheelThr->isVisible());
+    QVERIFY(!W->Travaux().RechercheActive());
     QCOMPARE(Menus.Recherche, (std::vector<bool>{true, false}));
-    QCOMPARE(W->StTextNotes->text(), Localisation::StTextNotes_a());
-    QCOMPARE(W->StTextNotes->toolTip(), Localisation::StTextNotes_a_HT());
+    QCOMPARE(W->Ligne().StTextNotes->text(), Localisation::StTextNotes_a());
+    QCOMPARE(W->Ligne().StTextNotes->toolTip(), Localisation::StTextNotes_a_HT());
     QVERIFY(QRegularExpression(QStringLiteral("^\\d{4}:\\d{2}:\\d{2}'\\d{2}$"))
-                .match(W->StaticTextNbSol->toolTip())
+                .match(W->Ligne().StaticTextNbSol->toolTip())
                 .hasMatch());
     // Ended by itself: no time under the board.
-    QVERIFY(!W->StaticTextTpsRech->isVisible());
+    QVERIFY(!W->Ligne().StaticTextTpsRech->isVisible());
     QCOMPARE(PxCase(P().CL(), P().CC()), Affiche(CoulGagne));
 }
 
@@ -654,16 +660,16 @@ void TestFenetre::arretPendantUneImageEnAttente() {
     Horl.RetardMs = 50;
     const Photo avant(P());
     W->L_ThreadAffCarre(3, true);
-    QVERIFY(W->AffichageActif());
+    QVERIFY(W->Travaux().AffichageActif());
     QTest::qWait(30);
     W->L_ThreadAffCarre(-2, false);
-    QVERIFY(!W->AffichageActif());
+    QVERIFY(!W->Travaux().AffichageActif());
     QVERIFY(Photo(P()) == avant);
     QVERIFY(Attend());
     QTest::qWait(100);
     for (const CaseJeu& c : Candidates())
         QCOMPARE(PxCase(c.L, c.C), QRgb(CoulIndiceBleu));
-    QVERIFY(!W->ProgWheelThr->isVisible());
+    QVERIFY(!W->Ligne().ProgWheelThr->isVisible());
 }
 
 // "<" starts a level-3 analysis; a key during it only stops it: the undecided next cells are
@@ -674,11 +680,11 @@ void TestFenetre::arretAnalyseParTouches() {
     Horl.Figee = true;
     Horl.RetardMs = 50;
     const Photo avant(P());
-    const uint64_t images = W->NbImages();
+    const uint64_t images = W->Vue().NbImages();
     QTest::keyClick(W.get(), Qt::Key_Less, {});
-    QVERIFY(W->AffichageActif());
+    QVERIFY(W->Travaux().AffichageActif());
     // The level-1 pass is on screen; the trials now run and never run out of time.
-    QVERIFY(QTest::qWaitFor([&] { return W->NbImages() > images; }));
+    QVERIFY(QTest::qWaitFor([&] { return W->Vue().NbImages() > images; }));
     QVERIFY(!Fncts::DrapMenu());
     QTest::qWait(30);
     // A modifier alone (the magic key held, the start of a shortcut or of Alt+Tab) stops nothing.
@@ -686,9 +692,9 @@ void TestFenetre::arretAnalyseParTouches() {
         QTest::keyPress(W.get(), k);
         QTest::keyRelease(W.get(), k);
     }
-    QVERIFY(W->AffichageActif());
+    QVERIFY(W->Travaux().AffichageActif());
     QTest::keyClick(W.get(), Qt::Key_Less, {});
-    QVERIFY(!W->AffichageActif());
+    QVERIFY(!W->Travaux().AffichageActif());
     QVERIFY(Photo(P()) == avant);
     const auto candidates = Candidates();
     QCOMPARE(candidates.size(), size_t(7));
@@ -698,12 +704,12 @@ void TestFenetre::arretAnalyseParTouches() {
 
     QVERIFY(Touche(Qt::Key_Escape));
     QVERIFY(Touche(Qt::Key_Space));
-    QCOMPARE(W->AffEnCours, int16_t(-1));
+    QCOMPARE(W->Vue().AffEnCours, int16_t(-1));
     QVERIFY(Lecteur.Lus().isEmpty());
     QVERIFY(Photo(P()) == avant);
 
     QTest::keyClick(W.get(), Qt::Key_Greater, {});
-    QVERIFY(W->AffichageActif());
+    QVERIFY(W->Travaux().AffichageActif());
     W->L_ThreadAffCarre(-2, false);
     QVERIFY(Attend());
     QVERIFY(Photo(P()) == avant);
@@ -713,29 +719,29 @@ void TestFenetre::arretAnalyseParTouches() {
 // the search then ends, keeping its partial path, and the window tidies up.
 void TestFenetre::arretRechercheParEchap() {
     R->Aide = 0;
-    W->JeuNbCases(2);
+    W->Execute(CommandeJeuMode(2));
     QVERIFY(Attend());
     const auto dure = RechercheDure10();
     QVERIFY(Joue(dure, 22));
     Lecteur.Vide();
     Horl.MicroFixe = 5000;
-    const int64_t dessins = W->LitMesures().NbDessins;
-    W->OptionsAuto();
-    QVERIFY(QTest::qWaitFor([&] { return W->LitMesures().NbDessins > dessins; }));
+    const int64_t dessins = W->Vue().LitMesures().NbDessins;
+    W->Execute(CommandeJeu::OptionsAuto);
+    QVERIFY(QTest::qWaitFor([&] { return W->Vue().LitMesures().NbDessins > dessins; }));
     Horl.MicroFixe = 5000 + 1234400;
     QTest::keyClick(W.get(), Qt::Key_Escape, {});
-    QCOMPARE(W->StaticTextTpsRech->text(), QStringLiteral("1\u202F234 ms"));
-    QVERIFY(W->StaticTextTpsRech->isVisible());
-    QVERIFY(W->TimerStTxtTpsRech.isActive());
+    QCOMPARE(W->Ligne().StaticTextTpsRech->text(), QStringLiteral("1\u202F234 ms"));
+    QVERIFY(W->Ligne().StaticTextTpsRech->isVisible());
+    QVERIFY(W->Ligne().TimerStTxtTpsRech.isActive());
     QCOMPARE(Lecteur.Lus(), QStringList{QStringLiteral("Zoum")});
     QVERIFY(Attend());
-    QVERIFY(!W->RechercheActive());
+    QVERIFY(!W->Travaux().RechercheActive());
     for (int n = 1; n <= 22; ++n)
         QCOMPARE(P().Carre(dure[n - 1].L, dure[n - 1].C), int16_t(n));
     QVERIFY(P().Nombre() >= 22);
-    QVERIFY(!W->RechercheActive());
-    QCOMPARE(W->StTextNotes->text(), Localisation::StTextNotes_a());
-    QTRY_VERIFY_WITH_TIMEOUT(!W->StaticTextTpsRech->isVisible(), 3000);
+    QVERIFY(!W->Travaux().RechercheActive());
+    QCOMPARE(W->Ligne().StTextNotes->text(), Localisation::StTextNotes_a());
+    QTRY_VERIFY_WITH_TIMEOUT(!W->Ligne().StaticTextTpsRech->isVisible(), 3000);
 }
 
 void TestFenetre::rechercheEtEcran_data() {
@@ -752,12 +758,12 @@ void TestFenetre::rechercheEtEcran() {
     QFETCH(bool, magique);
     R->Aide = 0;
     // A right press held down is the magic key (Control).
-    W->DrapClicDroit = magique;
-    W->OptionsAuto();
-    QVERIFY(W->RechercheActive());
+    W->Magique().DrapClicDroit = magique;
+    W->Execute(CommandeJeu::OptionsAuto);
+    QVERIFY(W->Travaux().RechercheActive());
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    W->DrapClicDroit = false;
-    W->OptionsAuto();
+    W->Magique().DrapClicDroit = false;
+    W->Execute(CommandeJeu::OptionsAuto);
     QVERIFY(Attend());
     if (magique) {
         QCOMPARE(P().Rech.CaseDepart, int16_t(0));
@@ -769,7 +775,7 @@ void TestFenetre::rechercheEtEcran() {
         QVERIFY(chimes >= 1);
         QVERIFY(chimes < 10);
     }
-    QCOMPARE(W->StaticTextNbSol->text(), Localisation::Nombre(P().Rech.NbSol));
+    QCOMPARE(W->Ligne().StaticTextNbSol->text(), Localisation::Nombre(P().Rech.NbSol));
 }
 
 // A level-3 analysis asked for while a stopped search is still ending, and again once it has
@@ -781,20 +787,20 @@ void TestFenetre::analyseApresArretDeRecherche() {
     Horl.Figee = true;
     // With the magic key (a right press held) the search stops on its first step: the analysis
     // then has long trials to run from there.
-    W->DrapClicDroit = true;
-    const int64_t dessins = W->LitMesures().NbDessins;
-    W->OptionsAuto();
-    QVERIFY(QTest::qWaitFor([&] { return W->LitMesures().NbDessins > dessins; }));
-    W->DrapClicDroit = false;
+    W->Magique().DrapClicDroit = true;
+    const int64_t dessins = W->Vue().LitMesures().NbDessins;
+    W->Execute(CommandeJeu::OptionsAuto);
+    QVERIFY(QTest::qWaitFor([&] { return W->Vue().LitMesures().NbDessins > dessins; }));
+    W->Magique().DrapClicDroit = false;
     W->Event_KeyDown(Qt::Key_Escape, QString());
     W->Event_KeyDown(Qt::Key_Less, QStringLiteral("<"));
-    QVERIFY(!W->AffichageActif());
-    QVERIFY(QTest::qWaitFor([&] { return !W->RechercheActive(); }));
+    QVERIFY(!W->Travaux().AffichageActif());
+    QVERIFY(QTest::qWaitFor([&] { return !W->Travaux().RechercheActive(); }));
     W->Event_KeyDown(Qt::Key_Less, QStringLiteral("<"));
-    QVERIFY(W->AffichageActif());
+    QVERIFY(W->Travaux().AffichageActif());
     W->L_ThreadAffCarre(-2, false);
     QVERIFY(Attend());
-    QCOMPARE(W->StTextNotes->text(), Localisation::StTextNotes_a());
+    QCOMPARE(W->Ligne().StTextNotes->text(), Localisation::StTextNotes_a());
 }
 
 // A resize while an analysis runs: the board is drawn at once in the new geometry, and a click
@@ -804,21 +810,21 @@ void TestFenetre::clicApresRedimensionnement() {
     R->Transp = 0;
     Horl.Figee = true;
     W->L_ThreadAffCarre(3, true);
-    QVERIFY(W->AffichageActif());
+    QVERIFY(W->Travaux().AffichageActif());
     W->resize(W->size() + QSize(150, 150));
-    QVERIFY(QTest::qWaitFor([this] { return W->CanvasBid->width() == 331 + 150; }));
-    QVERIFY(W->AffichageActif());
+    QVERIFY(QTest::qWaitFor([this] { return W->Vue().CanvasBid->width() == 331 + 150; }));
+    QVERIFY(W->Travaux().AffichageActif());
     // Clicks are read through the geometry of the picture on screen.
-    const QImage& image = W->CanvTamp();
+    const QImage& image = W->Vue().CanvTamp();
     const CaseJeu c = Candidates().front();
-    const QRectF cellule = W->Geometrie().Case(c.L, c.C);
+    const QRectF cellule = W->Vue().Geometrie().Case(c.L, c.C);
     const qreal r = image.devicePixelRatio();
     QCOMPARE(image.pixel(int((cellule.left() + cellule.width() * 0.15) * r),
                          int(cellule.center().y() * r)) &
                  0xFFFFFF,
              QRgb(CoulIndiceBleu));
     const int16_t n = P().Nombre();
-    QTest::mouseClick(W->CanvasBid, Qt::LeftButton, {}, cellule.center().toPoint());
+    QTest::mouseClick(W->Vue().CanvasBid, Qt::LeftButton, {}, cellule.center().toPoint());
     QVERIFY(Attend());
     QCOMPARE(P().Nombre(), int16_t(n + 1));
     QCOMPARE(P().Carre(c.L, c.C), int16_t(n + 1));
@@ -830,11 +836,11 @@ void TestFenetre::clicApresRedimensionnement() {
 void TestFenetre::indicesApresUneRecherche() {
     R->Aide = 2;
     R->Transp = 0;
-    W->DrapClicDroit = true;
-    W->OptionsAuto();
+    W->Magique().DrapClicDroit = true;
+    W->Execute(CommandeJeu::OptionsAuto);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    W->DrapClicDroit = false;
-    W->OptionsAuto();
+    W->Magique().DrapClicDroit = false;
+    W->Execute(CommandeJeu::OptionsAuto);
     QVERIFY(Attend());
     QVERIFY(P().Nombre() >= 1);
     QVERIFY(P().Nombre() < 6);
@@ -849,17 +855,17 @@ void TestFenetre::indicesApresUneRecherche() {
 void TestFenetre::compteEntier() {
     const QRect cadre(314, 380, 37, 15);
     for (const char* texte : {"", "12", "1 205 015", "4 294 967 295"}) {
-        W->StaticTextNbSol->setText(QString::fromLatin1(texte));
-        const QRect g = W->StaticTextNbSol->geometry();
+        W->Ligne().StaticTextNbSol->setText(QString::fromLatin1(texte));
+        const QRect g = W->Ligne().StaticTextNbSol->geometry();
         QCOMPARE(g.right(), cadre.right());
         QCOMPARE(g.top(), cadre.top());
         QCOMPARE(g.height(), cadre.height());
         QVERIFY(g.width() >= cadre.width());
-        QVERIFY(W->StaticTextNbSol->fontMetrics().horizontalAdvance(W->StaticTextNbSol->text()) <=
-                g.width());
+        QVERIFY(W->Ligne().StaticTextNbSol->fontMetrics().horizontalAdvance(
+                    W->Ligne().StaticTextNbSol->text()) <= g.width());
     }
-    W->StaticTextNbSol->setText(QString());
-    QCOMPARE(W->StaticTextNbSol->geometry(), cadre);
+    W->Ligne().StaticTextNbSol->setText(QString());
+    QCOMPARE(W->Ligne().StaticTextNbSol->geometry(), cadre);
 }
 
 // The end of a worker is delivered once it has finished, whatever is open meanwhile: with a
@@ -869,11 +875,11 @@ void TestFenetre::finAffichagePendantUnDialogue() {
     QVERIFY(Clique(2, 2));
     auto dialogue = std::make_unique<Fncts::TenueMenus>(true);
     W->L_ThreadAffCarre(3, true);
-    QVERIFY(W->AffichageActif());
-    QVERIFY(W->ProgWheelThr->isVisible());
-    QVERIFY(QTest::qWaitFor([&] { return W->NbFilsVivants() == 0; }));
-    QVERIFY(!W->AffichageActif());
-    QVERIFY(!W->ProgWheelThr->isVisible());
+    QVERIFY(W->Travaux().AffichageActif());
+    QVERIFY(W->Ligne().ProgWheelThr->isVisible());
+    QVERIFY(QTest::qWaitFor([&] { return W->Travaux().NbFilsVivants() == 0; }));
+    QVERIFY(!W->Travaux().AffichageActif());
+    QVERIFY(!W->Ligne().ProgWheelThr->isVisible());
     QVERIFY(!Fncts::DrapMenu());
     dialogue.reset();
     QVERIFY(Fncts::DrapMenu());
@@ -916,7 +922,7 @@ void TestFenetre::choixToucheMagique() {
             else
                 boite->close();
         });
-        W->OptionsDefMagic();
+        W->Execute(CommandeJeu::OptionsDefMagic);
         DefinitRepondeur(&Rep);
         vus.sort();
         boutons.sort();
@@ -925,7 +931,7 @@ void TestFenetre::choixToucheMagique() {
         return;
     }
     Rep.Reponses = {static_cast<int16_t>(bouton)};
-    W->OptionsDefMagic();
+    W->Execute(CommandeJeu::OptionsDefMagic);
     QCOMPARE(Rep.Questions.size(), size_t(1));
     const auto& q = Rep.Questions.front();
     QCOMPARE(q.message, Localisation::Txt_SelectTouchMagic());
@@ -944,14 +950,14 @@ void TestFenetre::alerteDepuisUnFil() {
         Alertes << t;
         surInterface = surInterface && QThread::currentThread() == qApp->thread();
     });
-    std::thread fil([this] { QVERIFY(!W->TouchMagic_P()); });
+    std::thread fil([this] { QVERIFY(!W->Magique().TouchMagic_P()); });
     fil.join();
     QTRY_VERIFY(!Alertes.isEmpty());
     QVERIFY(surInterface);
     QCOMPARE(Alertes.front(),
              Alerte + QStringLiteral("TouchMagic, should be Shift or Alt (Option) or Control !"));
     // Met again and again by the walk, it is told once.
-    std::thread encore([this] { W->TouchMagic_P(); });
+    std::thread encore([this] { W->Magique().TouchMagic_P(); });
     encore.join();
     QTest::qWait(50);
     QCOMPARE(Alertes.size(), 1);
@@ -998,36 +1004,37 @@ void TestFenetre::tempsDeJeu() {
     Horl.MicroFixe = 90'000'000; // no game in progress yet: nothing counted
     QVERIFY(Joue(tour, 1));
     Horl.MicroFixe = 151'000'000;
-    QCOMPARE(W->TempsJeuMs(), 61'000);
+    QCOMPARE(W->Ligne().TempsJeuMs(), 61'000);
     active(false);
     Horl.MicroFixe = 999'000'000; // away from the window: nothing counted
     active(true);
     Horl.MicroFixe = 1'009'000'000;
     for (size_t i = 1; i < 12; ++i)
         QVERIFY(Clique(tour[i].L, tour[i].C));
-    QCOMPARE(W->StTextEtat->text(), QStringLiteral("12 / 36 · 1:11"));
+    QCOMPARE(W->Ligne().StTextEtat->text(), QStringLiteral("12 / 36 · 1:11"));
     for (size_t i = 12; i < tour.size(); ++i)
         QVERIFY(Clique(tour[i].L, tour[i].C));
     Horl.MicroFixe = 2'000'000'000; // won: the time stands
-    QCOMPARE(W->TempsJeuMs(), 71'000);
+    QCOMPARE(W->Ligne().TempsJeuMs(), 71'000);
     QCOMPARE(R->Stats.Jeux[3].MeilleurTempsMs, 71'000);
     // The game has ended: its time stands on the line, and a screen reader is told it too.
     const QString gagne = QStringLiteral("Gagné\u202F! 36 / 36 · 1:11 · record battu");
-    QCOMPARE(W->StTextEtat->text(), gagne);
-    QCOMPARE(QAccessible::queryAccessibleInterface(W->StTextEtat)->text(QAccessible::Name), gagne);
-    QVERIFY(W->PartieAidee() || R->Stats.Jeux[3].SansAide == 1);
+    QCOMPARE(W->Ligne().StTextEtat->text(), gagne);
+    QCOMPARE(QAccessible::queryAccessibleInterface(W->Ligne().StTextEtat)->text(QAccessible::Name),
+             gagne);
+    QVERIFY(W->PartieCourante().PartieAidee() || R->Stats.Jeux[3].SansAide == 1);
 
     // A new game starts from nothing; a search that fills the board wins nothing for the player.
-    W->FichierNouvellePartie();
+    W->Execute(CommandeJeu::FichierNouvellePartie);
     QVERIFY(Attend());
-    QCOMPARE(W->TempsJeuMs(), 0);
+    QCOMPARE(W->Ligne().TempsJeuMs(), 0);
     const int64_t gagnees = R->Stats.Jeux[3].Gagnees;
     QVERIFY(Joue(tour, 30));
-    W->OptionsAuto();
-    QVERIFY(QTest::qWaitFor([this] { return !W->RechercheActive(); }, 20000));
+    W->Execute(CommandeJeu::OptionsAuto);
+    QVERIFY(QTest::qWaitFor([this] { return !W->Travaux().RechercheActive(); }, 20000));
     QCOMPARE(P().Nombre(), P().NbCases());
     QCOMPARE(R->Stats.Jeux[3].Gagnees, gagnees);
-    QVERIFY(W->PartieAidee());
+    QVERIFY(W->PartieCourante().PartieAidee());
 
     // A game loaded half-way can be won, but it was not all played here: no win for the records,
     // and no record, however fast it ends.
@@ -1044,7 +1051,7 @@ void TestFenetre::tempsDeJeu() {
     QCOMPARE(P().Etat(), EtatPartie::Gagnee);
     QCOMPARE(R->Stats.Jeux[3].Gagnees, gagnees);
     QCOMPARE(R->Stats.Jeux[3].MeilleurTempsMs, 71'000);
-    QCOMPARE(W->StTextEtat->text(), QStringLiteral("Gagné\u202F! 36 / 36 · 0:00"));
+    QCOMPARE(W->Ligne().StTextEtat->text(), QStringLiteral("Gagné\u202F! 36 / 36 · 0:00"));
 }
 
 QTEST_MAIN(TestFenetre)
@@ -1056,29 +1063,29 @@ void TestFenetre::partieAuClavier() {
     R->Aide = 0;
     const auto tour = Tournee6();
     QCOMPARE(tour.size(), size_t(36));
-    QVERIFY(W->CanvasBid->hasFocus());
-    QVERIFY(!W->CurseurVisible());
+    QVERIFY(W->Vue().CanvasBid->hasFocus());
+    QVERIFY(!W->Vue().CurseurVisible());
     const auto touche = [this](Qt::Key k, Qt::KeyboardModifiers m = {}) {
-        QTest::keyClick(W->CanvasBid, k, m);
+        QTest::keyClick(W->Vue().CanvasBid, k, m);
         return Attend();
     };
     // Enter on a hidden cursor only shows it, at the top left of an empty board.
     QVERIFY(touche(Qt::Key_Return));
-    QVERIFY(W->CurseurVisible());
+    QVERIFY(W->Vue().CurseurVisible());
     QCOMPARE(P().Nombre(), 0);
-    QCOMPARE(std::make_pair(W->CurseurL(), W->CurseurC()), std::make_pair(0, 0));
+    QCOMPARE(std::make_pair(W->Vue().CurseurL(), W->Vue().CurseurC()), std::make_pair(0, 0));
     // The edges hold the cursor.
     QVERIFY(touche(Qt::Key_Up) && touche(Qt::Key_Left));
-    QCOMPARE(std::make_pair(W->CurseurL(), W->CurseurC()), std::make_pair(0, 0));
+    QCOMPARE(std::make_pair(W->Vue().CurseurL(), W->Vue().CurseurC()), std::make_pair(0, 0));
 
     for (size_t i = 0; i < tour.size(); ++i) {
-        while (W->CurseurL() < tour[i].L)
+        while (W->Vue().CurseurL() < tour[i].L)
             QVERIFY(touche(Qt::Key_Down));
-        while (W->CurseurL() > tour[i].L)
+        while (W->Vue().CurseurL() > tour[i].L)
             QVERIFY(touche(Qt::Key_Up));
-        while (W->CurseurC() < tour[i].C)
+        while (W->Vue().CurseurC() < tour[i].C)
             QVERIFY(touche(Qt::Key_Right));
-        while (W->CurseurC() > tour[i].C)
+        while (W->Vue().CurseurC() > tour[i].C)
             QVERIFY(touche(Qt::Key_Left));
         QVERIFY(touche(i % 2 == 0 ? Qt::Key_Return : Qt::Key_Enter));
         QCOMPARE(P().Nombre(), int16_t(i + 1));
@@ -1087,16 +1094,18 @@ void TestFenetre::partieAuClavier() {
     QCOMPARE(Lecteur.Lus().last(), QStringLiteral("Carillon"));
 
     // The board names the cell under the cursor and its number.
-    QAccessibleInterface* plateau = QAccessible::queryAccessibleInterface(W->CanvasBid);
+    QAccessibleInterface* plateau = QAccessible::queryAccessibleInterface(W->Vue().CanvasBid);
     QVERIFY(plateau != nullptr);
     QCOMPARE(plateau->text(QAccessible::Name), Localisation::Acc_Plateau());
     QCOMPARE(
         plateau->text(QAccessible::Description),
         QStringLiteral("Ligne %1, colonne %2\u00A0: 36").arg(tour[35].L + 1).arg(tour[35].C + 1));
     QVERIFY(touche(tour[35].C > 0 ? Qt::Key_Left : Qt::Key_Right));
-    const int16_t voisin = P().Carre(W->CurseurL(), W->CurseurC());
-    QCOMPARE(plateau->text(QAccessible::Description),
-             Localisation::Acc_Case().arg(W->CurseurL() + 1).arg(W->CurseurC() + 1).arg(voisin));
+    const int16_t voisin = P().Carre(W->Vue().CurseurL(), W->Vue().CurseurC());
+    QCOMPARE(plateau->text(QAccessible::Description), Localisation::Acc_Case()
+                                                          .arg(W->Vue().CurseurL() + 1)
+                                                          .arg(W->Vue().CurseurC() + 1)
+                                                          .arg(voisin));
 
     // Magic key and Enter act as a magic click: back to that number. A click hides the cursor,
     // and the next arrow brings it back on the current number.
@@ -1104,9 +1113,9 @@ void TestFenetre::partieAuClavier() {
     QCOMPARE(P().Nombre(), voisin);
     QVERIFY(Clique(tour[voisin].L, tour[voisin].C));
     QCOMPARE(P().Nombre(), int16_t(voisin + 1));
-    QVERIFY(!W->CurseurVisible());
+    QVERIFY(!W->Vue().CurseurVisible());
     QVERIFY(touche(Qt::Key_Down));
-    QCOMPARE(std::make_pair(W->CurseurL(), W->CurseurC()),
+    QCOMPARE(std::make_pair(W->Vue().CurseurL(), W->Vue().CurseurC()),
              std::make_pair(int(tour[voisin].L), int(tour[voisin].C)));
 }
 
@@ -1217,7 +1226,7 @@ void TestFenetre::issuesEnMots() {
         W->L_ThreadAffCarre(int16_t(c.aide), true);
         QVERIFY(Attend());
         if (c.action == 'R') {
-            W->OptionsAuto();
+            W->Execute(CommandeJeu::OptionsAuto);
             QVERIFY(Attend());
         } else if (c.action == ' ') {
             QVERIFY(Touche(Qt::Key_Space));
@@ -1225,21 +1234,22 @@ void TestFenetre::issuesEnMots() {
             const auto tour = Tournee6();
             QVERIFY(Clique(tour.back().L, tour.back().C));
         }
-        QCOMPARE(W->StTextEtat->text(), c.attendu);
+        QCOMPARE(W->Ligne().StTextEtat->text(), c.attendu);
         // The count's figures are explained where they cannot be guessed.
-        QCOMPARE(W->StTextEtat->toolTip().contains(QStringLiteral("6 cases de départ")),
+        QCOMPARE(W->Ligne().StTextEtat->toolTip().contains(QStringLiteral("6 cases de départ")),
                  c.rech.EnAttente());
         // The words are what a screen reader hears: the line's name is its text, with the time
         // once the game has ended. A game with no way to the end is not over: its time may
         // still run, and the reader is told the words alone.
         const bool enCours = c.attendu.startsWith(QStringLiteral("Aucun coup"));
-        QCOMPARE(QAccessible::queryAccessibleInterface(W->StTextEtat)->text(QAccessible::Name),
-                 enCours ? Localisation::Txt_CoupSuivantSansIssue() : c.attendu);
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(W->Ligne().StTextEtat)->text(QAccessible::Name),
+            enCours ? Localisation::Txt_CoupSuivantSansIssue() : c.attendu);
     }
     // Any change of the board brings the plain figures back.
     QVERIFY(Touche(Qt::Key_Backspace));
     // The time played follows the moves; the window is never active here, so it stands still.
-    QCOMPARE(W->StTextEtat->text(), QStringLiteral("35 / 36 · 0:00"));
+    QCOMPARE(W->Ligne().StTextEtat->text(), QStringLiteral("35 / 36 · 0:00"));
 }
 
 // The line under the board says where the game stands, in words.
@@ -1247,14 +1257,15 @@ void TestFenetre::etatEnMots() {
     R->Aide = 0;
     // The clock stands: every win takes no time at all, however slow the machine.
     Horl.MicroFixe = 1'000'000;
-    QCOMPARE(W->StTextEtat->text(), Localisation::StTextEtat_Debut());
+    QCOMPARE(W->Ligne().StTextEtat->text(), Localisation::StTextEtat_Debut());
     const auto tour = Tournee6();
     QVERIFY(Joue(tour, 12));
-    QCOMPARE(W->StTextEtat->text(), QStringLiteral("12 / 36 · 0:00"));
+    QCOMPARE(W->Ligne().StTextEtat->text(), QStringLiteral("12 / 36 · 0:00"));
     for (size_t i = 12; i < tour.size(); ++i)
         QVERIFY(Clique(tour[i].L, tour[i].C));
     // The first win beats the empty records; the same time again beats nothing.
-    QCOMPARE(W->StTextEtat->text(), QStringLiteral("Gagné\u202F! 36 / 36 · 0:00 · record battu"));
+    QCOMPARE(W->Ligne().StTextEtat->text(),
+             QStringLiteral("Gagné\u202F! 36 / 36 · 0:00 · record battu"));
     const Statistiques::Jeu& cavalier6 = R->Stats.Jeux[3];
     QCOMPARE(cavalier6.Commencees, 1);
     QCOMPARE(cavalier6.Gagnees, 1);
@@ -1262,24 +1273,24 @@ void TestFenetre::etatEnMots() {
     QCOMPARE(cavalier6.MeilleurTempsMs, 0);
     // The same win put back, by a redo or by a click after a take-back, is no second win.
     QVERIFY(Touche(Qt::Key_Backspace));
-    W->Refaire();
+    W->Execute(CommandeJeu::EditRefaire);
     QVERIFY(Attend());
     QVERIFY(Touche(Qt::Key_Backspace));
     QVERIFY(Clique(tour.back().L, tour.back().C));
     QCOMPARE(P().Etat(), EtatPartie::Gagnee);
-    QCOMPARE(W->StTextEtat->text(), QStringLiteral("Gagné\u202F! 36 / 36 · 0:00"));
+    QCOMPARE(W->Ligne().StTextEtat->text(), QStringLiteral("Gagné\u202F! 36 / 36 · 0:00"));
     QCOMPARE(cavalier6.Gagnees, 1);
-    W->FichierNouvellePartie();
+    W->Execute(CommandeJeu::FichierNouvellePartie);
     QVERIFY(Attend());
     for (const auto& c : tour)
         QVERIFY(Clique(c.L, c.C));
-    QCOMPARE(W->StTextEtat->text(), QStringLiteral("Gagné\u202F! 36 / 36 · 0:00"));
+    QCOMPARE(W->Ligne().StTextEtat->text(), QStringLiteral("Gagné\u202F! 36 / 36 · 0:00"));
     QCOMPARE(cavalier6.Commencees, 2);
     QCOMPARE(cavalier6.Gagnees, 2);
 
     // A corner knight blocked after two moves: 1 at (0, 0), 2 at (1, 2), 3 at (0, 4)... until no
     // move is left. Any dead end will do: walk the first free move until there is none.
-    W->FichierNouvellePartie();
+    W->Execute(CommandeJeu::FichierNouvellePartie);
     QVERIFY(Attend());
     QVERIFY(Clique(0, 0));
     while (P().Etat() == EtatPartie::EnCours) {
@@ -1289,9 +1300,9 @@ void TestFenetre::etatEnMots() {
         QVERIFY(Clique(L + int(P().DL(d)), C + int(P().DC(d))));
     }
     QVERIFY(P().Etat() == EtatPartie::Bloquee);
-    QCOMPARE(W->StTextEtat->text(),
+    QCOMPARE(W->Ligne().StTextEtat->text(),
              QStringLiteral("Plus aucun coup possible\u00A0: %1 / 36 · 0:00").arg(P().Nombre()));
-    QCOMPARE(W->StTextEtat->accessibleDescription(), Localisation::Acc_Etat());
+    QCOMPARE(W->Ligne().StTextEtat->accessibleDescription(), Localisation::Acc_Etat());
 }
 
 // The window grows: the board fills the canvas with square cells, centred, a click lands on the
@@ -1300,31 +1311,31 @@ void TestFenetre::plateauAgrandi() {
     R->Aide = 0;
     const QSize depart = W->size();
     W->resize(depart + QSize(300, 150));
-    QVERIFY(QTest::qWaitFor([this] { return W->CanvasBid->width() == 331 + 300; }));
+    QVERIFY(QTest::qWaitFor([this] { return W->Vue().CanvasBid->width() == 331 + 300; }));
     QTest::qWait(60);
     QVERIFY(Attend());
-    QCOMPARE(W->CanvasBid->size(), QSize(631, 481));
-    const GeometriePlateau& geo = W->Geometrie();
+    QCOMPARE(W->Vue().CanvasBid->size(), QSize(631, 481));
+    const GeometriePlateau& geo = W->Vue().Geometrie();
     // 481 high: six cells of 80 and the last grid line.
     QCOMPARE(geo.Lh(), 80.0);
     QCOMPARE(geo.Grille().y(), 0.0);
     QCOMPARE(geo.Grille().x(), 75.0);
-    QCOMPARE(W->CanvTamp().deviceIndependentSize(), QSizeF(631, 481));
+    QCOMPARE(W->Vue().CanvTamp().deviceIndependentSize(), QSizeF(631, 481));
     // The notes keep their distance to the bottom.
-    QCOMPARE(W->StTextNotes->y(), W->centralWidget()->height() - 410 + 366);
+    QCOMPARE(W->Ligne().StTextNotes->y(), W->centralWidget()->height() - 410 + 366);
 
     const QPointF centre = geo.Case(2, 4).center();
-    QTest::mouseClick(W->CanvasBid, Qt::LeftButton, {}, centre.toPoint());
+    QTest::mouseClick(W->Vue().CanvasBid, Qt::LeftButton, {}, centre.toPoint());
     QVERIFY(Attend());
     QCOMPARE(P().Carre(2, 4), int16_t(1));
     // The grid of the frame shown lies where the geometry says.
-    const qreal r = W->CanvTamp().devicePixelRatio();
-    QCOMPARE(W->CanvTamp().pixel(int((75 + 80) * r), int(40 * r)) & 0xFFFFFF, CoulGrille);
+    const qreal r = W->Vue().CanvTamp().devicePixelRatio();
+    QCOMPARE(W->Vue().CanvTamp().pixel(int((75 + 80) * r), int(40 * r)) & 0xFFFFFF, CoulGrille);
     const QRectF c = geo.Case(2, 4);
-    QCOMPARE(W->CanvTamp().pixel(int((c.x() + 6) * r), int(c.center().y() * r)) & 0xFFFFFF,
+    QCOMPARE(W->Vue().CanvTamp().pixel(int((c.x() + 6) * r), int(c.center().y() * r)) & 0xFFFFFF,
              Affiche(CoulEnCours));
     // Beside the board, no cell.
-    QTest::mouseClick(W->CanvasBid, Qt::LeftButton, {}, QPoint(20, 200));
+    QTest::mouseClick(W->Vue().CanvasBid, Qt::LeftButton, {}, QPoint(20, 200));
     QVERIFY(Attend());
     QCOMPARE(P().Nombre(), int16_t(1));
 
@@ -1332,11 +1343,11 @@ void TestFenetre::plateauAgrandi() {
     QVERIFY(QTest::qWaitFor([&] { return W->size() == depart; }));
     QTest::qWait(60);
     QVERIFY(Attend());
-    QCOMPARE(W->Geometrie().Lh(), 55.0);
-    QCOMPARE(W->CanvTamp().deviceIndependentSize(), QSizeF(331, 331));
-    W->Zoom(1);
-    QVERIFY(QTest::qWaitFor([&] { return W->CanvasBid->width() > 331; }));
-    QCOMPARE(W->CanvasBid->width(), W->CanvasBid->height());
+    QCOMPARE(W->Vue().Geometrie().Lh(), 55.0);
+    QCOMPARE(W->Vue().CanvTamp().deviceIndependentSize(), QSizeF(331, 331));
+    W->Vue().Zoom(1);
+    QVERIFY(QTest::qWaitFor([&] { return W->Vue().CanvasBid->width() > 331; }));
+    QCOMPARE(W->Vue().CanvasBid->width(), W->Vue().CanvasBid->height());
 }
 
 // A running search says how long it has run and how far it has come; a stopped full search says
@@ -1345,50 +1356,52 @@ void TestFenetre::progresDeRecherche() {
     R->Aide = 0;
     // A key without modifiers: the modifiers of the keys and clicks of earlier tests are let go,
     // or the search would be a magic one, slowed to the screen's pace.
-    QTest::keyClick(W->CanvasBid, Qt::Key_Down);
-    W->OptionsAuto();
+    QTest::keyClick(W->Vue().CanvasBid, Qt::Key_Down);
+    W->Execute(CommandeJeu::OptionsAuto);
     QVERIFY2(QTest::qWaitFor(
                  [this] {
-                     return W->StTextEtat->text().contains(
+                     return W->Ligne().StTextEtat->text().contains(
                                 QStringLiteral("Case de départ 1 / 6")) &&
-                            W->StTextEtat->text().contains(QStringLiteral("Solutions\u00A0: "));
+                            W->Ligne().StTextEtat->text().contains(
+                                QStringLiteral("Solutions\u00A0: "));
                  },
                  20000),
-             qPrintable(W->StTextEtat->text()));
-    QVERIFY(W->StTextEtat->text().startsWith(QStringLiteral("Recherche 0:")));
+             qPrintable(W->Ligne().StTextEtat->text()));
+    QVERIFY(W->Ligne().StTextEtat->text().startsWith(QStringLiteral("Recherche 0:")));
     // A resize under the running search: its next frames come at the new size.
     W->resize(W->size() + QSize(120, 120));
     QVERIFY(QTest::qWaitFor([this] {
-        return W->CanvTamp().deviceIndependentSize() == QSizeF(W->CanvasBid->size()) &&
-               W->CanvasBid->width() == 331 + 120;
+        return W->Vue().CanvTamp().deviceIndependentSize() == QSizeF(W->Vue().CanvasBid->size()) &&
+               W->Vue().CanvasBid->width() == 331 + 120;
     }));
     // The cursor moves over the board the search shows, which is the UI thread's own snapshot
     // (ThreadSanitizer watches that no key reads the search's board).
     for (Qt::Key k : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Up, Qt::Key_Left, Qt::Key_Right})
         QTest::keyClick(W.get(), k);
-    QVERIFY(W->CurseurVisible());
-    QVERIFY(W->RechercheActive());
+    QVERIFY(W->Vue().CurseurVisible());
+    QVERIFY(W->Travaux().RechercheActive());
     QTest::keyClick(W.get(), Qt::Key_Escape);
     QVERIFY(Attend());
     QVERIFY(P().Rech.EnAttente());
-    QVERIFY2(W->StTextEtat->text().contains(QStringLiteral("compte partiel")),
-             qPrintable(W->StTextEtat->text()));
-    QVERIFY(W->StTextEtat->text().contains(W->StaticTextNbSol->text()));
+    QVERIFY2(W->Ligne().StTextEtat->text().contains(QStringLiteral("compte partiel")),
+             qPrintable(W->Ligne().StTextEtat->text()));
+    QVERIFY(W->Ligne().StTextEtat->text().contains(W->Ligne().StaticTextNbSol->text()));
 
     // A position search tells the highest number it has reached.
     QVERIFY(PositionDure());
-    W->OptionsAuto();
+    W->Execute(CommandeJeu::OptionsAuto);
     QVERIFY(QTest::qWaitFor(
         [this] {
-            return W->StTextEtat->text().contains(
+            return W->Ligne().StTextEtat->text().contains(
                 QStringLiteral("Plus haut nombre atteint\u00A0: "));
         },
         20000));
-    QVERIFY(W->StTextEtat->text().endsWith(QStringLiteral(" / 100")));
+    QVERIFY(W->Ligne().StTextEtat->text().endsWith(QStringLiteral(" / 100")));
     QTest::keyClick(W.get(), Qt::Key_Escape);
     QVERIFY(Attend());
     // A stopped position search leaves the board where its walk stood.
-    QVERIFY(W->StTextEtat->text().startsWith(QStringLiteral("%1 / 100 · ").arg(P().Nombre())));
+    QVERIFY(
+        W->Ligne().StTextEtat->text().startsWith(QStringLiteral("%1 / 100 · ").arg(P().Nombre())));
 }
 
 
@@ -1402,18 +1415,18 @@ void TestFenetre::coupSuivantMalgreUnChangementDAide() {
     // Each trial reads the clock as it starts: slowed down, the query lasts.
     Horl.Figee = true;
     Horl.RetardMs = 50;
-    W->OptionsCoupSuivant();
-    QVERIFY(W->AffichageActif());
+    W->Execute(CommandeJeu::OptionsCoupSuivant);
+    QVERIFY(W->Travaux().AffichageActif());
     R->Aide = 3;
     W->MajAffichage(3);
     R->Aide = 1;
     W->MajAffichage(1);
-    QVERIFY(!W->StTextCoupSuivant->isVisible());
+    QVERIFY(!W->Vue().StTextCoupSuivant->isVisible());
     Horl.RetardMs = 0;
-    QTRY_VERIFY(W->StTextCoupSuivant->isVisible());
+    QTRY_VERIFY(W->Vue().StTextCoupSuivant->isVisible());
     // A prefix of a tour can be completed, and a frozen clock lets every trial settle.
-    QCOMPARE(W->StTextCoupSuivant->text(), Localisation::Txt_CoupSuivantTrouve());
-    QVERIFY(W->MarqueL != Plateau::PasDeCase);
+    QCOMPARE(W->Vue().StTextCoupSuivant->text(), Localisation::Txt_CoupSuivantTrouve());
+    QVERIFY(W->Vue().MarqueL != Plateau::PasDeCase);
     QVERIFY(Attend());
 }
 
@@ -1431,17 +1444,17 @@ void TestFenetre::reglagesPendantUneRecherche_data() {
 void TestFenetre::reglagesPendantUneRecherche() {
     QFETCH(int, reglage);
     R->Aide = 0;
-    W->JeuNbCases(2);
+    W->Execute(CommandeJeuMode(2));
     QVERIFY(Attend());
     QVERIFY(Joue(RechercheDure10(), 22));
     R->Aide = 2;
     // Starting the search draws nothing: the next picture is the search's first snapshot.
-    const uint64_t avantRecherche = W->NbImages();
-    W->OptionsAuto();
-    QVERIFY(QTest::qWaitFor([&] { return W->NbImages() > avantRecherche; }));
-    QVERIFY(W->RechercheActive());
-    const QImage avant = W->CanvTamp().copy();
-    const uint64_t images = W->NbImages();
+    const uint64_t avantRecherche = W->Vue().NbImages();
+    W->Execute(CommandeJeu::OptionsAuto);
+    QVERIFY(QTest::qWaitFor([&] { return W->Vue().NbImages() > avantRecherche; }));
+    QVERIFY(W->Travaux().RechercheActive());
+    const QImage avant = W->Vue().CanvTamp().copy();
+    const uint64_t images = W->Vue().NbImages();
     switch (reglage) {
     case 0:
         R->AffChemin = !R->AffChemin.load();
@@ -1457,9 +1470,9 @@ void TestFenetre::reglagesPendantUneRecherche() {
         break;
     }
     W->MajAffichage(R->Aide.load());
-    QVERIFY(W->RechercheActive());
-    QVERIFY(W->NbImages() > images);
-    QVERIFY(W->CanvTamp() != avant);
-    W->OptionsAuto();
+    QVERIFY(W->Travaux().RechercheActive());
+    QVERIFY(W->Vue().NbImages() > images);
+    QVERIFY(W->Vue().CanvTamp() != avant);
+    W->Execute(CommandeJeu::OptionsAuto);
     QVERIFY(Attend());
 }

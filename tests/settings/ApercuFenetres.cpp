@@ -118,15 +118,16 @@ int main(int argc, char** argv) {
         statsSombre.close();
         WinMain jeu(r);
         const auto repos = [&jeu] {
-            for (int i = 0; i < 500 && (jeu.AffichageActif() || !Fncts::DrapMenu()); ++i) {
+            for (int i = 0; i < 500 && (jeu.Travaux().AffichageActif() || !Fncts::DrapMenu());
+                 ++i) {
                 QApplication::processEvents();
                 QThread::msleep(10);
             }
         };
         jeu.Event_Opening();
         repos();
-        jeu.CanvasBid_MouseDown(10, 10, false);
-        jeu.CanvasBid_MouseUp(10, 10);
+        jeu.Vue().CanvasBid_MouseDown(10, 10, false);
+        jeu.Vue().CanvasBid_MouseUp(10, 10);
         repos();
         ok &= Sauve(jeu, dossier, QStringLiteral("apercu_jeu_sombre.png"));
         jeu.close();

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+// The commands of the menu bar that the play window carries out, whatever the bar calls them.
+enum class CommandeJeu : uint8_t {
+    FichierNouvellePartie,
+    EditRevenir,
+    EditRefaire,
+    OptionsAuto,
+    OptionsCoupSuivant,
+    OptionsDefMagic,
+    // The four game modes, in the modes' order (0 to 3).
+    JeuEtoile10,
+    JeuEtoile6,
+    JeuCavalier10,
+    JeuCavalier6,
+};
+
+// The game-mode command of a mode (0 to 3).
+constexpr CommandeJeu CommandeJeuMode(int16_t mode) {
+    return static_cast<CommandeJeu>(static_cast<int>(CommandeJeu::JeuEtoile10) + mode);
+}

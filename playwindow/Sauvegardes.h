@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <cstdint>
+#include <string>
+
+#include "Partie.h"
+
+class Horloge;
+class Reglages;
+
+// The game's files: the saved games the player writes and reads, the automatic save written as
+// the game is played, and the records file beside it. Each error the player must know of is a
+// dialog; the automatic save fails silently and is tried again.
+class Sauvegardes : public QObject {
+    Q_OBJECT
+
+  public:
+    // The game, the settings and the clock outlive the saves.
+    Sauvegardes(Partie& partie, Reglages& reglages, Horloge& horloge);
+
+    // The automatic save in the preferences folder; empty when there is no folder.
+    static QString CheminSauveAuto();
+    // Write the automatic save a few seconds after the last change, and never later than 30 s
+    // after the first change not saved yet, however steady the play.
+    QTimer TimerSauveAuto;
+    QTimer TimerSauveAutoMax;
+    // The game has changed: the automatic save is due (only once Actif: the window has a host).
+    void ArmeSauveAuto();
+    bool Actif = false;
+    // Closing: the automatic save written now, with what the records file keeps of it.
+    void SauveEnFermant();
+
+    // The current game written to a file, with its error dialog.
+    bool SauverPartie(const QString& chemin);
+    // A game read from a file, with its error dialog; a failed read leaves the game as it was.
+    // Otherwise ch is what the load changed. debut: who handed the file over.
+    bool ChargerPartie(const QString& chemin, DebutPartie debut, ChangementPartie& ch);
+
+    // Reads the records file at the opening; a broken one is set aside with a message.
+    void ChargeStats();
+    // Writes the records file; false when it could not.
+    bool SauveStats();
+
+  private slots:
+    void TimerSauveAuto_Action();
+
+  private:
+    // Writes the automatic save when the game differs from the one last written there, without
+    // a word; false when it could not (or SauvPart is off). UI thread, no worker running.
+    bool EcritSauveAuto();
+    // Puts in the records file what it keeps of the game just written to the automatic save.
+    void NoteFaitsSauveAuto();
+
+    Partie& PartieCour;
+    const Plateau& P;
+    Reglages& R;
+    Horloge& Horl;
+    // The text last written to the automatic save (UI thread).
+    std::string DerniereSauveAuto;
+};

@@ -1,0 +1,179 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QTimer>
+#include <cstdint>
+#include <functional>
+
+#include "CoupSuivant.h"
+#include "DessinPlateau.h"
+#include "FilTravail.h"
+#include "Plateau.h"
+
+class CanevasPlateau;
+class Horloge;
+class QLabel;
+class QPainter;
+class Reglages;
+class ServiceTravaux;
+class ToucheMagique;
+
+// The board as the player sees it: the canvas CanvasBid, painted on the UI thread from the live
+// board (or a search's latest snapshot) and the view's own state: the hint fills, the keyboard
+// cursor, the replay's step, the next move's mark, a refused click's mark and a win's flash. It
+// reads the board and never changes it: a click released on a cell goes to SurClic.
+class VuePlateau : public QObject {
+    Q_OBJECT
+
+  public:
+    // The canvas is made in contenu. The board, the settings, the clock, the worker service and
+    // the magic key outlive the view.
+    VuePlateau(const Plateau& jeu, Reglages& reglages, Horloge& horloge, ServiceTravaux& travaux,
+               ToucheMagique& magique, QWidget* contenu);
+
+    CanevasPlateau* CanvasBid = nullptr;
+    // A click released on the cell pressed (L, C) (valide), or elsewhere; magic: the magic key
+    // was held.
+    std::function<void(int16_t L, int16_t C, bool valide, bool magic)> SurClic;
+
+    // --- The canvas ---------------------------------------------------------------------
+    bool CanvasBid_MouseDown(int x, int y, bool contextuel);
+    void CanvasBid_MouseUp(int x, int y);
+    void CanvasBid_Paint(QPainter& g);
+    // Where the board lies on the canvas now (UI thread). Every mark is placed from it.
+    const GeometriePlateau& Geometrie() const { return PlanCourant.Geo; }
+    // The canvas grown by (dw, dh) from its first size.
+    void Place(int dw, int dh);
+    // Ctrl++ / Ctrl+- : the board a step larger or smaller; 0: back to the window's first size.
+    void Zoom(int sens);
+    // The opening: the bare background until the first display.
+    void Ouverture();
+    // The board's size or its mode has changed: its background with the grid, drawn again.
+    void ComposeFond();
+    // The board has changed: drawn again at the next paint.
+    void Redessine();
+    // The picture the canvas shows (UI thread), drawn first if the board has changed since.
+    const QImage& CanvTamp();
+    // Changes of what the board shows so far (a paint draws the latest).
+    uint64_t NbImages() const { return Images; }
+    // The accessible name again, in the current language; the next-move answer goes.
+    void Retraduit();
+
+    // --- Hints ---------------------------------------------------------------------------
+    // The hints of the live board at niveau: levels 1 and 2 at once, level 3 the possible moves
+    // until its worker judges them. True when some cell is a candidate.
+    bool AfficheIndices(int16_t niveau);
+    // A level-3 judgement of cell (L, C).
+    void CouleurJugee(int16_t L, int16_t C, uint32_t couleur);
+    // The drawing's settings have changed: true when the hints must be shown afresh (the first
+    // display, or another level); otherwise drawn again at once, a search's snapshot included.
+    bool MajAffichage(int16_t niveau);
+    // Hints are shown at level 2 or more, and every candidate is orange: moves are left, none
+    // leads to the end.
+    bool SansIssue() const;
+    // A search shows its snapshots from now on, until OublieInstant.
+    void DebutRecherche();
+    void MontreInstant(InstantPlateau instant);
+    void OublieInstant() { InstantRech = {}; }
+
+    // --- Keyboard cursor (UI thread) ------------------------------------------------------
+    bool CurseurVisible() const { return CurVisible; }
+    int CurseurL() const { return CurL; }
+    int CurseurC() const { return CurC; }
+    void MontreCurseur();
+    void CacheCurseur();
+    // Arrow keys move the keyboard cursor; true when the key was one of them.
+    bool DeplaceCurseur(int touche);
+    // What the board tells a screen reader about the cursor cell, given to the canvas.
+    void DecritCurseur();
+
+    // --- Path replay ---------------------------------------------------------------------
+    // The path replay (Space on a full board): the number shown as current (-1: no replay) and
+    // its cell. The replay only shows: the board keeps its own current cell.
+    int16_t AffEnCours = -1;
+    int16_t RejeuL = Plateau::PasDeCase, RejeuC = Plateau::PasDeCase;
+    // One step of the replay (a step back when arriere); FinRejeu ends it. True when the board
+    // shown has changed.
+    bool PasRejeu(bool arriere);
+    bool FinRejeu();
+
+    // --- Signs over the board --------------------------------------------------------------
+    // The marked cell of the last "Coup suivant" answer (-20: none), and the answer's words.
+    int16_t MarqueL = Plateau::PasDeCase, MarqueC = Plateau::PasDeCase;
+    QLabel* StTextCoupSuivant = nullptr;
+    void AnnonceCoupSuivant(const CoupSuivant& r);
+    // Drops the mark and the words.
+    void EffaceMarqueCoup();
+    // The cell of a refused click, marked for a moment beside its sound (-20: none).
+    int16_t RefusL = Plateau::PasDeCase, RefusC = Plateau::PasDeCase;
+    QTimer TimerRefus;
+    // A click refused on (L, C): its sound and its mark.
+    void RefuseClic(int16_t L, int16_t C);
+    // A win's flash over the board, paced on the clock by TimerEclat; none when the desktop's
+    // animations are off.
+    bool EclatEnCours() const { return DebutEclatUs >= 0; }
+    QTimer TimerEclat;
+    void LanceEclat();
+
+    // Figures for the benchmarks: time spent drawing the board, pictures drawn, and the longest
+    // level-3 trial.
+    struct Mesures {
+        int64_t NsDessin = 0;
+        int64_t NbDessins = 0;
+        int64_t UsEssaiMax = 0;
+    };
+    Mesures LitMesures() const;
+    void RemetMesures();
+
+  private slots:
+    void TimerRefus_Action();
+    void TimerEclat_Action();
+
+  private:
+    void AnnonceTexte(const QString& texte);
+    QString DescriptionCurseur() const;
+    void CalculeCouleurs(const Plateau& p, int16_t niveau, uint32_t* couleurs);
+    // Draws the board shown now into EcranTamp.
+    void RendEcran();
+    qreal RatioPixels() const;
+    // The plan matches the canvas's size and pixel ratio now.
+    bool PlanAJour() const;
+
+    const Plateau& P;
+    Reglages& R;
+    Horloge& Horl;
+    ServiceTravaux& Travaux;
+    ToucheMagique& Magique;
+    DessinPlateau Dessin;
+    // What the board is drawn from: where it lies and its background with the grid.
+    struct PlanDessin {
+        GeometriePlateau Geo;
+        QImage Fond;
+    };
+    PlanDessin PlanCourant;
+    // The picture of the board the canvas shows, drawn again only when EcranSale.
+    QImage EcranTamp;
+    bool EcranSale = true;
+    // The cell pictures, drawn once for every paint.
+    DessinPlateau::Calques Calques;
+    // The help level of the hints shown, and the hint fill of each cell of the live board (0:
+    // none).
+    int16_t NiveauAffiche = 1;
+    uint32_t Couleurs[100] = {};
+    // A search's latest snapshot and its hint fills: what the board shows while it runs.
+    InstantPlateau InstantRech;
+    uint32_t CouleursInstant[100] = {};
+    // The first display has been asked for: before it the canvas shows the bare background.
+    bool PremierDessin = false;
+    int CurL = 0, CurC = 0;
+    bool CurVisible = false;
+    // Under the last press on the canvas; meaningful while PressionValide.
+    int16_t ClicL = -20, ClicC = -20;
+    bool PressionValide = false;
+    QTimer TimerAnnonceCoup;
+    double DebutEclatUs = -1;
+    uint64_t Images = 0;
+    int64_t NsDessin = 0;
+    int64_t NbDessins = 0;
+};
