@@ -23,6 +23,16 @@ struct JourDefi {
 // the daily one, a code opened; or the automatic save of such a play), with no number placed
 // by a search, once per play (won again after "Recommencer le défi", it counts no more), and
 // only when its one solution was proved: a code with several solutions never counts.
+//
+// The window keeps one FaitsDefi beside the défi being played:
+//   - a new défi, the daily one or a code opened: FaitsDefi{.Unique = what the code's reading
+//     proved}; a défi file loaded by the player: DebutDonnes = false;
+//   - a search's solution applied: PlaceesRecherche = true;
+//   - the first win: DejaGagne = true, after NoteVictoire;
+//   - "Recommencer le défi" keeps the facts: the same play, with what it has seen.
+// The automatic save keeps no FaitsDefi: the window writes Compte() as the records file's
+// Statistiques::TempsCompletSauveAuto (and the time as TempsSauveAuto), and a play restored
+// from it starts again from FaitsDefi{.DebutDonnes = that flag}.
 struct FaitsDefi {
     bool Unique = true;            // proved to have exactly one solution
     bool DebutDonnes = true;       // begun here from the givens alone
