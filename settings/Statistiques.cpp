@@ -31,6 +31,7 @@ int64_t* Champ(Statistiques::Jeu& j, int i, int16_t*& court) {
         return &j.SansAide;
     }
 }
+
 // The défi figures of game m, each with its name in the file and whether it is a time (-1 for
 // none) rather than a count: "Defi <mode> <niveau> Gagnes", "Defi Jour <mode> Serie"...
 struct ChampDefi {
@@ -54,7 +55,7 @@ std::vector<ChampDefi> ChampsDefi(RecordsDefi& d, int m) {
     return champs;
 }
 
-// The last day won, as a date the reader of the file can read (AAAA-MM-JJ).
+// The last daily défi won is kept as a date a person reads (AAAA-MM-JJ), not a day number.
 QString CleDernierJour(int m) {
     return QStringLiteral("Defi Jour %1 Dernier Jour").arg(m);
 }
@@ -69,7 +70,7 @@ QString TexteJour(int64_t numero) {
 
 // RecordsDefi::AucunJour for anything but a real date written so.
 int64_t LitJour(const QString& texte) {
-    static const QRegularExpression forme(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})$"));
+    static const QRegularExpression forme(QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})$"));
     const QRegularExpressionMatch m = forme.match(texte);
     if (!m.hasMatch()) return RecordsDefi::AucunJour;
     const JourDefi j{m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()};
