@@ -1,5 +1,6 @@
 #include "RecordsDefi.h"
 
+#include "Partie.h"
 #include "RecordsJeu.h"
 
 namespace {
@@ -48,6 +49,16 @@ JourDefi JourDefi::DeNumero(int64_t numero) {
     const int mois = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
     const int annee = static_cast<int>(ae + ere * 400 + (mois <= 2 ? 1 : 0));
     return {annee, mois, jour};
+}
+
+std::optional<JourDefi> JourDefi::DeAAAAMMJJ(int32_t aaaammjj) {
+    if (aaaammjj == 0) return std::nullopt;
+    return JourDefi{aaaammjj / 10000, aaaammjj / 100 % 100, aaaammjj % 100};
+}
+
+GainDefi RecordsDefi::NotePartie(const GainRecords& gain, const InfosDefi& infos) {
+    return NoteVictoire(infos.Niveau, JourDefi::DeAAAAMMJJ(infos.Jour), gain.TempsMs,
+                        gain.Defi && gain.Gagnee);
 }
 
 GainDefi RecordsDefi::NoteVictoire(NiveauDefi niveau, std::optional<JourDefi> duJour,

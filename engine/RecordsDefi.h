@@ -5,6 +5,9 @@
 
 #include "Defi.h"
 
+struct GainRecords;
+struct InfosDefi;
+
 // A calendar date as the player's own calendar gives it (the local date): the day of a daily
 // défi. The engine never reads a clock: the window hands the date in.
 struct JourDefi {
@@ -16,30 +19,8 @@ struct JourDefi {
     // Days since 1970-01-01 (proleptic Gregorian calendar): two dates in a row differ by one.
     int64_t Numero() const;
     static JourDefi DeNumero(int64_t numero);
-};
-
-// Whether a défi won counts for the records, from the facts of its play. A défi counts when it
-// was won by the player's own moves, in a play begun here from its givens alone (a new défi,
-// the daily one, a code opened; or the automatic save of such a play), with no number placed
-// by a search, once per play (won again after "Recommencer le défi", it counts no more), and
-// only when its one solution was proved: a code with several solutions never counts.
-//
-// The window keeps one FaitsDefi beside the défi being played:
-//   - a new défi, the daily one or a code opened: FaitsDefi{.Unique = what the code's reading
-//     proved}; a défi file loaded by the player: DebutDonnes = false;
-//   - a search's solution applied: PlaceesRecherche = true;
-//   - the first win: DejaGagne = true, after NoteVictoire;
-//   - "Recommencer le défi" keeps the facts: the same play, with what it has seen.
-// The automatic save keeps no FaitsDefi: the window writes Compte() as the records file's
-// Statistiques::TempsCompletSauveAuto (and the time as TempsSauveAuto), and a play restored
-// from it starts again from FaitsDefi{.DebutDonnes = that flag}.
-struct FaitsDefi {
-    bool Unique = true;            // proved to have exactly one solution
-    bool DebutDonnes = true;       // begun here from the givens alone
-    bool PlaceesRecherche = false; // a search placed numbers on this play
-    bool DejaGagne = false;        // this play was won already
-
-    bool Compte() const { return Unique && DebutDonnes && !PlaceesRecherche && !DejaGagne; }
+    // The date of InfosDefi::Jour (yyyymmdd); nothing for 0, another défi than the daily one.
+    static std::optional<JourDefi> DeAAAAMMJJ(int32_t aaaammjj);
 };
 
 // What a défi won added to the records: the window words it and writes the file when Change.
@@ -74,14 +55,23 @@ struct RecordsDefi {
 
     bool operator==(const RecordsDefi&) const = default;
 
-    // The window calls this once for each défi won, with the game's records of its mode
-    // (Statistiques::Defis[mode]), then writes the records file when the gain says Change:
-    //     const GainDefi g = R.Stats.Defis[mode].NoteVictoire(niveau, jourDuDefi, tempsMs,
-    //                                                         faits.Compte());
-    // duJour: the daily défi's own date (from the défi, not the clock), or nothing for another
-    // défi. tempsMs: the time played on it, as the line under the board shows it.
+    // A défi won that counts (the game object decides: the player's own moves, once per défi,
+    // no number placed by a search, one solution proved), at its level; duJour: the daily
+    // défi's own date (from the défi, not the clock), or nothing for another défi; tempsMs: the
+    // time played on it. Nothing is added when compte is false.
     GainDefi NoteVictoire(NiveauDefi niveau, std::optional<JourDefi> duJour, int64_t tempsMs,
                           bool compte);
+    // The same from the game object's report, as the window calls it at each change of the
+    // game, with the records of the défi's mode:
+    //     const ChangementPartie ch = PartieCour.Joue(L, C, maintenantMs);
+    //     if (ch.Records.Defi) {
+    //         const GainDefi g = R.Stats.Defis[PartieCour.DefiEnCours()->Mode()].NotePartie(
+    //             ch.Records, PartieCour.InfosDuDefi());
+    //         if (g.Change) R.Stats.Sauve();
+    //     }
+    // A report that is no défi's win that counts (gain.Defi and gain.Gagnee) adds nothing. The
+    // gain's RecordBattu is what the window's win message tells, for a défi.
+    GainDefi NotePartie(const GainRecords& gain, const InfosDefi& infos);
 
     // The run and the time as they stand on the day aujourdhui: a run whose last day is before
     // yesterday is broken (0), and the time of a day that is not today is none (-1).

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "Partie.h"
 #include "RecordsDefi.h"
 
 namespace {
@@ -113,21 +114,41 @@ TEST(RecordsDefi, SerieEtTempsVusUnJour) {
     EXPECT_EQ(r.PlusLongueSerie, 2);
 }
 
-TEST(RecordsDefi, CeQuiCompte) {
+// The game object's report of a change, as the window hands it over: only a défi's win that
+// counts adds, at the défi's level, to the daily figures when the défi is the daily one.
+TEST(RecordsDefi, DepuisLeRapportDeLaPartie) {
     struct Cas {
-        FaitsDefi faits;
-        bool compte;
+        bool defi, gagnee;
+        InfosDefi infos;
+        bool compte, nouveauJour;
+        int niveau;
     };
     const Cas cas[] = {
-        {{}, true},
-        {{.Unique = false}, false},          // a code with several solutions
-        {{.DebutDonnes = false}, false},     // a play not begun here from its givens
-        {{.PlaceesRecherche = true}, false}, // a search's help
-        {{.DejaGagne = true}, false},        // once per play
+        {true, true, {NiveauDefi::Facile, 0, false}, true, false, 0},
+        {true, true, {NiveauDefi::Moyen, 20261230, false}, true, true, 1},
+        {true, false, {NiveauDefi::Difficile, 0, false}, false, false, 2},   // not counted
+        {false, true, {NiveauDefi::Moyen, 0, false}, false, false, 1},       // a plain game's win
+        {true, true, {NiveauDefi::Moyen, 20260230, false}, false, false, 1}, // no date
     };
-    for (const Cas& c : cas)
-        EXPECT_EQ(c.faits.Compte(), c.compte);
+    for (const Cas& c : cas) {
+        RecordsDefi r;
+        GainRecords g;
+        g.Defi = c.defi;
+        g.Gagnee = c.gagnee;
+        g.TempsMs = 75'000;
+        const GainDefi gain = r.NotePartie(g, c.infos);
+        SCOPED_TRACE(c.infos.Jour);
+        EXPECT_EQ(gain.Compte, c.compte);
+        EXPECT_EQ(gain.NouveauJour, c.nouveauJour);
+        EXPECT_EQ(r.Gagnes[c.niveau], c.compte ? 1 : 0);
+        EXPECT_EQ(r.MeilleurTempsMs[c.niveau], c.compte ? 75'000 : -1);
+        EXPECT_EQ(r.DernierJour, c.nouveauJour ? Jour0.Numero() : RecordsDefi::AucunJour);
+    }
+    EXPECT_EQ(JourDefi::DeAAAAMMJJ(20240229), (JourDefi{2024, 2, 29}));
+    EXPECT_EQ(JourDefi::DeAAAAMMJJ(0), std::nullopt);
+}
 
+TEST(RecordsDefi, HorsBornes) {
     // Out-of-range input adds nothing: a day that is no date, a level that is none. A time that
     // the file could not keep still counts the win, without a time.
     RecordsDefi r;
