@@ -390,6 +390,51 @@ constexpr TexteNomme Table[]{
                        "Les parties gagnées sans aide : au niveau « Aucune aide » dès le "
                        "premier nombre, sans « Coup suivant » ni recherche.",
                        "WinStats_SansAide_HT"),
+    // The défis' rows of the records window, and what their figures count.
+    QT_TRANSLATE_NOOP3("Localisation", "Défis", "WinStats_Defis"),
+    QT_TRANSLATE_NOOP3("Localisation",
+                       "Des parties dont quelques nombres sont donnés d'avance, à une seule "
+                       "solution, en trois niveaux.",
+                       "WinStats_Defis_HT"),
+    QT_TRANSLATE_NOOP3("Localisation", "Défis faciles gagnés", "WinStats_DefisFaciles"),
+    QT_TRANSLATE_NOOP3("Localisation", "Meilleur temps, facile", "WinStats_TempsFacile"),
+    QT_TRANSLATE_NOOP3("Localisation", "Défis moyens gagnés", "WinStats_DefisMoyens"),
+    QT_TRANSLATE_NOOP3("Localisation", "Meilleur temps, moyen", "WinStats_TempsMoyen"),
+    QT_TRANSLATE_NOOP3("Localisation", "Défis difficiles gagnés", "WinStats_DefisDifficiles"),
+    QT_TRANSLATE_NOOP3("Localisation", "Meilleur temps, difficile", "WinStats_TempsDifficile"),
+    QT_TRANSLATE_NOOP3("Localisation",
+                       "Les défis de ce jeu et de ce niveau que vous avez gagnés en posant "
+                       "vous-même le dernier nombre, chacun une fois ; une solution trouvée par "
+                       "« Recherche… » ne compte pas, ni un défi à plusieurs solutions.",
+                       "WinStats_DefisGagnes_HT"),
+    QT_TRANSLATE_NOOP3("Localisation",
+                       "Le temps de jeu de votre défi gagné le plus rapide de ce niveau dans ce "
+                       "jeu (minutes : secondes, ou heures : minutes : secondes).",
+                       "WinStats_DefisTemps_HT"),
+    QT_TRANSLATE_NOOP3("Localisation", "Défi du jour", "WinStats_DefiDuJour"),
+    QT_TRANSLATE_NOOP3(
+        "Localisation",
+        "Un défi par jour et par jeu, de niveau « Moyen », le même pour tous ce jour-là.",
+        "WinStats_DefiDuJour_HT"),
+    QT_TRANSLATE_NOOP3("Localisation", "Jours gagnés", "WinStats_JoursGagnes"),
+    QT_TRANSLATE_NOOP3(
+        "Localisation",
+        "Les jours dont vous avez gagné le défi du jour dans ce jeu, chacun une fois.",
+        "WinStats_JoursGagnes_HT"),
+    QT_TRANSLATE_NOOP3("Localisation", "Série en cours", "WinStats_SerieEnCours"),
+    QT_TRANSLATE_NOOP3("Localisation",
+                       "Les jours de suite dont vous avez gagné le défi du jour dans ce jeu, "
+                       "jusqu'à aujourd'hui ou hier ; un jour manqué la remet à zéro.",
+                       "WinStats_SerieEnCours_HT"),
+    QT_TRANSLATE_NOOP3("Localisation", "Plus longue série", "WinStats_PlusLongueSerie"),
+    QT_TRANSLATE_NOOP3(
+        "Localisation",
+        "Le plus grand nombre de jours de suite dont vous avez gagné le défi du jour dans ce jeu.",
+        "WinStats_PlusLongueSerie_HT"),
+    QT_TRANSLATE_NOOP3("Localisation", "Temps d'aujourd'hui", "WinStats_TempsDuJour"),
+    QT_TRANSLATE_NOOP3("Localisation",
+                       "Votre meilleur temps de jeu sur le défi du jour d'aujourd'hui dans ce jeu.",
+                       "WinStats_TempsDuJour_HT"),
     QT_TRANSLATE_NOOP3("Localisation", "Le volume des sons du jeu ; tout à gauche, aucun son.",
                        "WinPref_StaticTextVol_HT"),
     QT_TRANSLATE_NOOP3("Localisation",
@@ -433,8 +478,7 @@ constexpr TexteNomme Table[]{
     //: %1 the file's name, %2 why it was refused (its line and field).
     QT_TRANSLATE_NOOP3("Localisation", "Fichier « %1 » : %2", "Fich_Raison"),
     // "Recherche…" refused while the path is replayed, with the way out.
-    QT_TRANSLATE_NOOP3("Localisation",
-                       "Pas de recherche pendant la relecture : Échap l'arrête",
+    QT_TRANSLATE_NOOP3("Localisation", "Pas de recherche pendant la relecture : Échap l'arrête",
                        "StTextEtat_RechRelecture"),
 };
 
@@ -647,6 +691,26 @@ ACCESSEUR(WinStats_Gagnees_HT)
 ACCESSEUR(WinStats_PlusHaut_HT)
 ACCESSEUR(WinStats_MeilleurTemps_HT)
 ACCESSEUR(WinStats_SansAide_HT)
+ACCESSEUR(WinStats_Defis)
+ACCESSEUR(WinStats_Defis_HT)
+ACCESSEUR(WinStats_DefisFaciles)
+ACCESSEUR(WinStats_TempsFacile)
+ACCESSEUR(WinStats_DefisMoyens)
+ACCESSEUR(WinStats_TempsMoyen)
+ACCESSEUR(WinStats_DefisDifficiles)
+ACCESSEUR(WinStats_TempsDifficile)
+ACCESSEUR(WinStats_DefisGagnes_HT)
+ACCESSEUR(WinStats_DefisTemps_HT)
+ACCESSEUR(WinStats_DefiDuJour)
+ACCESSEUR(WinStats_DefiDuJour_HT)
+ACCESSEUR(WinStats_JoursGagnes)
+ACCESSEUR(WinStats_JoursGagnes_HT)
+ACCESSEUR(WinStats_SerieEnCours)
+ACCESSEUR(WinStats_SerieEnCours_HT)
+ACCESSEUR(WinStats_PlusLongueSerie)
+ACCESSEUR(WinStats_PlusLongueSerie_HT)
+ACCESSEUR(WinStats_TempsDuJour)
+ACCESSEUR(WinStats_TempsDuJour_HT)
 ACCESSEUR(WinPref_StaticTextVol_HT)
 ACCESSEUR(WinPref_StaticTextAide_HT)
 ACCESSEUR(WinPref_RadioButtAide0_HT)

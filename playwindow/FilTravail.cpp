@@ -7,6 +7,10 @@ FilTravail::FilTravail(Genre genre, uint64_t generation, const Plateau& depart)
     Marche.Recherche = genre == Genre::Recherche;
 }
 
+FilTravail::FilTravail(Genre genre, uint64_t generation) : Type(genre), Generation(generation) {
+    Marche.Arret = Arret.get_token();
+}
+
 FilTravail::~FilTravail() {
     if (Fil.joinable()) Fil.join();
 }

@@ -7,19 +7,44 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stop_token>
 #include <string>
 #include <thread>
 
 #include "CoupSuivant.h"
 #include "Course.h"
+#include "Defi.h"
 #include "Plateau.h"
+#include "RecordsDefi.h"
 
 // What a search shows of its walk: a copy of its board at one moment, and the help level its
 // hints are drawn at. The worker makes it; once handed over it is the UI thread's alone.
 struct InstantPlateau {
     std::shared_ptr<const Plateau> Jeu;
     int16_t Niveau = 1;
+};
+
+// The défi to draw: a game and a level from a seed, or the daily défi of a local date.
+struct DemandeDefi {
+    int16_t Mode = 0;
+    NiveauDefi Niveau = NiveauDefi::Moyen;
+    uint64_t Graine = 0;
+    // The daily défi of that date ("Moyen", from the date and the game alone; Niveau and Graine
+    // are not read).
+    std::optional<JourDefi> DuJour;
+};
+
+// How a défi's drawing ended: a défi proved to have one solution, a stop asked for (nothing
+// then, even if the défi was ready), or a failure (a request that names no défi, or the
+// drawing could not run).
+enum class IssueDefi : uint8_t { Genere, Arrete, Echec };
+
+// What a défi's drawing hands back: its request, how it ended, and the défi when Genere.
+struct ReponseDefi {
+    DemandeDefi Demande;
+    IssueDefi Issue = IssueDefi::Echec;
+    Defi LeDefi;
 };
 
 // One run of a worker: its own board (Copie, made from the live board when it started), its
@@ -34,9 +59,11 @@ struct InstantPlateau {
 // shown, and the worker waits until its snapshot has been taken or it is asked to stop.
 class FilTravail {
   public:
-    enum class Genre : uint8_t { Indices, CoupSuivant, Recherche };
+    enum class Genre : uint8_t { Indices, CoupSuivant, Recherche, Defi };
 
     FilTravail(Genre genre, uint64_t generation, const Plateau& depart);
+    // A run that needs no board (a défi's drawing): Copie stays empty.
+    FilTravail(Genre genre, uint64_t generation);
     FilTravail(const FilTravail&) = delete;
     FilTravail& operator=(const FilTravail&) = delete;
     // Joined by its owner before it goes away.
@@ -52,6 +79,9 @@ class FilTravail {
 
     // --- Results, written by the worker before its end is delivered ----------------------------
     CoupSuivant Reponse;                 // the next-move query's answer
+    DemandeDefi Demande;                 // a défi's drawing: what to draw (set before the start)
+    std::optional<Defi> DefiTire;        // ... and the défi drawn, when it got to the end
+    bool EchecDefi = false;              // ... or why it could not
     std::string TexteDuree;              // a search's elapsed time, for the count's tooltip
     int64_t NsPeriodeEcran = 16'666'667; // one refresh of the screen (set before the start)
 

@@ -4,6 +4,7 @@
 
 #include "AutoCherche.h"
 #include "EntourageTravail.h"
+#include "GenerateurDefi.h"
 #include "Horloge.h"
 #include "Indices.h"
 
@@ -24,6 +25,8 @@ std::shared_ptr<FilTravail>& ServiceTravaux::Courant(Genre genre) {
         return TravIndices;
     case Genre::CoupSuivant:
         return TravCoup;
+    case Genre::Defi:
+        return TravDefi;
     case Genre::Recherche:
         break;
     }
@@ -38,7 +41,12 @@ void ServiceTravaux::Lance(Genre genre, const Plateau& p, std::function<void(Fil
                            int64_t nsPeriodeEcran) {
     auto t = std::make_shared<FilTravail>(genre, ++Generation, p);
     t->NsPeriodeEcran = nsPeriodeEcran;
-    Courant(genre) = t;
+    Demarre(std::move(t), std::move(corps));
+}
+
+void ServiceTravaux::Demarre(std::shared_ptr<FilTravail> t,
+                             std::function<void(FilTravail&)> corps) {
+    Courant(t->Type) = t;
     Travaux.push_back(t);
     FilTravail* brut = t.get();
     // The thread owns nothing: the run lives in Travaux until its end has been delivered here
@@ -72,6 +80,19 @@ void ServiceTravaux::Termine(FilTravail* travail) {
         emit RechercheFinie(std::shared_ptr<const Plateau>(garde, &garde->Copie),
                             garde->ArretDemande(), QString::fromStdString(garde->TexteDuree));
         break;
+    case Genre::Defi: {
+        ReponseDefi r;
+        r.Demande = garde->Demande;
+        // Asked to stop, the player wants nothing of it, even a défi finished meanwhile.
+        if (garde->ArretDemande()) {
+            r.Issue = IssueDefi::Arrete;
+        } else if (garde->DefiTire && !garde->EchecDefi) {
+            r.Issue = IssueDefi::Genere;
+            r.LeDefi = *garde->DefiTire;
+        }
+        emit DefiRepondu(r);
+        break;
+    }
     }
 }
 
@@ -176,4 +197,40 @@ void ServiceTravaux::SignaleProgres(FilTravail& travail) {
         const uint32_t v = t.PrendProgres();
         emit ProgresRecherche(static_cast<int16_t>(v >> 16), static_cast<int16_t>(v & 0xFFFF));
     });
+}
+
+// --- Défi ----------------------------------------------------------------------------------
+
+void ServiceTravaux::LanceDefi(const DemandeDefi& demande) {
+    AbandonneDefi();
+    auto t = std::make_shared<FilTravail>(Genre::Defi, ++Generation);
+    t->Demande = demande;
+    Demarre(std::move(t), [](FilTravail& f) {
+        const DemandeDefi& d = f.Demande;
+        const int niveau = static_cast<int>(d.Niveau);
+        if (d.Mode < 0 || d.Mode > 3 || (d.DuJour && !d.DuJour->Valide()) ||
+            (!d.DuJour && (niveau < 1 || niveau > 3))) {
+            f.EchecDefi = true;
+            return;
+        }
+        try {
+            f.DefiTire = d.DuJour
+                             ? GenerateurDefi::DuJour(d.DuJour->Annee, d.DuJour->Mois,
+                                                      d.DuJour->Jour, d.Mode, f.Marche.Arret)
+                             : GenerateurDefi::Genere(d.Mode, d.Niveau, d.Graine, f.Marche.Arret);
+        } catch (const std::bad_alloc&) {
+            // Out of memory: the player is told the défi could not be made, and plays on.
+            f.EchecDefi = true;
+        }
+    });
+}
+
+void ServiceTravaux::AbandonneDefi() {
+    Abandonne(TravDefi);
+}
+
+bool ServiceTravaux::ArreteDefi() {
+    if (TravDefi == nullptr || TravDefi->ArretDemande()) return false;
+    TravDefi->DemandeArret();
+    return true;
 }

@@ -16,16 +16,17 @@
 class Horloge;
 class Reglages;
 
-// The workers of the play window: the level-3 hint analysis, the next-move query and the
-// search (from a position, or the full count from the empty board). Each run works on its own
-// copy of the board with a stop request of its own; what it comes to travels to the UI thread
-// through RelaisInterface and is handed on as signals carrying values, but only while the run
-// is still the present one of its kind: an answer of a run abandoned, or replaced by a newer
-// one, is dropped here, in one place. Nothing waits on a worker: a stop is a request, and a
-// run's end is delivered once, after its thread has finished, and the thread joined.
+// The workers of the play window: the level-3 hint analysis, the next-move query, the
+// search (from a position, or the full count from the empty board) and a défi's drawing. Each
+// run works on its own copy of the board (a défi's drawing needs none) with a stop request of
+// its own; what it comes to travels to the UI thread through RelaisInterface and is handed on
+// as signals carrying values, but only while the run is still the present one of its kind: an
+// answer of a run abandoned, or replaced by a newer one, is dropped here, in one place. Nothing
+// waits on a worker: a stop is a request, and a run's end is delivered once, after its thread
+// has finished, and the thread joined.
 //
-// The three kinds run independently: new hints do not abandon a next-move query, whose board
-// has not changed (the player changed a preference, not the game).
+// The kinds run independently: new hints do not abandon a next-move query, whose board has not
+// changed (the player changed a preference, not the game).
 //
 // The service's methods are for the UI thread; the worker side is EntourageTravail.
 class ServiceTravaux : public QObject {
@@ -56,12 +57,26 @@ class ServiceTravaux : public QObject {
     // back. False when none runs or a stop was already asked for.
     bool ArreteRecherche();
 
+    // Draws a défi on a worker, proved to have one solution: DefiRepondu, once. Abandons the
+    // drawing running (a newer request replaces it). The window abandons it too at any change
+    // of the board (AbandonneDefi): the défi asked for then no longer fits what the player did.
+    void LanceDefi(const DemandeDefi& demande);
+    void AbandonneDefi();
+    // Escape: asks the drawing to stop. It stays the present one until its end, told by
+    // DefiRepondu with IssueDefi::Arrete. False when none runs or a stop was already asked for.
+    bool ArreteDefi();
+
     bool IndicesActifs() const { return TravIndices != nullptr; }
     bool CoupSuivantActif() const { return TravCoup != nullptr; }
     bool AffichageActif() const { return IndicesActifs() || CoupSuivantActif(); }
     // A search runs, or has been asked to stop and its end has not been delivered yet.
     bool RechercheActive() const { return TravRech != nullptr; }
     bool ArretRechercheDemande() const { return TravRech != nullptr && TravRech->ArretDemande(); }
+    bool DefiActif() const { return TravDefi != nullptr; }
+    // Some run is present, of any kind: the wheel turns and the menus wait.
+    bool Occupe() const {
+        return IndicesActifs() || CoupSuivantActif() || RechercheActive() || DefiActif();
+    }
     // Runs started and not joined yet, those whose answers will be dropped included.
     size_t NbFilsVivants() const { return Travaux.size(); }
 
@@ -82,6 +97,8 @@ class ServiceTravaux : public QObject {
     // its floor); interrompue: a stop had been asked for.
     void RechercheFinie(std::shared_ptr<const Plateau> plateau, bool interrompue,
                         QString texteDuree);
+    // A défi's drawing has ended (only the present one's end is told).
+    void DefiRepondu(ReponseDefi reponse);
 
   private:
     using Genre = FilTravail::Genre;
@@ -91,6 +108,8 @@ class ServiceTravaux : public QObject {
     // nsPeriodeEcran: how often a search's snapshots may come.
     void Lance(Genre genre, const Plateau& p, std::function<void(FilTravail&)> corps,
                int64_t nsPeriodeEcran = 16'666'667);
+    // Starts corps on a new thread for the run t, the present one of its kind now.
+    void Demarre(std::shared_ptr<FilTravail> t, std::function<void(FilTravail&)> corps);
     void Abandonne(std::shared_ptr<FilTravail>& travail);
     // UI thread: the run's thread has finished; joined, and its end told if it is present.
     void Termine(FilTravail* travail);
@@ -112,6 +131,7 @@ class ServiceTravaux : public QObject {
     std::shared_ptr<FilTravail> TravIndices;
     std::shared_ptr<FilTravail> TravCoup;
     std::shared_ptr<FilTravail> TravRech;
+    std::shared_ptr<FilTravail> TravDefi;
     uint64_t Generation = 0;
     std::atomic<int64_t> EssaiMax{0};
     // Requests of the workers still on their way when the service goes away are dropped.

@@ -2,7 +2,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringList>
+#include <vector>
 
 #include "Fncts.h"
 
@@ -29,11 +31,58 @@ int64_t* Champ(Statistiques::Jeu& j, int i, int16_t*& court) {
         return &j.SansAide;
     }
 }
+
+// The défi figures of game m, each with its name in the file and whether it is a time (-1 for
+// none) rather than a count: "Defi <mode> <niveau> Gagnes", "Defi Jour <mode> Serie"...
+struct ChampDefi {
+    QString Nom;
+    int64_t* Valeur;
+    bool Temps;
+};
+
+std::vector<ChampDefi> ChampsDefi(RecordsDefi& d, int m) {
+    std::vector<ChampDefi> champs;
+    for (int n = 0; n < RecordsDefi::NbNiveaux; ++n) {
+        const QString niveau = QStringLiteral("Defi %1 %2 ").arg(m).arg(n + 1);
+        champs.push_back({niveau + QStringLiteral("Gagnes"), &d.Gagnes[n], false});
+        champs.push_back({niveau + QStringLiteral("Meilleur Temps"), &d.MeilleurTempsMs[n], true});
+    }
+    const QString jour = QStringLiteral("Defi Jour %1 ").arg(m);
+    champs.push_back({jour + QStringLiteral("Gagnes"), &d.JoursGagnes, false});
+    champs.push_back({jour + QStringLiteral("Serie"), &d.Serie, false});
+    champs.push_back({jour + QStringLiteral("Plus Longue Serie"), &d.PlusLongueSerie, false});
+    champs.push_back({jour + QStringLiteral("Temps"), &d.TempsDernierJourMs, true});
+    return champs;
+}
+
+// The last daily défi won is kept as a date a person reads (AAAA-MM-JJ), not a day number.
+QString CleDernierJour(int m) {
+    return QStringLiteral("Defi Jour %1 Dernier Jour").arg(m);
+}
+
+QString TexteJour(int64_t numero) {
+    const JourDefi j = JourDefi::DeNumero(numero);
+    return QStringLiteral("%1-%2-%3")
+        .arg(j.Annee, 4, 10, QChar(u'0'))
+        .arg(j.Mois, 2, 10, QChar(u'0'))
+        .arg(j.Jour, 2, 10, QChar(u'0'));
+}
+
+// RecordsDefi::AucunJour for anything but a real date written so.
+int64_t LitJour(const QString& texte) {
+    static const QRegularExpression forme(QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})$"));
+    const QRegularExpressionMatch m = forme.match(texte);
+    if (!m.hasMatch()) return RecordsDefi::AucunJour;
+    const JourDefi j{m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()};
+    return j.Valide() ? j.Numero() : RecordsDefi::AucunJour;
+}
 } // namespace
 
 void Statistiques::RemetAZero() {
     for (Jeu& j : Jeux)
         j = Jeu{};
+    for (RecordsDefi& d : Defis)
+        d = RecordsDefi{};
 }
 
 QString Statistiques::NomFichier() {
@@ -56,6 +105,13 @@ QString Statistiques::Ecrit() const {
                  QString::number(v != nullptr ? *v : *court) + u'\n';
         }
     }
+    for (int m = 0; m < NbJeux; ++m) {
+        RecordsDefi d = Defis[m];
+        for (const ChampDefi& c : ChampsDefi(d, m))
+            t += c.Nom + Separateur + QString::number(*c.Valeur) + u'\n';
+        if (d.DernierJour != RecordsDefi::AucunJour)
+            t += CleDernierJour(m) + Separateur + TexteJour(d.DernierJour) + u'\n';
+    }
     t += QStringLiteral("Temps SauveAuto") + Separateur + QString::number(TempsSauveAuto) + u'\n';
     t += QStringLiteral("Aidee SauveAuto") + Separateur +
          (AideeSauveAuto ? QStringLiteral("True") : QStringLiteral("False")) + u'\n';
@@ -70,6 +126,10 @@ bool Statistiques::Lit(const QString& texte, Statistiques& s) {
     const QStringList lignes = normal.split(u'\n');
     if (lignes.isEmpty() || !lignes[0].startsWith(Entete + Separateur)) return false;
     Statistiques lu;
+    std::vector<ChampDefi> champsDefi;
+    for (int m = 0; m < NbJeux; ++m)
+        for (const ChampDefi& c : ChampsDefi(lu.Defis[m], m))
+            champsDefi.push_back(c);
     for (const QString& ligne : lignes) {
         const qsizetype sep = ligne.indexOf(Separateur);
         if (sep < 0) continue;
@@ -85,6 +145,14 @@ bool Statistiques::Lit(const QString& texte, Statistiques& s) {
                 lu.AideeSauveAuto = valeur == QStringLiteral("True");
             continue;
         }
+        if (cle.startsWith(QStringLiteral("Defi Jour ")) &&
+            cle.endsWith(QStringLiteral(" Dernier Jour"))) {
+            const int64_t jour = LitJour(valeur);
+            for (int m = 0; m < NbJeux; ++m)
+                if (cle == CleDernierJour(m) && jour != RecordsDefi::AucunJour)
+                    lu.Defis[m].DernierJour = jour;
+            continue;
+        }
         bool ok = false;
         const qlonglong n = valeur.toLongLong(&ok);
         // A figure is never negative, but a best time may be -1 (no win yet).
@@ -93,6 +161,8 @@ bool Statistiques::Lit(const QString& texte, Statistiques& s) {
             if (n >= 0 && n < RecordsJeu::TempsMaxMs) lu.TempsSauveAuto = n;
             continue;
         }
+        for (const ChampDefi& c : champsDefi)
+            if (cle == c.Nom && (n >= 0 || c.Temps)) *c.Valeur = n;
         for (int m = 0; m < NbJeux; ++m) {
             for (int i = 0; i < int(std::size(NomsChamps)); ++i) {
                 if (cle != QStringLiteral("Jeu %1 %2").arg(m).arg(QLatin1String(NomsChamps[i])))
@@ -109,6 +179,8 @@ bool Statistiques::Lit(const QString& texte, Statistiques& s) {
     }
     for (int m = 0; m < NbJeux; ++m)
         lu.Jeux[m] = RecordsJeu::Controle(lu.Jeux[m], m % 2 == 0 ? 100 : 36);
+    for (RecordsDefi& d : lu.Defis)
+        d = RecordsDefi::Controle(d);
     s = lu;
     return true;
 }

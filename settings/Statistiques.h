@@ -3,6 +3,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "RecordsDefi.h"
 #include "RecordsJeu.h"
 
 // The figures kept for each of the four games (mode 0..3), in a file of their own in the
@@ -15,6 +16,8 @@ class Statistiques {
     // The figures are the game object's: it adds to them as the player plays.
     using Jeu = RecordsJeu;
     Jeu Jeux[NbJeux];
+    // The défis won in each game (RecordsDefi::NoteVictoire adds to them).
+    RecordsDefi Defis[NbJeux];
     // The time played on the game in the automatic save, and whether it had been helped. They
     // are those of the game the automatic save holds: written with it, never ahead of it.
     int64_t TempsSauveAuto = 0;
@@ -27,9 +30,10 @@ class Statistiques {
     void RemetAZero();
 
     // The file's text, and its reading: unknown or unreadable lines are left out, and so are
-    // impossible values (RecordsJeu::Controle; a saved game's time of 100 hours or more);
-    // false when the text is no records file at all (its first line is not ours). s is left as
-    // it was then.
+    // impossible values (RecordsJeu::Controle, RecordsDefi::Controle; a saved game's time of
+    // 100 hours or more); false when the text is no records file at all (its first line is not
+    // ours). s is left as it was then. A file of a version before the défis reads with no défi
+    // won; the versions before read this one's défi lines as unknown ones.
     QString Ecrit() const;
     static bool Lit(const QString& texte, Statistiques& s);
 

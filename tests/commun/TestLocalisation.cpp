@@ -29,8 +29,8 @@ class TestLocalisation : public QObject {
             noms << QString::fromUtf8(nom.data(), qsizetype(nom.size()));
             QVERIFY2(!Localisation::Texte(nom).isEmpty(), nom.data());
         }
-        QCOMPARE(Localisation::NbTextes(), 152);
-        QCOMPARE(noms.size(), 152);
+        QCOMPARE(Localisation::NbTextes(), 172);
+        QCOMPARE(noms.size(), 172);
         QVERIFY(alertes.isEmpty());
     }
 
@@ -175,6 +175,26 @@ class TestLocalisation : public QObject {
             {"WinStats_PlusHaut_HT", Localisation::WinStats_PlusHaut_HT},
             {"WinStats_MeilleurTemps_HT", Localisation::WinStats_MeilleurTemps_HT},
             {"WinStats_SansAide_HT", Localisation::WinStats_SansAide_HT},
+            {"WinStats_Defis", Localisation::WinStats_Defis},
+            {"WinStats_Defis_HT", Localisation::WinStats_Defis_HT},
+            {"WinStats_DefisFaciles", Localisation::WinStats_DefisFaciles},
+            {"WinStats_TempsFacile", Localisation::WinStats_TempsFacile},
+            {"WinStats_DefisMoyens", Localisation::WinStats_DefisMoyens},
+            {"WinStats_TempsMoyen", Localisation::WinStats_TempsMoyen},
+            {"WinStats_DefisDifficiles", Localisation::WinStats_DefisDifficiles},
+            {"WinStats_TempsDifficile", Localisation::WinStats_TempsDifficile},
+            {"WinStats_DefisGagnes_HT", Localisation::WinStats_DefisGagnes_HT},
+            {"WinStats_DefisTemps_HT", Localisation::WinStats_DefisTemps_HT},
+            {"WinStats_DefiDuJour", Localisation::WinStats_DefiDuJour},
+            {"WinStats_DefiDuJour_HT", Localisation::WinStats_DefiDuJour_HT},
+            {"WinStats_JoursGagnes", Localisation::WinStats_JoursGagnes},
+            {"WinStats_JoursGagnes_HT", Localisation::WinStats_JoursGagnes_HT},
+            {"WinStats_SerieEnCours", Localisation::WinStats_SerieEnCours},
+            {"WinStats_SerieEnCours_HT", Localisation::WinStats_SerieEnCours_HT},
+            {"WinStats_PlusLongueSerie", Localisation::WinStats_PlusLongueSerie},
+            {"WinStats_PlusLongueSerie_HT", Localisation::WinStats_PlusLongueSerie_HT},
+            {"WinStats_TempsDuJour", Localisation::WinStats_TempsDuJour},
+            {"WinStats_TempsDuJour_HT", Localisation::WinStats_TempsDuJour_HT},
             {"WinPref_StaticTextVol_HT", Localisation::WinPref_StaticTextVol_HT},
             {"WinPref_StaticTextAide_HT", Localisation::WinPref_StaticTextAide_HT},
             {"WinPref_RadioButtAide0_HT", Localisation::WinPref_RadioButtAide0_HT},

@@ -33,14 +33,21 @@ class TestStatistiques : public QObject {
         Statistiques s;
         s.Jeux[3] = {5, 2, 36, 191'000, 1};
         s.Jeux[0].PlusHaut = 57;
+        s.Defis[2].NoteVictoire(NiveauDefi::Difficile, std::nullopt, 400'000, true);
+        s.Defis[1].NoteVictoire(NiveauDefi::Moyen, JourDefi{2026, 12, 31}, 95'000, true);
+        s.Defis[1].NoteVictoire(NiveauDefi::Moyen, JourDefi{2027, 1, 1}, 85'000, true);
         s.TempsSauveAuto = 12'345;
         s.AideeSauveAuto = true;
         s.TempsCompletSauveAuto = false;
         QVERIFY(s.Sauve());
         Statistiques lu;
         QVERIFY(Statistiques::Charge(lu));
-        for (int m = 0; m < Statistiques::NbJeux; ++m)
+        for (int m = 0; m < Statistiques::NbJeux; ++m) {
             QVERIFY(lu.Jeux[m] == s.Jeux[m]);
+            QVERIFY(lu.Defis[m] == s.Defis[m]);
+        }
+        QCOMPARE(lu.Defis[1].Serie, int64_t(2));
+        QVERIFY(s.Ecrit().contains(QStringLiteral("\nDefi Jour 1 Dernier Jour :@: 2027-01-01\n")));
         QCOMPARE(lu.TempsSauveAuto, s.TempsSauveAuto);
         QCOMPARE(lu.AideeSauveAuto, true);
         QCOMPARE(lu.TempsCompletSauveAuto, false);
@@ -91,6 +98,9 @@ class TestStatistiques : public QObject {
             QVERIFY(QFileInfo::exists(Statistiques::Chemin()));
             QCOMPARE(s.Jeux[3].PlusHaut, int16_t(0));
         }
+        // These files are older than the défis: none won.
+        for (const RecordsDefi& d : s.Defis)
+            QVERIFY(d == RecordsDefi{});
     }
 
     // Figures no game can give are left out, each alone, as an unreadable line is: the others of
@@ -138,6 +148,77 @@ class TestStatistiques : public QObject {
         QCOMPARE(s.TempsSauveAuto, int64_t(0));
     }
 
+    // The défi lines, each read within its range or left out as an unreadable line is; the
+    // figures resting on one left out go with it (RecordsDefi::Controle).
+    void defis_data() {
+        QTest::addColumn<QByteArray>("lignes");
+        QTest::addColumn<qlonglong>("gagnesMoyen");
+        QTest::addColumn<qlonglong>("meilleurMoyen");
+        QTest::addColumn<qlonglong>("jours");
+        QTest::addColumn<qlonglong>("serie");
+        QTest::addColumn<qlonglong>("plusLongue");
+        QTest::addColumn<QString>("dernierJour");
+        QTest::addColumn<qlonglong>("temps");
+        const QByteArray bon = "Defi 2 2 Gagnes :@: 6\nDefi 2 2 Meilleur Temps :@: 61000\n"
+                               "Defi Jour 2 Gagnes :@: 4\nDefi Jour 2 Serie :@: 2\n"
+                               "Defi Jour 2 Plus Longue Serie :@: 3\n"
+                               "Defi Jour 2 Dernier Jour :@: 2024-02-29\n"
+                               "Defi Jour 2 Temps :@: 70000\n";
+        const QString jour = QStringLiteral("2024-02-29");
+        // bon with the value of one line changed.
+        const auto avec = [&bon](const QByteArray& cle, const QByteArray& valeur) {
+            QByteArrayList lignes = bon.split('\n');
+            for (QByteArray& l : lignes)
+                if (l.startsWith(cle + " :@: ")) l = cle + " :@: " + valeur;
+            return lignes.join('\n');
+        };
+        QTest::newRow("possibles") << bon << 6LL << 61000LL << 4LL << 2LL << 3LL << jour << 70000LL;
+        QTest::newRow("rien de gagné")
+            << QByteArray() << 0LL << -1LL << 0LL << 0LL << 0LL << QString() << -1LL;
+        QTest::newRow("gagnés négatifs") << avec("Defi 2 2 Gagnes", "-3") << 0LL << -1LL << 0LL
+                                         << 0LL << 0LL << QString() << -1LL;
+        QTest::newRow("temps nul") << bon + "Defi 2 2 Meilleur Temps :@: 0\n"
+                                   << 6LL << -1LL << 4LL << 2LL << 3LL << jour << 70000LL;
+        QTest::newRow("cent heures") << bon + "Defi Jour 2 Temps :@: 360000000\n"
+                                     << 6LL << 61000LL << 4LL << 2LL << 3LL << jour << -1LL;
+        QTest::newRow("série au-delà de la plus longue")
+            << bon + "Defi Jour 2 Serie :@: 4\n"
+            << 6LL << 61000LL << 4LL << 0LL << 3LL << jour << 70000LL;
+        QTest::newRow("plus de jours que de gagnés")
+            << bon + "Defi Jour 2 Gagnes :@: 7\n"
+            << 6LL << 61000LL << 0LL << 0LL << 0LL << QString() << -1LL;
+        for (const char* faux : {"2023-02-29", "2024-2-29", "hier", "20240229", "2024-02-29x"})
+            QTest::addRow("jour %s", faux) << avec("Defi Jour 2 Dernier Jour", faux) << 6LL
+                                           << 61000LL << 4LL << 0LL << 3LL << QString() << -1LL;
+        QTest::newRow("série illisible") << bon + "Defi Jour 2 Serie :@: deux\n"
+                                         << 6LL << 61000LL << 4LL << 2LL << 3LL << jour << 70000LL;
+        QTest::newRow("niveau et jeu qui ne sont pas")
+            << bon + "Defi 2 4 Gagnes :@: 1\n"
+                     "Defi 4 2 Gagnes :@: 1\n"
+                     "Defi Jour 9 Gagnes :@: 1\n"
+            << 6LL << 61000LL << 4LL << 2LL << 3LL << jour << 70000LL;
+    }
+    void defis() {
+        QFETCH(QByteArray, lignes);
+        const QByteArray entete = Statistiques().Ecrit().toUtf8().split('\n').first() + '\n';
+        Ecrit(entete + lignes + "Jeu 2 Commencees :@: 3\n");
+        Statistiques s;
+        QVERIFY(Statistiques::Charge(s));
+        const RecordsDefi& d = s.Defis[2];
+        QTEST(qlonglong(d.Gagnes[1]), "gagnesMoyen");
+        QTEST(qlonglong(d.MeilleurTempsMs[1]), "meilleurMoyen");
+        QTEST(qlonglong(d.JoursGagnes), "jours");
+        QTEST(qlonglong(d.Serie), "serie");
+        QTEST(qlonglong(d.PlusLongueSerie), "plusLongue");
+        QFETCH(QString, dernierJour);
+        const int64_t numero = JourDefi{2024, 2, 29}.Numero();
+        QCOMPARE(d.DernierJour, dernierJour.isEmpty() ? RecordsDefi::AucunJour : numero);
+        QTEST(qlonglong(d.TempsDernierJourMs), "temps");
+        // The other games' figures and the plain records are untouched by the défi lines.
+        QCOMPARE(s.Jeux[2].Commencees, int64_t(3));
+        QVERIFY(s.Defis[0] == RecordsDefi{});
+    }
+
     // A second broken file does not take the place of the first one set aside.
     void deuxFichiersCasses() {
         Ecrit("premier");
@@ -156,7 +237,9 @@ class TestStatistiques : public QObject {
     void absent() {
         Statistiques s;
         s.Jeux[1].Commencees = 3;
+        s.Defis[1].Gagnes[0] = 3;
         QVERIFY(Statistiques::Charge(s));
+        QCOMPARE(s.Defis[1].Gagnes[0], int64_t(0));
         QCOMPARE(s.Jeux[1].Commencees, int64_t(0));
         QVERIFY(QDir(dossier.path()).entryList(QDir::Files).isEmpty());
     }

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "Defi.h"
+
+struct GainRecords;
+struct InfosDefi;
+
+// A calendar date as the player's own calendar gives it (the local date): the day of a daily
+// défi. The engine never reads a clock: the window hands the date in.
+struct JourDefi {
+    int Annee = 0, Mois = 0, Jour = 0;
+
+    bool operator==(const JourDefi&) const = default;
+    // A real date of the years 1 to 9999.
+    bool Valide() const;
+    // Days since 1970-01-01 (proleptic Gregorian calendar): two dates in a row differ by one.
+    int64_t Numero() const;
+    static JourDefi DeNumero(int64_t numero);
+    // The date of InfosDefi::Jour (yyyymmdd); nothing for 0, another défi than the daily one.
+    static std::optional<JourDefi> DeAAAAMMJJ(int32_t aaaammjj);
+};
+
+// What a défi won added to the records: the window words it and writes the file when Change.
+struct GainDefi {
+    bool Compte = false;           // it counted at all
+    bool NouvelleVictoire = false; // added to the wins of its level (a first win of the défi)
+    bool RecordBattu = false;      // its time is the level's best now
+    bool NouveauJour = false;      // a daily défi: its day is won now, the run goes on or begins
+    bool Change = false;           // something of the records changed
+};
+
+// The défi figures kept for one of the four games: wins and best time at each level, and the
+// daily défi's days.
+//
+// The daily défi is one défi per day and game, at "Moyen": winning it adds to the level's
+// figures once, the first time its day is won; won again on that day (a new play of it), only
+// its times can get better. Its day, not the day of the win, is what the run is made of: a day
+// won right after the last one won makes the run longer, a day further on begins a new run of
+// one; a day before the last one won cannot be told from one won already, and counts as won
+// again.
+struct RecordsDefi {
+    static constexpr int NbNiveaux = 3;
+    static constexpr int64_t AucunJour = INT64_MIN;
+
+    int64_t Gagnes[NbNiveaux] = {};                    // by level - 1
+    int64_t MeilleurTempsMs[NbNiveaux] = {-1, -1, -1}; // -1: no win yet
+    int64_t JoursGagnes = 0;                           // daily défis won, one per day
+    int64_t Serie = 0;                                 // days in a row up to DernierJour
+    int64_t PlusLongueSerie = 0;
+    int64_t DernierJour = AucunJour; // JourDefi::Numero of the last day won
+    int64_t TempsDernierJourMs = -1; // the best time on that day's défi
+
+    bool operator==(const RecordsDefi&) const = default;
+
+    // A défi won that counts (the game object decides: the player's own moves, once per défi,
+    // no number placed by a search, one solution proved), at its level; duJour: the daily
+    // défi's own date (from the défi, not the clock), or nothing for another défi; tempsMs: the
+    // time played on it. Nothing is added when compte is false.
+    GainDefi NoteVictoire(NiveauDefi niveau, std::optional<JourDefi> duJour, int64_t tempsMs,
+                          bool compte);
+    // The same from the game object's report, as the window calls it at each change of the
+    // game, with the records of the défi's mode:
+    //     const ChangementPartie ch = PartieCour.Joue(L, C, maintenantMs);
+    //     if (ch.Records.Defi) {
+    //         const GainDefi g = R.Stats.Defis[PartieCour.DefiEnCours()->Mode()].NotePartie(
+    //             ch.Records, PartieCour.InfosDuDefi());
+    //         if (g.Change) R.Stats.Sauve();
+    //     }
+    // A report that is no défi's win that counts (gain.Defi and gain.Gagnee) adds nothing. The
+    // gain's RecordBattu is what the window's win message tells, for a défi.
+    GainDefi NotePartie(const GainRecords& gain, const InfosDefi& infos);
+
+    // The run and the time as they stand on the day aujourdhui: a run whose last day is before
+    // yesterday is broken (0), and the time of a day that is not today is none (-1).
+    int64_t SerieEnCours(JourDefi aujourdhui) const;
+    int64_t TempsDuJourMs(JourDefi aujourdhui) const;
+
+    // The figures read from a file, with each impossible one left out (back to its value of no
+    // défi won): a negative count, a time of 0 or of 100 hours and more, a best time without a
+    // win at its level, a run longer than the longest, a longest run longer than the days won,
+    // more days won than "Moyen" wins, a last day that is no date, a day's time without a day or
+    // better than the level's best.
+    static RecordsDefi Controle(RecordsDefi lu);
+};
