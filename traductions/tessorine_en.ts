@@ -958,7 +958,7 @@ The game speaks French or English: “Language” in the Preferences. “Automat
     <message>
         <source>Défis</source>
         <comment>WinStats_Defis</comment>
-        <translation>Puzzles</translation>
+        <translation>Challenges</translation>
     </message>
     <message>
         <source>Des parties dont quelques nombres sont donnés d&apos;avance, à une seule solution, en trois niveaux.</source>
@@ -968,7 +968,7 @@ The game speaks French or English: “Language” in the Preferences. “Automat
     <message>
         <source>Défis faciles gagnés</source>
         <comment>WinStats_DefisFaciles</comment>
-        <translation>Easy puzzles won</translation>
+        <translation>Easy challenges won</translation>
     </message>
     <message>
         <source>Meilleur temps, facile</source>
@@ -978,7 +978,7 @@ The game speaks French or English: “Language” in the Preferences. “Automat
     <message>
         <source>Défis moyens gagnés</source>
         <comment>WinStats_DefisMoyens</comment>
-        <translation>Medium puzzles won</translation>
+        <translation>Medium challenges won</translation>
     </message>
     <message>
         <source>Meilleur temps, moyen</source>
@@ -988,7 +988,7 @@ The game speaks French or English: “Language” in the Preferences. “Automat
     <message>
         <source>Défis difficiles gagnés</source>
         <comment>WinStats_DefisDifficiles</comment>
-        <translation>Hard puzzles won</translation>
+        <translation>Hard challenges won</translation>
     </message>
     <message>
         <source>Meilleur temps, difficile</source>
@@ -998,22 +998,22 @@ The game speaks French or English: “Language” in the Preferences. “Automat
     <message>
         <source>Les défis de ce jeu et de ce niveau que vous avez gagnés en posant vous-même le dernier nombre, chacun une fois&#x202f;; une solution trouvée par «&#xa0;Recherche…&#xa0;» ne compte pas, ni un défi à plusieurs solutions.</source>
         <comment>WinStats_DefisGagnes_HT</comment>
-        <translation>The puzzles of this game and level you won by placing the last number yourself, each once; a solution found by “Search…” does not count, nor does a puzzle with several solutions.</translation>
+        <translation>The challenges of this game and level you won by placing the last number yourself, each once; a solution found by “Search…” does not count, nor does a challenge with several solutions.</translation>
     </message>
     <message>
         <source>Le temps de jeu de votre défi gagné le plus rapide de ce niveau dans ce jeu (minutes&#xa0;:&#xa0;secondes, ou heures&#xa0;:&#xa0;minutes&#xa0;:&#xa0;secondes).</source>
         <comment>WinStats_DefisTemps_HT</comment>
-        <translation>The time played on your fastest puzzle won at this level in this game (minutes:seconds, or hours:minutes:seconds).</translation>
+        <translation>The time played on your fastest challenge won at this level in this game (minutes:seconds, or hours:minutes:seconds).</translation>
     </message>
     <message>
         <source>Défi du jour</source>
         <comment>WinStats_DefiDuJour</comment>
-        <translation>Daily puzzle</translation>
+        <translation>Daily challenge</translation>
     </message>
     <message>
         <source>Un défi par jour et par jeu, de niveau «&#xa0;Moyen&#xa0;», le même pour tous ce jour-là.</source>
         <comment>WinStats_DefiDuJour_HT</comment>
-        <translation>One puzzle a day for each game, at the “Medium” level, the same for everyone that day.</translation>
+        <translation>One challenge a day for each game, at the “Medium” level, the same for everyone that day.</translation>
     </message>
     <message>
         <source>Jours gagnés</source>
@@ -1023,7 +1023,7 @@ The game speaks French or English: “Language” in the Preferences. “Automat
     <message>
         <source>Les jours dont vous avez gagné le défi du jour dans ce jeu, chacun une fois.</source>
         <comment>WinStats_JoursGagnes_HT</comment>
-        <translation>The days whose daily puzzle you won in this game, each once.</translation>
+        <translation>The days whose daily challenge you won in this game, each once.</translation>
     </message>
     <message>
         <source>Série en cours</source>
@@ -1033,7 +1033,7 @@ The game speaks French or English: “Language” in the Preferences. “Automat
     <message>
         <source>Les jours de suite dont vous avez gagné le défi du jour dans ce jeu, jusqu&apos;à aujourd&apos;hui ou hier&#x202f;; un jour manqué la remet à zéro.</source>
         <comment>WinStats_SerieEnCours_HT</comment>
-        <translation>The days in a row whose daily puzzle you won in this game, up to today or yesterday; a day missed starts it again from zero.</translation>
+        <translation>The days in a row whose daily challenge you won in this game, up to today or yesterday; a day missed starts it again from zero.</translation>
     </message>
     <message>
         <source>Plus longue série</source>
@@ -1043,7 +1043,7 @@ The game speaks French or English: “Language” in the Preferences. “Automat
     <message>
         <source>Le plus grand nombre de jours de suite dont vous avez gagné le défi du jour dans ce jeu.</source>
         <comment>WinStats_PlusLongueSerie_HT</comment>
-        <translation>The most days in a row whose daily puzzle you won in this game.</translation>
+        <translation>The most days in a row whose daily challenge you won in this game.</translation>
     </message>
     <message>
         <source>Temps d&apos;aujourd&apos;hui</source>
@@ -1053,7 +1053,7 @@ The game speaks French or English: “Language” in the Preferences. “Automat
     <message>
         <source>Votre meilleur temps de jeu sur le défi du jour d&apos;aujourd&apos;hui dans ce jeu.</source>
         <comment>WinStats_TempsDuJour_HT</comment>
-        <translation>Your best time played on today’s daily puzzle in this game.</translation>
+        <translation>Your best time played on today’s daily challenge in this game.</translation>
     </message>
 </context>
 </TS>
