@@ -11,6 +11,11 @@ FilTravail::FilTravail(Genre genre, uint64_t generation) : Type(genre), Generati
     Marche.Arret = Arret.get_token();
 }
 
+FilTravail::FilTravail(Genre genre, uint64_t generation, const PartieDefi& defi)
+    : FilTravail(genre, generation) {
+    DefiJoue.emplace(defi);
+}
+
 FilTravail::~FilTravail() {
     if (Fil.joinable()) Fil.join();
 }

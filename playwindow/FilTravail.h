@@ -15,8 +15,10 @@
 #include "CoupSuivant.h"
 #include "Course.h"
 #include "Defi.h"
+#include "PartieDefi.h"
 #include "Plateau.h"
 #include "RecordsDefi.h"
+#include "SolveurDefi.h"
 
 // What a search shows of its walk: a copy of its board at one moment, and the help level its
 // hints are drawn at. The worker makes it; once handed over it is the UI thread's alone.
@@ -25,7 +27,8 @@ struct InstantPlateau {
     int16_t Niveau = 1;
 };
 
-// The défi to draw: a game and a level from a seed, or the daily défi of a local date.
+// The défi to draw: a game and a level from a seed, or the daily défi of a local date; or a
+// défi to prove (a shared code's), whose solutions are counted instead.
 struct DemandeDefi {
     int16_t Mode = 0;
     NiveauDefi Niveau = NiveauDefi::Moyen;
@@ -33,24 +36,30 @@ struct DemandeDefi {
     // The daily défi of that date ("Moyen", from the date and the game alone; Niveau and Graine
     // are not read).
     std::optional<JourDefi> DuJour;
+    // Nothing is drawn: the solutions of this défi are counted, up to 2 (the other fields are not
+    // read).
+    std::optional<Defi> AProuver;
 };
 
-// How a défi's drawing ended: a défi proved to have one solution, a stop asked for (nothing
-// then, even if the défi was ready), or a failure (a request that names no défi, or the
-// drawing could not run).
+// How a défi's drawing ended: a défi proved to have one solution (or a défi to prove, counted),
+// a stop asked for (nothing then, even if the défi was ready), or a failure (a request that
+// names no défi, or the drawing could not run).
 enum class IssueDefi : uint8_t { Genere, Arrete, Echec };
 
-// What a défi's drawing hands back: its request, how it ended, and the défi when Genere.
+// What a défi's drawing hands back: its request, how it ended, and the défi when Genere, with
+// its count of solutions (0, 1, or 2 for two or more; a drawn défi has one).
 struct ReponseDefi {
     DemandeDefi Demande;
     IssueDefi Issue = IssueDefi::Echec;
     Defi LeDefi;
+    int8_t NbSolutions = 0;
 };
 
-// One run of a worker: its own board (Copie, made from the live board when it started), its
-// stop request and what it hands back. The UI thread never reads Copie while the worker runs;
-// it only asks for a stop. What the run comes to travels back by value through the service,
-// which drops it when the run is no longer the present one.
+// One run of a worker: its own board (Copie, made from the live board when it started) or its
+// own défi being played (DefiJoue), its stop request and what it hands back. The UI thread
+// never reads Copie while the worker runs; it only asks for a stop. What the run comes to
+// travels back by value through the service, which drops it when the run is no longer the
+// present one.
 //
 // A search hands over snapshots of its board for the screen: the latest one waits here until
 // the UI thread takes it. A search without the magic key never waits for the screen: it asks
@@ -64,6 +73,8 @@ class FilTravail {
     FilTravail(Genre genre, uint64_t generation, const Plateau& depart);
     // A run that needs no board (a défi's drawing): Copie stays empty.
     FilTravail(Genre genre, uint64_t generation);
+    // A run on a défi being played: Copie stays empty, the run judges its copy of the défi.
+    FilTravail(Genre genre, uint64_t generation, const PartieDefi& defi);
     FilTravail(const FilTravail&) = delete;
     FilTravail& operator=(const FilTravail&) = delete;
     // Joined by its owner before it goes away.
@@ -72,6 +83,7 @@ class FilTravail {
     const Genre Type;
     const uint64_t Generation;
     Plateau Copie;
+    std::optional<PartieDefi> DefiJoue;
     std::thread Fil;
     // The walk's run: the stop request's token, the highest number shown, the steps taken.
     // The worker's alone.
@@ -80,10 +92,13 @@ class FilTravail {
     // --- Results, written by the worker before its end is delivered ----------------------------
     CoupSuivant Reponse;                 // the next-move query's answer
     DemandeDefi Demande;                 // a défi's drawing: what to draw (set before the start)
-    std::optional<Defi> DefiTire;        // ... and the défi drawn, when it got to the end
+    std::optional<Defi> DefiTire;        // ... and the défi drawn or proved, when it got there
+    int8_t NbSolutions = 0;              // ... its solutions counted (up to 2)
     bool EchecDefi = false;              // ... or why it could not
     std::string TexteDuree;              // a search's elapsed time, for the count's tooltip
     int64_t NsPeriodeEcran = 16'666'667; // one refresh of the screen (set before the start)
+    // A défi's search: the solution found.
+    std::optional<SolveurDefi::Solution> SolutionDefi;
 
     // --- UI thread -----------------------------------------------------------------------------
     // Asks the worker to stop; it ends at its next check.

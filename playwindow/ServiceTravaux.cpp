@@ -1,12 +1,14 @@
 #include "ServiceTravaux.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "AutoCherche.h"
 #include "EntourageTravail.h"
 #include "GenerateurDefi.h"
 #include "Horloge.h"
 #include "Indices.h"
+#include "Texte.h"
 
 ServiceTravaux::ServiceTravaux(Reglages& reglages, Horloge& horloge,
                                std::function<bool()> toucheMagique, QObject* parent)
@@ -44,6 +46,11 @@ void ServiceTravaux::Lance(Genre genre, const Plateau& p, std::function<void(Fil
     Demarre(std::move(t), std::move(corps));
 }
 
+void ServiceTravaux::Lance(Genre genre, const PartieDefi& d,
+                           std::function<void(FilTravail&)> corps) {
+    Demarre(std::make_shared<FilTravail>(genre, ++Generation, d), std::move(corps));
+}
+
 void ServiceTravaux::Demarre(std::shared_ptr<FilTravail> t,
                              std::function<void(FilTravail&)> corps) {
     Courant(t->Type) = t;
@@ -76,6 +83,13 @@ void ServiceTravaux::Termine(FilTravail* travail) {
         emit CoupSuivantRepondu(garde->Reponse);
         break;
     case Genre::Recherche:
+        if (garde->DefiJoue) {
+            // Asked to stop, the player wants nothing of it, even a solution found meanwhile.
+            const bool interrompue = garde->ArretDemande();
+            emit RechercheDefiFinie(interrompue ? std::nullopt : garde->SolutionDefi, interrompue,
+                                    QString::fromStdString(garde->TexteDuree));
+            break;
+        }
         // The board stays with the run, which nothing changes any more.
         emit RechercheFinie(std::shared_ptr<const Plateau>(garde, &garde->Copie),
                             garde->ArretDemande(), QString::fromStdString(garde->TexteDuree));
@@ -89,6 +103,7 @@ void ServiceTravaux::Termine(FilTravail* travail) {
         } else if (garde->DefiTire && !garde->EchecDefi) {
             r.Issue = IssueDefi::Genere;
             r.LeDefi = *garde->DefiTire;
+            r.NbSolutions = garde->NbSolutions;
         }
         emit DefiRepondu(r);
         break;
@@ -133,6 +148,18 @@ void ServiceTravaux::LanceIndices(const Plateau& p) {
     Lance(Genre::Indices, p, [this](FilTravail& t) { JugeIndices(t); });
 }
 
+void ServiceTravaux::LanceIndices(const PartieDefi& d) {
+    AbandonneIndices();
+    Lance(Genre::Indices, d, [this](FilTravail& t) { JugeIndicesDefi(t); });
+}
+
+void ServiceTravaux::NoteEssai(double debut) {
+    const auto us = static_cast<int64_t>(Horl.Microsecondes() - debut);
+    int64_t max = EssaiMax.load();
+    while (us > max && !EssaiMax.compare_exchange_weak(max, us)) {
+    }
+}
+
 void ServiceTravaux::JugeIndices(FilTravail& t) {
     Plateau& p = t.Copie;
     EntourageTravail e(*this, t);
@@ -142,14 +169,27 @@ void ServiceTravaux::JugeIndices(FilTravail& t) {
             if (!Indices::EstCandidate(p, i, j)) continue;
             const double debut = Horl.Microsecondes();
             const uint32_t c = Indices::CouleurIndice(p, e, i, j, 3, t.Marche.Arret);
-            const auto us = static_cast<int64_t>(Horl.Microsecondes() - debut);
-            int64_t max = EssaiMax.load();
-            while (us > max && !EssaiMax.compare_exchange_weak(max, us)) {
-            }
+            NoteEssai(debut);
             // A trial cut short by a stop says nothing about the cell.
             if (t.ArretDemande()) return;
             Remet(t, [this, i, j, c](FilTravail&) { emit CouleurJugee(i, j, c); });
         }
+    }
+}
+
+void ServiceTravaux::JugeIndicesDefi(FilTravail& t) {
+    const PartieDefi& d = *t.DefiJoue;
+    EntourageTravail e(*this, t);
+    for (const PartieDefi::Case k : d.Candidates()) {
+        if (t.ArretDemande()) return;
+        // Read at each trial, as the plain trials read it: a change of the setting counts from
+        // the next cell on.
+        const uint64_t budget = PartieDefi::BudgetDe(e.TpsCalcul());
+        const double debut = Horl.Microsecondes();
+        const uint32_t c = d.CouleurIndice(k.L, k.C, 3, budget, t.Marche.Arret);
+        NoteEssai(debut);
+        if (t.ArretDemande()) return;
+        Remet(t, [this, k, c](FilTravail&) { emit CouleurJugee(k.L, k.C, c); });
     }
 }
 
@@ -160,6 +200,14 @@ void ServiceTravaux::LanceCoupSuivant(const Plateau& p) {
     Lance(Genre::CoupSuivant, p, [this](FilTravail& t) {
         EntourageTravail e(*this, t);
         t.Reponse = CoupSuivant::Cherche(t.Copie, e, t.Marche.Arret);
+    });
+}
+
+void ServiceTravaux::LanceCoupSuivant(const PartieDefi& d) {
+    AbandonneCoupSuivant();
+    Lance(Genre::CoupSuivant, d, [this](FilTravail& t) {
+        EntourageTravail e(*this, t);
+        t.Reponse = t.DefiJoue->Suivant(PartieDefi::BudgetDe(e.TpsCalcul()), t.Marche.Arret);
     });
 }
 
@@ -174,6 +222,19 @@ void ServiceTravaux::LanceRecherche(const Plateau& p, int64_t nsPeriodeEcran) {
             AutoCherche::Execute(f.Copie, e, f.Marche);
         },
         nsPeriodeEcran);
+}
+
+void ServiceTravaux::LanceRecherche(const PartieDefi& d) {
+    if (TravRech != nullptr) return;
+    Lance(Genre::Recherche, d, [this](FilTravail& f) {
+        EntourageTravail e(*this, f);
+        const int64_t debut = e.Ticks();
+        SolveurDefi::Solution s;
+        if (f.DefiJoue->Recherche(s, std::numeric_limits<uint64_t>::max(), f.Marche.Arret) ==
+            PartieDefi::IssueRecherche::Trouvee)
+            f.SolutionDefi = s;
+        f.TexteDuree = Texte::Duree(static_cast<double>(e.Ticks() - debut) / 60.0);
+    });
 }
 
 void ServiceTravaux::ImagePeinte() {
@@ -201,12 +262,35 @@ void ServiceTravaux::SignaleProgres(FilTravail& travail) {
 
 // --- Défi ----------------------------------------------------------------------------------
 
+namespace {
+
+// Counts the solutions of the défi to prove, up to 2: as long as it takes, or until a stop.
+void Prouve(FilTravail& f) {
+    const Defi& d = *f.Demande.AProuver;
+    if (d.Mode < 0 || d.Mode > 3) {
+        f.EchecDefi = true;
+        return;
+    }
+    const SolveurDefi::Resultat r = SolveurDefi(d.Mode).Compte(
+        d, 2, std::numeric_limits<uint64_t>::max(), nullptr, f.Marche.Arret);
+    // Unsettled only when stopped, which the end tells on its own.
+    if (!r.Complet) return;
+    f.DefiTire = d;
+    f.NbSolutions = static_cast<int8_t>(r.NbSolutions);
+}
+
+} // namespace
+
 void ServiceTravaux::LanceDefi(const DemandeDefi& demande) {
     AbandonneDefi();
     auto t = std::make_shared<FilTravail>(Genre::Defi, ++Generation);
     t->Demande = demande;
     Demarre(std::move(t), [](FilTravail& f) {
         const DemandeDefi& d = f.Demande;
+        if (d.AProuver) {
+            Prouve(f);
+            return;
+        }
         const int niveau = static_cast<int>(d.Niveau);
         if (d.Mode < 0 || d.Mode > 3 || (d.DuJour && !d.DuJour->Valide()) ||
             (!d.DuJour && (niveau < 1 || niveau > 3))) {
@@ -218,6 +302,8 @@ void ServiceTravaux::LanceDefi(const DemandeDefi& demande) {
                              ? GenerateurDefi::DuJour(d.DuJour->Annee, d.DuJour->Mois,
                                                       d.DuJour->Jour, d.Mode, f.Marche.Arret)
                              : GenerateurDefi::Genere(d.Mode, d.Niveau, d.Graine, f.Marche.Arret);
+            // The generator offers only a défi proved to have one solution.
+            f.NbSolutions = 1;
         } catch (const std::bad_alloc&) {
             // Out of memory: the player is told the défi could not be made, and plays on.
             f.EchecDefi = true;

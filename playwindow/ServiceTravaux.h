@@ -6,24 +6,28 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "CoupSuivant.h"
 #include "FilTravail.h"
+#include "PartieDefi.h"
 #include "Plateau.h"
 #include "RelaisInterface.h"
+#include "SolveurDefi.h"
 
 class Horloge;
 class Reglages;
 
 // The workers of the play window: the level-3 hint analysis, the next-move query, the
-// search (from a position, or the full count from the empty board) and a défi's drawing. Each
-// run works on its own copy of the board (a défi's drawing needs none) with a stop request of
-// its own; what it comes to travels to the UI thread through RelaisInterface and is handed on
-// as signals carrying values, but only while the run is still the present one of its kind: an
-// answer of a run abandoned, or replaced by a newer one, is dropped here, in one place. Nothing
-// waits on a worker: a stop is a request, and a run's end is delivered once, after its thread
-// has finished, and the thread joined.
+// search (from a position, or the full count from the empty board) and a défi's drawing (or a
+// shared défi's proof). Each run works on its own copy of the board, or of the défi being
+// played (a défi's drawing needs neither), with a stop request of its own; what it comes to
+// travels to the UI thread through RelaisInterface and is handed on as signals carrying values,
+// but only while the run is still the present one of its kind: an answer of a run abandoned, or
+// replaced by a newer one, is dropped here, in one place. Nothing waits on a worker: a stop is a
+// request, and a run's end is delivered once, after its thread has finished, and the thread
+// joined.
 //
 // The kinds run independently: new hints do not abandon a next-move query, whose board has not
 // changed (the player changed a preference, not the game).
@@ -57,9 +61,20 @@ class ServiceTravaux : public QObject {
     // back. False when none runs or a stop was already asked for.
     bool ArreteRecherche();
 
-    // Draws a défi on a worker, proved to have one solution: DefiRepondu, once. Abandons the
-    // drawing running (a newer request replaces it). The window abandons it too at any change
-    // of the board (AbandonneDefi): the défi asked for then no longer fits what the player did.
+    // The same runs on a défi being played: they judge its position with its givens, on a copy
+    // of it, and are of the same kinds as those above (the same present run, stops, abandons
+    // and busy queries). The hints and the next move give each level-3 trial the solver steps
+    // of the settings' time budget (PartieDefi::BudgetDe); the search has no limit but a stop
+    // (ArreteRecherche), and ends with RechercheDefiFinie.
+    void LanceIndices(const PartieDefi& d);
+    void LanceCoupSuivant(const PartieDefi& d);
+    void LanceRecherche(const PartieDefi& d);
+
+    // Draws a défi on a worker, proved to have one solution: DefiRepondu, once. With
+    // demande.AProuver it draws nothing and counts that défi's solutions instead, up to 2, with
+    // no limit but a stop. Abandons the drawing running (a newer request replaces it). The
+    // window abandons it too at any change of the board (AbandonneDefi): the défi asked for then
+    // no longer fits what the player did.
     void LanceDefi(const DemandeDefi& demande);
     void AbandonneDefi();
     // Escape: asks the drawing to stop. It stays the present one until its end, told by
@@ -97,7 +112,12 @@ class ServiceTravaux : public QObject {
     // its floor); interrompue: a stop had been asked for.
     void RechercheFinie(std::shared_ptr<const Plateau> plateau, bool interrompue,
                         QString texteDuree);
-    // A défi's drawing has ended (only the present one's end is told).
+    // A défi's search has ended: the solution that keeps the givens and the numbers placed, or
+    // nullopt when there is none or a stop had been asked for (interrompue), even if it came
+    // after the solution was found.
+    void RechercheDefiFinie(std::optional<SolveurDefi::Solution> solution, bool interrompue,
+                            QString texteDuree);
+    // A défi's drawing, or proof, has ended (only the present one's end is told).
     void DefiRepondu(ReponseDefi reponse);
 
   private:
@@ -108,6 +128,8 @@ class ServiceTravaux : public QObject {
     // nsPeriodeEcran: how often a search's snapshots may come.
     void Lance(Genre genre, const Plateau& p, std::function<void(FilTravail&)> corps,
                int64_t nsPeriodeEcran = 16'666'667);
+    // The same on a copy of the défi being played.
+    void Lance(Genre genre, const PartieDefi& d, std::function<void(FilTravail&)> corps);
     // Starts corps on a new thread for the run t, the present one of its kind now.
     void Demarre(std::shared_ptr<FilTravail> t, std::function<void(FilTravail&)> corps);
     void Abandonne(std::shared_ptr<FilTravail>& travail);
@@ -119,6 +141,9 @@ class ServiceTravaux : public QObject {
     void SignaleNbSol(FilTravail& travail);
     void SignaleProgres(FilTravail& travail);
     void JugeIndices(FilTravail& travail);
+    void JugeIndicesDefi(FilTravail& travail);
+    // A level-3 trial begun at debut (microseconds on the clock) has ended: the longest so far.
+    void NoteEssai(double debut);
     bool ToucheMagique() const { return Magique(); }
     // Nanoseconds on the injected clock: what the snapshots of a search are paced by.
     int64_t NsHorloge() const;
