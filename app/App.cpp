@@ -102,6 +102,13 @@ void App::LieCommandes() {
         {Commande::OptionsAuto, CommandeJeu::OptionsAuto},
         {Commande::OptionsCoupSuivant, CommandeJeu::OptionsCoupSuivant},
         {Commande::OptionsDefMagic, CommandeJeu::OptionsDefMagic},
+        {Commande::DefiFacile, CommandeJeu::DefiFacile},
+        {Commande::DefiMoyen, CommandeJeu::DefiMoyen},
+        {Commande::DefiDifficile, CommandeJeu::DefiDifficile},
+        {Commande::DefiDuJour, CommandeJeu::DefiDuJour},
+        {Commande::DefiRecommencer, CommandeJeu::DefiRecommencer},
+        {Commande::DefiCopierCode, CommandeJeu::DefiCopierCode},
+        {Commande::DefiOuvrirCode, CommandeJeu::DefiOuvrirCode},
     };
     for (const auto& [commande, jeu] : duJeu)
         Barre->Lie(commande, [&w, jeu] { w.Execute(jeu); });
@@ -124,6 +131,14 @@ void App::LieCommandes() {
     };
     for (const auto& [commande, action] : liens)
         Barre->Lie(commande, action);
+    // Ctrl+V pastes into a focused text field; on the board, it opens the défi code the
+    // clipboard holds.
+    Barre->Lie(Commande::EditPaste, [&w] {
+        if (auto* champ = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+            champ->paste();
+        else
+            w.Execute(CommandeJeu::DefiCollerCode);
+    });
 }
 
 void App::ActiveItems() {
@@ -131,7 +146,9 @@ void App::ActiveItems() {
     for (Commande c : {Commande::FichierNouvellePartie, Commande::FichierChargerPartie,
                        Commande::FichierSauverPartie, Commande::OptionsDefMagic, Commande::AideAide,
                        Commande::Statistiques, Commande::AppleApropos, Commande::AppleDon,
-                       Commande::AppleVMaJ, Commande::OptionsCoupSuivant}) {
+                       Commande::AppleVMaJ, Commande::OptionsCoupSuivant, Commande::DefiFacile,
+                       Commande::DefiMoyen, Commande::DefiDifficile, Commande::DefiDuJour,
+                       Commande::DefiOuvrirCode}) {
         Barre->Item(c)->setEnabled(libre);
     }
     for (int16_t i = 0; i < 4; ++i)
@@ -141,11 +158,17 @@ void App::ActiveItems() {
     Barre->Item(Commande::EditRefaire)->setEnabled(libre && FenetreJeu->PeutRefaire());
     // The search item stays available during a search, so that choosing it again stops it.
     Barre->Item(Commande::OptionsAuto)->setEnabled(!Fncts::DrapDiagBox());
-    // The editing items only serve a focused text field.
+    // A défi's own commands, while one is played.
+    const bool defi = FenetreJeu->PartieCourante().DefiEnCours() != nullptr;
+    Barre->Item(Commande::DefiRecommencer)->setEnabled(libre && defi);
+    Barre->Item(Commande::DefiCopierCode)->setEnabled(libre && defi);
+    // The editing items serve a focused text field; pasting also opens a défi code on the board.
     const bool champ = qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr;
-    for (Commande c : {Commande::EditCut, Commande::EditCopy, Commande::EditPaste,
-                       Commande::EditClear, Commande::EditSelectAll})
+    for (Commande c : {Commande::EditCut, Commande::EditCopy, Commande::EditClear,
+                       Commande::EditSelectAll})
         Barre->Item(c)->setEnabled(champ);
+    Barre->Item(Commande::EditPaste)
+        ->setEnabled(champ || (libre && QApplication::activeWindow() == FenetreJeu.get()));
 }
 
 void App::EnableMenuBoutons() {

@@ -25,7 +25,13 @@ constexpr Titre Titres[] = {
     {"FichMenu", Localisation::Menu_Fichier, 'F', 'F'},
     {"EditMenu", Localisation::Menu_Edit, 'd', 'E'},
     {"OptionsMenu", Localisation::Menu_Options, 'O', 'O'},
+    {"DefisMenu", Localisation::Menu_Defis, 'i', 'C'},
     {"AideMenu", Localisation::Menu_Aide, 'A', 'H'},
+};
+
+// The submenus, by index: their items are those whose sousMenu names them.
+constexpr Titre SousMenus[] = {
+    {"DefiNouveau", Localisation::Menu_DefiNouveau, 'N', 'N'},
 };
 
 // One item: its menu, the separator before it (its name; nullptr: none), its name, caption,
@@ -42,6 +48,8 @@ struct DefItem {
     char fr, en;
     bool cochable = false;
     QAction::MenuRole role = QAction::TextHeuristicRole;
+    // The submenu of the item (an index of SousMenus); -1: the menu itself.
+    int sousMenu = -1;
 };
 
 constexpr DefItem DefItems[] = {
@@ -85,15 +93,29 @@ constexpr DefItem DefItems[] = {
     {Commande::OptionsDefMagic, 2, "OptionSeparator2", "OptionsDefMagic",
      Localisation::Menu_OptionsDefMagic, nullptr, nullptr, 'M', 'M'},
     // "Ctrl+?" asks for Shift on most layouts; F1 is the desktop's own help key.
-    {Commande::AideAide, 3, nullptr, "AideAide", Localisation::Menu_AideAide, "Ctrl+?", "F1", 'T',
+    {Commande::DefiFacile, 3, nullptr, "DefiFacile", Localisation::Menu_DefiFacile, nullptr,
+     nullptr, 'F', 'E', false, QAction::TextHeuristicRole, 0},
+    {Commande::DefiMoyen, 3, nullptr, "DefiMoyen", Localisation::Menu_DefiMoyen, nullptr, nullptr,
+     'M', 'M', false, QAction::TextHeuristicRole, 0},
+    {Commande::DefiDifficile, 3, nullptr, "DefiDifficile", Localisation::Menu_DefiDifficile,
+     nullptr, nullptr, 'D', 'H', false, QAction::TextHeuristicRole, 0},
+    {Commande::DefiDuJour, 3, nullptr, "DefiDuJour", Localisation::Menu_DefiDuJour, nullptr,
+     nullptr, 'j', 'D'},
+    {Commande::DefiRecommencer, 3, "DefiSeparateur1", "DefiRecommencer",
+     Localisation::Menu_DefiRecommencer, nullptr, nullptr, 'R', 'R'},
+    {Commande::DefiCopierCode, 3, "DefiSeparateur2", "DefiCopierCode",
+     Localisation::Menu_DefiCopierCode, nullptr, nullptr, 'C', 'C'},
+    {Commande::DefiOuvrirCode, 3, nullptr, "DefiOuvrirCode", Localisation::Menu_DefiOuvrirCode,
+     nullptr, nullptr, 'O', 'O'},
+    {Commande::AideAide, 4, nullptr, "AideAide", Localisation::Menu_AideAide, "Ctrl+?", "F1", 'T',
      'H'},
-    {Commande::Statistiques, 3, nullptr, "Statistiques", Localisation::Menu_Statistiques, "Ctrl+T",
+    {Commande::Statistiques, 4, nullptr, "Statistiques", Localisation::Menu_Statistiques, "Ctrl+T",
      nullptr, 'S', 'S'},
-    {Commande::AppleApropos, 3, "UntitledSeparator1", "AppleApropos",
+    {Commande::AppleApropos, 4, "UntitledSeparator1", "AppleApropos",
      Localisation::Menu_AppleApropos, nullptr, nullptr, 'p', 'A', false, QAction::AboutRole},
-    {Commande::AppleDon, 3, nullptr, "AppleDon", Localisation::Btn_FaireDon, nullptr, nullptr, 'd',
+    {Commande::AppleDon, 4, nullptr, "AppleDon", Localisation::Btn_FaireDon, nullptr, nullptr, 'd',
      'D', false, QAction::ApplicationSpecificRole},
-    {Commande::AppleVMaJ, 3, "AppleSeparator", "AppleVMaJ", Localisation::Menu_AppleVMaJ, nullptr,
+    {Commande::AppleVMaJ, 4, "AppleSeparator", "AppleVMaJ", Localisation::Menu_AppleVMaJ, nullptr,
      nullptr, 'V', 'U', false, QAction::ApplicationSpecificRole},
 };
 static_assert(std::size(DefItems) == size_t(NbCommandes));
@@ -110,9 +132,20 @@ Menubar1::Menubar1(QMenuBar* barre, QObject* parent) : QObject(parent), BarreMen
         menus[m] = barre->addMenu(QString());
         menus[m]->setObjectName(QString::fromLatin1(Titres[m].nom));
     }
+    QMenu* sousMenus[std::size(SousMenus)] = {};
     for (const DefItem& d : DefItems) {
         Q_ASSERT(Items[size_t(d.commande)] == nullptr);
         QMenu* menu = menus[d.menu];
+        if (d.sousMenu >= 0) {
+            QMenu*& sous = sousMenus[d.sousMenu];
+            if (sous == nullptr) {
+                sous = menu->addMenu(QString());
+                sous->setObjectName(QString::fromLatin1(SousMenus[d.sousMenu].nom));
+                sous->menuAction()->setObjectName(sous->objectName());
+                SousMenusCrees[size_t(d.sousMenu)] = sous;
+            }
+            menu = sous;
+        }
         if (d.separateur != nullptr)
             menu->addSeparator()->setObjectName(QString::fromLatin1(d.separateur));
         QAction* item = menu->addAction(d.texte == nullptr ? QStringLiteral("E&xit") : QString());
@@ -185,6 +218,11 @@ void Menubar1::Retraduit() {
     const QList<QMenu*> menus = Menus();
     for (qsizetype i = 0; i < menus.size() && i < qsizetype(std::size(Titres)); ++i)
         menus[i]->setTitle(texte(Titres[i].texte, Titres[i].fr, Titres[i].en));
+    for (size_t i = 0; i < std::size(SousMenus); ++i) {
+        if (SousMenusCrees[i] != nullptr)
+            SousMenusCrees[i]->setTitle(
+                texte(SousMenus[i].texte, SousMenus[i].fr, SousMenus[i].en));
+    }
 }
 
 bool Menubar1::eventFilter(QObject* objet, QEvent* event) {

@@ -11,7 +11,7 @@ class QAction;
 class QMenu;
 class QMenuBar;
 
-// The program's only menu bar: four menus of items, one per Commande, created in one place
+// The program's only menu bar: five menus of items, one per Commande, created in one place
 // with their captions, shortcuts and access keys, and bound each to its handler. Built once and
 // kept for the life of the program.
 class Menubar1 : public QObject {
@@ -49,6 +49,8 @@ class Menubar1 : public QObject {
 
     QMenuBar* BarreMenus;
     std::array<QAction*, NbCommandes> Items{};
+    // "Nouveau défi", the one submenu.
+    std::array<QMenu*, 1> SousMenusCrees{};
     std::array<std::function<void()>, NbCommandes> Actions;
     std::function<void()> Rafraichit;
 };

@@ -184,6 +184,15 @@ constexpr TexteNomme Table[]{
         "un carré vide, elle compte toutes les solutions depuis les cases de départ ; arrêtée, "
         "elle se reprend plus tard, même après avoir enregistré et rechargé la partie. Échap ou "
         "le même menu l'arrête.\n\n"
+        "## Les défis\n\n"
+        "Un défi est un des quatre jeux avec des nombres déjà donnés et une seule solution, "
+        "prouvée par le jeu. Menu Défis : « Nouveau défi » (Facile, Moyen ou Difficile, dans le "
+        "jeu choisi), « Défi du jour » (le même pour tous ce jour-là), « Recommencer le défi », "
+        "« Copier le code du défi » pour le partager, « Ouvrir un code de défi… » ou Ctrl+V "
+        "pour jouer un code reçu. Le jeu passe les nombres donnés ; Revenir ne les reprend "
+        "jamais. Un nombre donné porte un cadre et un coin marqué. Les statistiques tiennent "
+        "les défis gagnés et le meilleur temps de chaque niveau, et pour le défi du jour les "
+        "jours gagnés, la série en cours, la plus longue et le temps du jour.\n\n"
         "## Le temps et les statistiques\n\n"
         "La ligne sous le plateau donne les nombres posés et le temps de jeu de la partie. "
         "« Statistiques… » (menu Aide, Ctrl+T) tient pour chacun des quatre jeux les parties "
@@ -205,6 +214,7 @@ constexpr TexteNomme Table[]{
         "| < ou > | aide niveau 3, une fois |\n"
         "| Espace | plateau plein : rejouer le parcours (à rebours avec la touche Magique) |\n"
         "| Ctrl+N, Ctrl+O, Ctrl+S | nouvelle partie, charger, enregistrer |\n"
+        "| Ctrl+V | ouvrir le code de défi copié |\n"
         "| Ctrl+T | Statistiques… |\n"
         "| Ctrl+, | Préférences… |\n"
         "| F1 | cette aide |\n"
@@ -435,6 +445,37 @@ constexpr TexteNomme Table[]{
     QT_TRANSLATE_NOOP3("Localisation",
                        "Votre meilleur temps de jeu sur le défi du jour d'aujourd'hui dans ce jeu.",
                        "WinStats_TempsDuJour_HT"),
+    // Défis: the menu, the line under the board, the code and its refusals.
+    QT_TRANSLATE_NOOP3("Localisation", "Défis", "Menu_Defis"),
+    QT_TRANSLATE_NOOP3("Localisation", "Nouveau défi", "Menu_DefiNouveau"),
+    QT_TRANSLATE_NOOP3("Localisation", "Facile", "Menu_DefiFacile"),
+    QT_TRANSLATE_NOOP3("Localisation", "Moyen", "Menu_DefiMoyen"),
+    QT_TRANSLATE_NOOP3("Localisation", "Difficile", "Menu_DefiDifficile"),
+    QT_TRANSLATE_NOOP3("Localisation", "Défi du jour", "Menu_DefiDuJour"),
+    QT_TRANSLATE_NOOP3("Localisation", "Recommencer le défi", "Menu_DefiRecommencer"),
+    QT_TRANSLATE_NOOP3("Localisation", "Copier le code du défi", "Menu_DefiCopierCode"),
+    QT_TRANSLATE_NOOP3("Localisation", "Ouvrir un code de défi…", "Menu_DefiOuvrirCode"),
+    //: a défi: %1 its level (Facile, Moyen, Difficile), %2 the line as in any game
+    QT_TRANSLATE_NOOP3("Localisation", "Défi %1 · %2", "StTextEtat_Defi"),
+    //: the daily défi: %1 the line as in any game
+    QT_TRANSLATE_NOOP3("Localisation", "Défi du jour · %1", "StTextEtat_DefiDuJour"),
+    //: a shared défi with several solutions, which never counts: %1 the line as in any game
+    QT_TRANSLATE_NOOP3("Localisation", "Défi à plusieurs solutions · %1", "StTextEtat_DefiPlusieurs"),
+    QT_TRANSLATE_NOOP3("Localisation", "Préparation du défi…", "StTextEtat_DefiPrepare"),
+    //: a screen reader's description of a given number: %1 the number
+    QT_TRANSLATE_NOOP3("Localisation", "%1, donné", "Acc_CaseDonnee"),
+    QT_TRANSLATE_NOOP3("Localisation", "Recommencer le défi depuis ses nombres donnés ? Les nombres que vous avez posés seront retirés.", "Txt_DefiRecommencer"),
+    QT_TRANSLATE_NOOP3("Localisation", "Le code du défi (les espaces et les tirets ne comptent pas) :", "Txt_DefiCode"),
+    //: %1 the code, as the player can paste it
+    QT_TRANSLATE_NOOP3("Localisation", "Code du défi copié : %1", "Txt_DefiCodeCopie"),
+    QT_TRANSLATE_NOOP3("Localisation", "Ce code de défi ne s'ouvre pas.", "Txt_DefiCodeRefuse"),
+    QT_TRANSLATE_NOOP3("Localisation", "Ce texte n'est pas un code de défi : il contient un caractère inconnu ou n'a pas la bonne longueur.", "Txt_DefiIllisible"),
+    QT_TRANSLATE_NOOP3("Localisation", "Ce code de défi vient d'une version plus récente du jeu.", "Txt_DefiVersion"),
+    QT_TRANSLATE_NOOP3("Localisation", "Ce code de défi contient une faute de frappe : son dernier caractère ne correspond pas au reste.", "Txt_DefiCle"),
+    QT_TRANSLATE_NOOP3("Localisation", "Les nombres donnés de ce code ne respectent pas les règles du jeu.", "Txt_DefiRegles"),
+    QT_TRANSLATE_NOOP3("Localisation", "Ce défi n'a aucune solution : aucun chemin ne passe par tous ses nombres donnés.", "Txt_DefiAucune"),
+    QT_TRANSLATE_NOOP3("Localisation", "Ce défi a plusieurs solutions. Vous pouvez le jouer, mais il ne comptera pas dans les statistiques.", "Txt_DefiPlusieurs"),
+    QT_TRANSLATE_NOOP3("Localisation", "Le défi n'a pas pu être préparé. Réessayez.", "Txt_DefiEchec"),
     QT_TRANSLATE_NOOP3("Localisation", "Le volume des sons du jeu ; tout à gauche, aucun son.",
                        "WinPref_StaticTextVol_HT"),
     QT_TRANSLATE_NOOP3("Localisation",
@@ -711,6 +752,31 @@ ACCESSEUR(WinStats_PlusLongueSerie)
 ACCESSEUR(WinStats_PlusLongueSerie_HT)
 ACCESSEUR(WinStats_TempsDuJour)
 ACCESSEUR(WinStats_TempsDuJour_HT)
+ACCESSEUR(Menu_Defis)
+ACCESSEUR(Menu_DefiNouveau)
+ACCESSEUR(Menu_DefiFacile)
+ACCESSEUR(Menu_DefiMoyen)
+ACCESSEUR(Menu_DefiDifficile)
+ACCESSEUR(Menu_DefiDuJour)
+ACCESSEUR(Menu_DefiRecommencer)
+ACCESSEUR(Menu_DefiCopierCode)
+ACCESSEUR(Menu_DefiOuvrirCode)
+ACCESSEUR(StTextEtat_Defi)
+ACCESSEUR(StTextEtat_DefiDuJour)
+ACCESSEUR(StTextEtat_DefiPlusieurs)
+ACCESSEUR(StTextEtat_DefiPrepare)
+ACCESSEUR(Acc_CaseDonnee)
+ACCESSEUR(Txt_DefiRecommencer)
+ACCESSEUR(Txt_DefiCode)
+ACCESSEUR(Txt_DefiCodeCopie)
+ACCESSEUR(Txt_DefiCodeRefuse)
+ACCESSEUR(Txt_DefiIllisible)
+ACCESSEUR(Txt_DefiVersion)
+ACCESSEUR(Txt_DefiCle)
+ACCESSEUR(Txt_DefiRegles)
+ACCESSEUR(Txt_DefiAucune)
+ACCESSEUR(Txt_DefiPlusieurs)
+ACCESSEUR(Txt_DefiEchec)
 ACCESSEUR(WinPref_StaticTextVol_HT)
 ACCESSEUR(WinPref_StaticTextAide_HT)
 ACCESSEUR(WinPref_RadioButtAide0_HT)

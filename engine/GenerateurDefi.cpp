@@ -194,3 +194,10 @@ std::optional<Defi> GenerateurDefi::DuJour(int annee, int mois, int jour, int16_
 uint64_t GenerateurDefi::Travail(const Defi& d) {
     return SolveurDefi(d.Mode).Compte(d, 2).NbNoeuds;
 }
+
+NiveauDefi GenerateurDefi::NiveauDe(const Defi& d) {
+    const int n = d.NbDonnes();
+    if (n >= Cible(d.Mode, NiveauDefi::Facile)) return NiveauDefi::Facile;
+    if (n >= Cible(d.Mode, NiveauDefi::Moyen)) return NiveauDefi::Moyen;
+    return NiveauDefi::Difficile;
+}

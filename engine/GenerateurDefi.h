@@ -28,6 +28,9 @@ class GenerateurDefi {
     // The number of givens a level stops at (it may end above it when no more can go).
     static int Cible(int16_t mode, NiveauDefi niveau);
 
+    // The level a défi's givens put it at, as the generator grades them: what a shared code or
+    // a saved défi, which do not name their level, is shown as.
+    static NiveauDefi NiveauDe(const Defi& d);
     // The most givens a défi of the level may keep, so that its code stays short (24
     // characters for a 6 x 6 "Moyen", 100 for any 10 x 10).
     static int Plafond(int16_t mode, NiveauDefi niveau);

@@ -109,6 +109,8 @@ class Partie {
     // nothing changes when there is no number, or it cannot be found.
     ChangementPartie RetireDernier();
     bool PeutRefaire() const;
+    // A number can be taken back (never a défi's given).
+    bool PeutRetirer() const { return DefiJoue ? DefiJoue->PeutRetirer() : P.Nombre() >= 1; }
     // The cell of the next number to put back; only while PeutRefaire. It is put back by Joue.
     Historique::Case ProchainRefait() const;
     int16_t NbRefaits() const { return Refaits.NbRefaits(); }

@@ -79,6 +79,13 @@ class PartieDefi {
     // it did). Refuse when the cell holds no such number or nothing would change.
     IssueCoup RevientA(int16_t L, int16_t C);
     bool PeutRefaire() const { return Refaits.PeutRefaire(); }
+    // Some number of the player's is on the path (RetireDernier would take one back).
+    bool PeutRetirer() const {
+        int m = NombreCourant;
+        while (m > 1 && D.Donne(m))
+            --m;
+        return m > 1;
+    }
     // The cell of the next number to put back; only while PeutRefaire.
     Case ProchainRefait() const { return {Refaits.Prochain().L, Refaits.Prochain().C}; }
     IssueCoup Refait();

@@ -10,6 +10,16 @@ enum class CommandeJeu : uint8_t {
     OptionsAuto,
     OptionsCoupSuivant,
     OptionsDefMagic,
+    // Défis: a new one at each level, the day's, back to its givens, its code copied, a code
+    // typed in or pasted from the clipboard.
+    DefiFacile,
+    DefiMoyen,
+    DefiDifficile,
+    DefiDuJour,
+    DefiRecommencer,
+    DefiCopierCode,
+    DefiOuvrirCode,
+    DefiCollerCode,
     // The four game modes, in the modes' order (0 to 3).
     JeuEtoile10,
     JeuEtoile6,

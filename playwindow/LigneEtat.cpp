@@ -120,11 +120,11 @@ void LigneEtat::MajEtat(int16_t affEnCours, bool sansIssue) {
         texte = Localisation::StTextEtat_AucuneSolution().arg(nombre).arg(nbCases).arg(temps);
     } else if (nbCases > 0 && nombre == 0) {
         texte = Localisation::StTextEtat_Debut();
-    } else if (P.Etat() == EtatPartie::Gagnee && PartieCour.RecordBattu()) {
+    } else if (PartieCour.Etat() == EtatPartie::Gagnee && PartieCour.RecordBattu()) {
         texte = Localisation::StTextEtat_GagneRecord().arg(nombre).arg(nbCases).arg(temps);
-    } else if (P.Etat() == EtatPartie::Gagnee) {
+    } else if (PartieCour.Etat() == EtatPartie::Gagnee) {
         texte = Localisation::StTextEtat_Gagne().arg(nombre).arg(nbCases).arg(temps);
-    } else if (P.Etat() == EtatPartie::Bloquee) {
+    } else if (PartieCour.Etat() == EtatPartie::Bloquee) {
         texte = Localisation::StTextEtat_Bloque().arg(nombre).arg(nbCases).arg(temps);
     } else if (sansIssue) {
         texte = Localisation::StTextEtat_SansIssue().arg(nombre).arg(nbCases).arg(temps);
@@ -134,8 +134,31 @@ void LigneEtat::MajEtat(int16_t affEnCours, bool sansIssue) {
         texte = Localisation::StTextEtat_CoupsTemps().arg(nombre).arg(nbCases).arg(temps);
         pourLecteur = Localisation::StTextEtat_Coups().arg(nombre).arg(nbCases);
     }
+    // A défi says so first, with its level (or that it is the day's, or not proved single).
+    if (PartieCour.DefiEnCours() != nullptr && affEnCours < 0) {
+        const InfosDefi& infos = PartieCour.InfosDuDefi();
+        const auto avecDefi = [&infos](const QString& t) {
+            if (t.isEmpty()) return t;
+            if (infos.PlusieursSolutions) return Localisation::StTextEtat_DefiPlusieurs().arg(t);
+            if (infos.Jour != 0) return Localisation::StTextEtat_DefiDuJour().arg(t);
+            return Localisation::StTextEtat_Defi().arg(NomNiveau(infos.Niveau)).arg(t);
+        };
+        texte = avecDefi(texte);
+        if (!pourLecteur.isEmpty()) pourLecteur = avecDefi(pourLecteur);
+    }
     StTextEtat->setToolTip(detail);
     MontreEtat(texte, pourLecteur);
+}
+
+QString LigneEtat::NomNiveau(NiveauDefi niveau) {
+    switch (niveau) {
+    case NiveauDefi::Facile:
+        return Localisation::Menu_DefiFacile();
+    case NiveauDefi::Difficile:
+        return Localisation::Menu_DefiDifficile();
+    default:
+        return Localisation::Menu_DefiMoyen();
+    }
 }
 
 int64_t LigneEtat::TempsJeuMs() const {

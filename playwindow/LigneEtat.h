@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "Defi.h"
 #include "EtiquetteDroite.h"
 
 class Horloge;
@@ -44,6 +45,8 @@ class LigneEtat : public QObject {
     // The line from the game (no search running): affEnCours the replay's step (-1: none),
     // sansIssue every candidate judged a dead end.
     void MajEtat(int16_t affEnCours, bool sansIssue);
+    // A défi level's name, as the menu and the line say it.
+    static QString NomNiveau(NiveauDefi niveau);
     // Milliseconds played on this game, counted only while the window is active and the game
     // is in progress (a number placed, the board not full, no search running). UI thread.
     int64_t TempsJeuMs() const;

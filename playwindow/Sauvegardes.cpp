@@ -4,6 +4,7 @@
 
 #include "FichierPartie.h"
 #include "Fncts.h"
+#include "GenerateurDefi.h"
 #include "Horloge.h"
 #include "Localisation.h"
 #include "MyDialogBox.h"
@@ -60,7 +61,7 @@ void Sauvegardes::TimerSauveAuto_Action() {
 bool Sauvegardes::EcritSauveAuto() {
     const QString chemin = CheminSauveAuto();
     if (!R.SauvPart || chemin.isEmpty() || !QFileInfo(Fncts::DossierPref).isDir()) return false;
-    const std::string texte = FichierPartie::Ecrit(P, P.ModeJeu());
+    const std::string texte = TexteDeLaPartie();
     if (texte == DerniereSauveAuto) return true;
     // Silent: it is tried again after the next change, and closing reports a failure. It is no
     // save by the player, so the unsaved-game question still stands.
@@ -92,8 +93,14 @@ void Sauvegardes::NoteFaitsSauveAuto() {
 
 // --- Saved games ---------------------------------------------------------------------------
 
+std::string Sauvegardes::TexteDeLaPartie() const {
+    // A défi keeps its 15 lines as any game's, and adds its code on the 16th.
+    const PartieDefi* defi = PartieCour.DefiEnCours();
+    return FichierPartie::Ecrit(P, P.ModeJeu(), defi != nullptr ? &defi->LeDefi() : nullptr);
+}
+
 bool Sauvegardes::SauverPartie(const QString& chemin) {
-    const std::string texte = FichierPartie::Ecrit(P, P.ModeJeu());
+    const std::string texte = TexteDeLaPartie();
     if (!Fncts::EcritFichierSur(chemin, QByteArray::fromStdString(texte))) {
         Fncts::BeepNbT(1);
         MyDialogBox(Localisation::Txt_ErreurEcritFich(), QString(), Localisation::Btn_Ok(),
@@ -130,8 +137,24 @@ bool Sauvegardes::ChargerPartie(const QString& chemin, DebutPartie debut, Change
         faits.Aidee = R.Stats.AideeSauveAuto;
         faits.Complet = R.Stats.TempsCompletSauveAuto;
     }
-    ch = PartieCour.Charge(partie.Mode, partie.Carre, partie.DirNbre,
-                           {partie.CaseDepart, partie.NbSol}, debut, faits);
+    std::optional<ChangementPartie> defi;
+    if (partie.DefiPartie) {
+        // A saved défi does not name its level: its givens tell it. Played from a file, it
+        // counts for nothing; from the automatic save, it goes on as it was left.
+        InfosDefi infos;
+        infos.Niveau = GenerateurDefi::NiveauDe(*partie.DefiPartie);
+        defi = PartieCour.ChargeDefi(*partie.DefiPartie, infos, partie.Carre, debut, faits);
+    }
+    if (defi)
+        ch = *defi;
+    else
+        ch = PartieCour.Charge(partie.Mode, partie.Carre, partie.DirNbre,
+                               {partie.CaseDepart, partie.NbSol}, debut, faits);
+    // A 16th line that does not match the game: read as an ordinary game, and said so.
+    if (!partie.AvisDefi.empty() && debut != DebutPartie::SauveAuto)
+        MyDialogBox(Localisation::Txt_ErreurLectFich(),
+                    Localisation::RaisonFichier(chemin, WinMainOutils::Q(partie.AvisDefi)),
+                    Localisation::Btn_Ok(), QString(), QString(), 1, nullptr);
     if (debut == DebutPartie::SauveAuto)
         DerniereSauveAuto = std::string(texte.constData(), size_t(texte.size()));
     return true;
@@ -145,6 +168,14 @@ void Sauvegardes::ChargeStats() {
     Fncts::BeepNbT(1);
     MyDialogBox(Localisation::Txt_StatsIllisibles(), raison, Localisation::Btn_OK(), QString(),
                 QString(), 1, nullptr);
+}
+
+void Sauvegardes::NoteRecords(const ChangementPartie& ch) {
+    const PartieDefi* defi = PartieCour.DefiEnCours();
+    bool change = ch.Records.Change;
+    if (ch.Records.Defi && defi != nullptr)
+        change = R.Stats.Defis[defi->Mode()].NotePartie(ch.Records, PartieCour.InfosDuDefi()).Change;
+    if (change) SauveStats();
 }
 
 bool Sauvegardes::SauveStats() {

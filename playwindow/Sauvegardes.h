@@ -43,6 +43,9 @@ class Sauvegardes : public QObject {
     void ChargeStats();
     // Writes the records file; false when it could not.
     bool SauveStats();
+    // What a change of the game adds to the records (a défi's win to the défi records), written
+    // at once; what the file keeps of the automatic save's game waits for that save.
+    void NoteRecords(const ChangementPartie& ch);
 
   private slots:
     void TimerSauveAuto_Action();
@@ -51,6 +54,8 @@ class Sauvegardes : public QObject {
     // Writes the automatic save when the game differs from the one last written there, without
     // a word; false when it could not (or SauvPart is off). UI thread, no worker running.
     bool EcritSauveAuto();
+    // The saved-game text of the game as it is now (a défi's with its 16th line).
+    std::string TexteDeLaPartie() const;
     // Puts in the records file what it keeps of the game just written to the automatic save.
     void NoteFaitsSauveAuto();
 

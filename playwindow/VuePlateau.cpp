@@ -254,8 +254,14 @@ void VuePlateau::RendEcran() {
     // The path runs under the numbers: the fills first, then the path, then the texts.
     const bool chemin = R.AffChemin.load() && b.Nombre() >= 2;
     const QRgb texteVide = qRgb(240, transp / 2, 140);
-    const auto compte = [&](int i, int j) {
-        return nbDir ? QString::number(b.CNbDir(i, j)) : QString();
+    // A défi played (never a search's snapshot): its givens and its own rules.
+    const PartieDefi* defi = instant ? nullptr : DefiMontre();
+    const auto compte = [&](int16_t i, int16_t j) {
+        if (!nbDir) return QString();
+        return QString::number(defi != nullptr ? defi->NbDir(i, j) : b.CNbDir(i, j));
+    };
+    const auto candidate = [&](int16_t i, int16_t j) {
+        return defi != nullptr ? defi->EstCandidate(i, j) : Indices::EstCandidate(b, i, j);
     };
     struct Texte_ {
         int16_t L, C;
@@ -274,16 +280,24 @@ void VuePlateau::RendEcran() {
     // The current cell: the board's own, or the step a replay shows.
     const bool rejeu = !instant && AffEnCours >= 0;
     const int16_t curL = rejeu ? RejeuL : b.CL(), curC = rejeu ? RejeuC : b.CC();
-    const uint32_t curCouleur =
+    uint32_t curCouleur =
         rejeu ? (AffEnCours == b.NbCases() ? CoulGagne : CoulEnCours) : b.CoulCase();
+    if (defi != nullptr && !rejeu) {
+        const EtatPartie etat = defi->Etat();
+        curCouleur = etat == EtatPartie::Gagnee    ? CoulGagne
+                     : etat == EtatPartie::Bloquee ? CoulBloque
+                                                   : CoulEnCours;
+    }
     for (int16_t i = 0; i <= b.MaxLC(); ++i) {
         for (int16_t j = 0; j <= b.MaxLC(); ++j) {
             const int16_t v = b.Carre(i, j);
             const uint32_t c = couleurs[i * 10 + j];
             if (i == curL && j == curC) {
                 dessCell(i, j, QString::number(v), curCouleur, CoulTexteNombre);
-            } else if (c != 0 && Indices::EstCandidate(b, i, j)) {
+            } else if (c != 0 && candidate(i, j)) {
                 dessCell(i, j, compte(i, j), c, texteVide);
+            } else if (v == 0 && defi != nullptr && defi->EstDonnee(i, j)) {
+                dessCell(i, j, QString::number(defi->Valeur(i, j)), CoulDonneAVenir, CoulNombre);
             } else if (v != 0) {
                 dessCell(i, j, QString::number(v), CoulNombre, CoulTexteNombre);
             } else {
@@ -298,6 +312,13 @@ void VuePlateau::RendEcran() {
         DessinPlateau::DessChemin(g, geo, carres, b.Nombre());
         for (const Texte_& t : textes)
             Dessin.DessTexte(g, geo, t.L, t.C, t.texte, t.couleur, Calques);
+    }
+    if (defi != nullptr) {
+        for (int16_t i = 0; i <= b.MaxLC(); ++i) {
+            for (int16_t j = 0; j <= b.MaxLC(); ++j) {
+                if (defi->EstDonnee(i, j)) DessinPlateau::DessDonne(g, geo, i, j, b.Carre(i, j) != 0);
+            }
+        }
     }
     g.end();
     ++NbDessins;
@@ -317,6 +338,18 @@ void VuePlateau::RemetMesures() {
 // --- Hints ---------------------------------------------------------------------------------
 
 void VuePlateau::CalculeCouleurs(const Plateau& p, int16_t niveau, uint32_t* couleurs) {
+    // A défi's hints know its givens, which the plain board's rules do not.
+    if (const PartieDefi* defi = DefiMontre(); defi != nullptr && &p == &P) {
+        for (int16_t i = 0; i < 10; ++i) {
+            for (int16_t j = 0; j < 10; ++j) {
+                const bool candidate =
+                    niveau >= 1 && i <= defi->MaxLC() && j <= defi->MaxLC() && defi->EstCandidate(i, j);
+                couleurs[i * 10 + j] =
+                    candidate ? defi->CouleurIndice(i, j, std::min<int16_t>(niveau, 2), 0) : 0;
+            }
+        }
+        return;
+    }
     EntourageRegles regles;
     for (int16_t i = 0; i < 10; ++i) {
         for (int16_t j = 0; j < 10; ++j) {
@@ -424,6 +457,12 @@ QString VuePlateau::DescriptionCurseur() const {
         Travaux.RechercheActive() && InstantRech.Jeu != nullptr ? *InstantRech.Jeu : P;
     const int16_t v =
         CurL >= 0 && CurL < 10 && CurC >= 0 && CurC < 10 ? b.Carre(CurL, CurC) : int16_t(0);
+    const PartieDefi* defi = Travaux.RechercheActive() ? nullptr : DefiMontre();
+    const bool dedans = defi != nullptr && CurL <= defi->MaxLC() && CurC <= defi->MaxLC();
+    if (dedans && defi->EstDonnee(int16_t(CurL), int16_t(CurC))) {
+        const QString donne = Localisation::Acc_CaseDonnee().arg(defi->Valeur(int16_t(CurL), int16_t(CurC)));
+        return Localisation::Acc_Case().arg(CurL + 1).arg(CurC + 1).arg(donne);
+    }
     const QString texte = v > 0 ? QString::number(v) : Localisation::Acc_CaseVide();
     return Localisation::Acc_Case().arg(CurL + 1).arg(CurC + 1).arg(texte);
 }

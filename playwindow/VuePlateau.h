@@ -9,6 +9,7 @@
 #include "CoupSuivant.h"
 #include "DessinPlateau.h"
 #include "FilTravail.h"
+#include "Partie.h"
 #include "Plateau.h"
 
 class CanevasPlateau;
@@ -36,6 +37,9 @@ class VuePlateau : public QObject {
     // A click released on the cell pressed (L, C) (valide), or elsewhere; magic: the magic key
     // was held.
     std::function<void(int16_t L, int16_t C, bool valide, bool magic)> SurClic;
+
+    // The game whose défi, when one is played, the view draws with its givens (nullptr: none).
+    void SuitPartie(const Partie* partie) { PartieSuivie = partie; }
 
     // --- The canvas ---------------------------------------------------------------------
     bool CanvasBid_MouseDown(int x, int y, bool contextuel);
@@ -134,6 +138,9 @@ class VuePlateau : public QObject {
     void AnnonceTexte(const QString& texte);
     QString DescriptionCurseur() const;
     void CalculeCouleurs(const Plateau& p, int16_t niveau, uint32_t* couleurs);
+    const PartieDefi* DefiMontre() const {
+        return PartieSuivie != nullptr ? PartieSuivie->DefiEnCours() : nullptr;
+    }
     // Draws the board shown now into EcranTamp.
     void RendEcran();
     qreal RatioPixels() const;
@@ -141,6 +148,7 @@ class VuePlateau : public QObject {
     bool PlanAJour() const;
 
     const Plateau& P;
+    const Partie* PartieSuivie = nullptr;
     Reglages& R;
     Horloge& Horl;
     ServiceTravaux& Travaux;

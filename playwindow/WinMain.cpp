@@ -54,17 +54,30 @@ WinMain::WinMain(Reglages& reglages, Horloge* horloge, QWidget* parent)
 
     Magie = std::make_unique<ToucheMagique>(R, *this);
     Magie->EchapSurBarre = [this] {
-        if (Service->RechercheActive()) ArretRechercheEchap();
+        if (Service->RechercheActive())
+            ArretRechercheEchap();
+        else
+            Defis->Arrete();
     };
     BrancheTravaux();
     LigneJeu = std::make_unique<LigneEtat>(PartieCour, *Horl, contenu);
     VueJeu = std::make_unique<VuePlateau>(P, R, *Horl, *Service, *Magie, contenu);
     // In tab order, the canvas between the notes and the count.
     VueJeu->CanvasBid->stackUnder(LigneJeu->StaticTextNbSol);
+    VueJeu->SuitPartie(&PartieCour);
     VueJeu->SurClic = [this](int16_t L, int16_t C, bool valide, bool magic) {
         ClicCase(L, C, valide, magic);
     };
     Sauve = std::make_unique<Sauvegardes>(PartieCour, R, *Horl);
+    // The défis' side: a child of the window, which tests find by its type.
+    Defis = new PilotageDefi(PartieCour, *Service, *LigneJeu, this,
+                             {[this] { return GardePartieEnCours(); },
+                              [this](const ChangementPartie& ch) {
+                                  L_ThreadAffCarre(-2, false);
+                                  AppliqueChangement(ch);
+                                  L_ThreadAffCarre(R.Aide.load(), true);
+                              },
+                              [this] { MajOccupation(); }, [this] { MajEtat(); }});
 
     TimerQuit.setSingleShot(true);
     TimerQuit.setInterval(10);
@@ -118,6 +131,8 @@ void WinMain::NouveauPlateau(int16_t mode) {
 
 void WinMain::AppliqueChangement(const ChangementPartie& ch) {
     if (!ch.PlateauChange && !ch.Mode) return;
+    // A défi on its way no longer fits the board the player has changed.
+    Service->AbandonneDefi();
     // What the last board said (the next move's mark and words) goes with its change.
     VueJeu->EffaceMarqueCoup();
     if (ch.Mode) {
@@ -125,9 +140,7 @@ void WinMain::AppliqueChangement(const ChangementPartie& ch) {
         TitreModeJeu(P.ModeJeu());
         VueJeu->ComposeFond();
     }
-    // The figures are written as they change; what the file keeps of the automatic save's game
-    // waits for that save.
-    if (ch.Records.Change) Sauve->SauveStats();
+    Sauve->NoteRecords(ch);
     MajCompteTemps();
     Sauve->ArmeSauveAuto();
 }
@@ -200,6 +213,10 @@ bool WinMain::GardePartieEnCours() {
 }
 
 void WinMain::Execute(CommandeJeu commande) {
+    if (commande >= CommandeJeu::DefiFacile && commande <= CommandeJeu::DefiCollerCode) {
+        Defis->Execute(commande);
+        return;
+    }
     switch (commande) {
     case CommandeJeu::OptionsAuto:
         OptionsAuto();

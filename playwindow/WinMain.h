@@ -9,6 +9,7 @@
 #include "Horloge.h"
 #include "LigneEtat.h"
 #include "Partie.h"
+#include "PilotageDefi.h"
 #include "Sauvegardes.h"
 #include "ServiceTravaux.h"
 #include "ToucheMagique.h"
@@ -69,7 +70,7 @@ class WinMain : public QMainWindow {
     void Execute(CommandeJeu commande);
     // A number can be taken back now; something taken back can be put back now (not while a
     // worker runs).
-    bool PeutRevenir() const { return !Service->RechercheActive() && P.Nombre() >= 1; }
+    bool PeutRevenir() const { return !Service->RechercheActive() && PartieCour.PeutRetirer(); }
     bool PeutRefaire() const;
 
     // start: asks any hint analysis or next-move query to stop and drops what it would still
@@ -129,6 +130,8 @@ class WinMain : public QMainWindow {
     void FinCoupSuivant(const CoupSuivant& r);
     void FinRecherche(const std::shared_ptr<const Plateau>& plateau, bool interrompue,
                       const QString& texteDuree);
+    // What follows any search's end (a défi's too): its change shown, the hints, the menus.
+    void FinitRecherche(const ChangementPartie& ch, const QString& texteDuree);
     // The hints at niveau, as L_ThreadAffCarre shows them, leaving a next-move query be.
     void AfficheIndices(int16_t niveau);
     // What follows from the workers that run: the wheel, the menus, a parked close.
@@ -177,6 +180,7 @@ class WinMain : public QMainWindow {
     std::unique_ptr<LigneEtat> LigneJeu;
     std::unique_ptr<VuePlateau> VueJeu;
     std::unique_ptr<Sauvegardes> Sauve;
+    PilotageDefi* Defis = nullptr;
     // Refreshes the time on the line under the board, once a second while it counts.
     QTimer TimerTempsJeu;
     // True on a first start (no preferences file), once opened.

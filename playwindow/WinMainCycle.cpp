@@ -123,7 +123,7 @@ void WinMain::closeEvent(QCloseEvent* event) {
 }
 
 bool WinMain::Occupee() const {
-    return Service->RechercheActive() || Service->AffichageActif() || !Fncts::DrapMenu();
+    return Service->Occupe() || !Fncts::DrapMenu();
 }
 
 bool WinMain::Event_CancelClosing(bool appQuitting) {
@@ -153,8 +153,9 @@ bool WinMain::Event_CancelClosing(bool appQuitting) {
         FermetureEnAttente = true;
         return true;
     }
-    // Hints or a next-move query say nothing worth waiting for.
+    // Hints, a next-move query or a défi on its way say nothing worth waiting for.
     L_ThreadAffCarre(-2, false);
+    Service->AbandonneDefi();
     if (Occupee()) {
         if (!Fncts::DrapFinSession) Fncts::BeepNbT(1);
         return true;

@@ -28,10 +28,17 @@ void WinMain::BrancheTravaux() {
     connect(t, &ServiceTravaux::ProgresRecherche, this,
             [this](int16_t caseDepart, int16_t record) { LigneJeu->Progres(caseDepart, record); });
     connect(t, &ServiceTravaux::RechercheFinie, this, &WinMain::FinRecherche);
+    connect(t, &ServiceTravaux::RechercheDefiFinie, this,
+            [this](const std::optional<SolveurDefi::Solution>& solution, bool interrompue,
+                   const QString& texteDuree) {
+                FinitRecherche(PartieCour.FinRechercheDefi(solution ? &*solution : nullptr,
+                                                           interrompue),
+                               texteDuree);
+            });
 }
 
 void WinMain::MajOccupation() {
-    LigneJeu->ProgWheelThr->setVisible(Service->AffichageActif() || Service->RechercheActive());
+    LigneJeu->ProgWheelThr->setVisible(Service->Occupe());
     EnableMenuBoutons();
     // Only a search's board is worth waiting for: the closing sequence drops the hints that its
     // end asked for, so that a close never waits for their trials.
@@ -65,7 +72,9 @@ void WinMain::AfficheIndices(int16_t niveau) {
     }
     const bool aJuger = VueJeu->AfficheIndices(niveau) && niveau >= 3;
     MajEtat();
-    if (aJuger)
+    if (aJuger && PartieCour.DefiEnCours() != nullptr)
+        Service->LanceIndices(*PartieCour.DefiEnCours());
+    else if (aJuger)
         Service->LanceIndices(P);
     else
         Sauve->ArmeSauveAuto();
@@ -92,7 +101,10 @@ void WinMain::OptionsCoupSuivant() {
     PartieCour.NoteAide();
     L_ThreadAffCarre(-2, false);
     VueJeu->EffaceMarqueCoup();
-    Service->LanceCoupSuivant(P);
+    if (const PartieDefi* defi = PartieCour.DefiEnCours())
+        Service->LanceCoupSuivant(*defi);
+    else
+        Service->LanceCoupSuivant(P);
     MajOccupation();
 }
 
@@ -133,24 +145,32 @@ void WinMain::L_ThreadAutoCherch(bool start) {
     if (Service->RechercheActive()) return;
     Service->AbandonneIndices();
     Service->AbandonneCoupSuivant();
+    Service->AbandonneDefi();
     VueJeu->EffaceMarqueCoup();
     PartieCour.DebutRecherche();
     if (Menus != nullptr) Menus->CocheRecherche(true);
     LigneJeu->DebutRecherche(VueJeu->CanvasBid->screen());
     Magie->SuitSysteme(true);
     VueJeu->DebutRecherche();
-    Service->LanceRecherche(P, LigneJeu->PeriodeEcran());
+    if (const PartieDefi* defi = PartieCour.DefiEnCours())
+        Service->LanceRecherche(*defi);
+    else
+        Service->LanceRecherche(P, LigneJeu->PeriodeEcran());
     MajCompteTemps();
     MajOccupation();
 }
 
 void WinMain::FinRecherche(const std::shared_ptr<const Plateau>& plateau, bool interrompue,
                            const QString& texteDuree) {
-    VueJeu->OublieInstant();
     // The search's board comes back whole: a solution, the suspended state of a full search
     // (its path, CaseDepart, NbSol), or the board back at its floor.
-    AppliqueChangement(
-        PartieCour.FinRecherche(*plateau, interrompue, LigneJeu->RechercheGlobale()));
+    FinitRecherche(PartieCour.FinRecherche(*plateau, interrompue, LigneJeu->RechercheGlobale()),
+                   texteDuree);
+}
+
+void WinMain::FinitRecherche(const ChangementPartie& ch, const QString& texteDuree) {
+    VueJeu->OublieInstant();
+    AppliqueChangement(ch);
     LigneJeu->FinRecherche(texteDuree);
     Magie->SuitSysteme(false);
     if (Menus != nullptr) Menus->CocheRecherche(false);

@@ -61,7 +61,7 @@ void WinMain::Revenir() {
     // Its callers never take back under a search; the keys have stopped the display already.
     if (Service->RechercheActive()) return;
     L_ThreadAffCarre(-2, false);
-    if (P.Nombre() < 1) {
+    if (!PartieCour.PeutRetirer()) {
         Sons::PlayT(Sons::Bop(), false);
         return;
     }
@@ -136,6 +136,7 @@ bool WinMain::Event_KeyDown(int touche, const QString& texte) {
     } else if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
         JoueCurseur(magic);
     } else if (touche == Qt::Key_Escape) {
+        if (Defis->Arrete()) return true;
         if (VueJeu->FinRejeu()) MajEtat();
     } else if (touche == Qt::Key_Space) {
         if (P.Nombre() == P.NbCases() && VueJeu->PasRejeu(magic)) MajEtat();

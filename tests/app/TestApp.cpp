@@ -3,6 +3,7 @@
 // closing and the magic key after a shortcut.
 
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -25,12 +26,15 @@
 
 #include "App.h"
 #include "Doublures.h"
+#include "CodeDefi.h"
 #include "FichierPartie.h"
+#include "GenerateurDefi.h"
 #include "FichiersFncts.h"
 #include "Fncts.h"
 #include "Localisation.h"
 #include "Menubar1.h"
 #include "MyDialogBox.h"
+#include "PilotageDefi.h"
 #include "Sons.h"
 #include "TsanQtTest.h"
 #include "WinAide.h"
@@ -108,6 +112,8 @@ class TestApp : public QObject {
     void sauveAutoIllisible();
     void langueSansRedemarrer();
     void partieEntreLesLangues();
+    void defiDuJourJoueJusquAuBout();
+    void codesDeDefi();
 
   private:
     // Starts the program as far as the end of start-up.
@@ -159,9 +165,7 @@ void TestApp::cleanup() {
 bool TestApp::Attend(int ms) {
     return QTest::qWaitFor(
         [this] {
-            return Fncts::AinitProg && Fncts::DrapMenu() &&
-                   !A->Fenetre().Travaux().AffichageActif() &&
-                   !A->Fenetre().Travaux().RechercheActive();
+            return Fncts::AinitProg && Fncts::DrapMenu() && !A->Fenetre().Travaux().Occupe();
         },
         ms);
 }
@@ -174,18 +178,20 @@ void TestApp::Demarre() {
 
 void TestApp::barreDeMenus() {
     Demarre();
-    const QStringList attendus[4] = {
+    const QStringList attendus[5] = {
         {"FichierNouvellePartie", "FichierChargerPartie", "FichierSauverPartie",
          "UntitledSeparator", "FichierQuitter"},
         {"EditRevenir", "EditRefaire", "UntitledMenu1", "EditCut", "EditCopy", "EditPaste",
          "EditClear", "EditSelectAll", "UntitledSeparator0", "ApplePrefs"},
         {"JeuNbCases", "JeuNbCases", "JeuNbCases", "JeuNbCases", "OptionSeparator1", "OptionsAuto",
          "OptionsCoupSuivant", "OptionSeparator2", "OptionsDefMagic"},
+        {"DefiNouveau", "DefiDuJour", "DefiSeparateur1", "DefiRecommencer", "DefiSeparateur2",
+         "DefiCopierCode", "DefiOuvrirCode"},
         {"AideAide", "Statistiques", "UntitledSeparator1", "AppleApropos", "AppleDon", "AppleSeparator",
          "AppleVMaJ"}};
-    const QStringList titres = {"Fichier", "Édition", "Options", "Aide"};
+    const QStringList titres = {"Fichier", "Édition", "Options", "Défis", "Aide"};
     const QList<QMenu*> menus = A->Menus().Menus();
-    QCOMPARE(menus.size(), 4);
+    QCOMPARE(menus.size(), 5);
     // Every title and item carries one access key, unique in its menu (and among the titles);
     // without the marker the texts are those of the table.
     const auto cle = [](const QString& texte) {
@@ -193,7 +199,7 @@ void TestApp::barreDeMenus() {
         return i >= 0 && texte.count(u'&') == 1 ? texte.at(i + 1).toLower() : QChar();
     };
     QSet<QChar> clesTitres;
-    for (int m = 0; m < 4; ++m) {
+    for (int m = 0; m < 5; ++m) {
         QCOMPARE(QString(menus[m]->title()).remove(u'&'), titres[m]);
         clesTitres << cle(menus[m]->title());
         QStringList noms;
@@ -209,13 +215,24 @@ void TestApp::barreDeMenus() {
         QCOMPARE(noms, attendus[m]);
         QCOMPARE(cles.size(), items);
     }
-    QCOMPARE(clesTitres.size(), 4);
+    QCOMPARE(clesTitres.size(), 5);
     QVERIFY(!clesTitres.contains(QChar()));
+    // The submenu "Nouveau défi": the three levels, each with its key.
+    QMenu* niveaux = menus[3]->actions().first()->menu();
+    QVERIFY(niveaux != nullptr);
+    QSet<QChar> clesNiveaux;
+    for (QAction* item : niveaux->actions())
+        clesNiveaux << cle(item->text());
+    QCOMPARE(clesNiveaux.size(), 3);
     // Every command has its own item, and the bar lists them in the order of the commands.
     QList<QAction*> dansLaBarre, parCommande;
     for (QMenu* menu : menus)
-        for (QAction* item : menu->actions())
-            if (!item->isSeparator()) dansLaBarre << item;
+        for (QAction* item : menu->actions()) {
+            if (item->menu() != nullptr)
+                dansLaBarre << item->menu()->actions();
+            else if (!item->isSeparator())
+                dansLaBarre << item;
+        }
     for (int c = 0; c < NbCommandes; ++c)
         parCommande << Item(Commande(c));
     QCOMPARE(dansLaBarre, parCommande);
@@ -1070,7 +1087,7 @@ void TestApp::langueSansRedemarrer() {
     };
     const Attendu cas[] = {
         {"en",
-         {"&File", "&Edit", "&Options", "&Help"},
+         {"&File", "&Edit", "&Options", "&Challenges", "&Help"},
          "Sea&rch\u2026",
          "Knight Game, 6 \u00D7 6 Board",
          "No more moves possible: " + figures,
@@ -1082,7 +1099,7 @@ void TestApp::langueSansRedemarrer() {
          "Language:",
          "Automatic"},
         {"fr",
-         {"&Fichier", "\u00C9&dition", "&Options", "&Aide"},
+         {"&Fichier", "\u00C9&dition", "&Options", "D\u00E9f&is", "&Aide"},
          "&Recherche\u2026",
          "Jeu Cavalier 6x6 cases",
          "Plus aucun coup possible\u00A0: " + figures,
@@ -1101,7 +1118,7 @@ void TestApp::langueSansRedemarrer() {
         QCOMPARE(A->R.Langue, langue);
         // The windows hear of it through the event queue.
         QTRY_COMPARE(A->Menus().Menus()[0]->title(), c.titres[0]);
-        for (int m = 0; m < 4; ++m)
+        for (int m = 0; m < 5; ++m)
             QCOMPARE(A->Menus().Menus()[m]->title(), c.titres[m]);
         QCOMPARE(Item(Commande::OptionsAuto)->text(), c.recherche);
         QCOMPARE(Item(Commande::FichierQuitter)->text(), QStringLiteral("E&xit"));
@@ -1194,3 +1211,117 @@ int main(int argc, char** argv) {
 }
 
 #include "TestApp.moc"
+
+// The day's défi drawn on a worker from the date, played to its end by clicks: the givens stay,
+// the line says it is the day's, the day is won in the records, and the automatic save holds the
+// défi's code on its 16th line.
+void TestApp::defiDuJourJoueJusquAuBout() {
+    Demarre();
+    WinMain& w = A->Fenetre();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto* defis = w.findChild<PilotageDefi*>();
+    QVERIFY(defis != nullptr);
+    defis->Aujourdhui = [] { return QDate(2026, 12, 15); };
+    const int16_t mode = w.PartieCourante().Regles().ModeJeu();
+    A->Menus().Choisit(Commande::DefiDuJour);
+    QVERIFY(QTest::qWaitFor([&] { return w.PartieCourante().DefiEnCours() != nullptr; }, 30000));
+    QVERIFY(Attend());
+    const Defi defi = w.PartieCourante().DefiEnCours()->LeDefi();
+    QCOMPARE(defi, *GenerateurDefi::DuJour(2026, 12, 15, mode));
+    const QString prefixe =
+        Localisation::StTextEtat_DefiDuJour().arg(QChar(1)).section(QChar(1), 0, 0);
+    QVERIFY2(w.Ligne().StTextEtat->text().startsWith(prefixe),
+             qPrintable(w.Ligne().StTextEtat->text()));
+
+    SolveurDefi::Solution solution{};
+    QCOMPARE(PartieDefi(defi).Recherche(solution), PartieDefi::IssueRecherche::Trouvee);
+    const int cote = defi.Cote();
+    // A given's cell refuses a click; the numbers not given are clicked in order.
+    for (int n = 2; n <= defi.NbCases(); ++n) {
+        if (defi.Donne(n)) continue;
+        Clic(w, solution[n] / cote, solution[n] % cote);
+        QVERIFY(Attend());
+    }
+    QCOMPARE(w.PartieCourante().Etat(), EtatPartie::Gagnee);
+    QVERIFY2(w.Ligne().StTextEtat->text().startsWith(prefixe),
+             qPrintable(w.Ligne().StTextEtat->text()));
+    const RecordsDefi& r = A->R.Stats.Defis[mode];
+    QCOMPARE(r.JoursGagnes, int64_t(1));
+    QCOMPARE(r.Gagnes[int(NiveauDefi::Moyen) - 1], int64_t(1));
+    QCOMPARE(r.Serie, int64_t(1));
+
+    // A win leaves nothing to save; a number taken back is saved with the défi's line.
+    w.Event_KeyDown(Qt::Key_Backspace, QString());
+    QVERIFY(Attend());
+    w.Sauvegarde().SauveEnFermant();
+    const QByteArray sauve = Lit(Sauvegardes::CheminSauveAuto());
+    QVERIFY2(sauve.contains(QByteArray("Défi :@: ") + QByteArray::fromStdString(CodeDefi::Ecrit(defi))),
+             sauve.constData());
+}
+
+// Codes typed in: a typo, one that breaks the rules and one without solution are refused in
+// words and change nothing; a code of a défi with several solutions is played, marked, and the
+// code copied from the défi played opens it again.
+void TestApp::codesDeDefi() {
+    Demarre();
+    WinMain& w = A->Fenetre();
+    auto* defis = w.findChild<PilotageDefi*>();
+    QVERIFY(defis != nullptr);
+    const Defi bon = *GenerateurDefi::Genere(3, NiveauDefi::Moyen, 4);
+    const std::string code = CodeDefi::Ecrit(bon);
+    std::string faute = code;
+    faute[3] = faute[3] == '7' ? '8' : '7';
+    // The 1 alone on the knight's board: many solutions.
+    Defi plusieurs(3);
+    plusieurs.CaseDe[1] = 0;
+    // The 3 given beside the 1: two knight's moves always land on the 1's colour.
+    Defi aucune(3);
+    aucune.CaseDe[1] = 0;
+    aucune.CaseDe[3] = 1;
+    // The 2 given beside the 1: not a knight's move.
+    Defi casse(3);
+    casse.CaseDe[1] = 0;
+    casse.CaseDe[2] = 1;
+    std::optional<QString> saisie;
+    defis->DemandeCode = [&saisie] { return saisie; };
+    struct Cas {
+        QString code;
+        bool ouvert;
+    };
+    const Cas cas[] = {
+        {QString::fromStdString(faute), false},
+        {QStringLiteral("pas un code !"), false},
+        {QString::fromStdString(CodeDefi::Ecrit(aucune)), false},
+        {QString::fromStdString(CodeDefi::Ecrit(casse)), false},
+    };
+    for (const Cas& c : cas) {
+        Rep.Questions.clear();
+        saisie = c.code;
+        A->Menus().Choisit(Commande::DefiOuvrirCode);
+        QVERIFY(QTest::qWaitFor([&] { return !w.Travaux().Occupe(); }, 30000));
+        QVERIFY(Attend());
+        QCOMPARE(w.PartieCourante().DefiEnCours() != nullptr, c.ouvert);
+        QVERIFY2(Rep.Questions.size() == 1, qPrintable(c.code));
+    }
+    // Several solutions: played, marked, and never counted.
+    Rep.Questions.clear();
+    saisie = QString::fromStdString(CodeDefi::Ecrit(plusieurs));
+    A->Menus().Choisit(Commande::DefiOuvrirCode);
+    QVERIFY(QTest::qWaitFor([&] { return w.PartieCourante().DefiEnCours() != nullptr; }, 30000));
+    QVERIFY(Attend());
+    QVERIFY(w.PartieCourante().InfosDuDefi().PlusieursSolutions);
+    QCOMPARE(Rep.Questions.size(), size_t(1));
+    // A good code, lower case with dashes, opens its défi; its code copied is the same.
+    saisie = QString::fromStdString(code).toLower().insert(4, u'-');
+    A->Menus().Choisit(Commande::DefiOuvrirCode);
+    QVERIFY(QTest::qWaitFor([&] {
+        const PartieDefi* d = w.PartieCourante().DefiEnCours();
+        return d != nullptr && d->LeDefi() == bon;
+    }, 30000));
+    QVERIFY(!w.PartieCourante().InfosDuDefi().PlusieursSolutions);
+    A->EnableMenuBoutons();
+    QVERIFY(Item(Commande::DefiCopierCode)->isEnabled());
+    A->Menus().Choisit(Commande::DefiCopierCode);
+    QCOMPARE(QApplication::clipboard()->text(), QString::fromStdString(code));
+}

@@ -58,7 +58,10 @@
 #include "Fncts.h"
 #include "Localisation.h"
 #include "Menubar1.h"
+#include "CodeDefi.h"
+#include "LigneEtat.h"
 #include "MyDialogBox.h"
+#include "PilotageDefi.h"
 #include "Sons.h"
 #include "Texte.h"
 #include "TsanQtTest.h"
@@ -194,6 +197,7 @@ const Touche Touches[] = {
     {Qt::Key_S, Qt::ControlModifier, "Ctrl+S"},
     {Qt::Key_Comma, Qt::ControlModifier, "Ctrl+,"},
     {Qt::Key_X, Qt::NoModifier, "x"},
+    {Qt::Key_V, Qt::ControlModifier, "Ctrl+V"},
 };
 constexpr int NbTouches = int(sizeof Touches / sizeof *Touches);
 constexpr int ToucheEchap = 18, ToucheCtrlF = 17;
@@ -219,6 +223,13 @@ const ItemMenu Items[] = {
     {Commande::AppleDon, "AppleDon"},
     {Commande::FichierSauverPartie, "FichierSauverPartie"},
     {Commande::FichierChargerPartie, "FichierChargerPartie"},
+    {Commande::DefiFacile, "DefiFacile"},
+    {Commande::DefiMoyen, "DefiMoyen"},
+    {Commande::DefiDifficile, "DefiDifficile"},
+    {Commande::DefiDuJour, "DefiDuJour"},
+    {Commande::DefiRecommencer, "DefiRecommencer"},
+    {Commande::DefiCopierCode, "DefiCopierCode"},
+    {Commande::DefiOuvrirCode, "DefiOuvrirCode"},
 };
 constexpr int NbItems = int(sizeof Items / sizeof *Items);
 constexpr int ItemRecherche = 4;
@@ -796,8 +807,7 @@ QString TestJoueurAgite::Rapport() const {
 }
 
 bool TestJoueurAgite::Calme() const {
-    return A && Fncts::AinitProg && !A->Fenetre().Travaux().AffichageActif() &&
-           !A->Fenetre().Travaux().RechercheActive() && !Fncts::DrapDiagBox() &&
+    return A && Fncts::AinitProg && !A->Fenetre().Travaux().Occupe() && !Fncts::DrapDiagBox() &&
            QApplication::activeModalWidget() == nullptr;
 }
 
@@ -826,6 +836,18 @@ bool TestJoueurAgite::Demarre() {
     // just written, at a quiet moment.
     connect(&W().Sauvegarde().TimerSauveAuto, &QTimer::timeout, this,
             [this] { VerifieSauveAuto("written"); });
+    // Codes typed in turn by turn: good ones, a typo, rules broken, several solutions, no
+    // solution, and the clipboard's text (which Ctrl+V opens too).
+    if (auto* defis = W().findChild<PilotageDefi*>()) {
+        defis->DemandeCode = [n = 0]() mutable -> std::optional<QString> {
+            static const char* const codes[] = {
+                "1Y006142DF21HV0G1GP82", "1y00-6142-df21-hv0g-1gp82", "1Y006142DF21HV0G1GP83",
+                "1CM10G21N6PHG21S1F3R3", "pas un code", "", nullptr};
+            const char* c = codes[n++ % 7];
+            if (c == nullptr) return std::nullopt;
+            return QString::fromLatin1(c);
+        };
+    }
     W().activateWindow();
     QCoreApplication::processEvents();
     PrendCopie();
@@ -1415,7 +1437,7 @@ void TestJoueurAgite::VerifieEtat() {
         attendu = Localisation::TexteNombre("StTextEtat_RechPartielle", p.Rech.NbSol)
                       .arg(Localisation::Nombre(p.Rech.NbSol));
     } else {
-        switch (p.Etat()) {
+        switch (W().PartieCourante().Etat()) {
         case EtatPartie::Gagnee:
             temps(Localisation::StTextEtat_Gagne().arg(n).arg(nb));
             temps(Localisation::StTextEtat_GagneRecord().arg(n).arg(nb));
@@ -1441,11 +1463,35 @@ void TestJoueurAgite::VerifieEtat() {
                      .arg(nbDeparts);
     }
     QLabel* ligne = W().Ligne().StTextEtat;
-    if (aussi.contains(ligne->text())) return;
+    // A défi says so first: the rest of the line is the game's as above. Its code copied is
+    // told on the line until the next change.
+    const PartieDefi* defi = W().PartieCourante().DefiEnCours();
+    QString prefixe;
+    if (defi != nullptr) {
+        const InfosDefi& infos = W().PartieCourante().InfosDuDefi();
+        const QString marque(QChar(1));
+        const QString modele =
+            infos.PlusieursSolutions ? Localisation::StTextEtat_DefiPlusieurs().arg(marque)
+            : infos.Jour != 0        ? Localisation::StTextEtat_DefiDuJour().arg(marque)
+                                     : Localisation::StTextEtat_Defi()
+                                    .arg(LigneEtat::NomNiveau(infos.Niveau))
+                                    .arg(marque);
+        prefixe = modele.section(marque, 0, 0);
+        aussi << Localisation::Txt_DefiCodeCopie().arg(
+            QString::fromStdString(CodeDefi::Ecrit(defi->LeDefi())));
+    }
+    const auto texte = [&] {
+        const QString t = ligne->text();
+        return !prefixe.isEmpty() && t.startsWith(prefixe) ? t.mid(prefixe.size()) : t;
+    };
+    if (aussi.contains(ligne->text()) || aussi.contains(texte())) return;
     const auto conforme = [&] {
-        if (!attendu.isEmpty() && ligne->text() == attendu) return true;
+        if (!prefixe.isEmpty() && !ligne->text().startsWith(prefixe) &&
+            !aussi.contains(ligne->text()))
+            return false;
+        if (!attendu.isEmpty() && texte() == attendu) return true;
         for (const QRegularExpression& e : avecTemps)
-            if (e.match(ligne->text()).hasMatch()) return true;
+            if (e.match(texte()).hasMatch()) return true;
         return false;
     };
     if (conforme()) return;
@@ -1454,8 +1500,8 @@ void TestJoueurAgite::VerifieEtat() {
     if (conforme() || !Calme()) return;
     if (attendu.isEmpty() && !avecTemps.isEmpty()) attendu = avecTemps[0].pattern();
     Echoue("etat", QStringLiteral("the line under the board says \"%1\" where the board says "
-                                  "\"%2\" (CaseDepart %3, NbSol %4)")
-                       .arg(ligne->text(), attendu)
+                                  "\"%2%3\" (CaseDepart %4, NbSol %5)")
+                       .arg(ligne->text(), prefixe, attendu)
                        .arg(p.Rech.CaseDepart)
                        .arg(p.Rech.NbSol));
 }
@@ -1475,11 +1521,14 @@ void TestJoueurAgite::VerifieMenus() {
     A->EnableMenuBoutons();
     QStringList eteints;
     for (const ItemMenu& i : Items) {
-        // "Refaire" follows what can be put back, "Revenir" what can be taken back; the rest
-        // follow the menu flag alone.
+        // "Refaire" follows what can be put back, "Revenir" what can be taken back, a défi's
+        // own items a défi played; the rest follow the menu flag alone.
         if (i.C == Commande::EditRefaire) continue;
+        const bool defi = W().PartieCourante().DefiEnCours() != nullptr;
         const bool attendu =
-            i.C != Commande::EditRevenir || W().PartieCourante().Regles().Nombre() >= 1;
+            i.C == Commande::EditRevenir ? W().PartieCourante().PeutRetirer()
+            : i.C == Commande::DefiRecommencer || i.C == Commande::DefiCopierCode ? defi
+                                                                                   : true;
         if (Item(i.C)->isEnabled() != attendu) eteints << QString::fromLatin1(i.Nom);
     }
     if (telles && eteints.isEmpty()) return;

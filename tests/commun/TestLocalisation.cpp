@@ -29,8 +29,8 @@ class TestLocalisation : public QObject {
             noms << QString::fromUtf8(nom.data(), qsizetype(nom.size()));
             QVERIFY2(!Localisation::Texte(nom).isEmpty(), nom.data());
         }
-        QCOMPARE(Localisation::NbTextes(), 172);
-        QCOMPARE(noms.size(), 172);
+        QCOMPARE(Localisation::NbTextes(), 197);
+        QCOMPARE(noms.size(), 197);
         QVERIFY(alertes.isEmpty());
     }
 
@@ -195,6 +195,31 @@ class TestLocalisation : public QObject {
             {"WinStats_PlusLongueSerie_HT", Localisation::WinStats_PlusLongueSerie_HT},
             {"WinStats_TempsDuJour", Localisation::WinStats_TempsDuJour},
             {"WinStats_TempsDuJour_HT", Localisation::WinStats_TempsDuJour_HT},
+            {"Menu_Defis", Localisation::Menu_Defis},
+            {"Menu_DefiNouveau", Localisation::Menu_DefiNouveau},
+            {"Menu_DefiFacile", Localisation::Menu_DefiFacile},
+            {"Menu_DefiMoyen", Localisation::Menu_DefiMoyen},
+            {"Menu_DefiDifficile", Localisation::Menu_DefiDifficile},
+            {"Menu_DefiDuJour", Localisation::Menu_DefiDuJour},
+            {"Menu_DefiRecommencer", Localisation::Menu_DefiRecommencer},
+            {"Menu_DefiCopierCode", Localisation::Menu_DefiCopierCode},
+            {"Menu_DefiOuvrirCode", Localisation::Menu_DefiOuvrirCode},
+            {"StTextEtat_Defi", Localisation::StTextEtat_Defi},
+            {"StTextEtat_DefiDuJour", Localisation::StTextEtat_DefiDuJour},
+            {"StTextEtat_DefiPlusieurs", Localisation::StTextEtat_DefiPlusieurs},
+            {"StTextEtat_DefiPrepare", Localisation::StTextEtat_DefiPrepare},
+            {"Acc_CaseDonnee", Localisation::Acc_CaseDonnee},
+            {"Txt_DefiRecommencer", Localisation::Txt_DefiRecommencer},
+            {"Txt_DefiCode", Localisation::Txt_DefiCode},
+            {"Txt_DefiCodeCopie", Localisation::Txt_DefiCodeCopie},
+            {"Txt_DefiCodeRefuse", Localisation::Txt_DefiCodeRefuse},
+            {"Txt_DefiIllisible", Localisation::Txt_DefiIllisible},
+            {"Txt_DefiVersion", Localisation::Txt_DefiVersion},
+            {"Txt_DefiCle", Localisation::Txt_DefiCle},
+            {"Txt_DefiRegles", Localisation::Txt_DefiRegles},
+            {"Txt_DefiAucune", Localisation::Txt_DefiAucune},
+            {"Txt_DefiPlusieurs", Localisation::Txt_DefiPlusieurs},
+            {"Txt_DefiEchec", Localisation::Txt_DefiEchec},
             {"WinPref_StaticTextVol_HT", Localisation::WinPref_StaticTextVol_HT},
             {"WinPref_StaticTextAide_HT", Localisation::WinPref_StaticTextAide_HT},
             {"WinPref_RadioButtAide0_HT", Localisation::WinPref_RadioButtAide0_HT},

@@ -172,6 +172,8 @@ TEST(GenerateurDefi, GrainesEpinglees) {
     for (const Cas& c : cas) {
         const Defi d = *GenerateurDefi::Genere(c.mode, c.niveau, c.graine);
         EXPECT_EQ(CodeDefi::Ecrit(d), c.code) << c.mode << " " << c.graine;
+        // A code alone is shown at the level its givens grade it.
+        EXPECT_EQ(GenerateurDefi::NiveauDe(d), c.niveau) << c.mode << " " << c.graine;
     }
 }
 

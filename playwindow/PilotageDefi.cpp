@@ -1,0 +1,187 @@
+#include "PilotageDefi.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QInputDialog>
+#include <QRandomGenerator>
+
+#include "CodeDefi.h"
+#include "Fncts.h"
+#include "GenerateurDefi.h"
+#include "LigneEtat.h"
+#include "Localisation.h"
+#include "MyDialogBox.h"
+#include "ServiceTravaux.h"
+#include "Sons.h"
+
+PilotageDefi::PilotageDefi(Partie& partie, ServiceTravaux& travaux, LigneEtat& ligne,
+                           QWidget* fenetre, Liens liens)
+    : QObject(fenetre), PartieCour(partie), Travaux(travaux), Ligne(ligne), Fenetre(fenetre),
+      L(std::move(liens)) {
+    connect(&Travaux, &ServiceTravaux::DefiRepondu, this, &PilotageDefi::Repondu);
+}
+
+void PilotageDefi::Execute(CommandeJeu commande) {
+    // A search brings its own board back at its end: no défi comes in under it.
+    if (!Fncts::DrapMenu() || Travaux.RechercheActive()) return;
+    const int16_t mode = PartieCour.Regles().ModeJeu();
+    switch (commande) {
+    case CommandeJeu::DefiFacile:
+    case CommandeJeu::DefiMoyen:
+    case CommandeJeu::DefiDifficile: {
+        if (L.GardePartie()) return;
+        DemandeDefi d;
+        d.Mode = mode;
+        d.Niveau = static_cast<NiveauDefi>(int(commande) - int(CommandeJeu::DefiFacile) + 1);
+        d.Graine = QRandomGenerator::global()->generate64();
+        InfosDefi infos;
+        infos.Niveau = d.Niveau;
+        Demande(d, infos);
+        return;
+    }
+    case CommandeJeu::DefiDuJour: {
+        if (L.GardePartie()) return;
+        const QDate jour = Aujourdhui();
+        DemandeDefi d;
+        d.Mode = mode;
+        d.DuJour = JourDefi{jour.year(), jour.month(), jour.day()};
+        InfosDefi infos;
+        infos.Niveau = NiveauDefi::Moyen;
+        infos.Jour = jour.year() * 10000 + jour.month() * 100 + jour.day();
+        Demande(d, infos);
+        return;
+    }
+    case CommandeJeu::DefiRecommencer:
+        Recommence();
+        return;
+    case CommandeJeu::DefiCopierCode:
+        CopieCode();
+        return;
+    case CommandeJeu::DefiOuvrirCode: {
+        std::optional<QString> code;
+        if (DemandeCode) {
+            code = DemandeCode();
+        } else {
+            bool ok = false;
+            const QString texte = QInputDialog::getText(
+                Fenetre, Localisation::Menu_DefiOuvrirCode().remove(u'…'),
+                Localisation::Txt_DefiCode(), QLineEdit::Normal, QString(), &ok);
+            if (ok) code = texte;
+        }
+        if (code) OuvreCode(*code);
+        return;
+    }
+    case CommandeJeu::DefiCollerCode:
+        OuvreCode(QApplication::clipboard()->text());
+        return;
+    default:
+        return;
+    }
+}
+
+void PilotageDefi::Demande(const DemandeDefi& demande, InfosDefi infos) {
+    InfosAttendues = infos;
+    Travaux.LanceDefi(demande);
+    Ligne.MontreEtat(Localisation::StTextEtat_DefiPrepare());
+    L.Occupation();
+}
+
+bool PilotageDefi::Arrete() {
+    if (!Travaux.ArreteDefi()) return false;
+    Sons::PlayT(Sons::Zoum(), false);
+    return true;
+}
+
+void PilotageDefi::Repondu(const ReponseDefi& r) {
+    L.Occupation();
+    if (Travaux.RechercheActive()) return;
+    switch (r.Issue) {
+    case IssueDefi::Arrete:
+        // The game was never touched: the line tells of it again.
+        L.Rafraichit();
+        return;
+    case IssueDefi::Echec:
+        L.Rafraichit();
+        Message(Localisation::Txt_DefiEchec());
+        return;
+    case IssueDefi::Genere:
+        break;
+    }
+    InfosDefi infos = InfosAttendues;
+    if (r.Demande.AProuver) {
+        if (r.NbSolutions == 0) {
+            L.Rafraichit();
+            Message(Localisation::Txt_DefiCodeRefuse(), Localisation::Txt_DefiAucune());
+            return;
+        }
+        infos.PlusieursSolutions = r.NbSolutions > 1;
+        if (infos.PlusieursSolutions)
+            Message(Localisation::Txt_DefiPlusieurs());
+        // A shared code replaces the game only once the player has been asked about it.
+        if (L.GardePartie()) {
+            L.Rafraichit();
+            return;
+        }
+    }
+    L.Applique(PartieCour.LanceDefi(r.LeDefi, infos));
+    Sons::PlayT(Sons::Beep3(), false);
+}
+
+void PilotageDefi::OuvreCode(const QString& texte) {
+    Defi d;
+    const RefusCode refus = CodeDefi::Lit(texte.toStdString(), d);
+    QString raison;
+    switch (refus) {
+    case RefusCode::Aucun:
+        break;
+    case RefusCode::VersionInconnue:
+        raison = Localisation::Txt_DefiVersion();
+        break;
+    case RefusCode::CleFausse:
+        raison = Localisation::Txt_DefiCle();
+        break;
+    case RefusCode::HorsPlateau:
+    case RefusCode::DeuxSurUneCase:
+    case RefusCode::SansUn:
+    case RefusCode::PasUnCoup:
+        raison = Localisation::Txt_DefiRegles();
+        break;
+    default:
+        raison = Localisation::Txt_DefiIllisible();
+        break;
+    }
+    if (refus != RefusCode::Aucun) {
+        Message(Localisation::Txt_DefiCodeRefuse(), raison);
+        return;
+    }
+    DemandeDefi demande;
+    demande.Mode = d.Mode;
+    demande.AProuver = d;
+    // A code names no level: its givens tell it.
+    InfosDefi infos;
+    infos.Niveau = GenerateurDefi::NiveauDe(d);
+    Demande(demande, infos);
+}
+
+void PilotageDefi::Recommence() {
+    if (PartieCour.DefiEnCours() == nullptr) return;
+    if (PartieCour.Modifiee() &&
+        MyDialogBox(Localisation::Txt_DefiRecommencer(), QString(),
+                    Localisation::Menu_DefiRecommencer(), Localisation::Btn_Annuler(), QString(),
+                    2, Fenetre) != 1)
+        return;
+    L.Applique(PartieCour.RecommenceDefi());
+}
+
+void PilotageDefi::CopieCode() {
+    const PartieDefi* d = PartieCour.DefiEnCours();
+    if (d == nullptr) return;
+    const QString code = QString::fromStdString(CodeDefi::Ecrit(d->LeDefi()));
+    QApplication::clipboard()->setText(code);
+    Ligne.MontreEtat(Localisation::Txt_DefiCodeCopie().arg(code));
+}
+
+void PilotageDefi::Message(const QString& texte, const QString& detail) {
+    Fncts::BeepNbT(1);
+    MyDialogBox(texte, detail, Localisation::Btn_Ok(), QString(), QString(), 1, Fenetre);
+}

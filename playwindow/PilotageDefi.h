@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QDate>
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "CommandeJeu.h"
+#include "FilTravail.h"
+#include "Partie.h"
+
+class LigneEtat;
+class QWidget;
+class ServiceTravaux;
+
+// The défis' side of the play window: a new défi at a level, the day's, a code typed in or
+// pasted, the code copied, back to the givens. A défi is drawn (or a code's défi proved) on the
+// worker service; it reaches the game only once its uniqueness is proved, and only after the
+// unsaved-game question. A code whose défi has several solutions is played, marked as such, and
+// never counts.
+class PilotageDefi : public QObject {
+    Q_OBJECT
+
+  public:
+    // What the window does for the défis.
+    struct Liens {
+        // The unsaved-game question before the game is replaced; true: the game stays.
+        std::function<bool()> GardePartie;
+        // A change of the game to show (the hints afresh, the line, the saves).
+        std::function<void(const ChangementPartie&)> Applique;
+        // The service's runs have changed: the wheel and the menus follow.
+        std::function<void()> Occupation;
+        // The line under the board from the game again (nothing of it changed).
+        std::function<void()> Rafraichit;
+    };
+
+    PilotageDefi(Partie& partie, ServiceTravaux& travaux, LigneEtat& ligne, QWidget* fenetre,
+                 Liens liens);
+
+    // One of the défi commands of the menu bar (the others are ignored).
+    void Execute(CommandeJeu commande);
+    // Escape while a défi is drawn or proved: asked to stop. False when none was under way.
+    bool Arrete();
+
+    // Test seams: the local date of the daily défi, and the code the player types in (nothing:
+    // the question was cancelled).
+    std::function<QDate()> Aujourdhui = [] { return QDate::currentDate(); };
+    std::function<std::optional<QString>()> DemandeCode;
+
+  private:
+    void Demande(const DemandeDefi& demande, InfosDefi infos);
+    void Repondu(const ReponseDefi& r);
+    // A code typed in or pasted: read, then proved on a worker.
+    void OuvreCode(const QString& texte);
+    void Recommence();
+    void CopieCode();
+    void Message(const QString& texte, const QString& detail = QString());
+
+    Partie& PartieCour;
+    ServiceTravaux& Travaux;
+    LigneEtat& Ligne;
+    QWidget* Fenetre;
+    Liens L;
+    // What the défi on its way will be known as.
+    InfosDefi InfosAttendues;
+};
