@@ -178,7 +178,7 @@ void PilotageDefi::CopieCode() {
     if (d == nullptr) return;
     const QString code = QString::fromStdString(CodeDefi::Ecrit(d->LeDefi()));
     QApplication::clipboard()->setText(code);
-    Ligne.MontreEtat(Localisation::Txt_DefiCodeCopie().arg(code));
+    L.Annonce(Localisation::Txt_DefiCodeCopie().arg(code));
 }
 
 void PilotageDefi::Message(const QString& texte, const QString& detail) {

@@ -33,6 +33,8 @@ class PilotageDefi : public QObject {
         std::function<void()> Occupation;
         // The line under the board from the game again (nothing of it changed).
         std::function<void()> Rafraichit;
+        // Words over the board for a moment.
+        std::function<void(const QString&)> Annonce;
     };
 
     PilotageDefi(Partie& partie, ServiceTravaux& travaux, LigneEtat& ligne, QWidget* fenetre,

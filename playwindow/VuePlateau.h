@@ -107,6 +107,9 @@ class VuePlateau : public QObject {
     int16_t MarqueL = Plateau::PasDeCase, MarqueC = Plateau::PasDeCase;
     QLabel* StTextCoupSuivant = nullptr;
     void AnnonceCoupSuivant(const CoupSuivant& r);
+    // Words over the board for a moment (the next move's answer, a défi's code copied), said to
+    // a screen reader too.
+    void AnnonceTexte(const QString& texte);
     // Drops the mark and the words.
     void EffaceMarqueCoup();
     // The cell of a refused click, marked for a moment beside its sound (-20: none).
@@ -135,7 +138,6 @@ class VuePlateau : public QObject {
     void TimerEclat_Action();
 
   private:
-    void AnnonceTexte(const QString& texte);
     QString DescriptionCurseur() const;
     void CalculeCouleurs(const Plateau& p, int16_t niveau, uint32_t* couleurs);
     const PartieDefi* DefiMontre() const {

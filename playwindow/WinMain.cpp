@@ -77,7 +77,8 @@ WinMain::WinMain(Reglages& reglages, Horloge* horloge, QWidget* parent)
                                   AppliqueChangement(ch);
                                   L_ThreadAffCarre(R.Aide.load(), true);
                               },
-                              [this] { MajOccupation(); }, [this] { MajEtat(); }});
+                              [this] { MajOccupation(); }, [this] { MajEtat(); },
+                              [this](const QString& t) { VueJeu->AnnonceTexte(t); }});
 
     TimerQuit.setSingleShot(true);
     TimerQuit.setInterval(10);
@@ -213,10 +214,8 @@ bool WinMain::GardePartieEnCours() {
 }
 
 void WinMain::Execute(CommandeJeu commande) {
-    if (commande >= CommandeJeu::DefiFacile && commande <= CommandeJeu::DefiCollerCode) {
-        Defis->Execute(commande);
-        return;
-    }
+    if (commande >= CommandeJeu::DefiFacile && commande <= CommandeJeu::DefiCollerCode)
+        return Defis->Execute(commande);
     switch (commande) {
     case CommandeJeu::OptionsAuto:
         OptionsAuto();

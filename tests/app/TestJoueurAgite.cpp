@@ -58,7 +58,6 @@
 #include "Fncts.h"
 #include "Localisation.h"
 #include "Menubar1.h"
-#include "CodeDefi.h"
 #include "LigneEtat.h"
 #include "MyDialogBox.h"
 #include "PilotageDefi.h"
@@ -1463,8 +1462,7 @@ void TestJoueurAgite::VerifieEtat() {
                      .arg(nbDeparts);
     }
     QLabel* ligne = W().Ligne().StTextEtat;
-    // A défi says so first: the rest of the line is the game's as above. Its code copied is
-    // told on the line until the next change.
+    // A défi says so first: the rest of the line is the game's as above.
     const PartieDefi* defi = W().PartieCourante().DefiEnCours();
     QString prefixe;
     if (defi != nullptr) {
@@ -1477,8 +1475,6 @@ void TestJoueurAgite::VerifieEtat() {
                                     .arg(LigneEtat::NomNiveau(infos.Niveau))
                                     .arg(marque);
         prefixe = modele.section(marque, 0, 0);
-        aussi << Localisation::Txt_DefiCodeCopie().arg(
-            QString::fromStdString(CodeDefi::Ecrit(defi->LeDefi())));
     }
     const auto texte = [&] {
         const QString t = ligne->text();
