@@ -98,8 +98,8 @@ pid=$!
 ferme_apropos
 fen=$(attend_fenetre "Jeu Cavalier 6x6 cases" 10) || echec "la fenêtre de jeu ne s'ouvre pas (3)"
 avant=$(xdotool search --onlyvisible --pid "$pid" | wc -l)
-# "Aide" is the fourth title of the menu bar; Up from no item chooses the last one.
-xdotool mousemove --window "$fen" 194 8 click 1
+# "Aide" is the fifth title of the menu bar, after "Défis"; Up from no item chooses the last one.
+xdotool mousemove --window "$fen" 242 8 click 1
 sleep 0.5
 xdotool key Up Return
 for ((i = 0; i < 100; i++)); do
