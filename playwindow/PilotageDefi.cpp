@@ -94,7 +94,11 @@ bool PilotageDefi::Arrete() {
 
 void PilotageDefi::Repondu(const ReponseDefi& r) {
     L.Occupation();
-    if (Travaux.RechercheActive()) return;
+    // Nothing comes in under a search, a box or a closing under way: the player asks again.
+    if (Travaux.RechercheActive() || !Fncts::AinitProg || Fncts::DrapDiagBox()) {
+        if (Fncts::AinitProg) L.Rafraichit();
+        return;
+    }
     switch (r.Issue) {
     case IssueDefi::Arrete:
         // The game was never touched: the line tells of it again.

@@ -132,6 +132,8 @@ bool WinMain::Event_CancelClosing(bool appQuitting) {
         Fncts::BeepNbT(1);
         return true;
     }
+    // A défi on its way would ask its own question in the middle of the closing.
+    Service->AbandonneDefi();
     if (Hote->DrapOkQuit()) {
         if (!appQuitting) {
             Fncts::AlerteDev(
@@ -153,9 +155,8 @@ bool WinMain::Event_CancelClosing(bool appQuitting) {
         FermetureEnAttente = true;
         return true;
     }
-    // Hints, a next-move query or a défi on its way say nothing worth waiting for.
+    // Hints or a next-move query say nothing worth waiting for.
     L_ThreadAffCarre(-2, false);
-    Service->AbandonneDefi();
     if (Occupee()) {
         if (!Fncts::DrapFinSession) Fncts::BeepNbT(1);
         return true;
