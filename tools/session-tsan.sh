@@ -3,8 +3,9 @@
 # as a player would: numbers clicked onto the board, "<", take-backs, a full search started
 # with Ctrl+F, stopped with Escape, resumed, the magic key held during the search, a new game,
 # then quitting; twice, once with Ctrl+Q and once with the window's close button during a search.
-# Fails when ThreadSanitizer reports anything whose stack passes through our own code; reports
-# wholly inside Qt's own threads are listed but not held against us (below).
+# Fails when ThreadSanitizer reports anything whose accesses pass through our own code; the
+# uninstrumented libraries are suppressed (tools/suppressions-tsan.txt) and the reports on Qt's own
+# threads listed but not held against us (tools/rapports-tsan.sh).
 # SESSION_GARDE=<folder> keeps the logs there.
 #
 # Usage: tools/session-tsan.sh <game binary built with -DTESSORINE_SANITIZE=thread>
@@ -65,7 +66,7 @@ session() {
   mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$XDG_DATA_HOME/fr.tessorine.Tessorine Datas"
   chmod 700 "$XDG_RUNTIME_DIR"
   printf 'DiagAlert :@: False\r\n' >"$XDG_DATA_HOME/fr.tessorine.Tessorine Datas/Tessorine Prefs.txt"
-  export TSAN_OPTIONS="halt_on_error=0 second_deadlock_stack=1 log_path=$travail/tsan-$fin"
+  export TSAN_OPTIONS="halt_on_error=0 second_deadlock_stack=1 suppressions=$racine/tools/suppressions-tsan.txt log_path=$travail/tsan-$fin"
   "$jeu" >"$travail/jeu-$fin.log" 2>&1 &
   pid_jeu=$!
 

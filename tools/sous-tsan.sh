@@ -7,7 +7,7 @@ set -uo pipefail
 outils=$(dirname "$(realpath "$0")")
 journaux=$(mktemp -d)
 trap 'rm -rf "$journaux"' EXIT
-TSAN_OPTIONS="halt_on_error=0 exitcode=0 second_deadlock_stack=1 log_path=$journaux/tsan" "$@"
+TSAN_OPTIONS="halt_on_error=0 exitcode=0 second_deadlock_stack=1 suppressions=$outils/suppressions-tsan.txt log_path=$journaux/tsan" "$@"
 rc=$?
 shopt -s nullglob
 "$outils/rapports-tsan.sh" "$journaux"/tsan-* "$journaux"/tsan.* || exit 1
