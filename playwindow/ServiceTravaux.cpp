@@ -288,8 +288,7 @@ void ServiceTravaux::LanceDefi(const DemandeDefi& demande) {
             return;
         }
         const int niveau = static_cast<int>(d.Niveau);
-        if ((d.DuJour && !d.DuJour->Valide()) ||
-            (!d.DuJour && (niveau < 1 || niveau > 3))) {
+        if ((d.DuJour && !d.DuJour->Valide()) || (!d.DuJour && (niveau < 1 || niveau > 3))) {
             f.EchecDefi = true;
             return;
         }

@@ -232,7 +232,7 @@ std::string FichierPartie::RaisonCode(RefusCode r, std::string_view langue) {
 }
 
 std::string FichierPartie::Ecrit(const Plateau& p, std::optional<ModeDeJeu> mode,
-                                const Defi* defi) {
+                                 const Defi* defi) {
     std::string t;
     t.reserve(1024);
     const auto nombre = [&t](int64_t v) {
