@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <optional>
 
-// The four games. The numbers are the ones menus, saved games, the preferences, the records
-// and the défi codes write: the low bit gives the size, the high bit the move kind.
+// The four games. The numbers are the ones the menus, saved games, the records file and the
+// défi codes use: the low bit gives the size, the high bit the move kind.
 enum class ModeDeJeu : int16_t { Etoile10 = 0, Etoile6 = 1, Cavalier10 = 2, Cavalier6 = 3 };
 
 namespace Modes {
