@@ -112,7 +112,7 @@ void App::LieCommandes() {
     };
     for (const auto& [commande, jeu] : duJeu)
         Barre->Lie(commande, [&w, jeu] { w.Execute(jeu); });
-    for (int16_t mode = 0; mode < 4; ++mode)
+    for (ModeDeJeu mode : Modes::Tous)
         Barre->Lie(CommandeMode(mode), [&w, mode] { w.Execute(CommandeJeuMode(mode)); });
     const std::pair<Commande, std::function<void()>> liens[] = {
         {Commande::FichierChargerPartie, [this] { FichierChargerPartie(); }},
@@ -151,8 +151,8 @@ void App::ActiveItems() {
                        Commande::DefiOuvrirCode}) {
         Barre->Item(c)->setEnabled(libre);
     }
-    for (int16_t i = 0; i < 4; ++i)
-        Barre->Item(CommandeMode(i))->setEnabled(libre);
+    for (ModeDeJeu m : Modes::Tous)
+        Barre->Item(CommandeMode(m))->setEnabled(libre);
     // The game's own commands follow the game too: a number to take back, one to put back.
     Barre->Item(Commande::EditRevenir)->setEnabled(libre && FenetreJeu->PeutRevenir());
     Barre->Item(Commande::EditRefaire)->setEnabled(libre && FenetreJeu->PeutRefaire());
@@ -175,19 +175,19 @@ void App::EnableMenuBoutons() {
     ActiveItems();
 }
 
-void App::CocheModeJeu(int16_t mode) {
-    for (int16_t i = 0; i < 4; ++i)
-        Barre->Item(CommandeMode(i))->setChecked(i == mode);
+void App::CocheModeJeu(ModeDeJeu mode) {
+    for (ModeDeJeu m : Modes::Tous)
+        Barre->Item(CommandeMode(m))->setChecked(m == mode);
 }
 
 void App::CocheRecherche(bool coche) {
     Barre->Item(Commande::OptionsAuto)->setChecked(coche);
 }
 
-int16_t App::ModeCoche() const {
-    for (int16_t i = 0; i < 4; ++i)
-        if (Barre->Item(CommandeMode(i))->isChecked()) return i;
-    return -1;
+std::optional<ModeDeJeu> App::ModeCoche() const {
+    for (ModeDeJeu m : Modes::Tous)
+        if (Barre->Item(CommandeMode(m))->isChecked()) return m;
+    return std::nullopt;
 }
 
 void App::CocheApplePrefs(bool coche) {

@@ -68,10 +68,10 @@ class App : public QObject, public MenusJeu, public HoteFenetre, public HotePref
     WinAide* Aide() { return AideFenetre.get(); }
 
     // --- MenusJeu ------------------------------------------------------------------------
-    void CocheModeJeu(int16_t mode) override;
+    void CocheModeJeu(ModeDeJeu mode) override;
     void CocheRecherche(bool coche) override;
     // The game mode whose item carries the mark: it must follow the board's.
-    int16_t ModeCoche() const;
+    std::optional<ModeDeJeu> ModeCoche() const;
 
     // --- HoteFenetre ---------------------------------------------------------------------
     void DebutOuverture() override;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+
+#include "Modes.h"
 
 // Every command of the menu bar, in the bar's order. Items are created, bound, enabled and
 // checked by this name; the four game-mode items are one command each, in the order of the
@@ -41,13 +44,12 @@ enum class Commande : uint8_t {
 
 inline constexpr int NbCommandes = int(Commande::AppleVMaJ) + 1;
 
-// The game-mode item of a mode (0 to 3).
-constexpr Commande CommandeMode(int16_t mode) {
-    return Commande(int(Commande::JeuEtoile10) + mode);
+// The game-mode item of a mode.
+constexpr Commande CommandeMode(ModeDeJeu mode) {
+    return Commande(int(Commande::JeuEtoile10) + Modes::Indice(mode));
 }
 
-// The game mode a command chooses; -1 for the other commands.
-constexpr int16_t ModeDeCommande(Commande c) {
-    const int i = int(c) - int(Commande::JeuEtoile10);
-    return i >= 0 && i < 4 ? int16_t(i) : int16_t(-1);
+// The game mode a command chooses; none for the other commands.
+constexpr std::optional<ModeDeJeu> ModeDeCommande(Commande c) {
+    return Modes::DeNumero(int(c) - int(Commande::JeuEtoile10));
 }

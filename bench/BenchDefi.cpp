@@ -12,7 +12,7 @@
 namespace {
 
 void BM_Defi(benchmark::State& state) {
-    const auto mode = static_cast<int16_t>(state.range(0));
+    const ModeDeJeu mode = *Modes::DeNumero(state.range(0));
     const auto niveau = static_cast<NiveauDefi>(state.range(1));
     // One seed per repetition: the repetitions of one benchmark run one after the other.
     static uint64_t graine = 0;

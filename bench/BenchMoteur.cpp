@@ -35,10 +35,7 @@ extern char** environ;
 
 namespace {
 
-constexpr int16_t Etoile10 = 0;
-constexpr int16_t Etoile6 = 1;
-constexpr int16_t Cavalier10 = 2;
-constexpr int16_t Cavalier6 = 3;
+using enum ModeDeJeu;
 
 class EntourageMuet final : public Entourage {
   public:
@@ -66,14 +63,14 @@ class EntourageBorne final : public Entourage {
     std::stop_source Arret;
 };
 
-void Nouveau(Plateau& p, int16_t mode) {
+void Nouveau(Plateau& p, ModeDeJeu mode) {
     p.ChgtModeJeu(mode);
     p.InitCarre(true);
     p.CptNbreDir();
 }
 
 // Plays the numbers 1 to jusqua of a tour written as rows of numbers, as the player would.
-bool Joue(Plateau& p, int16_t mode, const char* tour, int jusqua) {
+bool Joue(Plateau& p, ModeDeJeu mode, const char* tour, int jusqua) {
     Nouveau(p, mode);
     std::istringstream in(tour);
     std::vector<int> g;
@@ -116,8 +113,8 @@ BENCHMARK(BM_CompteCavalier6UneCase)->DenseRange(0, 5)->Unit(benchmark::kMillise
 
 // The whole starting-cell table through the threaded count of the command-line tool
 // (tessorine-cli count MODE --threads N).
-void CompteTable(benchmark::State& st, int16_t mode) {
-    const int16_t maxLC = mode % 2 == 0 ? 9 : 5;
+void CompteTable(benchmark::State& st, ModeDeJeu mode) {
+    const int16_t maxLC = static_cast<int16_t>(Modes::Cote(mode) - 1);
     const auto table = AutoCherche::CasesDepart(maxLC);
     Comptage c(mode, {table.begin(), table.end()});
     uint64_t pas = 0, total = 0;
@@ -171,7 +168,7 @@ BENCHMARK(BM_RechercheCompleteCavalier6)->Unit(benchmark::kMillisecond);
 
 // Level-3 hints on a 10 x 10 position: every candidate tried with the walk, with a budget
 // large enough for each trial to settle (green or orange).
-void JugeIndices(benchmark::State& st, int16_t mode, const char* tour, int jusqua) {
+void JugeIndices(benchmark::State& st, ModeDeJeu mode, const char* tour, int jusqua) {
     Plateau p;
     if (!Joue(p, mode, tour, jusqua)) {
         st.SkipWithError("position de départ injouable");
@@ -208,7 +205,7 @@ BENCHMARK(BM_IndicesNiveau3Cavalier10)->Unit(benchmark::kMicrosecond);
 // after which the dead-end test still passes, as a player who heeds the level-2 hints: late
 // positions where the hopeless candidates are not obviously so.
 struct PositionEssai {
-    int16_t Mode;
+    ModeDeJeu Mode;
     int NbNombres;
     std::vector<std::pair<int16_t, int16_t>> Coups;
 
@@ -226,7 +223,7 @@ bool Passe(const Plateau& p, int16_t L, int16_t C) {
     return q.Nombre() >= q.NbCases() - 1 || q.DirPossible(L, C, 0) >= 0;
 }
 
-PositionEssai TirePosition(std::mt19937& alea, int16_t mode, int n, bool prudent = false) {
+PositionEssai TirePosition(std::mt19937& alea, ModeDeJeu mode, int n, bool prudent = false) {
     for (;;) {
         Plateau p;
         Nouveau(p, mode);
@@ -252,7 +249,7 @@ PositionEssai TirePosition(std::mt19937& alea, int16_t mode, int n, bool prudent
 // A careful game of n numbers that strays from a solution: a careful opening of 10 numbers
 // completed by the position search, taken back to n - k numbers, then k careful moves more (k
 // from 1 to 3). Its candidates are close calls: completions nearly exist.
-PositionEssai TireProcheSolution(std::mt19937& alea, int16_t mode, int n) {
+PositionEssai TireProcheSolution(std::mt19937& alea, ModeDeJeu mode, int n) {
     for (;;) {
         const PositionEssai debut = TirePosition(alea, mode, 10, true);
         Plateau p;

@@ -25,9 +25,9 @@ double Centile95(const std::vector<double>& v) {
 
 // The position of the seed's défi: its solution followed up to pourcent % of the board, then
 // one wrong move when hors is set (the next seed's when this défi has none to take).
-PartieDefi Position(int16_t mode, uint64_t& graine, int pourcent, bool hors) {
+PartieDefi Position(ModeDeJeu mode, uint64_t& graine, int pourcent, bool hors) {
     // Drawn once per seed for every case: drawing costs far more than what is measured.
-    static std::map<std::pair<int16_t, uint64_t>, std::pair<Defi, SolveurDefi::Solution>> tires;
+    static std::map<std::pair<ModeDeJeu, uint64_t>, std::pair<Defi, SolveurDefi::Solution>> tires;
     for (;; ++graine) {
         auto it = tires.find({mode, graine});
         if (it == tires.end()) {
@@ -57,7 +57,7 @@ uint64_t Graine(const benchmark::State& state, int mesure) {
 }
 
 void BM_PartieDefiIndices3(benchmark::State& state) {
-    const auto mode = static_cast<int16_t>(state.range(0));
+    const ModeDeJeu mode = *Modes::DeNumero(state.range(0));
     uint64_t graine = Graine(state, 0);
     const PartieDefi p = Position(mode, graine, static_cast<int>(state.range(1)), state.range(2));
     int nonTranchees = 0;
@@ -69,7 +69,7 @@ void BM_PartieDefiIndices3(benchmark::State& state) {
 }
 
 void BM_PartieDefiRecherche(benchmark::State& state) {
-    const auto mode = static_cast<int16_t>(state.range(0));
+    const ModeDeJeu mode = *Modes::DeNumero(state.range(0));
     uint64_t graine = Graine(state, 1);
     const PartieDefi p = Position(mode, graine, static_cast<int>(state.range(1)), state.range(2));
     SolveurDefi::Solution s;

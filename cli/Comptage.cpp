@@ -32,7 +32,7 @@ bool Comptage::Resultat::Complet() const {
     return true;
 }
 
-Comptage::Comptage(int16_t mode, std::vector<CaseLC> departs)
+Comptage::Comptage(ModeDeJeu mode, std::vector<CaseLC> departs)
     : Mode(mode), Departs(std::move(departs)) {
     UnitesParCase.assign(Departs.size(), 0);
     for (size_t i = 0; i < Departs.size(); ++i) {

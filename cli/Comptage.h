@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "AutoCherche.h"
+#include "Modes.h"
 
 class Plateau;
 
@@ -33,7 +34,7 @@ class Comptage {
         bool Complet() const;
     };
 
-    Comptage(int16_t mode, std::vector<CaseLC> departs);
+    Comptage(ModeDeJeu mode, std::vector<CaseLC> departs);
     ~Comptage();
     Comptage(const Comptage&) = delete;
     Comptage& operator=(const Comptage&) = delete;
@@ -66,7 +67,7 @@ class Comptage {
     void Decoupe(Plateau& p, int16_t premiere, const Unite& u);
     void ExecuteFil(Fil& f, std::vector<uint64_t>& comptes, std::vector<uint8_t>& finies);
 
-    int16_t Mode;
+    ModeDeJeu Mode;
     std::vector<CaseLC> Departs;
     // The board with only the 1 on each starting cell.
     std::vector<std::unique_ptr<Plateau>> Bases;

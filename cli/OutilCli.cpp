@@ -61,17 +61,17 @@ std::optional<int64_t> LitEntier(std::string_view s, int64_t min, int64_t max) {
     return v;
 }
 
-std::optional<int16_t> LitMode(std::string_view s) {
+std::optional<ModeDeJeu> LitMode(std::string_view s) {
     static constexpr std::string_view Noms[4][3] = {{"etoile10", "étoile10", "star10"},
                                                     {"etoile6", "étoile6", "star6"},
                                                     {"cavalier10", "cavalier10", "knight10"},
                                                     {"cavalier6", "cavalier6", "knight6"}};
-    for (int16_t m = 0; m < 4; ++m) {
-        for (std::string_view nom : Noms[m]) {
+    for (ModeDeJeu m : Modes::Tous) {
+        for (std::string_view nom : Noms[Modes::Indice(m)]) {
             if (s == nom) return m;
         }
     }
-    if (const auto v = LitEntier(s, 0, 3)) return static_cast<int16_t>(*v);
+    if (const auto v = LitEntier(s, 0, 3)) return Modes::DeNumero(*v);
     return std::nullopt;
 }
 

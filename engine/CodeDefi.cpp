@@ -1,5 +1,6 @@
 #include "CodeDefi.h"
 
+#include <optional>
 #include <vector>
 
 #include "SolveurDefi.h"
@@ -38,7 +39,7 @@ int Somme(const std::vector<int>& valeurs) {
     return s;
 }
 
-int BitsCase(int16_t mode) {
+int BitsCase(ModeDeJeu mode) {
     return Defi::Cote(mode) == 6 ? 6 : 7;
 }
 
@@ -98,7 +99,9 @@ RefusCode CodeDefi::Lit(std::string_view code, Defi& d) {
         return v;
     };
     if (nbBits < 2) return RefusCode::Illisible;
-    Defi lu(static_cast<int16_t>(lit(2)));
+    const std::optional<ModeDeJeu> mode = Modes::DeNumero(lit(2));
+    if (!mode) return RefusCode::Illisible;
+    Defi lu(*mode);
     const int n = lu.NbCases();
     const int bitsCase = BitsCase(lu.Mode);
     if (nbBits < 2 + static_cast<size_t>(n)) return RefusCode::Illisible;

@@ -10,15 +10,15 @@ constexpr int8_t CavalierDC[8] = {2, 1, -1, -2, -2, -1, 1, 2};
 
 } // namespace
 
-const int8_t* Defi::DL(int16_t mode) {
+const int8_t* Defi::DL(ModeDeJeu mode) {
     return Cavalier(mode) ? CavalierDL : EtoileDL;
 }
 
-const int8_t* Defi::DC(int16_t mode) {
+const int8_t* Defi::DC(ModeDeJeu mode) {
     return Cavalier(mode) ? CavalierDC : EtoileDC;
 }
 
-bool Defi::EstUnCoup(int16_t mode, int a, int b) {
+bool Defi::EstUnCoup(ModeDeJeu mode, int a, int b) {
     const int cote = Cote(mode);
     const int dl = b / cote - a / cote, dc = b % cote - a % cote;
     for (int k = 0; k < 8; ++k) {

@@ -13,21 +13,21 @@ enum class NiveauDefi : uint8_t { Facile = 1, Moyen = 2, Difficile = 3 };
 struct Defi {
     static constexpr int8_t PasDonne = -1;
 
-    int16_t Mode = 0; // 0 Etoile 10, 1 Etoile 6, 2 Cavalier 10, 3 Cavalier 6
+    ModeDeJeu Mode = ModeDeJeu::Etoile10;
     // The cell of each given number (index 1 to NbCases), PasDonne for the others.
     std::array<int8_t, 101> CaseDe;
 
     Defi() { CaseDe.fill(PasDonne); }
-    explicit Defi(int16_t mode) : Mode(mode) { CaseDe.fill(PasDonne); }
+    explicit Defi(ModeDeJeu mode) : Mode(mode) { CaseDe.fill(PasDonne); }
 
-    static int Cote(int16_t mode) { return Modes::Cote(mode); }
-    static int NbCasesDe(int16_t mode) { return Cote(mode) * Cote(mode); }
-    static bool Cavalier(int16_t mode) { return Modes::Cavalier(mode); }
+    static int Cote(ModeDeJeu mode) { return Modes::Cote(mode); }
+    static int NbCasesDe(ModeDeJeu mode) { return Cote(mode) * Cote(mode); }
+    static bool Cavalier(ModeDeJeu mode) { return Modes::Cavalier(mode); }
     // The move from cell a to cell b (indexes on the mode's board) is one of the mode's.
-    static bool EstUnCoup(int16_t mode, int a, int b);
+    static bool EstUnCoup(ModeDeJeu mode, int a, int b);
     // The row and column offsets of the mode's eight moves.
-    static const int8_t* DL(int16_t mode);
-    static const int8_t* DC(int16_t mode);
+    static const int8_t* DL(ModeDeJeu mode);
+    static const int8_t* DC(ModeDeJeu mode);
 
     int Cote() const { return Cote(Mode); }
     int NbCases() const { return NbCasesDe(Mode); }

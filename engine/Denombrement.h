@@ -2,10 +2,12 @@
 
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <stop_token>
 #include <vector>
 
 #include "Masques.h"
+#include "Modes.h"
 
 class Plateau;
 
@@ -52,7 +54,7 @@ class Denombrement {
     template <class M> uint64_t CompteAvec(const Plateau& p);
     Entree& Case(uint64_t bas, uint64_t haut);
 
-    int Mode = -1;
+    std::optional<ModeDeJeu> Mode;
     std::vector<Entree> Memoire;
     std::stop_token Stop;
     std::atomic<uint64_t>* PasPublies = nullptr;

@@ -13,7 +13,7 @@ constexpr uint64_t SelJour = 0x4A6F7572;
 // A tour by a depth-first walk that tries the cells with the fewest free neighbours first
 // (Warnsdorff's rule, ties broken at random), bounded: after too many steps it starts again
 // from another random cell.
-bool EssaiTour(int16_t mode, Aleatoire& alea, SolveurDefi::Solution& tour, int64_t pasMax) {
+bool EssaiTour(ModeDeJeu mode, Aleatoire& alea, SolveurDefi::Solution& tour, int64_t pasMax) {
     const int cote = Defi::Cote(mode), n = cote * cote;
     const int8_t* dl = Defi::DL(mode);
     const int8_t* dc = Defi::DC(mode);
@@ -95,12 +95,12 @@ bool EssaiTour(int16_t mode, Aleatoire& alea, SolveurDefi::Solution& tour, int64
 
 } // namespace
 
-uint64_t GenerateurDefi::BudgetPreuve(int16_t mode, NiveauDefi niveau) {
+uint64_t GenerateurDefi::BudgetPreuve(ModeDeJeu mode, NiveauDefi niveau) {
     if (Defi::Cote(mode) == 6) return 20000;
     return niveau == NiveauDefi::Difficile ? 120000 : 60000;
 }
 
-int GenerateurDefi::Cible(int16_t mode, NiveauDefi niveau) {
+int GenerateurDefi::Cible(ModeDeJeu mode, NiveauDefi niveau) {
     const int n = Defi::NbCasesDe(mode);
     switch (niveau) {
     case NiveauDefi::Facile:
@@ -113,7 +113,7 @@ int GenerateurDefi::Cible(int16_t mode, NiveauDefi niveau) {
     return 1;
 }
 
-std::optional<SolveurDefi::Solution> GenerateurDefi::Tour(int16_t mode, uint64_t graine,
+std::optional<SolveurDefi::Solution> GenerateurDefi::Tour(ModeDeJeu mode, uint64_t graine,
                                                           std::stop_token arret) {
     Aleatoire alea(Aleatoire::Melange(graine, SelTour + static_cast<uint64_t>(mode)));
     SolveurDefi::Solution tour;
@@ -123,12 +123,12 @@ std::optional<SolveurDefi::Solution> GenerateurDefi::Tour(int16_t mode, uint64_t
     }
 }
 
-int GenerateurDefi::Plafond(int16_t mode, NiveauDefi niveau) {
+int GenerateurDefi::Plafond(ModeDeJeu mode, NiveauDefi niveau) {
     if (Defi::Cote(mode) == 10) return 55;
     return niveau == NiveauDefi::Moyen ? 12 : 36;
 }
 
-std::optional<Defi> GenerateurDefi::Genere(int16_t mode, NiveauDefi niveau, uint64_t graine,
+std::optional<Defi> GenerateurDefi::Genere(ModeDeJeu mode, NiveauDefi niveau, uint64_t graine,
                                            std::stop_token arret) {
     // A draw whose givens could not come down under the ceiling is drawn again from a seed
     // derived from this one, a few times, keeping the best.
@@ -143,7 +143,7 @@ std::optional<Defi> GenerateurDefi::Genere(int16_t mode, NiveauDefi niveau, uint
     return meilleur;
 }
 
-std::optional<Defi> GenerateurDefi::Tire(int16_t mode, NiveauDefi niveau, uint64_t graine,
+std::optional<Defi> GenerateurDefi::Tire(ModeDeJeu mode, NiveauDefi niveau, uint64_t graine,
                                          std::stop_token arret) {
     const std::optional<SolveurDefi::Solution> tour = Tour(mode, graine, arret);
     if (!tour) return std::nullopt;
@@ -180,13 +180,13 @@ std::optional<Defi> GenerateurDefi::Tire(int16_t mode, NiveauDefi niveau, uint64
     return d;
 }
 
-uint64_t GenerateurDefi::GraineDuJour(int annee, int mois, int jour, int16_t mode) {
+uint64_t GenerateurDefi::GraineDuJour(int annee, int mois, int jour, ModeDeJeu mode) {
     const uint64_t date = static_cast<uint64_t>(annee) * 10000 + static_cast<uint64_t>(mois) * 100 +
                           static_cast<uint64_t>(jour);
     return Aleatoire::Melange(date * 4 + static_cast<uint64_t>(mode), SelJour);
 }
 
-std::optional<Defi> GenerateurDefi::DuJour(int annee, int mois, int jour, int16_t mode,
+std::optional<Defi> GenerateurDefi::DuJour(int annee, int mois, int jour, ModeDeJeu mode,
                                            std::stop_token arret) {
     return Genere(mode, NiveauDefi::Moyen, GraineDuJour(annee, mois, jour, mode), arret);
 }

@@ -24,33 +24,33 @@
 class GenerateurDefi {
   public:
     // What the generator's proofs may spend, per proof, in cells tried.
-    static uint64_t BudgetPreuve(int16_t mode, NiveauDefi niveau);
+    static uint64_t BudgetPreuve(ModeDeJeu mode, NiveauDefi niveau);
     // The number of givens a level stops at (it may end above it when no more can go).
-    static int Cible(int16_t mode, NiveauDefi niveau);
+    static int Cible(ModeDeJeu mode, NiveauDefi niveau);
 
     // The level a défi's givens put it at, as the generator grades them: what a shared code or
     // a saved défi, which do not name their level, is shown as.
     static NiveauDefi NiveauDe(const Defi& d);
     // The most givens a défi of the level may keep, so that its code stays short (24
     // characters for a 6 x 6 "Moyen", 100 for any 10 x 10).
-    static int Plafond(int16_t mode, NiveauDefi niveau);
+    static int Plafond(ModeDeJeu mode, NiveauDefi niveau);
 
     // Empty only when arret was requested.
-    static std::optional<Defi> Genere(int16_t mode, NiveauDefi niveau, uint64_t graine,
+    static std::optional<Defi> Genere(ModeDeJeu mode, NiveauDefi niveau, uint64_t graine,
                                       std::stop_token arret = {});
     // A full solution drawn from the seed: the cell of each number 1 to NbCases. Empty only
     // when arret was requested.
-    static std::optional<SolveurDefi::Solution> Tour(int16_t mode, uint64_t graine,
+    static std::optional<SolveurDefi::Solution> Tour(ModeDeJeu mode, uint64_t graine,
                                                      std::stop_token arret = {});
 
     // The daily défi: "Moyen", from the local date and the game alone, the same for everyone.
-    static uint64_t GraineDuJour(int annee, int mois, int jour, int16_t mode);
-    static std::optional<Defi> DuJour(int annee, int mois, int jour, int16_t mode,
+    static uint64_t GraineDuJour(int annee, int mois, int jour, ModeDeJeu mode);
+    static std::optional<Defi> DuJour(int annee, int mois, int jour, ModeDeJeu mode,
                                       std::stop_token arret = {});
 
   private:
     // One draw: a tour, then the givens taken away.
-    static std::optional<Defi> Tire(int16_t mode, NiveauDefi niveau, uint64_t graine,
+    static std::optional<Defi> Tire(ModeDeJeu mode, NiveauDefi niveau, uint64_t graine,
                                     std::stop_token arret);
 
   public:

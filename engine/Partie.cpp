@@ -13,9 +13,9 @@ ChangementPartie Partie::Rapport() const {
 }
 
 RecordsJeu* Partie::RecordsDuMode() {
-    const int16_t mode = P.ModeJeu();
-    if (Records == nullptr || !Modes::Valide(mode)) return nullptr;
-    return &Records[mode];
+    const ModeDeJeu mode = P.ModeJeu();
+    if (Records == nullptr) return nullptr;
+    return &Records[Modes::Indice(mode)];
 }
 
 void Partie::OublieAnnonces() {
@@ -166,18 +166,17 @@ ChangementPartie Partie::Nouvelle() {
     return Rapport();
 }
 
-ChangementPartie Partie::ChangeMode(int16_t mode) {
-    if (!Modes::Valide(mode)) return ChangementPartie{};
+ChangementPartie Partie::ChangeMode(ModeDeJeu mode) {
     P.ChgtModeJeu(mode);
     ChangementPartie ch = Nouvelle();
     ch.Mode = true;
     return ch;
 }
 
-ChangementPartie Partie::Charge(int16_t mode, const int16_t (&cases)[10][10],
+ChangementPartie Partie::Charge(ModeDeJeu mode, const int16_t (&cases)[10][10],
                                 const int16_t (&chemin)[101], RechercheGlobale rech,
                                 DebutPartie debut, FaitsSauveAuto faits) {
-    const int16_t avant = P.ModeJeu();
+    const ModeDeJeu avant = P.ModeJeu();
     const bool avaitMode = P.NbCases() > 0;
     DefiJoue.reset();
     Infos = {};
@@ -215,7 +214,7 @@ void Partie::DebutDefi(const Defi& d, InfosDefi infos) {
 }
 
 ChangementPartie Partie::LanceDefi(const Defi& d, InfosDefi infos) {
-    const int16_t avant = P.ModeJeu();
+    const ModeDeJeu avant = P.ModeJeu();
     const bool avaitMode = P.NbCases() > 0;
     DebutDefi(d, infos);
     MiroirDefi();
@@ -241,7 +240,7 @@ std::optional<ChangementPartie> Partie::ChargeDefi(const Defi& d, InfosDefi info
                                                    DebutPartie debut, FaitsSauveAuto faits) {
     std::optional<PartieDefi> repris = PartieDefi::Reprend(d, cases);
     if (!repris) return std::nullopt;
-    const int16_t avant = P.ModeJeu();
+    const ModeDeJeu avant = P.ModeJeu();
     const bool avaitMode = P.NbCases() > 0;
     DebutDefi(d, infos);
     *DefiJoue = std::move(*repris);

@@ -121,10 +121,10 @@ class Partie {
     // A fresh empty board in the current mode.
     ChangementPartie Nouvelle();
     // A fresh empty board in another mode (0..3; anything else changes nothing).
-    ChangementPartie ChangeMode(int16_t mode);
+    ChangementPartie ChangeMode(ModeDeJeu mode);
     // A game read from a file, checked already. debut: a load by the player, a document handed
     // over, or the automatic save, which comes with its facts kept in the records file.
-    ChangementPartie Charge(int16_t mode, const int16_t (&cases)[10][10],
+    ChangementPartie Charge(ModeDeJeu mode, const int16_t (&cases)[10][10],
                             const int16_t (&chemin)[101], RechercheGlobale rech, DebutPartie debut,
                             FaitsSauveAuto faits = {});
 

@@ -50,7 +50,7 @@ class PartieDefi {
     static std::optional<PartieDefi> Reprend(const Defi& d, const int16_t (&carre)[10][10]);
 
     const Defi& LeDefi() const { return D; }
-    int16_t Mode() const { return D.Mode; }
+    ModeDeJeu Mode() const { return D.Mode; }
     int16_t MaxLC() const { return static_cast<int16_t>(D.Cote() - 1); }
     int16_t NbCases() const { return static_cast<int16_t>(D.NbCases()); }
 

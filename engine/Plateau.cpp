@@ -74,8 +74,7 @@ void Plateau::PrepareCibles() {
     }
 }
 
-void Plateau::ChgtModeJeu(int16_t mode) {
-    if (!Modes::Valide(mode)) return;
+void Plateau::ChgtModeJeu(ModeDeJeu mode) {
     Mode = mode;
     const bool cavalier = Modes::Cavalier(mode);
     std::memcpy(TabDL, cavalier ? CavalierDL : EtoileDL, sizeof TabDL);
@@ -110,7 +109,7 @@ void Plateau::InitCarre(bool complet) {
     CptNbreDir();
 }
 
-void Plateau::Charge(int16_t mode, const int16_t (&cases)[10][10], const int16_t (&chemin)[101],
+void Plateau::Charge(ModeDeJeu mode, const int16_t (&cases)[10][10], const int16_t (&chemin)[101],
                      RechercheGlobale rech) {
     ChgtModeJeu(mode);
     int16_t nombre = 0;

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "Modes.h"
+
 class Entourage;
 struct Course;
 
@@ -90,18 +92,18 @@ class Plateau {
     RechercheGlobale Rech;
     // The mode mirrored from the marked mode item: 0 Etoile 10, 1 Etoile 6, 2 Cavalier 10,
     // 3 Cavalier 6.
-    int16_t ModeJeu() const { return Mode; }
+    ModeDeJeu ModeJeu() const { return Mode; }
 
     // --- Modes and reset -------------------------------------------------------------------
     // Makes a mode current: the move tables and the size. The board itself is left as it is.
-    void ChgtModeJeu(int16_t mode);
+    void ChgtModeJeu(ModeDeJeu mode);
     // true: empty board and fresh game state; false: remove every number above Nombre.
     // Both recount.
     void InitCarre(bool complet);
     // Puts a game read from a file on the board (mode, grid, path, suspended search); Nombre and
     // its cell are read off the grid, and the counts recomputed. Nothing is checked: ControleCarre
     // says whether the path holds.
-    void Charge(int16_t mode, const int16_t (&cases)[10][10], const int16_t (&chemin)[101],
+    void Charge(ModeDeJeu mode, const int16_t (&cases)[10][10], const int16_t (&chemin)[101],
                 RechercheGlobale rech);
 
     // --- Rule functions ----------------------------------------------------------------
@@ -170,7 +172,7 @@ class Plateau {
     int16_t Chemin[101];
     int64_t TabDL[8];
     int64_t TabDC[8];
-    int16_t Mode = 0;
+    ModeDeJeu Mode = ModeDeJeu::Etoile10;
     struct EtatRegles {
         int16_t Nombre = 0;
         int16_t CL = 0, CC = 0;

@@ -12,7 +12,7 @@ Masque Bit(int i) {
 
 } // namespace
 
-SolveurDefi::SolveurDefi(int16_t mode)
+SolveurDefi::SolveurDefi(ModeDeJeu mode)
     : ModeJeu(mode), Cote(Defi::Cote(mode)), N(Defi::NbCasesDe(mode)) {
     const int8_t* dl = Defi::DL(mode);
     const int8_t* dc = Defi::DC(mode);

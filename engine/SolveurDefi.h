@@ -33,8 +33,8 @@ class SolveurDefi {
         bool Unique() const { return Complet && NbSolutions == 1; }
     };
 
-    explicit SolveurDefi(int16_t mode);
-    int16_t Mode() const { return ModeJeu; }
+    explicit SolveurDefi(ModeDeJeu mode);
+    ModeDeJeu Mode() const { return ModeJeu; }
 
     // The défi must be of this solver's mode and give the 1 (otherwise: no solution, settled).
     // solution, when given, receives the first solution found. A stop request ends the count
@@ -52,7 +52,7 @@ class SolveurDefi {
     int Distance(int a, int b) const { return Dist[a][b]; }
 
   private:
-    int16_t ModeJeu;
+    ModeDeJeu ModeJeu;
     int Cote, N;
     int Delta[8];
     Masque ValideDir[8]; // the cells whose target in that direction is on the board

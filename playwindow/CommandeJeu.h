@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "Modes.h"
+
 // The commands of the menu bar that the play window carries out, whatever the bar calls them.
 enum class CommandeJeu : uint8_t {
     FichierNouvellePartie,
@@ -27,7 +29,8 @@ enum class CommandeJeu : uint8_t {
     JeuCavalier6,
 };
 
-// The game-mode command of a mode (0 to 3).
-constexpr CommandeJeu CommandeJeuMode(int16_t mode) {
-    return static_cast<CommandeJeu>(static_cast<int>(CommandeJeu::JeuEtoile10) + mode);
+// The game-mode command of a mode.
+constexpr CommandeJeu CommandeJeuMode(ModeDeJeu mode) {
+    return static_cast<CommandeJeu>(static_cast<int>(CommandeJeu::JeuEtoile10) +
+                                    Modes::Indice(mode));
 }

@@ -30,7 +30,7 @@ struct InstantPlateau {
 // The défi to draw: a game and a level from a seed, or the daily défi of a local date; or a
 // défi to prove (a shared code's), whose solutions are counted instead.
 struct DemandeDefi {
-    int16_t Mode = 0;
+    ModeDeJeu Mode = ModeDeJeu::Etoile10;
     NiveauDefi Niveau = NiveauDefi::Moyen;
     uint64_t Graine = 0;
     // The daily défi of that date ("Moyen", from the date and the game alone; Niveau and Graine

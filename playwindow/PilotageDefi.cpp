@@ -24,7 +24,7 @@ PilotageDefi::PilotageDefi(Partie& partie, ServiceTravaux& travaux, LigneEtat& l
 void PilotageDefi::Execute(CommandeJeu commande) {
     // A search brings its own board back at its end: no défi comes in under it.
     if (!Fncts::DrapMenu() || Travaux.RechercheActive()) return;
-    const int16_t mode = PartieCour.Regles().ModeJeu();
+    const ModeDeJeu mode = PartieCour.Regles().ModeJeu();
     switch (commande) {
     case CommandeJeu::DefiFacile:
     case CommandeJeu::DefiMoyen:

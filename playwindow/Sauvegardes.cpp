@@ -174,7 +174,9 @@ void Sauvegardes::NoteRecords(const ChangementPartie& ch) {
     const PartieDefi* defi = PartieCour.DefiEnCours();
     bool change = ch.Records.Change;
     if (ch.Records.Defi && defi != nullptr)
-        change = R.Stats.Defis[defi->Mode()].NotePartie(ch.Records, PartieCour.InfosDuDefi()).Change;
+        change = R.Stats.Defis[Modes::Indice(defi->Mode())]
+                     .NotePartie(ch.Records, PartieCour.InfosDuDefi())
+                     .Change;
     if (change) SauveStats();
 }
 

@@ -267,10 +267,6 @@ namespace {
 // Counts the solutions of the défi to prove, up to 2: as long as it takes, or until a stop.
 void Prouve(FilTravail& f) {
     const Defi& d = *f.Demande.AProuver;
-    if (d.Mode < 0 || d.Mode > 3) {
-        f.EchecDefi = true;
-        return;
-    }
     const SolveurDefi::Resultat r = SolveurDefi(d.Mode).Compte(
         d, 2, std::numeric_limits<uint64_t>::max(), nullptr, f.Marche.Arret);
     // Unsettled only when stopped, which the end tells on its own.
@@ -292,8 +288,7 @@ void ServiceTravaux::LanceDefi(const DemandeDefi& demande) {
             return;
         }
         const int niveau = static_cast<int>(d.Niveau);
-        if (d.Mode < 0 || d.Mode > 3 || (d.DuJour && !d.DuJour->Valide()) ||
-            (!d.DuJour && (niveau < 1 || niveau > 3))) {
+        if ((d.DuJour && !d.DuJour->Valide()) || (!d.DuJour && (niveau < 1 || niveau > 3))) {
             f.EchecDefi = true;
             return;
         }

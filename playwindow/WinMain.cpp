@@ -122,12 +122,12 @@ void WinMain::PlaceControles(QSize contenu) {
 
 // --- Changes of the game -------------------------------------------------------------------
 
-void WinMain::NouveauPlateau(int16_t mode) {
+void WinMain::NouveauPlateau(std::optional<ModeDeJeu> mode) {
     // Never under a search: its end brings its own board back.
     if (Service->RechercheActive()) return;
     L_ThreadAffCarre(-2, false);
     LigneJeu->NouveauCompte();
-    AppliqueChangement(mode < 0 ? PartieCour.Nouvelle() : PartieCour.ChangeMode(mode));
+    AppliqueChangement(mode ? PartieCour.ChangeMode(*mode) : PartieCour.Nouvelle());
 }
 
 void WinMain::AppliqueChangement(const ChangementPartie& ch) {
@@ -146,11 +146,11 @@ void WinMain::AppliqueChangement(const ChangementPartie& ch) {
     Sauve->ArmeSauveAuto();
 }
 
-void WinMain::TitreModeJeu(int16_t mode) {
+void WinMain::TitreModeJeu(ModeDeJeu mode) {
     const QString libelles[] = {
         Localisation::Menu_OptionsJeuEtoile10(), Localisation::Menu_OptionsJeuEtoile6(),
         Localisation::Menu_OptionsJeuCavalier10(), Localisation::Menu_OptionsJeuCavalier6()};
-    setWindowTitle(libelles[mode >= 0 && mode <= 2 ? mode : 3]);
+    setWindowTitle(libelles[Modes::Indice(mode)]);
 }
 
 // --- The line under the board and the time played ------------------------------------------
@@ -237,7 +237,8 @@ void WinMain::Execute(CommandeJeu commande) {
     } else if (!GardePartieEnCours()) {
         // A new game, or a fresh board in one of the four modes.
         const bool nouvelle = commande == CommandeJeu::FichierNouvellePartie;
-        NouveauPlateau(nouvelle ? -1 : int(commande) - int(CommandeJeu::JeuEtoile10));
+        NouveauPlateau(nouvelle ? std::nullopt
+                                : Modes::DeNumero(int(commande) - int(CommandeJeu::JeuEtoile10)));
         if (nouvelle) Sons::PlayT(Sons::Beep3(), false);
         L_ThreadAffCarre(R.Aide.load(), true);
     }

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <memory>
+#include <optional>
 
 #include "CommandeJeu.h"
 #include "CoupSuivant.h"
@@ -107,8 +108,8 @@ class WinMain : public QMainWindow {
     // The title, the notes, the line under the board and the names a screen reader says, set
     // again in the current language.
     void Retraduit();
-    // A fresh empty board in mode (-1: the current one), with the count's label.
-    void NouveauPlateau(int16_t mode);
+    // A fresh empty board in mode (none: the current one), with the count's label.
+    void NouveauPlateau(std::optional<ModeDeJeu> mode);
     // The unsaved-game question before the game is replaced; true: the game stays (the player
     // kept it, or the menus are held once the question is over).
     bool GardePartieEnCours();
@@ -116,7 +117,7 @@ class WinMain : public QMainWindow {
     // background, the marks and words of the last board dropped, the records file, the time
     // count and the automatic save.
     void AppliqueChangement(const ChangementPartie& ch);
-    void TitreModeJeu(int16_t mode);
+    void TitreModeJeu(ModeDeJeu mode);
     int64_t MsMaintenant() const;
     // The line under the board from the board (UI thread, no worker on it).
     void MajEtat();

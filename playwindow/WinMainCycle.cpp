@@ -80,7 +80,7 @@ void WinMain::Event_Opening() {
         (infoSauveAuto.exists() || infoSauveAuto.isSymLink())) {
         restauree = ChargerPartie(sauveAuto, DebutPartie::SauveAuto);
     }
-    if (!restauree) NouveauPlateau(3);
+    if (!restauree) NouveauPlateau(ModeDeJeu::Cavalier6);
     ThrPd1 = premierDemarrage;
     TimerFinWMOpen.start();
 }

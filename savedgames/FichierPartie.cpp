@@ -17,11 +17,11 @@ constexpr std::string_view FinDeLigne = "\r\n";
 constexpr int NbLignes = 15;
 constexpr int NbDirNbre = 101;
 
-int16_t NbCasesDuMode(int16_t mode) {
-    return mode % 2 == 0 ? 100 : 36;
+int16_t NbCasesDuMode(ModeDeJeu mode) {
+    return static_cast<int16_t>(Modes::Cote(mode) * Modes::Cote(mode));
 }
-int16_t MaxLCDuMode(int16_t mode) {
-    return mode % 2 == 0 ? 9 : 5;
+int16_t MaxLCDuMode(ModeDeJeu mode) {
+    return static_cast<int16_t>(Modes::Cote(mode) - 1);
 }
 
 // The reasons a file is refused, in the languages the player may read them in; %1, %2...: the
@@ -231,14 +231,15 @@ std::string FichierPartie::RaisonCode(RefusCode r, std::string_view langue) {
     return i < std::size(RCode) ? Dit(RCode[i], langue) : std::string();
 }
 
-std::string FichierPartie::Ecrit(const Plateau& p, int16_t mode, const Defi* defi) {
+std::string FichierPartie::Ecrit(const Plateau& p, std::optional<ModeDeJeu> mode,
+                                 const Defi* defi) {
     std::string t;
     t.reserve(1024);
     const auto nombre = [&t](int64_t v) {
         t += Texte::Canonique(v);
         t += '\t';
     };
-    t += Texte::Canonique(mode >= 0 ? mode : p.ModeJeu());
+    t += Texte::Canonique(Modes::Indice(mode.value_or(p.ModeJeu())));
     t += FinDeLigne;
     for (int r = 0; r < 10; ++r) {
         for (int c = 0; c < 10; ++c) {
@@ -306,8 +307,8 @@ std::string FichierPartie::Lit(std::string_view texte, PartieLue& partie, std::s
 
     PartieLue lu;
     int64_t v = 0;
-    if (auto r = seul(1, 0, 3, v); !r.empty()) return r;
-    lu.Mode = static_cast<int16_t>(v);
+    if (auto r = seul(1, 0, Modes::NbModes - 1, v); !r.empty()) return r;
+    lu.Mode = *Modes::DeNumero(v);
     const int16_t maxLC = MaxLCDuMode(lu.Mode);
 
     for (int L = 0; L < 10; ++L) {

@@ -12,7 +12,7 @@ class Plateau;
 
 // A game as the text file holds it, checked but not yet on a board.
 struct PartieLue {
-    int16_t Mode = 0;
+    ModeDeJeu Mode = ModeDeJeu::Etoile10;
     int16_t Carre[10][10] = {};
     int16_t DirNbre[101] = {};
     int16_t CaseDepart = 15;
@@ -32,9 +32,10 @@ struct PartieLue {
 class FichierPartie {
   public:
     // The whole text of the board's game, lines ending in CR LF. The mode is the one the
-    // window's menu marks, or p.ModeJeu() when mode is negative.
+    // window's menu marks, or p.ModeJeu() when none is given.
     // With a défi, its line comes 16th.
-    static std::string Ecrit(const Plateau& p, int16_t mode = -1, const Defi* defi = nullptr);
+    static std::string Ecrit(const Plateau& p, std::optional<ModeDeJeu> mode = std::nullopt,
+                             const Defi* defi = nullptr);
     // Reads and checks a whole text. On success fills partie and returns an empty string;
     // otherwise returns the reason, in langue ("fr", or "en" for English), and partie must not
     // be used. What is read never depends on the language.

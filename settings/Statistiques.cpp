@@ -178,7 +178,8 @@ bool Statistiques::Lit(const QString& texte, Statistiques& s) {
         }
     }
     for (int m = 0; m < NbJeux; ++m)
-        lu.Jeux[m] = RecordsJeu::Controle(lu.Jeux[m], m % 2 == 0 ? 100 : 36);
+        lu.Jeux[m] = RecordsJeu::Controle(lu.Jeux[m], Modes::Cote(Modes::Tous[m]) *
+                                                          Modes::Cote(Modes::Tous[m]));
     for (RecordsDefi& d : lu.Defis)
         d = RecordsDefi::Controle(d);
     s = lu;

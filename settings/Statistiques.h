@@ -3,6 +3,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "Modes.h"
 #include "RecordsDefi.h"
 #include "RecordsJeu.h"
 
@@ -12,7 +13,7 @@
 // preferences, never the game.
 class Statistiques {
   public:
-    static constexpr int NbJeux = 4;
+    static constexpr int NbJeux = Modes::NbModes;
     // The figures are the game object's: it adds to them as the player plays.
     using Jeu = RecordsJeu;
     Jeu Jeux[NbJeux];

@@ -44,7 +44,7 @@
 namespace {
 
 // A saved game of the given mode: the cells played in order, then CaseDepart.
-QByteArray TextePartie(int16_t mode, const QList<QPoint>& coups, int16_t caseDepart) {
+QByteArray TextePartie(ModeDeJeu mode, const QList<QPoint>& coups, int16_t caseDepart) {
     Plateau p;
     p.ChgtModeJeu(mode);
     p.InitCarre(true);
@@ -236,9 +236,9 @@ void TestApp::barreDeMenus() {
     for (int c = 0; c < NbCommandes; ++c)
         parCommande << Item(Commande(c));
     QCOMPARE(dansLaBarre, parCommande);
-    for (int16_t mode = 0; mode < 4; ++mode)
-        QCOMPARE(ModeDeCommande(CommandeMode(mode)), mode);
-    QCOMPARE(ModeDeCommande(Commande::OptionsAuto), int16_t(-1));
+    for (ModeDeJeu mode : Modes::Tous)
+        QCOMPARE(ModeDeCommande(CommandeMode(mode)), std::optional(mode));
+    QCOMPARE(ModeDeCommande(Commande::OptionsAuto), std::optional<ModeDeJeu>());
     QCOMPARE(QString(Item(Commande::EditRevenir)->text()).remove(u'&'),
              Localisation::Menu_EditRevenir());
     QCOMPARE(Item(Commande::EditRefaire)->shortcuts(),
@@ -249,12 +249,12 @@ void TestApp::barreDeMenus() {
     QCOMPARE(Item(Commande::ApplePrefs)->shortcut(), QKeySequence(QStringLiteral("Ctrl+,")));
     QVERIFY(Item(Commande::AideAide)->shortcuts().contains(QKeySequence(Qt::Key_F1)));
     // Exactly one game mode is marked: the current one, Cavalier 6 x 6 on a first start.
-    for (int16_t i = 0; i < 4; ++i)
-        QCOMPARE(Item(CommandeMode(i))->isChecked(), i == 3);
-    A->Menus().Choisit(Item(CommandeMode(1)));
+    for (ModeDeJeu m : Modes::Tous)
+        QCOMPARE(Item(CommandeMode(m))->isChecked(), m == ModeDeJeu::Cavalier6);
+    A->Menus().Choisit(Item(CommandeMode(ModeDeJeu::Etoile6)));
     QVERIFY(Attend());
-    for (int16_t i = 0; i < 4; ++i)
-        QCOMPARE(Item(CommandeMode(i))->isChecked(), i == 1);
+    for (ModeDeJeu m : Modes::Tous)
+        QCOMPARE(Item(CommandeMode(m))->isChecked(), m == ModeDeJeu::Etoile6);
 }
 
 void TestApp::activationDesItems() {
@@ -274,7 +274,7 @@ void TestApp::activationDesItems() {
             tenue.emplace(false);
         A->EnableMenuBoutons();
         QCOMPARE(Item(Commande::FichierNouvellePartie)->isEnabled(), c.nouvelle);
-        QCOMPARE(Item(CommandeMode(2))->isEnabled(), c.nouvelle);
+        QCOMPARE(Item(CommandeMode(ModeDeJeu::Cavalier10))->isEnabled(), c.nouvelle);
         QCOMPARE(Item(Commande::AppleVMaJ)->isEnabled(), c.nouvelle);
         QCOMPARE(Item(Commande::OptionsAuto)->isEnabled(), c.recherche);
         QVERIFY(Item(Commande::FichierQuitter)->isEnabled());
@@ -311,13 +311,13 @@ void TestApp::questionPartieEnCours() {
     QVERIFY(Attend());
     QVERIFY(A->ModifPartie());
     Rep.Reponses = {int16_t(reponse)};
-    A->Menus().Choisit(Item(CommandeMode(0)));
+    A->Menus().Choisit(Item(CommandeMode(ModeDeJeu::Etoile10)));
     QVERIFY(Attend());
     QCOMPARE(Rep.Questions.size(), size_t(1));
     QCOMPARE(Rep.Questions[0].message, Localisation::Txt_PartieEnCours());
     QCOMPARE(Rep.Questions[0].alternatif, Localisation::Btn_NePasEnreg());
     QCOMPARE(A->Fenetre().PartieCourante().Regles().Nombre(), int16_t(remplacee ? 0 : 1));
-    QCOMPARE(A->ModeCoche(), int16_t(remplacee ? 0 : 3));
+    QCOMPARE(A->ModeCoche(), std::optional(remplacee ? ModeDeJeu::Etoile10 : ModeDeJeu::Cavalier6));
 
     // Without the confirmation setting the game is replaced without a question.
     A->R.DiagAlert = false;
@@ -338,7 +338,7 @@ void TestApp::documentsRefuses() {
     for (const QString& f : {mauvais, sansPoint}) {
         QFile fichier(f);
         QVERIFY(fichier.open(QIODevice::WriteOnly));
-        fichier.write(TextePartie(1, {{0, 0}}, 15));
+        fichier.write(TextePartie(ModeDeJeu::Etoile6, {{0, 0}}, 15));
     }
     // Another extension, or none: a beep only.
     for (const QString& f : {mauvais, sansPoint}) {
@@ -346,14 +346,14 @@ void TestApp::documentsRefuses() {
         A->EvOpDoc(f);
         QCOMPARE(Bips, 1);
         QVERIFY(Rep.Questions.empty());
-        QCOMPARE(A->ModeCoche(), int16_t(3));
+        QCOMPARE(A->ModeCoche(), std::optional(ModeDeJeu::Cavalier6));
     }
     // The document type's extension in capitals is accepted.
     const QString bon = dossier.filePath(QStringLiteral("PARTIE.TESSORINE"));
     QVERIFY(QFile::copy(mauvais, bon));
     A->EvOpDoc(bon);
     QVERIFY(Attend());
-    QCOMPARE(A->ModeCoche(), int16_t(1));
+    QCOMPARE(A->ModeCoche(), std::optional(ModeDeJeu::Etoile6));
     QCOMPARE(A->R.FichPartie, bon);
 
     // While an operation holds the program: the message, and the document is dropped.
@@ -371,18 +371,19 @@ void TestApp::documentsEnAttenteAuDemarrage() {
     QTemporaryDir dossier;
     const QString premier = dossier.filePath(QStringLiteral("a.tessorine"));
     const QString second = dossier.filePath(QStringLiteral("b.tessorine"));
-    for (const auto& [f, mode] : {std::pair{premier, 1}, std::pair{second, 2}}) {
+    for (const auto& [f, mode] :
+         {std::pair{premier, ModeDeJeu::Etoile6}, std::pair{second, ModeDeJeu::Cavalier10}}) {
         QFile fichier(f);
         QVERIFY(fichier.open(QIODevice::WriteOnly));
-        fichier.write(TextePartie(int16_t(mode), {{0, 0}}, 15));
+        fichier.write(TextePartie(mode, {{0, 0}}, 15));
     }
     A->Demarre();
     // Handed over before start-up ends: only the later one opens, once start-up is done.
     A->EvOpDoc(premier);
     A->EvOpDoc(second);
-    QCOMPARE(A->ModeCoche(), int16_t(3));
+    QCOMPARE(A->ModeCoche(), std::optional(ModeDeJeu::Cavalier6));
     QVERIFY(Attend());
-    QCOMPARE(A->ModeCoche(), int16_t(2));
+    QCOMPARE(A->ModeCoche(), std::optional(ModeDeJeu::Cavalier10));
     QCOMPARE(A->R.FichPartie, second);
     QVERIFY(!A->ModifPartie());
 }
@@ -404,10 +405,10 @@ void TestApp::sauveAutoRestauree() {
     QVERIFY(QDir().mkpath(DossierPref()));
     QFile fichier(DossierPref() + QStringLiteral("/Tessorine SauveAuto.tessorine"));
     QVERIFY(fichier.open(QIODevice::WriteOnly));
-    fichier.write(TextePartie(1, coups, int16_t(caseDepart)));
+    fichier.write(TextePartie(ModeDeJeu::Etoile6, coups, int16_t(caseDepart)));
     fichier.close();
     Demarre();
-    QCOMPARE(A->ModeCoche(), int16_t(1));
+    QCOMPARE(A->ModeCoche(), std::optional(ModeDeJeu::Etoile6));
     QCOMPARE(A->ModifPartie(), modifiee);
 }
 
@@ -850,17 +851,17 @@ void TestApp::enregistrerEtCharger() {
 
     // "Enregistrer" to the question, then a cancelled dialog: the new game is abandoned.
     Rep.Reponses = {1};
-    A->Menus().Choisit(Item(CommandeMode(0)));
+    A->Menus().Choisit(Item(CommandeMode(ModeDeJeu::Etoile10)));
     QVERIFY(Attend());
-    QCOMPARE(A->ModeCoche(), int16_t(3));
+    QCOMPARE(A->ModeCoche(), std::optional(ModeDeJeu::Cavalier6));
     QCOMPARE(A->Fenetre().PartieCourante().Regles().Nombre(), int16_t(1));
 
     // "Enregistrer" and a file: saved, then the new game goes on.
     Rep.Reponses = {1};
     choix.Reponses = {fichier};
-    A->Menus().Choisit(Item(CommandeMode(0)));
+    A->Menus().Choisit(Item(CommandeMode(ModeDeJeu::Etoile10)));
     QVERIFY(Attend());
-    QCOMPARE(A->ModeCoche(), int16_t(0));
+    QCOMPARE(A->ModeCoche(), std::optional(ModeDeJeu::Etoile10));
     QCOMPARE(A->R.FichPartie, fichier);
     QVERIFY(Lit(fichier).startsWith("3\r\n1\t"));
 
@@ -871,7 +872,7 @@ void TestApp::enregistrerEtCharger() {
     QVERIFY(Attend());
     QCOMPARE(choix.Demandes.back().Titre, Localisation::Txt_SelectFichier());
     QCOMPARE(choix.Demandes.back().Dossier, QFileInfo(fichier).absolutePath());
-    QCOMPARE(A->ModeCoche(), int16_t(3));
+    QCOMPARE(A->ModeCoche(), std::optional(ModeDeJeu::Cavalier6));
     QCOMPARE(A->Fenetre().PartieCourante().Regles().Nombre(), int16_t(1));
     QVERIFY(!A->ModifPartie());
     QVERIFY(Lecteur.Lus().contains(QStringLiteral("Diapo")));
@@ -902,7 +903,7 @@ void TestApp::echecsDeFichiers() {
     {
         QFile f(ancienne);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(TextePartie(1, {{0, 0}}, 15));
+        f.write(TextePartie(ModeDeJeu::Etoile6, {{0, 0}}, 15));
     }
     const QByteArray avant = Lit(ancienne);
     choix.Reponses = {ancienne};
@@ -980,7 +981,7 @@ void TestApp::chargementRate() {
     Demarre();
     QTemporaryDir dossier;
     const QString bonne = dossier.filePath(QStringLiteral("Bonne.tessorine"));
-    const QByteArray texteBon = TextePartie(3, {{0, 0}, {2, 1}}, 15);
+    const QByteArray texteBon = TextePartie(ModeDeJeu::Cavalier6, {{0, 0}, {2, 1}}, 15);
     {
         QFile f(bonne);
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -1029,7 +1030,7 @@ void TestApp::chargementRate() {
         QCOMPARE(Rep.Questions.size(), nbQuestions + 2);
         QCOMPARE(Rep.Questions.back().message, Localisation::Txt_ErreurLectFich());
         QVERIFY(!Rep.Questions.back().explication.isEmpty());
-        QCOMPARE(A->ModeCoche(), int16_t(3));
+        QCOMPARE(A->ModeCoche(), std::optional(ModeDeJeu::Cavalier6));
         QCOMPARE(FichierPartie::Ecrit(A->Fenetre().PartieCourante().Regles()), avant);
         QCOMPARE(A->Fenetre().PartieCourante().Regles().Nombre(), int16_t(3));
         QVERIFY(A->ModifPartie());
@@ -1047,7 +1048,7 @@ void TestApp::sauveAutoIllisible() {
     Demarre();
     QCOMPARE(Rep.Questions.size(), size_t(1));
     QCOMPARE(Rep.Questions[0].message, Localisation::Txt_ErreurLectFich());
-    QCOMPARE(A->ModeCoche(), int16_t(3));
+    QCOMPARE(A->ModeCoche(), std::optional(ModeDeJeu::Cavalier6));
     QCOMPARE(A->Fenetre().PartieCourante().Regles().Nombre(), int16_t(0));
 }
 
@@ -1223,7 +1224,7 @@ void TestApp::defiDuJourJoueJusquAuBout() {
     auto* defis = w.findChild<PilotageDefi*>();
     QVERIFY(defis != nullptr);
     defis->Aujourdhui = [] { return QDate(2026, 12, 15); };
-    const int16_t mode = w.PartieCourante().Regles().ModeJeu();
+    const ModeDeJeu mode = w.PartieCourante().Regles().ModeJeu();
     A->Menus().Choisit(Commande::DefiDuJour);
     QVERIFY(QTest::qWaitFor([&] { return w.PartieCourante().DefiEnCours() != nullptr; }, 30000));
     QVERIFY(Attend());
@@ -1246,7 +1247,7 @@ void TestApp::defiDuJourJoueJusquAuBout() {
     QCOMPARE(w.PartieCourante().Etat(), EtatPartie::Gagnee);
     QVERIFY2(w.Ligne().StTextEtat->text().startsWith(prefixe),
              qPrintable(w.Ligne().StTextEtat->text()));
-    const RecordsDefi& r = A->R.Stats.Defis[mode];
+    const RecordsDefi& r = A->R.Stats.Defis[Modes::Indice(mode)];
     QCOMPARE(r.JoursGagnes, int64_t(1));
     QCOMPARE(r.Gagnes[int(NiveauDefi::Moyen) - 1], int64_t(1));
     QCOMPARE(r.Serie, int64_t(1));
@@ -1268,19 +1269,19 @@ void TestApp::codesDeDefi() {
     WinMain& w = A->Fenetre();
     auto* defis = w.findChild<PilotageDefi*>();
     QVERIFY(defis != nullptr);
-    const Defi bon = *GenerateurDefi::Genere(3, NiveauDefi::Moyen, 4);
+    const Defi bon = *GenerateurDefi::Genere(ModeDeJeu::Cavalier6, NiveauDefi::Moyen, 4);
     const std::string code = CodeDefi::Ecrit(bon);
     std::string faute = code;
     faute[3] = faute[3] == '7' ? '8' : '7';
     // The 1 alone on the knight's board: many solutions.
-    Defi plusieurs(3);
+    Defi plusieurs(ModeDeJeu::Cavalier6);
     plusieurs.CaseDe[1] = 0;
     // The 3 given beside the 1: two knight's moves always land on the 1's colour.
-    Defi aucune(3);
+    Defi aucune(ModeDeJeu::Cavalier6);
     aucune.CaseDe[1] = 0;
     aucune.CaseDe[3] = 1;
     // The 2 given beside the 1: not a knight's move.
-    Defi casse(3);
+    Defi casse(ModeDeJeu::Cavalier6);
     casse.CaseDe[1] = 0;
     casse.CaseDe[2] = 1;
     std::optional<QString> saisie;

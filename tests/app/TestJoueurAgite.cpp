@@ -528,7 +528,8 @@ void FiltreMessages(QtMsgType type, const QMessageLogContext& contexte, const QS
 // A copy of the board from its last quiet moment: where the next actions aim while a worker
 // owns the live one.
 struct Copie {
-    int16_t Mode = 3, Nombre = 0, CL = 0, CC = 0, MaxLC = 5;
+    ModeDeJeu Mode = ModeDeJeu::Cavalier6;
+    int16_t Nombre = 0, CL = 0, CC = 0, MaxLC = 5;
     int16_t Carre[10][10] = {};
 };
 
@@ -1350,7 +1351,7 @@ void TestJoueurAgite::VerifiePlateau() {
                QStringLiteral("the board is no legal path: %1 (mode %2, Nombre %3, CL %4, CC %5, "
                               "AffEnCours %6)\n%7")
                    .arg(quoi)
-                   .arg(p.ModeJeu())
+                   .arg(Modes::Indice(p.ModeJeu()))
                    .arg(p.Nombre())
                    .arg(p.CL())
                    .arg(p.CC())
@@ -1359,8 +1360,8 @@ void TestJoueurAgite::VerifiePlateau() {
     };
     if (p.ModeJeu() != A->ModeCoche()) {
         faux(QStringLiteral("the mode %1 is not the one the menu marks (%2)")
-                 .arg(p.ModeJeu())
-                 .arg(A->ModeCoche()));
+                 .arg(Modes::Indice(p.ModeJeu()))
+                 .arg(A->ModeCoche() ? Modes::Indice(*A->ModeCoche()) : -1));
         return;
     }
     if (p.Nombre() < 0 || p.Nombre() > p.NbCases()) {

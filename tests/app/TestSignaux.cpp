@@ -81,7 +81,7 @@ class TestSignaux : public QObject {
 
         // A game handed over on the command line: Étoile 6 x 6, three numbers.
         Plateau p;
-        p.ChgtModeJeu(1);
+        p.ChgtModeJeu(ModeDeJeu::Etoile6);
         p.InitCarre(true);
         p.CptNbreDir();
         for (const auto& [l, c] : {std::pair{0, 0}, std::pair{0, 3}, std::pair{3, 3}})

@@ -13,7 +13,7 @@ namespace {
 
 // Known counts from single starting cells: the two smallest of the knight table, one star cell.
 struct CasCompte {
-    int16_t Mode;
+    ModeDeJeu Mode;
     CaseLC Depart;
     uint64_t Nb;
 };
@@ -30,14 +30,14 @@ std::vector<uint64_t> TableCavalier6() {
     return v;
 }
 
-Comptage::Resultat Compte(int16_t mode, std::vector<CaseLC> departs, int fils) {
+Comptage::Resultat Compte(ModeDeJeu mode, std::vector<CaseLC> departs, int fils) {
     Comptage c(mode, std::move(departs));
     return c.Execute(fils, std::chrono::milliseconds(50), [] { return true; });
 }
 
 // The whole walk from one starting cell, without any cutting: the 1 placed as the full
 // search places it, then the walk with 1 as its floor.
-uint64_t CompteSansDecoupe(int16_t mode, CaseLC depart) {
+uint64_t CompteSansDecoupe(ModeDeJeu mode, CaseLC depart) {
     Plateau p;
     Nouveau(p, mode);
     const int16_t d = p.PoseDepart(depart.L, depart.C);

@@ -65,7 +65,7 @@ std::vector<int> Nombres(const std::string& grille) {
 
 // The grid of a read game as rows of numbers, 6 x 6 or 10 x 10.
 std::vector<int> Grille(const PartieLue& partie) {
-    const int cote = partie.Mode % 2 == 0 ? 10 : 6;
+    const int cote = Modes::Cote(partie.Mode);
     std::vector<int> v;
     for (int L = 0; L < cote; ++L) {
         for (int C = 0; C < cote; ++C)
@@ -160,7 +160,7 @@ class OutilCliBase : public testing::Test {
     }
 
     // Writes the game of a position and returns its path.
-    std::string Partie(const std::string& nom, int16_t mode, const std::string& grille) {
+    std::string Partie(const std::string& nom, ModeDeJeu mode, const std::string& grille) {
         Plateau p;
         Joue(p, mode, grille);
         return Ecrit(nom, p);
@@ -648,7 +648,7 @@ TEST_F(OutilCli, SolveDUnDefiGardeLesDonnes) {
     }
     ASSERT_GE(faux, 0);
     const fs::path f = Dossier / "defi.tessorine";
-    EcritFichier(f, FichierPartie::Ecrit(p, -1, &d));
+    EcritFichier(f, FichierPartie::Ecrit(p, std::nullopt, &d));
 
     const Issue bloque = Lance({"solve", f.string()});
     EXPECT_EQ(bloque.Code, 0);
@@ -675,7 +675,7 @@ TEST_F(OutilCli, HintsDUnDefiGardeLesDonnes) {
     PartieDefi debut(d);
     Plateau p;
     debut.VersPlateau(p);
-    const std::string texte = FichierPartie::Ecrit(p, -1, &d);
+    const std::string texte = FichierPartie::Ecrit(p, std::nullopt, &d);
     const fs::path f = Dossier / "defi.tessorine";
     EcritFichier(f, texte);
     EXPECT_EQ(Lance({"hints", f.string(), "--level", "1"}).Sortie, "1,2 bleu 0000FF\n");
@@ -691,7 +691,7 @@ TEST_F(OutilCli, HintsDUnDefiGardeLesDonnes) {
         ASSERT_NE(partie.Joue(solution[partie.Nombre() + 1] / 6, solution[partie.Nombre() + 1] % 6),
                   IssueCoup::Refuse);
     partie.VersPlateau(p);
-    EcritFichier(f, FichierPartie::Ecrit(p, -1, &unique));
+    EcritFichier(f, FichierPartie::Ecrit(p, std::nullopt, &unique));
     std::string attendu;
     for (const PartieDefi::Case& k : partie.Candidates()) {
         attendu += std::to_string(k.L) + ',' + std::to_string(k.C) +

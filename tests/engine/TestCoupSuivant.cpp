@@ -44,7 +44,7 @@ TEST(CoupSuivant, UnCoupQuiMeneAUneSolutionOuPreuveQuIlNyEnAPas) {
     int trouves = 0, sansIssue = 0;
     for (int i = 0; i < 300; ++i) {
         Plateau p;
-        Nouveau(p, static_cast<int16_t>(1 + 2 * (i % 2)));
+        Nouveau(p, i % 2 == 0 ? Etoile6 : Cavalier6);
         JoueAuHasard(p, alea, 3 + static_cast<int>(alea() % 28));
         if (p.CoulCase() != CoulEnCours) continue;
         const Photo avant(p);

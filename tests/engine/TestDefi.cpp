@@ -11,16 +11,14 @@
 #include "CodeDefi.h"
 #include "Defi.h"
 #include "GenerateurDefi.h"
+#include "OutilsModes.h"
 #include "SolveurDefi.h"
 #include "Tour6.h"
 
 namespace {
 
-constexpr int16_t Etoile10 = 0, Etoile6 = 1, Cavalier10 = 2, Cavalier6 = 3;
-
-
 // A défi written as rows of numbers, 0 for a cell with no given.
-Defi Grille(int16_t mode, const std::string& lignes) {
+Defi Grille(ModeDeJeu mode, const std::string& lignes) {
     Defi d(mode);
     std::istringstream in(lignes);
     int n, i = 0;
@@ -125,7 +123,7 @@ TEST(SolveurDefi, ComptesDePositions) {
 // Every défi drawn (a hundred seeds over the two 6 x 6 games) is the tour it came from, proved
 // unique: checked by the plain count; and one given less counted alike by both.
 TEST(GenerateurDefiLent, UniciteContreComptageNaif) {
-    for (int16_t mode : {Etoile6, Cavalier6}) {
+    for (ModeDeJeu mode : {Etoile6, Cavalier6}) {
         const SolveurDefi s(mode);
         for (uint64_t graine = 0; graine < 50; ++graine) {
             const auto niveau = static_cast<NiveauDefi>(1 + graine % 3);
@@ -155,7 +153,7 @@ TEST(GenerateurDefiLent, UniciteContreComptageNaif) {
 // A change of the generator or of its random source shows here.
 TEST(GenerateurDefi, GrainesEpinglees) {
     struct Cas {
-        int16_t mode;
+        ModeDeJeu mode;
         NiveauDefi niveau;
         uint64_t graine;
         const char* code;
@@ -197,7 +195,7 @@ namespace {
 
 // Over many seeds, fewer givens and more work for the solver from one level to the next; and
 // the codes stay within their lengths.
-void NiveauxOrdonnes(int16_t mode, int nbGraines, size_t longueurMoyen, size_t longueurMax) {
+void NiveauxOrdonnes(ModeDeJeu mode, int nbGraines, size_t longueurMoyen, size_t longueurMax) {
     double donnes[4] = {}, travail[4] = {};
     for (int niveau = 1; niveau <= 3; ++niveau) {
         for (int g = 0; g < nbGraines; ++g) {
@@ -227,7 +225,7 @@ TEST(GenerateurDefiLent, NiveauxOrdonnes10x10) {
 }
 
 TEST(CodeDefi, AllerRetour) {
-    for (int16_t mode : {Etoile10, Etoile6, Cavalier10, Cavalier6}) {
+    for (ModeDeJeu mode : {Etoile10, Etoile6, Cavalier10, Cavalier6}) {
         const Defi d = *GenerateurDefi::Genere(mode, NiveauDefi::Facile, 7);
         const std::string code = CodeDefi::Ecrit(d);
         Defi lu;

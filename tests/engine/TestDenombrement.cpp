@@ -25,9 +25,9 @@ uint64_t CompteDuJeu(const Plateau& p) {
 
 // A full board of the mode: a 10 x 10 tour above, or a 6 x 6 one found by the game's walk
 // from a random cell.
-void Plein(Plateau& p, int16_t mode, std::mt19937& alea) {
-    if (mode % 2 == 0) {
-        Joue(p, mode, Tours10[mode / 2]);
+void Plein(Plateau& p, ModeDeJeu mode, std::mt19937& alea) {
+    if (Modes::Cote(mode) == 10) {
+        Joue(p, mode, Tours10[Modes::Indice(mode) / 2]);
         return;
     }
     EntourageTest e;
@@ -52,7 +52,7 @@ void Tronque(Plateau& p, int16_t n, int auHasard, std::mt19937& alea) {
 // the same counts, position after position with the memory kept.
 TEST(Denombrement, MemesComptesQueLaMarcheDuJeu) {
     std::mt19937 alea(8);
-    for (int16_t mode = 0; mode < 4; ++mode) {
+    for (ModeDeJeu mode : Modes::Tous) {
         Denombrement d;
         int avecSolutions = 0;
         for (int i = 0; i < 25; ++i) {
@@ -77,7 +77,7 @@ TEST(Denombrement, MemesComptesQueLaMarcheDuJeu) {
 
 TEST(Denombrement, ArretAuPasSuivant) {
     Plateau p;
-    Nouveau(p, 3);
+    Nouveau(p, ModeDeJeu::Cavalier6);
     p.PoseDepart(0, 0);
     Denombrement d;
     std::stop_source arret;

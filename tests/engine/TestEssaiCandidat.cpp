@@ -51,7 +51,7 @@ TEST(EssaiCandidat, MemesVerdictsQueLaMarcheDuJeuEn6x6) {
     int vus[2] = {0, 0};
     for (int i = 0; i < 1000; ++i) {
         Plateau p;
-        Nouveau(p, static_cast<int16_t>(1 + 2 * (i % 2)));
+        Nouveau(p, i % 2 == 0 ? Etoile6 : Cavalier6);
         JoueAuHasard(p, alea, 4 + static_cast<int>(alea() % 30));
         const Instantane avant(p);
         for (int16_t L = 0; L <= p.MaxLC(); ++L) {
@@ -76,11 +76,11 @@ TEST(EssaiCandidat, MemesVerdictsQueLaMarcheDuJeuEn6x6) {
 // a few random moves, so that both verdicts come up in both modes.
 TEST(EssaiCandidat, VerdictsSelonLeCompteEn10x10) {
     std::mt19937 alea(10);
-    for (int16_t mode : {int16_t{0}, int16_t{2}}) {
+    for (ModeDeJeu mode : {Etoile10, Cavalier10}) {
         int vus[2] = {0, 0};
         for (int i = 0; i < 30; ++i) {
             Plateau p;
-            Joue(p, mode, Tours10[mode / 2]);
+            Joue(p, mode, Tours10[Modes::Indice(mode) / 2]);
             p.TrouveNbre(static_cast<int16_t>(55 + alea() % 22));
             p.RevientA(p.CL(), p.CC());
             JoueAuHasard(p, alea, static_cast<int>(alea() % 4));

@@ -8,7 +8,7 @@ namespace {
 
 // A full knight 6x6 board, found by the walk from the corner.
 void Solution(Plateau& p) {
-    Nouveau(p, 3);
+    Nouveau(p, ModeDeJeu::Cavalier6);
     p.PoseNombre(0, 0);
     EntourageTest e;
     ASSERT_EQ(Marche(p, 1, p.DirPossible(0, 0, 0), e), IssueMarche::Solution);
@@ -19,7 +19,7 @@ void Solution(Plateau& p) {
 TEST(Jeu, PremierCoupPartoutPuisCoupsLegaux) {
     Partie g;
     Plateau& p = AccesPartie::Regles(g);
-    Nouveau(p, 0);
+    Nouveau(p, ModeDeJeu::Etoile10);
     EXPECT_EQ(p.Etat(), EtatPartie::EnCours);    // nothing placed: no dead end yet
     EXPECT_EQ(g.Joue(10, 0).Issue, IssueCoup::Refuse); // the canvas's last pixel row
     EXPECT_FALSE(g.Modifiee());
@@ -50,7 +50,7 @@ TEST(Jeu, LaDerniereCaseGagneEtUneImpasseBloque) {
     bool vu = false;
     for (unsigned graine = 1; graine < 200 && !vu; ++graine) {
         std::mt19937 alea(graine);
-        Nouveau(p, 1);
+        Nouveau(p, ModeDeJeu::Etoile6);
         JoueAuHasard(p, alea, 35);
         if (p.Nombre() < 36 && p.CoulCase() == CoulBloque) {
             vu = true;
@@ -66,7 +66,7 @@ TEST(Jeu, LaDerniereCaseGagneEtUneImpasseBloque) {
 
 TEST(Jeu, RetoursEnArriere) {
     Plateau p;
-    Nouveau(p, 0);
+    Nouveau(p, ModeDeJeu::Etoile10);
     std::mt19937 alea(40);
     JoueAuHasard(p, alea, 40);
     ASSERT_EQ(p.Nombre(), 40);

@@ -70,7 +70,7 @@ TEST(Marche, TroisResultats) {
     for (unsigned graine = 1; graine <= 40; ++graine) {
         std::mt19937 alea(graine);
         Plateau p;
-        Nouveau(p, 3);
+        Nouveau(p, ModeDeJeu::Cavalier6);
         JoueAuHasard(p, alea, 12);
         const int16_t d = p.DirPossible(p.CL(), p.CC(), 0);
         if (p.Nombre() < 12 || d < 0) continue;
@@ -96,7 +96,7 @@ TEST(Marche, TroisResultats) {
 
     // Interrupted: a stop request ends a trial after one step, and so does a spent budget.
     Plateau p;
-    Nouveau(p, 0);
+    Nouveau(p, ModeDeJeu::Etoile10);
     p.PoseNombre(4, 4);
     EntourageTest e;
     std::stop_source arret;
@@ -112,7 +112,7 @@ TEST(Marche, TroisResultats) {
 // the board back on the last starting cell, a move left.
 TEST(RechercheLent, GlobaleCompteChaqueCaseDeDepartDansLOrdre) {
     struct Cas {
-        int16_t Mode;
+        ModeDeJeu Mode;
         std::span<const CompteDepart> Comptes;
         const char* Texte;
     };
@@ -301,7 +301,7 @@ struct EntourageArretImmediat : EntourageTest {
 
 TEST(RechercheLent, ArretDesLeDepart) {
     Plateau p;
-    Nouveau(p, 3);
+    Nouveau(p, ModeDeJeu::Cavalier6);
     EntourageArretImmediat e;
     Cherche(p, e);
     EXPECT_EQ(p.Rech.CaseDepart, 0);
@@ -315,7 +315,7 @@ TEST(Recherche, Position) {
     for (unsigned graine = 1; graine < 300; ++graine) {
         std::mt19937 alea(graine);
         Plateau p;
-        Nouveau(p, 1);
+        Nouveau(p, ModeDeJeu::Etoile6);
         JoueAuHasard(p, alea, 15);
         if (p.Nombre() < 15 || p.CoulCase() != CoulEnCours ||
             p.DirPossible(p.CL(), p.CC(), 0) != -1)
@@ -331,7 +331,7 @@ TEST(Recherche, Position) {
     // From a solvable position: the first solution stays on the board; again: the next one,
     // with only the 1 kept.
     Plateau p;
-    Nouveau(p, 3);
+    Nouveau(p, ModeDeJeu::Cavalier6);
     p.PoseNombre(2, 2);
     p.PoseNombre(0, 1);
     EntourageTest e;
@@ -348,11 +348,11 @@ TEST(Recherche, Position) {
 
     // With the magic key the walk may take everything back to the 1.
     Plateau m;
-    Nouveau(m, 1);
+    Nouveau(m, ModeDeJeu::Etoile6);
     std::mt19937 alea(4);
     bool vu = false;
     for (unsigned essai = 0; essai < 400 && !vu; ++essai) {
-        Nouveau(m, 1);
+        Nouveau(m, ModeDeJeu::Etoile6);
         JoueAuHasard(m, alea, 6);
         if (m.Nombre() < 6) continue;
         Plateau sans;
@@ -372,7 +372,7 @@ TEST(Recherche, Position) {
 TEST(Recherche, RepriseDepuisUneDirectionInvalide) {
     // A game file may hold any direction for the resume point: it must not walk off the board.
     Plateau p;
-    Nouveau(p, 3);
+    Nouveau(p, ModeDeJeu::Cavalier6);
     p.PoseNombre(0, 0);
     p.Rech.CaseDepart = 0;
     AccesPlateau::DirNbre(p, 1) = 4; // off the board from the corner
@@ -393,7 +393,7 @@ TEST(Indices, NiveauxEtEssaisSansTrace) {
     for (unsigned graine = 1; graine <= 30; ++graine) {
         std::mt19937 alea(graine);
         Plateau p;
-        Nouveau(p, static_cast<int16_t>(graine % 4));
+        Nouveau(p, Modes::Tous[graine % 4]);
         JoueAuHasard(p, alea, 3 + alea() % (p.NbCases() - 10));
         const Photo avant(p);
         for (int16_t L = 0; L <= p.MaxLC(); ++L) {
@@ -423,7 +423,7 @@ TEST(Indices, CasParticuliers) {
     EntourageTest e;
     // One empty cell left: green without a trial; level 2 blue.
     Plateau p;
-    Nouveau(p, 3);
+    Nouveau(p, ModeDeJeu::Cavalier6);
     p.PoseNombre(0, 0);
     ASSERT_EQ(Marche(p, 1, p.DirPossible(0, 0, 0), e), IssueMarche::Solution);
     const int16_t L = p.CL(), C = p.CC();
@@ -435,7 +435,7 @@ TEST(Indices, CasParticuliers) {
     EXPECT_EQ(Indices::CouleurIndice(p, e, L, C, 2), CoulIndiceBleu);
 
     // A position with an isolated cell: every candidate orange at levels 2 and 3.
-    Joue(p, 3,
+    Joue(p, ModeDeJeu::Cavalier6,
          " 0  0  4  0  0  0\n"
          " 0  0  1  0  0  0\n"
          " 0  5  0  3  0  0\n"

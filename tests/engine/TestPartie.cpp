@@ -147,14 +147,14 @@ TEST(Partie, CeQuiCompteAuxRecords) {
         Joueur j;
         ASSERT_EQ(j.tour.size(), 36u);
         j.Deroule(c.actes);
-        const RecordsJeu& r = j.records[Cavalier6];
+        const RecordsJeu& r = j.records[Modes::Indice(Cavalier6)];
         EXPECT_EQ(r.Commencees, c.commencees);
         EXPECT_EQ(r.Gagnees, c.gagnees);
         EXPECT_EQ(r.SansAide, c.sansAide);
         EXPECT_EQ(r.MeilleurTempsMs, c.meilleurMs);
         EXPECT_EQ(r.PlusHaut, c.plusHaut);
         for (int m = 0; m < 4; ++m)
-            if (m != Cavalier6) {
+            if (m != Modes::Indice(Cavalier6)) {
                 EXPECT_EQ(j.records[m], RecordsJeu{});
             }
     }
@@ -164,7 +164,7 @@ TEST(Partie, CeQuiCompteAuxRecords) {
 // its time and the record it beats; a take-back from it says the game goes on.
 TEST(Partie, RapportDesChangements) {
     Joueur j;
-    j.records[Cavalier6].MeilleurTempsMs = 40'000;
+    j.records[Modes::Indice(Cavalier6)].MeilleurTempsMs = 40'000;
     j.Deroule("J35");
     EXPECT_FALSE(j.g.Joue(j.tour[0].L, j.tour[0].C).PlateauChange);
     j.ms += 1000;
@@ -179,8 +179,7 @@ TEST(Partie, RapportDesChangements) {
     const ChangementPartie retour = j.g.RetireDernier();
     EXPECT_FALSE(retour.Gagnee() || retour.Records.Change || j.g.RecordBattu());
     EXPECT_TRUE(j.g.Modifiee());
-    EXPECT_TRUE(j.g.ChangeMode(1).Mode);
-    EXPECT_FALSE(j.g.ChangeMode(7).PlateauChange);
+    EXPECT_TRUE(j.g.ChangeMode(ModeDeJeu::Etoile6).Mode);
 }
 
 // What the automatic save keeps beside the game, and the game it brings back: the time goes on
@@ -211,7 +210,7 @@ TEST(Partie, FaitsDeLaSauvegardeAutomatique) {
         EXPECT_EQ(apres.g.PartieAidee(), f.Aidee);
         const int depuis = apres.p().Nombre();
         apres.Deroule("J36");
-        const RecordsJeu& r = apres.records[Cavalier6];
+        const RecordsJeu& r = apres.records[Modes::Indice(Cavalier6)];
         EXPECT_EQ(r.Commencees, 0); // counted when it was started
         EXPECT_EQ(r.Gagnees, c.gagneesApres);
         if (c.gagneesApres > 0) {

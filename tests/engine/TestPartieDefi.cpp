@@ -11,13 +11,13 @@
 #include "Defi.h"
 #include "GenerateurDefi.h"
 #include "Indices.h"
+#include "OutilsModes.h"
 #include "PartieDefi.h"
 #include "Plateau.h"
 #include "SolveurDefi.h"
 
 namespace {
 
-constexpr int16_t Etoile10 = 0, Etoile6 = 1, Cavalier10 = 2, Cavalier6 = 3;
 using Case = PartieDefi::Case;
 
 // The positions below are parts of this knight's tour of the 6 x 6 board:
@@ -30,7 +30,7 @@ using Case = PartieDefi::Case;
 
 // A défi being played, written as rows of numbers: "n*" a given, "n" a number the player has
 // placed (played in increasing order), 0 an empty cell.
-PartieDefi Position(int16_t mode, const std::string& lignes) {
+PartieDefi Position(ModeDeJeu mode, const std::string& lignes) {
     Defi d(mode);
     std::istringstream in(lignes);
     std::vector<std::pair<int, int>> joues; // number, cell
@@ -357,7 +357,7 @@ TEST(PartieDefi, VersPlateauMontreLeCheminEtLaisseLesDonnesAVenir) {
 // orange and the search finds nothing.
 TEST(PartieDefi, JugementsDAccordAvecLaSolutionUnique) {
     struct Cas {
-        int16_t mode;
+        ModeDeJeu mode;
         uint64_t graine;
     };
     std::vector<Cas> cas;

@@ -8,13 +8,12 @@
 #include <string>
 
 #include "Defi.h"
+#include "OutilsModes.h"
 #include "Partie.h"
 #include "SolveurDefi.h"
 #include "Tour6.h"
 
 namespace {
-
-constexpr int16_t Cavalier6 = 3;
 
 struct CaseTour {
     int16_t L = -1, C = -1;

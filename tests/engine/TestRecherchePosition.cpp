@@ -81,7 +81,7 @@ TEST(RecherchePosition, MemeVerdictQueLaMarcheDuJeuEn6x6) {
     int vus[3][2] = {};
     for (int i = 0; i < 900; ++i) {
         const int genre = i % 3; // 0 position, 1 magic key, 2 full board
-        const auto mode = static_cast<int16_t>(i % 2 == 0 ? Cavalier6 : Etoile6);
+        const ModeDeJeu mode = i % 2 == 0 ? Cavalier6 : Etoile6;
         Plateau p;
         Nouveau(p, mode);
         JoueAuHasard(p, alea, 3 + static_cast<int>(alea() % 26));

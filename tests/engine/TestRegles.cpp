@@ -5,13 +5,14 @@
 
 TEST(ModesJeu, TablesTaillesEtGeometrie) {
     struct Cas {
-        int16_t mode, maxLC, nbCases;
+        ModeDeJeu mode;
+        int16_t maxLC, nbCases;
         int64_t dl0, dc0, dl7, dc7;
     };
-    const Cas cas[] = {{0, 9, 100, 0, 3, -2, 2},
-                       {1, 5, 36, 0, 3, -2, 2},
-                       {2, 9, 100, 1, 2, -1, 2},
-                       {3, 5, 36, 1, 2, -1, 2}};
+    const Cas cas[] = {{Etoile10, 9, 100, 0, 3, -2, 2},
+                       {Etoile6, 5, 36, 0, 3, -2, 2},
+                       {Cavalier10, 9, 100, 1, 2, -1, 2},
+                       {Cavalier6, 5, 36, 1, 2, -1, 2}};
     for (const Cas& c : cas) {
         Plateau p;
         p.ChgtModeJeu(c.mode);
@@ -23,20 +24,22 @@ TEST(ModesJeu, TablesTaillesEtGeometrie) {
         EXPECT_EQ(p.DL(7), c.dl7);
         EXPECT_EQ(p.DC(7), c.dc7);
     }
-    // Other values leave everything as it was.
-    Plateau p;
-    p.ChgtModeJeu(1);
-    p.ChgtModeJeu(4);
-    EXPECT_EQ(p.ModeJeu(), 1);
-    EXPECT_EQ(p.MaxLC(), 5);
+}
+
+// A number read from a file or a setting names a mode only from 0 to 3, the number files write.
+TEST(ModesJeu, NumeroLuHorsDesQuatreRefuse) {
+    for (ModeDeJeu m : Modes::Tous)
+        EXPECT_EQ(Modes::DeNumero(Modes::Indice(m)), m);
+    for (long long n : {-1LL, 4LL, 7LL, 65536LL + 3, -65536LL})
+        EXPECT_FALSE(Modes::DeNumero(n)) << n;
 }
 
 TEST(ModesJeu, PassageAuPetitPlateauLaisseLesCasesExterieuresVides) {
     Plateau p;
-    Nouveau(p, 0);
+    Nouveau(p, ModeDeJeu::Etoile10);
     std::mt19937 alea(7);
     JoueAuHasard(p, alea, 60);
-    p.ChgtModeJeu(1);
+    p.ChgtModeJeu(ModeDeJeu::Etoile6);
     p.InitCarre(true);
     p.CptNbreDir();
     JoueAuHasard(p, alea, 36);
@@ -51,7 +54,7 @@ TEST(ModesJeu, PassageAuPetitPlateauLaisseLesCasesExterieuresVides) {
 
 TEST(InitCarre, RemiseAZeroEtTroncature) {
     Plateau p;
-    Nouveau(p, 2);
+    Nouveau(p, ModeDeJeu::Cavalier10);
     std::mt19937 alea(3);
     JoueAuHasard(p, alea, 30);
     p.Rech.NbSol = 12;
@@ -89,7 +92,7 @@ TEST(InitCarre, RemiseAZeroEtTroncature) {
 
 TEST(Regles, BordsDesFonctions) {
     Plateau p;
-    Nouveau(p, 0);
+    Nouveau(p, ModeDeJeu::Etoile10);
     EXPECT_EQ(p.NbreDir(0, 0), 3);
     EXPECT_EQ(p.DirSuivante(4, 4, 8), -1);
     EXPECT_EQ(p.DirSuivante(0, 0, 0), 0);
@@ -101,7 +104,7 @@ TEST(Regles, BordsDesFonctions) {
         }
     }
     EXPECT_EQ(p.DirPrise(0, 0, 2, 2), 1);
-    Nouveau(p, 2);
+    Nouveau(p, ModeDeJeu::Cavalier10);
     EXPECT_EQ(p.NbreDir(0, 0), 2);
     EXPECT_EQ(p.NbTerm(), 0);
     EXPECT_EQ(p.NbIsolee(), 0);
@@ -115,7 +118,7 @@ TEST(Regles, BordsDesFonctions) {
 TEST(Regles, TestDesImpasses) {
     // Knight 6x6. The 1 in the corner leaves (1,2) and (2,1) with one free target less.
     Plateau p;
-    Joue(p, 3,
+    Joue(p, ModeDeJeu::Cavalier6,
          "0 0 0 0 0 0\n"
          "0 0 0 0 0 0\n"
          "0 0 0 0 0 0\n"
@@ -146,9 +149,9 @@ TEST(Regles, TestDesImpasses) {
 
 // Any sequence of placements and take-backs keeps the counters equal to a fresh recount.
 TEST(Regles, InvariantsApresSequencesAleatoires) {
-    for (int16_t mode = 0; mode < 4; ++mode) {
+    for (ModeDeJeu mode : Modes::Tous) {
         for (unsigned graine = 1; graine <= 25; ++graine) {
-            std::mt19937 alea(graine * 31 + mode);
+            std::mt19937 alea(graine * 31 + static_cast<unsigned>(Modes::Indice(mode)));
             Plateau p;
             Nouveau(p, mode);
             for (int op = 0; op < 150; ++op) {
@@ -176,7 +179,7 @@ TEST(Regles, InvariantsApresSequencesAleatoires) {
 
 TEST(Regles, AvancePuisReculeRestaureExactement) {
     Plateau p;
-    Nouveau(p, 1);
+    Nouveau(p, ModeDeJeu::Etoile6);
     std::mt19937 alea(11);
     JoueAuHasard(p, alea, 12);
     for (int16_t L = 0; L <= p.MaxLC(); ++L) {
@@ -194,7 +197,7 @@ TEST(Regles, AvancePuisReculeRestaureExactement) {
 
 TEST(Regles, ControleCarre) {
     Plateau p;
-    Nouveau(p, 3);
+    Nouveau(p, ModeDeJeu::Cavalier6);
     EXPECT_TRUE(p.ControleCarre()); // empty board
     std::mt19937 alea(5);
     JoueAuHasard(p, alea, 10);

@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     if (defi != nullptr && defi->Mode != partie.Mode) Echec("défi d'un autre jeu", "");
     if (defi != nullptr && !partie.AvisDefi.empty()) Echec("défi gardé avec un avis", "");
 
-    const std::string ecrit = FichierPartie::Ecrit(p, -1, defi);
+    const std::string ecrit = FichierPartie::Ecrit(p, std::nullopt, defi);
     PartieLue relue;
     const std::string raison = FichierPartie::Lit(ecrit, relue);
     if (!raison.empty()) Echec("le texte écrit est refusé", raison + "\n" + ecrit);
@@ -53,6 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     // Writing what was read back gives the same text: nothing drifts on a second save.
     Plateau q;
     FichierPartie::Applique(relue, q);
-    if (FichierPartie::Ecrit(q, -1, defi) != ecrit) Echec("la deuxième écriture diffère", ecrit);
+    if (FichierPartie::Ecrit(q, std::nullopt, defi) != ecrit)
+        Echec("la deuxième écriture diffère", ecrit);
     return 0;
 }

@@ -20,16 +20,12 @@
 #include "AutoCherche.h"
 #include "Course.h"
 #include "Entourage.h"
+#include "OutilsModes.h"
 #include "Plateau.h"
 #include "Tours10.h"
 
-constexpr int16_t Etoile10 = 0;
-constexpr int16_t Etoile6 = 1;
-constexpr int16_t Cavalier10 = 2;
-constexpr int16_t Cavalier6 = 3;
-
 // A fresh board of the given mode, recounted.
-inline void Nouveau(Plateau& p, int16_t mode) {
+inline void Nouveau(Plateau& p, ModeDeJeu mode) {
     p.ChgtModeJeu(mode);
     p.InitCarre(true);
     p.CptNbreDir();
@@ -56,7 +52,7 @@ inline bool Cherche(Plateau& p, Entourage& e, std::stop_token arret = {}) {
 
 // Plays the numbers of a position written as rows of numbers (0 = empty), in number order, as
 // the player would: the path and the counts are the engine's own. "" is the empty board.
-inline void Joue(Plateau& p, int16_t mode, const std::string& lignes) {
+inline void Joue(Plateau& p, ModeDeJeu mode, const std::string& lignes) {
     Nouveau(p, mode);
     std::istringstream in(lignes);
     std::vector<int> g;
@@ -103,7 +99,8 @@ inline void JoueAuHasard(Plateau& p, uint32_t graine, int n) {
 // take-back, a hint trial or a load may change. The resume point of a suspended full search,
 // DirNbre(Nombre), and the entries above it are part of it.
 struct Photo {
-    int16_t Mode, Nombre, CL, CC, NbTerm, NbIsolee, CaseDepart;
+    ModeDeJeu Mode;
+    int16_t Nombre, CL, CC, NbTerm, NbIsolee, CaseDepart;
     uint32_t CoulCase, NbSol;
     std::array<int16_t, 100> Carre{}, CNbDir{};
     std::array<int16_t, 101> DirNbre{};

@@ -40,7 +40,7 @@ struct Banc {
     RepondeurScript Rep;
     std::unique_ptr<WinMain> W;
 
-    explicit Banc(int16_t mode) {
+    explicit Banc(ModeDeJeu mode) {
         Sons::DefinitLecteur(&Lecteur);
         DefinitRepondeur(&Rep);
         Fncts::DefinitBip([] {});
@@ -88,7 +88,7 @@ struct Banc {
 };
 
 void BM_ClicPremiereImage(benchmark::State& state) {
-    Banc b(0);
+    Banc b(ModeDeJeu::Etoile10);
     b.R.Aide = 1;
     b.Clique(4, 4);
     b.Repos();
@@ -131,11 +131,11 @@ void BM_EssaiNiveau3(benchmark::State& state) {
     int64_t usMax = 0;
     int positions = 0;
     for (auto _ : state) {
-        for (int16_t mode : {0, 2}) {
+        for (ModeDeJeu mode : {ModeDeJeu::Etoile10, ModeDeJeu::Cavalier10}) {
             for (unsigned graine = 1; graine <= 4; ++graine) {
                 Banc b(mode);
                 b.R.TpsCalcul = budget;
-                if (mode == 2 && graine == 1) {
+                if (mode == ModeDeJeu::Cavalier10 && graine == 1) {
                     b.R.Aide = 0;
                     for (const CaseJeu& c : PositionDure10()) {
                         b.Clique(c.L, c.C);
@@ -164,7 +164,7 @@ BENCHMARK(BM_EssaiNiveau3)->UseManualTime()->Iterations(1)->Unit(benchmark::kMil
 // A level-3 analysis that would run for minutes is stopped; time until the UI thread has the
 // board back.
 void BM_ArretNiveau3(benchmark::State& state) {
-    Banc b(2);
+    Banc b(ModeDeJeu::Cavalier10);
     b.R.Aide = 0;
     for (const CaseJeu& c : PositionDure10()) {
         b.Clique(c.L, c.C);
@@ -192,7 +192,7 @@ void BM_PartDessinRecherche(benchmark::State& state) {
     double part = 0;
     int64_t images = 0;
     for (auto _ : state) {
-        Banc b(state.range(0) == 0 ? 2 : 0);
+        Banc b(state.range(0) == 0 ? ModeDeJeu::Cavalier10 : ModeDeJeu::Etoile10);
         b.R.Aide = 2;
         if (state.range(0) == 0) {
             b.R.Aide = 0;
@@ -231,7 +231,7 @@ BENCHMARK(BM_PartDessinRecherche)
 // the other in the same conditions. The window must count every solution and end as a player
 // expects: the total on the label, no search pending, the 1 on the last starting cell, and that
 // board on the screen. mode: 1 star 6 x 6, 3 knight 6 x 6.
-void RechercheGlobale6(benchmark::State& state, int16_t mode, const char* nomOutil,
+void RechercheGlobale6(benchmark::State& state, ModeDeJeu mode, const char* nomOutil,
                        uint32_t total, const char* texteTotal) {
     double fenetre = 0, cli = 0;
     int64_t images = 0;
@@ -275,10 +275,10 @@ void RechercheGlobale6(benchmark::State& state, int16_t mode, const char* nomOut
     state.counters["images"] = static_cast<double>(images);
 }
 void BM_RechercheGlobaleCavalier6(benchmark::State& state) {
-    RechercheGlobale6(state, 3, "cavalier6", 1205015u, "1\u202F205\u202F015");
+    RechercheGlobale6(state, ModeDeJeu::Cavalier6, "cavalier6", 1205015u, "1\u202F205\u202F015");
 }
 void BM_RechercheGlobaleEtoile6(benchmark::State& state) {
-    RechercheGlobale6(state, 1, "etoile6", 1421678u, "1\u202F421\u202F678");
+    RechercheGlobale6(state, ModeDeJeu::Etoile6, "etoile6", 1421678u, "1\u202F421\u202F678");
 }
 BENCHMARK(BM_RechercheGlobaleCavalier6)
     ->UseManualTime()
@@ -301,7 +301,7 @@ BENCHMARK(BM_RechercheGlobaleEtoile6)
 void BM_DelaiBoucle(benchmark::State& state) {
     double pireMs = 0;
     for (auto _ : state) {
-        Banc b(state.range(0) == 3 ? 0 : 2);
+        Banc b(state.range(0) == 3 ? ModeDeJeu::Etoile10 : ModeDeJeu::Cavalier10);
         if (state.range(0) != 3) {
             b.R.Aide = 0;
             for (const CaseJeu& c : PositionDure10()) {

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -65,10 +66,10 @@ class LecteurEnregistreur : public LecteurSons {
 // The menu bar as the window sees it: notes the check marks and the refreshes.
 class MenusEnregistres : public MenusJeu {
   public:
-    void CocheModeJeu(int16_t mode) override { Mode = mode; }
+    void CocheModeJeu(ModeDeJeu mode) override { Mode = mode; }
     void CocheRecherche(bool coche) override { Recherche.push_back(coche); }
     void EnableMenuBoutons() override { ++Rafraichissements; }
-    int16_t Mode = -1;
+    std::optional<ModeDeJeu> Mode;
     std::vector<bool> Recherche;
     int Rafraichissements = 0;
 };
@@ -106,7 +107,7 @@ struct CaseJeu {
 // The cells of a knight's tour of the 6 x 6 board from the corner, in order.
 inline std::vector<CaseJeu> Tournee6() {
     Plateau p;
-    p.ChgtModeJeu(3);
+    p.ChgtModeJeu(ModeDeJeu::Cavalier6);
     p.InitCarre(true);
     p.CptNbreDir();
     p.PoseNombre(0, 0);

@@ -137,7 +137,7 @@ void TestDessin::geometrie_data() {
 void TestDessin::geometrie() {
     QFETCH(int, mode);
     QFETCH(int, lh);
-    const int16_t maxLC = mode % 2 == 0 ? 9 : 5;
+    const int16_t maxLC = static_cast<int16_t>(Modes::Cote(*Modes::DeNumero(mode)) - 1);
 
     DessinPlateau dessin(DecorUni());
     QImage fond = DessinPlateau::NouvelleImage(331, 331, 1.0);

@@ -131,7 +131,7 @@ class TestFenetre : public QObject {
     // The hard knight 10 x 10 position, played by clicks without hints.
     bool PositionDure() {
         R->Aide = 0;
-        W->Execute(CommandeJeuMode(2));
+        W->Execute(CommandeJeuMode(ModeDeJeu::Cavalier10));
         if (!Attend() || !Joue(PositionDure10(), 24)) return false;
         Lecteur.Vide();
         return true;
@@ -218,7 +218,7 @@ void TestFenetre::cleanup() {
 // background until the first redraw, then the grid.
 void TestFenetre::ouverture() {
     QCOMPARE(W->windowTitle(), QStringLiteral("Jeu Cavalier 6x6 cases"));
-    QCOMPARE(Menus.Mode, 3);
+    QCOMPARE(Menus.Mode, std::optional(ModeDeJeu::Cavalier6));
     QCOMPARE(W->Vue().Geometrie().Lh(), 55.0);
     QCOMPARE(P().Nombre(), 0);
     QVERIFY(!W->Travaux().AffichageActif());
@@ -719,7 +719,7 @@ void TestFenetre::arretAnalyseParTouches() {
 // the search then ends, keeping its partial path, and the window tidies up.
 void TestFenetre::arretRechercheParEchap() {
     R->Aide = 0;
-    W->Execute(CommandeJeuMode(2));
+    W->Execute(CommandeJeuMode(ModeDeJeu::Cavalier10));
     QVERIFY(Attend());
     const auto dure = RechercheDure10();
     QVERIFY(Joue(dure, 22));
@@ -1039,7 +1039,7 @@ void TestFenetre::tempsDeJeu() {
     // A game loaded half-way can be won, but it was not all played here: no win for the records,
     // and no record, however fast it ends.
     Plateau p;
-    p.ChgtModeJeu(3);
+    p.ChgtModeJeu(ModeDeJeu::Cavalier6);
     p.InitCarre(true);
     for (size_t i = 0; i + 1 < tour.size(); ++i)
         p.PoseNombre(tour[i].L, tour[i].C);
@@ -1201,7 +1201,7 @@ void TestFenetre::issuesEnMots() {
         R->Aide = int16_t(c.aide);
         // The numbers in order, each a move from the one before.
         Plateau p;
-        p.ChgtModeJeu(3);
+        p.ChgtModeJeu(ModeDeJeu::Cavalier6);
         p.InitCarre(true);
         std::vector<CaseJeu> chemin(36, CaseJeu{-1, -1});
         std::istringstream lignes(c.grille);
@@ -1444,7 +1444,7 @@ void TestFenetre::reglagesPendantUneRecherche_data() {
 void TestFenetre::reglagesPendantUneRecherche() {
     QFETCH(int, reglage);
     R->Aide = 0;
-    W->Execute(CommandeJeuMode(2));
+    W->Execute(CommandeJeuMode(ModeDeJeu::Cavalier10));
     QVERIFY(Attend());
     QVERIFY(Joue(RechercheDure10(), 22));
     R->Aide = 2;

@@ -23,7 +23,7 @@ class TestLigneEtat : public QObject {
 // A sentence a little too long shrinks rather than lose its end, by two pixels at most; past
 // that the label cuts it, and a screen reader still hears it whole.
 void TestLigneEtat::policeAjustee() {
-    PartieCour.ChangeMode(3);
+    PartieCour.ChangeMode(ModeDeJeu::Cavalier6);
     QWidget contenu;
     LigneEtat ligne(PartieCour, Horl, &contenu);
     QLabel& etat = *ligne.StTextEtat;
@@ -64,7 +64,7 @@ void TestLigneEtat::policeAjustee() {
 // A count every solution is more than a screen shows: the label takes one per refresh, the
 // latest, and the search's end shows at once the count still waiting.
 void TestLigneEtat::compteAuRythmeDeLEcran() {
-    PartieCour.ChangeMode(3);
+    PartieCour.ChangeMode(ModeDeJeu::Cavalier6);
     QWidget contenu;
     LigneEtat ligne(PartieCour, Horl, &contenu);
     QLabel& compte = *ligne.StaticTextNbSol;

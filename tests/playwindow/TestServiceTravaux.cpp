@@ -15,6 +15,7 @@
 
 #include "GenerateurDefi.h"
 #include "Horloge.h"
+#include "OutilsModes.h"
 #include "PartieDefi.h"
 #include "Reglages.h"
 #include "ServiceTravaux.h"
@@ -29,9 +30,6 @@ Q_DECLARE_METATYPE(PartieDefi)
 
 namespace {
 // A 10 x 10 "Difficile" takes long enough to be stopped while it runs.
-constexpr int16_t Etoile10 = 0;
-constexpr int16_t Cavalier10 = 2;
-constexpr int16_t Cavalier6 = 3;
 constexpr int AttenteMs = 60'000;
 
 // The cell (L * 6 + C) of each number of the 6 x 6 knight's tour.
@@ -146,7 +144,6 @@ class TestServiceTravaux : public QObject {
                                 << IssueDefi::Genere;
         QTest::newRow("du jour") << int(Cavalier6) << 1 << 0ULL << QStringLiteral("2026-12-15")
                                  << IssueDefi::Genere;
-        QTest::newRow("pas un jeu") << 4 << 2 << 1ULL << QString() << IssueDefi::Echec;
         QTest::newRow("pas un niveau")
             << int(Cavalier6) << 0 << 1ULL << QString() << IssueDefi::Echec;
         QTest::newRow("pas un jour")
@@ -159,7 +156,7 @@ class TestServiceTravaux : public QObject {
         QFETCH(QString, jour);
         QFETCH(IssueDefi, issue);
         DemandeDefi d;
-        d.Mode = static_cast<int16_t>(mode);
+        d.Mode = *Modes::DeNumero(mode);
         d.Niveau = static_cast<NiveauDefi>(niveau);
         d.Graine = graine;
         if (!jour.isEmpty()) {
@@ -233,7 +230,6 @@ class TestServiceTravaux : public QObject {
             d.CaseDe[36] = 35;
             return d;
         }() << IssueDefi::Genere << 0;
-        QTest::newRow("pas un jeu") << Defi(4) << IssueDefi::Echec << 0;
     }
     void unCodeProuve() {
         QFETCH(Defi, defi);

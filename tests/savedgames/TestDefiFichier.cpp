@@ -26,7 +26,7 @@ int CaseDuTour(int n) {
 
 // The défi: 1, 2, 3, 10, 20 and 36 of the tour given.
 Defi DefiTour() {
-    Defi d(3);
+    Defi d(ModeDeJeu::Cavalier6);
     for (int n : {1, 2, 3, 10, 20, 36})
         d.CaseDe[n] = static_cast<int8_t>(CaseDuTour(n));
     return d;
@@ -34,7 +34,7 @@ Defi DefiTour() {
 
 // The défi played up to 4: the givens 1 to 3, then the player's 4.
 void JoueJusqua4(Plateau& p) {
-    p.ChgtModeJeu(3);
+    p.ChgtModeJeu(ModeDeJeu::Cavalier6);
     p.InitCarre(true);
     for (int n = 1; n <= 4; ++n) {
         const int c = CaseDuTour(n);
@@ -56,7 +56,7 @@ TEST(DefiFichier, AllerRetourEtLectureAncienne) {
     JoueJusqua4(p);
     ASSERT_EQ(p.Nombre(), 4);
     const Defi d = DefiTour();
-    const std::string texte = FichierPartie::Ecrit(p, -1, &d);
+    const std::string texte = FichierPartie::Ecrit(p, std::nullopt, &d);
     // Lines 1 to 15 are those of the ordinary game, then the défi's line.
     EXPECT_EQ(SansLigne16(texte), FichierPartie::Ecrit(p));
     EXPECT_EQ(texte.substr(SansLigne16(texte).size()), "Défi :@: " + CodeDefi::Ecrit(d) + "\r\n");
@@ -103,7 +103,7 @@ TEST(DefiFichier, LigneQuiNeCorrespondPas) {
          "line 16: wrong check character: a typo in the challenge code; the game is read without "
          "its challenge"},
         {change([](Defi& d) {
-             d = Defi(1);
+             d = Defi(ModeDeJeu::Etoile6);
              d.CaseDe[1] = static_cast<int8_t>(CaseDuTour(1));
          }),
          "fr",

@@ -24,7 +24,7 @@ namespace {
 // A board that already holds another game: a load must leave nothing of it. The 10 x 10
 // Etoile game reaches rows and columns 6 to 9, which a 6 x 6 game does not use.
 void AutrePartie(Plateau& p) {
-    Nouveau(p, 0);
+    Nouveau(p, ModeDeJeu::Etoile10);
     JoueAuHasard(p, 99, 60);
     p.Rech.CaseDepart = 7;
     p.Rech.NbSol = 12;
@@ -122,7 +122,7 @@ const char* const Bloquee = R"(
 // A 10 x 10 board with no number.
 const char* const Vide = "";
 
-std::string TexteDe(int16_t mode, const char* position) {
+std::string TexteDe(ModeDeJeu mode, const char* position) {
     Plateau p;
     Joue(p, mode, position);
     return FichierPartie::Ecrit(p);
@@ -160,7 +160,7 @@ class ArretAuCadre : public Entourage {
 
 TEST(EcritPartie, QuinzeLignesExactes) {
     Plateau p;
-    Joue(p, 3, R"(
+    Joue(p, ModeDeJeu::Cavalier6, R"(
         1 0 0 0 0 0
         0 0 2 0 0 0
         0 0 0 0 0 0
@@ -183,15 +183,15 @@ TEST(EcritPartie, QuinzeLignesExactes) {
 
 // --- Round trips -------------------------------------------------------------------------
 
-class AllerRetour : public ::testing::TestWithParam<int16_t> {};
+class AllerRetour : public ::testing::TestWithParam<ModeDeJeu> {};
 
 TEST_P(AllerRetour, NouvellePartieEtMilieuDePartie) {
-    const int16_t mode = GetParam();
+    const ModeDeJeu mode = GetParam();
     for (int coups : {0, 1, 25}) {
         SCOPED_TRACE("coups " + std::to_string(coups));
         Plateau p;
         Nouveau(p, mode);
-        JoueAuHasard(p, 7 + mode, coups);
+        JoueAuHasard(p, 7 + Modes::Indice(mode), coups);
         // A random game may block early; ten numbers are already a game in the middle.
         ASSERT_GE(p.Nombre(), std::min(coups, 10));
         const std::string texte = FichierPartie::Ecrit(p);
@@ -210,12 +210,12 @@ TEST_P(AllerRetour, NouvellePartieEtMilieuDePartie) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, AllerRetour, ::testing::Values(0, 1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Modes, AllerRetour, ::testing::ValuesIn(Modes::Tous));
 
 TEST(AllerRetourFin, PlateauPleinEtPlateauBloque) {
     for (auto [position, couleur] : {std::pair{TourCavalier, CoulGagne}, {Bloquee, CoulBloque}}) {
         Plateau p;
-        Joue(p, 3, position);
+        Joue(p, ModeDeJeu::Cavalier6, position);
         Plateau q;
         AutrePartie(q);
         ASSERT_EQ(Charge(FichierPartie::Ecrit(p), q), "");
@@ -228,7 +228,7 @@ TEST(AllerRetourFin, PlateauPleinEtPlateauBloque) {
 // and resuming walks on exactly as the original would have.
 TEST(AllerRetourFin, RechercheSuspendueRepriseALIdentique) {
     Plateau p;
-    Nouveau(p, 3);
+    Nouveau(p, ModeDeJeu::Cavalier6);
     ArretAuCadre arret(25);
     Cherche(p, arret, arret.Arret.get_token());
     ASSERT_LT(p.Rech.CaseDepart, Plateau::PasDeRecherche);
@@ -255,7 +255,7 @@ struct CasRefuse {
     const char* Nom;
     std::function<std::string(std::string)> Modif;
     std::string Raison; // start of the expected reason
-    int16_t Mode = 3;
+    ModeDeJeu Mode = Cavalier6;
     const char* Position = CinqCoups;
 };
 
@@ -281,7 +281,7 @@ TEST_P(FichierRefuse, RaisonQuiNommeLaLigneEtLeChamp) {
     // Nothing of a refused file reaches the caller.
     EXPECT_EQ(partie.NbSol, 77u);
     EXPECT_EQ(partie.Carre[3][3], 5);
-    EXPECT_EQ(partie.Mode, 0);
+    EXPECT_EQ(partie.Mode, Etoile10);
 }
 
 const CasRefuse CasRefuses[] = {
@@ -304,9 +304,10 @@ const CasRefuse CasRefuses[] = {
     {"37_sur_6x6", Champ(4, 6, "37"), "ligne 4, champ 6 : valeur hors limites (0 à 36)"},
     {"100_sur_6x6", Champ(7, 1, "100"), "ligne 7, champ 1 : valeur hors limites (0 à 36)"},
     {"negatif_dans_la_grille", Champ(3, 1, "-1"), "ligne 3, champ 1 : valeur hors limites"},
-    {"101_sur_10x10", Champ(11, 10, "101"), "ligne 11, champ 10 : valeur hors limites (0 à 100)", 0,
+    {"101_sur_10x10", Champ(11, 10, "101"), "ligne 11, champ 10 : valeur hors limites (0 à 100)",
+     Etoile10, Vide},
+    {"100_seul_sur_10x10", Champ(11, 10, "100"), "lignes 2 à 11 : le nombre 1 manque", Etoile10,
      Vide},
-    {"100_seul_sur_10x10", Champ(11, 10, "100"), "lignes 2 à 11 : le nombre 1 manque", 0, Vide},
     // The "@" markers and the number of fields.
     {"onze_nombres", Champ(2, 11, "0"), "ligne 2, champ 11 : « @ » attendu"},
     {"arobase_et_blanc", Champ(5, 11, "@ "), "ligne 5, champ 11 : « @ » attendu"},
@@ -375,7 +376,7 @@ TEST(FichierRefuseHorsPlateau, NombreCacheQueLeControleDuCheminLaissePasser) {
         {2, 0, 0, 0, 0, 0}, {}, {}, {}, {0, 0, 0, 0, 1, 0}, {0, 0, 0, 3, 0, 0}, {0, 0, 0, 0, 0, 2},
     };
     Plateau s;
-    Nouveau(s, 3);
+    Nouveau(s, ModeDeJeu::Cavalier6);
     for (int L = 0; L < 10; ++L) {
         for (int C = 0; C < 10; ++C) {
             AccesPlateau::Carre(s, L, C) = grille[L][C];
@@ -396,7 +397,7 @@ TEST(FichierRefuseHorsPlateau, NombreCacheQueLeControleDuCheminLaissePasser) {
 // --- Accepted variants -------------------------------------------------------------------
 
 TEST(FichierAccepte, FinsDeLigneBomEtValeursExtremes) {
-    const std::string base = TexteDe(3, CinqCoups);
+    const std::string base = TexteDe(Cavalier6, CinqCoups);
     PartieLue attendu;
     ASSERT_EQ(FichierPartie::Lit(base, attendu), "");
 

@@ -23,7 +23,7 @@
 namespace {
 
 struct Jeu6 {
-    int16_t Mode;
+    ModeDeJeu Mode;
     std::span<const CompteDepart> Comptes;
     uint64_t Total;
 };
