@@ -24,7 +24,7 @@ PilotageDefi::PilotageDefi(Partie& partie, ServiceTravaux& travaux, LigneEtat& l
 void PilotageDefi::Execute(CommandeJeu commande) {
     // A search brings its own board back at its end: no défi comes in under it.
     if (!Fncts::DrapMenu() || Travaux.RechercheActive()) return;
-    const int16_t mode = PartieCour.Regles().ModeJeu();
+    const int16_t mode = PartieCour.Jeu().ModeJeu();
     switch (commande) {
     case CommandeJeu::DefiFacile:
     case CommandeJeu::DefiMoyen:
@@ -178,9 +178,9 @@ void PilotageDefi::Recommence() {
 }
 
 void PilotageDefi::CopieCode() {
-    const PartieDefi* d = PartieCour.DefiEnCours();
+    const Defi* d = PartieCour.DefiEnCours();
     if (d == nullptr) return;
-    const QString code = QString::fromStdString(CodeDefi::Ecrit(d->LeDefi()));
+    const QString code = QString::fromStdString(CodeDefi::Ecrit(*d));
     QApplication::clipboard()->setText(code);
     L.Annonce(Localisation::Txt_DefiCodeCopie().arg(code));
 }
