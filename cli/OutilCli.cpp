@@ -27,7 +27,7 @@
 #include "Indices.h"
 #include "Interruption.h"
 #include "Modes.h"
-#include "PartieDefi.h"
+#include "JeuRegles.h"
 #include "Plateau.h"
 #include "SolveurDefi.h"
 #include "Texte.h"
@@ -408,20 +408,9 @@ void EcritIndice(int16_t L, int16_t C, uint32_t coul) {
     const char* nom = coul == CoulIndiceVert     ? "vert"
                       : coul == CoulIndiceOrange ? "orange"
                                                  : "bleu";
-    char hex[8];
+    char hex[16];
     std::snprintf(hex, sizeof hex, "%06X", static_cast<unsigned>(coul));
     std::cout << L << ',' << C << ' ' << nom << ' ' << hex << '\n';
-}
-
-// The hints of a défi's game: its candidates keep the givens, and the trials are the défi
-// solver's, within the steps the time budget stands for.
-int JugeDefi(const PartieDefi& defi, int16_t niveau, uint16_t budget) {
-    const std::vector<PartieDefi::Case> candidates = defi.Candidates();
-    for (const PartieDefi::Case& k : candidates)
-        EcritIndice(k.L, k.C, defi.CouleurIndice(k.L, k.C, niveau, PartieDefi::BudgetDe(budget)));
-    std::cout << std::flush;
-    if (candidates.empty()) std::cerr << T("AucuneCandidate") << '\n';
-    return OutilCli::SortieOk;
 }
 
 int CommandeHints(int argc, char** argv) {
@@ -450,21 +439,21 @@ int CommandeHints(int argc, char** argv) {
     if (!ChargePartie(chemin, partie)) return OutilCli::SortieFichier;
     if (!partie.AvisDefi.empty())
         std::cerr << T("AvisDefi", {Cite(chemin), partie.AvisDefi}) << '\n';
-    if (partie.DefiPartie) {
-        if (const auto defi = PartieDefi::Reprend(*partie.DefiPartie, partie.Carre))
-            return JugeDefi(*defi, niveau, budget);
+    // A défi's candidates keep its givens, and its trials are the défi solver's, within the
+    // steps the time budget stands for: the position knows which rules are its own.
+    const std::unique_ptr<JeuRegles> jeu = FichierPartie::Position(partie);
+    if (partie.DefiPartie && jeu->Donnes() == nullptr)
         std::cerr << T("AvisDefi", {Cite(chemin), T("PartieHorsDefi")}) << '\n';
-    }
-    Plateau p;
-    FichierPartie::Applique(partie, p);
     EntourageCli e;
     e.Budget = budget;
 
     int nb = 0;
-    for (int16_t L = 0; L <= p.MaxLC(); ++L) {
-        for (int16_t C = 0; C <= p.MaxLC(); ++C) {
-            if (!Indices::EstCandidate(p, L, C)) continue;
-            EcritIndice(L, C, Indices::CouleurIndice(p, e, L, C, niveau));
+    for (int16_t L = 0; L <= jeu->MaxLC(); ++L) {
+        for (int16_t C = 0; C <= jeu->MaxLC(); ++C) {
+            if (!jeu->EstCandidate(L, C)) continue;
+            const uint32_t coul = jeu->CouleurIndice(L, C, niveau, e);
+            if (coul == 0) continue;
+            EcritIndice(L, C, coul);
             ++nb;
         }
     }

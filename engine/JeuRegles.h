@@ -108,7 +108,7 @@ class JeuRegles {
     virtual bool Recherche(Entourage& e, Course& course) = 0;
     // What a search on a copy of this position left (fin) becomes the position, as the kind of
     // game keeps it (interrompue: the player stopped it first). Returns the numbers it placed.
-    // Nothing taken back can be put back after it.
+    // Once a search's numbers are taken, nothing taken back before can be put back.
     virtual int AdopteRecherche(const JeuRegles& fin, bool interrompue) = 0;
 
     // --- Saved file --------------------------------------------------------------------------
