@@ -26,8 +26,8 @@
 #include "GenerateurDefi.h"
 #include "Indices.h"
 #include "Interruption.h"
-#include "Modes.h"
 #include "JeuRegles.h"
+#include "Modes.h"
 #include "Plateau.h"
 #include "SolveurDefi.h"
 #include "Texte.h"
@@ -210,14 +210,12 @@ int CommandeCount(int argc, char** argv) {
         if (nom == "--start") {
             const auto c = LitCase(valeur, maxLC);
             if (!c) {
-                return ErreurUsage(
-                    T("CaseDepartInvalide", {Cite(valeur), std::to_string(maxLC)}));
+                return ErreurUsage(T("CaseDepartInvalide", {Cite(valeur), std::to_string(maxLC)}));
             }
             departs.push_back(*c);
         } else if (nom == "--threads") {
             const auto n = LitEntier(valeur, 1, 256);
-            if (!n)
-                return ErreurUsage(T("FilsInvalide", {Cite(valeur)}));
+            if (!n) return ErreurUsage(T("FilsInvalide", {Cite(valeur)}));
             fils = static_cast<int>(*n);
         } else {
             tout = true;
@@ -245,9 +243,9 @@ int CommandeCount(int argc, char** argv) {
             const double vitesse = s > 0 ? static_cast<double>(pas - pasAvant) / s : 0;
             avant = maintenant;
             pasAvant = pas;
-            progres.Affiche(T("ProgresComptage", {std::to_string(comptage.NbCasesFinies()),
-                                                  std::to_string(comptage.NbDeparts()),
-                                                  UneDecimale(vitesse / 1e6)}));
+            progres.Affiche(T("ProgresComptage",
+                              {std::to_string(comptage.NbCasesFinies()),
+                               std::to_string(comptage.NbDeparts()), UneDecimale(vitesse / 1e6)}));
         }
         return !Interruption::Demandee();
     });
@@ -424,8 +422,7 @@ int CommandeHints(int argc, char** argv) {
     for (const auto& [nom, valeur] : a.Valeurs) {
         if (nom == "--level") {
             const auto n = LitEntier(valeur, 1, 3);
-            if (!n)
-                return ErreurUsage(T("NiveauInvalide", {Cite(valeur)}));
+            if (!n) return ErreurUsage(T("NiveauInvalide", {Cite(valeur)}));
             niveau = static_cast<int16_t>(*n);
         } else {
             const auto n = LitEntier(valeur, 0, 9999);

@@ -28,9 +28,7 @@ class JeuDefi final : public JeuRegles {
 
     bool EstCandidate(int16_t L, int16_t C) const override { return D.EstCandidate(L, C); }
     IssueCoup Joue(int16_t L, int16_t C) override { return D.Joue(L, C); }
-    bool RevientA(int16_t L, int16_t C) override {
-        return D.RevientA(L, C) != IssueCoup::Refuse;
-    }
+    bool RevientA(int16_t L, int16_t C) override { return D.RevientA(L, C) != IssueCoup::Refuse; }
     // Givens are never taken back: with none of the player's numbers left, nothing changes.
     bool RetireDernier() override { return D.RetireDernier() != IssueCoup::Refuse; }
     bool PeutRetirer() const override { return D.PeutRetirer(); }

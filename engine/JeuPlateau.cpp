@@ -17,8 +17,8 @@ JeuPlateau::JeuPlateau(int16_t mode) {
     P.InitCarre(true);
 }
 
-void JeuPlateau::Charge(int16_t mode, const int16_t (&cases)[10][10],
-                        const int16_t (&chemin)[101], RechercheGlobale rech) {
+void JeuPlateau::Charge(int16_t mode, const int16_t (&cases)[10][10], const int16_t (&chemin)[101],
+                        RechercheGlobale rech) {
     P.Charge(mode, cases, chemin, rech);
     Refaits.Vide();
 }

@@ -30,8 +30,8 @@ uint16_t EntourageTravail::TpsCalcul() {
 }
 
 void EntourageTravail::PublieProgres() {
-    const uint32_t v =
-        uint32_t(uint16_t(Travail.Copie->Suspendue().CaseDepart)) << 16 | uint16_t(Travail.Marche.Record);
+    const uint32_t v = uint32_t(uint16_t(Travail.Copie->Suspendue().CaseDepart)) << 16 |
+                       uint16_t(Travail.Marche.Record);
     if (Travail.DeposeProgres(v)) Service.SignaleProgres(Travail);
 }
 

@@ -119,8 +119,7 @@ void PilotageDefi::Repondu(const ReponseDefi& r) {
             return;
         }
         infos.PlusieursSolutions = r.NbSolutions > 1;
-        if (infos.PlusieursSolutions)
-            Message(Localisation::Txt_DefiPlusieurs());
+        if (infos.PlusieursSolutions) Message(Localisation::Txt_DefiPlusieurs());
         // A shared code replaces the game only once the player has been asked about it.
         if (L.GardePartie()) {
             L.Rafraichit();
@@ -171,8 +170,8 @@ void PilotageDefi::Recommence() {
     if (PartieCour.DefiEnCours() == nullptr) return;
     if (PartieCour.Modifiee() &&
         MyDialogBox(Localisation::Txt_DefiRecommencer(), QString(),
-                    Localisation::Menu_DefiRecommencer(), Localisation::Btn_Annuler(), QString(),
-                    2, Fenetre) != 1)
+                    Localisation::Menu_DefiRecommencer(), Localisation::Btn_Annuler(), QString(), 2,
+                    Fenetre) != 1)
         return;
     L.Applique(PartieCour.RecommenceDefi());
 }

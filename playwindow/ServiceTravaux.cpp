@@ -37,8 +37,8 @@ int64_t ServiceTravaux::NsHorloge() const {
     return static_cast<int64_t>(Horl.Microsecondes() * 1000.0);
 }
 
-void ServiceTravaux::Lance(Genre genre, const JeuRegles& p,
-                           std::function<void(FilTravail&)> corps, int64_t nsPeriodeEcran) {
+void ServiceTravaux::Lance(Genre genre, const JeuRegles& p, std::function<void(FilTravail&)> corps,
+                           int64_t nsPeriodeEcran) {
     auto t = std::make_shared<FilTravail>(genre, ++Generation, p);
     t->NsPeriodeEcran = nsPeriodeEcran;
     Demarre(std::move(t), std::move(corps));

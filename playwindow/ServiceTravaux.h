@@ -100,8 +100,7 @@ class ServiceTravaux : public QObject {
     // The search's position as it ended (a solution, a suspended full search, the board back
     // at its floor); interrompue: a stop had been asked for, and the game then keeps of it what
     // its kind keeps of a stopped search.
-    void RechercheFinie(std::shared_ptr<const JeuRegles> jeu, bool interrompue,
-                        QString texteDuree);
+    void RechercheFinie(std::shared_ptr<const JeuRegles> jeu, bool interrompue, QString texteDuree);
     // A défi's drawing, or proof, has ended (only the present one's end is told).
     void DefiRepondu(ReponseDefi reponse);
 

@@ -168,7 +168,8 @@ void VuePlateau::CanvasBid_MouseUp(int x, int y) {
     }
     const bool magic = Magique.TouchMagic_P();
     Magique.DrapClicDroit.store(false);
-    const bool valide = l == ClicL && c == ClicC && ClicL <= Jeu().MaxLC() && ClicC <= Jeu().MaxLC();
+    const bool valide =
+        l == ClicL && c == ClicC && ClicL <= Jeu().MaxLC() && ClicC <= Jeu().MaxLC();
     if (SurClic) SurClic(ClicL, ClicC, valide, magic);
 }
 
@@ -407,8 +408,8 @@ void VuePlateau::MontreCurseur() {
     if (!CurVisible) {
         CurVisible = true;
         // It starts on the current number, or at the top left of an empty board.
-        const bool surPlateau =
-            Jeu().CL() >= 0 && Jeu().CL() <= Jeu().MaxLC() && Jeu().CC() >= 0 && Jeu().CC() <= Jeu().MaxLC();
+        const bool surPlateau = Jeu().CL() >= 0 && Jeu().CL() <= Jeu().MaxLC() && Jeu().CC() >= 0 &&
+                                Jeu().CC() <= Jeu().MaxLC();
         if (Jeu().Nombre() > 0 && surPlateau) {
             CurL = Jeu().CL();
             CurC = Jeu().CC();

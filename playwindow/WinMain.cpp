@@ -64,9 +64,8 @@ WinMain::WinMain(Reglages& reglages, Horloge* horloge, QWidget* parent)
     VueJeu = std::make_unique<VuePlateau>(PartieCour, R, *Horl, *Service, *Magie, contenu);
     // In tab order, the canvas between the notes and the count.
     VueJeu->Canevas()->stackUnder(LigneJeu->StaticTextNbSol);
-    VueJeu->QuandClic([this](int16_t L, int16_t C, bool valide, bool magic) {
-        ClicCase(L, C, valide, magic);
-    });
+    VueJeu->QuandClic(
+        [this](int16_t L, int16_t C, bool valide, bool magic) { ClicCase(L, C, valide, magic); });
     Sauve = std::make_unique<Sauvegardes>(PartieCour, R, *Horl);
     // The défis' side: a child of the window, which tests find by its type.
     Defis = new PilotageDefi(PartieCour, *Service, *LigneJeu, this,

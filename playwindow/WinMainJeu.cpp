@@ -67,7 +67,8 @@ void WinMain::Revenir() {
     }
     if (!AbandonRechercheGlobale()) return;
     const auto surPlateau = [this] {
-        return Jeu().CL() >= 0 && Jeu().CL() <= Jeu().MaxLC() && Jeu().CC() >= 0 && Jeu().CC() <= Jeu().MaxLC();
+        return Jeu().CL() >= 0 && Jeu().CL() <= Jeu().MaxLC() && Jeu().CC() >= 0 &&
+               Jeu().CC() <= Jeu().MaxLC();
     };
     // A replay never moved the board: it just ends.
     if (VueJeu->FinRejeu()) MajEtat();

@@ -24,24 +24,24 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "AccesVue.h"
 #include "App.h"
-#include "Doublures.h"
 #include "CodeDefi.h"
+#include "Doublures.h"
 #include "FichierPartie.h"
-#include "GenerateurDefi.h"
 #include "FichiersFncts.h"
 #include "Fncts.h"
+#include "GenerateurDefi.h"
+#include "JeuRegles.h"
 #include "Localisation.h"
 #include "Menubar1.h"
 #include "MyDialogBox.h"
+#include "PartieDefi.h"
 #include "PilotageDefi.h"
 #include "Sons.h"
 #include "TsanQtTest.h"
 #include "WinAide.h"
-#include "JeuRegles.h"
-#include "PartieDefi.h"
 #include "WinMain.h"
-#include "AccesVue.h"
 #include "WinPrefs.h"
 
 namespace {
@@ -190,8 +190,8 @@ void TestApp::barreDeMenus() {
          "OptionsCoupSuivant", "OptionSeparator2", "OptionsDefMagic"},
         {"DefiNouveau", "DefiDuJour", "DefiSeparateur1", "DefiRecommencer", "DefiSeparateur2",
          "DefiCopierCode", "DefiOuvrirCode"},
-        {"AideAide", "Statistiques", "UntitledSeparator1", "AppleApropos", "AppleDon", "AppleSeparator",
-         "AppleVMaJ"}};
+        {"AideAide", "Statistiques", "UntitledSeparator1", "AppleApropos", "AppleDon",
+         "AppleSeparator", "AppleVMaJ"}};
     const QStringList titres = {"Fichier", "Édition", "Options", "Défis", "Aide"};
     const QList<QMenu*> menus = A->Menus().Menus();
     QCOMPARE(menus.size(), 5);
@@ -815,8 +815,10 @@ void TestApp::coupSuivantMarqueUneCase() {
     QCOMPARE(AccesVue::StTextCoupSuivant(w.Vue())->text(), Localisation::Txt_CoupSuivantTrouve());
     // A move two cells from the corner, and never played.
     QCOMPARE(w.PartieCourante().Jeu().Nombre(), int16_t(1));
-    QCOMPARE(w.PartieCourante().Jeu().Carre(AccesVue::MarqueL(w.Vue()), AccesVue::MarqueC(w.Vue())), int16_t(0));
-    QVERIFY(w.PartieCourante().Jeu().EstCandidate(AccesVue::MarqueL(w.Vue()), AccesVue::MarqueC(w.Vue())));
+    QCOMPARE(w.PartieCourante().Jeu().Carre(AccesVue::MarqueL(w.Vue()), AccesVue::MarqueC(w.Vue())),
+             int16_t(0));
+    QVERIFY(w.PartieCourante().Jeu().EstCandidate(AccesVue::MarqueL(w.Vue()),
+                                                  AccesVue::MarqueC(w.Vue())));
     // A resize and a drawing preference leave the answer as long as the board stays.
     const int16_t L = AccesVue::MarqueL(w.Vue()), C = AccesVue::MarqueC(w.Vue());
     w.resize(w.size() + QSize(40, 40));
@@ -1260,8 +1262,9 @@ void TestApp::defiDuJourJoueJusquAuBout() {
     QVERIFY(Attend());
     w.Sauvegarde().SauveEnFermant();
     const QByteArray sauve = Lit(Sauvegardes::CheminSauveAuto());
-    QVERIFY2(sauve.contains(QByteArray("Défi :@: ") + QByteArray::fromStdString(CodeDefi::Ecrit(defi))),
-             sauve.constData());
+    QVERIFY2(
+        sauve.contains(QByteArray("Défi :@: ") + QByteArray::fromStdString(CodeDefi::Ecrit(defi))),
+        sauve.constData());
 }
 
 // Codes typed in: a typo, one that breaks the rules and one without solution are refused in
@@ -1319,10 +1322,12 @@ void TestApp::codesDeDefi() {
     // A good code, lower case with dashes, opens its défi; its code copied is the same.
     saisie = QString::fromStdString(code).toLower().insert(4, u'-');
     A->Menus().Choisit(Commande::DefiOuvrirCode);
-    QVERIFY(QTest::qWaitFor([&] {
-        const Defi* d = w.PartieCourante().DefiEnCours();
-        return d != nullptr && *d == bon;
-    }, 30000));
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            const Defi* d = w.PartieCourante().DefiEnCours();
+            return d != nullptr && *d == bon;
+        },
+        30000));
     QVERIFY(!w.PartieCourante().InfosDuDefi().PlusieursSolutions);
     A->EnableMenuBoutons();
     QVERIFY(Item(Commande::DefiCopierCode)->isEnabled());

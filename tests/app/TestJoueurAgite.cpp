@@ -56,16 +56,16 @@
 #include "FichierPartie.h"
 #include "FichiersFncts.h"
 #include "Fncts.h"
+#include "JeuRegles.h"
+#include "LigneEtat.h"
 #include "Localisation.h"
 #include "Menubar1.h"
-#include "LigneEtat.h"
 #include "MyDialogBox.h"
 #include "PilotageDefi.h"
 #include "Sons.h"
 #include "Texte.h"
 #include "TsanQtTest.h"
 #include "WinAide.h"
-#include "JeuRegles.h"
 #include "WinMain.h"
 #include "WinPrefs.h"
 
@@ -840,9 +840,13 @@ bool TestJoueurAgite::Demarre() {
     // solution, and the clipboard's text (which Ctrl+V opens too).
     if (auto* defis = W().findChild<PilotageDefi*>()) {
         defis->DemandeCode = [n = 0]() mutable -> std::optional<QString> {
-            static const char* const codes[] = {
-                "1Y006142DF21HV0G1GP82", "1y00-6142-df21-hv0g-1gp82", "1Y006142DF21HV0G1GP83",
-                "1CM10G21N6PHG21S1F3R3", "pas un code", "", nullptr};
+            static const char* const codes[] = {"1Y006142DF21HV0G1GP82",
+                                                "1y00-6142-df21-hv0g-1gp82",
+                                                "1Y006142DF21HV0G1GP83",
+                                                "1CM10G21N6PHG21S1F3R3",
+                                                "pas un code",
+                                                "",
+                                                nullptr};
             const char* c = codes[n++ % 7];
             if (c == nullptr) return std::nullopt;
             return QString::fromLatin1(c);
@@ -872,8 +876,7 @@ bool TestJoueurAgite::Redemarre() {
     PartieLue lue, ici;
     if (A->R.SauvPart && !sauvee.isEmpty() &&
         FichierPartie::Lit(sauvee.toStdString(), lue).empty()) {
-        FichierPartie::Lit(FichierPartie::Ecrit(W().PartieCourante().Jeu(), A->ModeCoche()),
-                           ici);
+        FichierPartie::Lit(FichierPartie::Ecrit(W().PartieCourante().Jeu(), A->ModeCoche()), ici);
         if (std::memcmp(lue.Carre, ici.Carre, sizeof lue.Carre) != 0 || lue.Mode != ici.Mode ||
             lue.CaseDepart != ici.CaseDepart || lue.NbSol != ici.NbSol)
             Echoue("restauration",
@@ -1469,12 +1472,12 @@ void TestJoueurAgite::VerifieEtat() {
     if (defi != nullptr) {
         const InfosDefi& infos = W().PartieCourante().InfosDuDefi();
         const QString marque(QChar(1));
-        const QString modele =
-            infos.PlusieursSolutions ? Localisation::StTextEtat_DefiPlusieurs().arg(marque)
-            : infos.Jour != 0        ? Localisation::StTextEtat_DefiDuJour().arg(marque)
-                                     : Localisation::StTextEtat_Defi()
-                                    .arg(LigneEtat::NomNiveau(infos.Niveau))
-                                    .arg(marque);
+        const QString modele = infos.PlusieursSolutions
+                                   ? Localisation::StTextEtat_DefiPlusieurs().arg(marque)
+                               : infos.Jour != 0 ? Localisation::StTextEtat_DefiDuJour().arg(marque)
+                                                 : Localisation::StTextEtat_Defi()
+                                                       .arg(LigneEtat::NomNiveau(infos.Niveau))
+                                                       .arg(marque);
         prefixe = modele.section(marque, 0, 0);
     }
     const auto texte = [&] {
@@ -1522,10 +1525,10 @@ void TestJoueurAgite::VerifieMenus() {
         // own items a défi played; the rest follow the menu flag alone.
         if (i.C == Commande::EditRefaire) continue;
         const bool defi = W().PartieCourante().DefiEnCours() != nullptr;
-        const bool attendu =
-            i.C == Commande::EditRevenir ? W().PartieCourante().PeutRetirer()
-            : i.C == Commande::DefiRecommencer || i.C == Commande::DefiCopierCode ? defi
-                                                                                   : true;
+        const bool attendu = i.C == Commande::EditRevenir ? W().PartieCourante().PeutRetirer()
+                             : i.C == Commande::DefiRecommencer || i.C == Commande::DefiCopierCode
+                                 ? defi
+                                 : true;
         if (Item(i.C)->isEnabled() != attendu) eteints << QString::fromLatin1(i.Nom);
     }
     if (telles && eteints.isEmpty()) return;

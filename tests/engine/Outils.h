@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "Entourage.h"
-#include "OutilsPlateau.h"
 #include "JeuPlateau.h"
+#include "OutilsPlateau.h"
 #include "Partie.h"
 #include "Plateau.h"
 

@@ -37,7 +37,8 @@ Defi DefiTroisAPlacer() {
     const auto cases = CasesDuTour();
     Defi d(Cavalier6);
     for (int n = 1; n <= 36; ++n) {
-        if (n != 2 && n != 3 && n != 36) d.CaseDe[n] = static_cast<int8_t>(cases[n].L * 6 + cases[n].C);
+        if (n != 2 && n != 3 && n != 36)
+            d.CaseDe[n] = static_cast<int8_t>(cases[n].L * 6 + cases[n].C);
     }
     return d;
 }

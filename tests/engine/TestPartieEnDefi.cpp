@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <array>
+#include <sstream>
 #include <string>
 
 #include "Defi.h"
@@ -37,7 +37,8 @@ Defi DefiTroisAPlacer() {
     const auto cases = CasesDuTour();
     Defi d(Cavalier6);
     for (int n = 1; n <= 36; ++n) {
-        if (n != 2 && n != 3 && n != 36) d.CaseDe[n] = static_cast<int8_t>(cases[n].L * 6 + cases[n].C);
+        if (n != 2 && n != 3 && n != 36)
+            d.CaseDe[n] = static_cast<int8_t>(cases[n].L * 6 + cases[n].C);
     }
     return d;
 }
@@ -102,8 +103,16 @@ TEST(PartieEnDefi, LeJeuPasseLesDonneesEtLePlateauLesSuit) {
 // What a défi's win adds to the records, after each sequence: once per défi, only by the
 // player's own moves, never for a défi with several solutions or one loaded from a file.
 TEST(PartieEnDefi, CeQuUneVictoireCompte) {
-    enum class Suite { Seule, RepriseEtRefaite, Recommencee, ApresRecherche, PlusieursSolutions,
-                       Fichier, SauveAutoComplete, SauveAutoRecherche };
+    enum class Suite {
+        Seule,
+        RepriseEtRefaite,
+        Recommencee,
+        ApresRecherche,
+        PlusieursSolutions,
+        Fichier,
+        SauveAutoComplete,
+        SauveAutoRecherche
+    };
     struct Cas {
         const char* nom;
         Suite suite;

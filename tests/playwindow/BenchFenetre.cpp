@@ -22,8 +22,8 @@
 #include "Doublures.h"
 #include "Fncts.h"
 #include "Indices.h"
-#include "Reglages.h"
 #include "JeuRegles.h"
+#include "Reglages.h"
 #include "WinMain.h"
 
 namespace {
@@ -97,8 +97,7 @@ void BM_ClicPremiereImage(benchmark::State& state) {
         std::vector<CaseJeu> v;
         for (int16_t L = 0; L <= 9; ++L)
             for (int16_t C = 0; C <= 9; ++C)
-                if (b.W->PartieCourante().Jeu().EstCandidate(L, C))
-                    v.push_back({L, C});
+                if (b.W->PartieCourante().Jeu().EstCandidate(L, C)) v.push_back({L, C});
         return v;
     }();
     size_t k = 0;
@@ -232,8 +231,8 @@ BENCHMARK(BM_PartDessinRecherche)
 // the other in the same conditions. The window must count every solution and end as a player
 // expects: the total on the label, no search pending, the 1 on the last starting cell, and that
 // board on the screen. mode: 1 star 6 x 6, 3 knight 6 x 6.
-void RechercheGlobale6(benchmark::State& state, int16_t mode, const char* nomOutil,
-                       uint32_t total, const char* texteTotal) {
+void RechercheGlobale6(benchmark::State& state, int16_t mode, const char* nomOutil, uint32_t total,
+                       const char* texteTotal) {
     double fenetre = 0, cli = 0;
     int64_t images = 0;
     for (auto _ : state) {
@@ -248,7 +247,8 @@ void RechercheGlobale6(benchmark::State& state, int16_t mode, const char* nomOut
         images = b.W->Vue().LitMesures().NbDessins;
 
         const JeuRegles& p = b.W->PartieCourante().Jeu();
-        if (p.Suspendue().NbSol != total) qFatal("count %u instead of %u", p.Suspendue().NbSol, total);
+        if (p.Suspendue().NbSol != total)
+            qFatal("count %u instead of %u", p.Suspendue().NbSol, total);
         if (b.W->Ligne().StaticTextNbSol->text() != QString::fromUtf8(texteTotal))
             qFatal("label \"%s\"", qPrintable(b.W->Ligne().StaticTextNbSol->text()));
         if (p.Suspendue().CaseDepart != Plateau::PasDeRecherche || p.Nombre() != 1 || p.CL() != 2 ||
