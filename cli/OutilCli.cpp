@@ -26,8 +26,8 @@
 #include "GenerateurDefi.h"
 #include "Indices.h"
 #include "Interruption.h"
+#include "JeuRegles.h"
 #include "Modes.h"
-#include "PartieDefi.h"
 #include "Plateau.h"
 #include "SolveurDefi.h"
 #include "Texte.h"
@@ -210,14 +210,12 @@ int CommandeCount(int argc, char** argv) {
         if (nom == "--start") {
             const auto c = LitCase(valeur, maxLC);
             if (!c) {
-                return ErreurUsage(
-                    T("CaseDepartInvalide", {Cite(valeur), std::to_string(maxLC)}));
+                return ErreurUsage(T("CaseDepartInvalide", {Cite(valeur), std::to_string(maxLC)}));
             }
             departs.push_back(*c);
         } else if (nom == "--threads") {
             const auto n = LitEntier(valeur, 1, 256);
-            if (!n)
-                return ErreurUsage(T("FilsInvalide", {Cite(valeur)}));
+            if (!n) return ErreurUsage(T("FilsInvalide", {Cite(valeur)}));
             fils = static_cast<int>(*n);
         } else {
             tout = true;
@@ -245,9 +243,9 @@ int CommandeCount(int argc, char** argv) {
             const double vitesse = s > 0 ? static_cast<double>(pas - pasAvant) / s : 0;
             avant = maintenant;
             pasAvant = pas;
-            progres.Affiche(T("ProgresComptage", {std::to_string(comptage.NbCasesFinies()),
-                                                  std::to_string(comptage.NbDeparts()),
-                                                  UneDecimale(vitesse / 1e6)}));
+            progres.Affiche(T("ProgresComptage",
+                              {std::to_string(comptage.NbCasesFinies()),
+                               std::to_string(comptage.NbDeparts()), UneDecimale(vitesse / 1e6)}));
         }
         return !Interruption::Demandee();
     });
@@ -408,20 +406,9 @@ void EcritIndice(int16_t L, int16_t C, uint32_t coul) {
     const char* nom = coul == CoulIndiceVert     ? "vert"
                       : coul == CoulIndiceOrange ? "orange"
                                                  : "bleu";
-    char hex[8];
+    char hex[16];
     std::snprintf(hex, sizeof hex, "%06X", static_cast<unsigned>(coul));
     std::cout << L << ',' << C << ' ' << nom << ' ' << hex << '\n';
-}
-
-// The hints of a défi's game: its candidates keep the givens, and the trials are the défi
-// solver's, within the steps the time budget stands for.
-int JugeDefi(const PartieDefi& defi, int16_t niveau, uint16_t budget) {
-    const std::vector<PartieDefi::Case> candidates = defi.Candidates();
-    for (const PartieDefi::Case& k : candidates)
-        EcritIndice(k.L, k.C, defi.CouleurIndice(k.L, k.C, niveau, PartieDefi::BudgetDe(budget)));
-    std::cout << std::flush;
-    if (candidates.empty()) std::cerr << T("AucuneCandidate") << '\n';
-    return OutilCli::SortieOk;
 }
 
 int CommandeHints(int argc, char** argv) {
@@ -435,8 +422,7 @@ int CommandeHints(int argc, char** argv) {
     for (const auto& [nom, valeur] : a.Valeurs) {
         if (nom == "--level") {
             const auto n = LitEntier(valeur, 1, 3);
-            if (!n)
-                return ErreurUsage(T("NiveauInvalide", {Cite(valeur)}));
+            if (!n) return ErreurUsage(T("NiveauInvalide", {Cite(valeur)}));
             niveau = static_cast<int16_t>(*n);
         } else {
             const auto n = LitEntier(valeur, 0, 9999);
@@ -450,21 +436,21 @@ int CommandeHints(int argc, char** argv) {
     if (!ChargePartie(chemin, partie)) return OutilCli::SortieFichier;
     if (!partie.AvisDefi.empty())
         std::cerr << T("AvisDefi", {Cite(chemin), partie.AvisDefi}) << '\n';
-    if (partie.DefiPartie) {
-        if (const auto defi = PartieDefi::Reprend(*partie.DefiPartie, partie.Carre))
-            return JugeDefi(*defi, niveau, budget);
+    // A défi's candidates keep its givens, and its trials are the défi solver's, within the
+    // steps the time budget stands for: the position knows which rules are its own.
+    const std::unique_ptr<JeuRegles> jeu = FichierPartie::Position(partie);
+    if (partie.DefiPartie && jeu->Donnes() == nullptr)
         std::cerr << T("AvisDefi", {Cite(chemin), T("PartieHorsDefi")}) << '\n';
-    }
-    Plateau p;
-    FichierPartie::Applique(partie, p);
     EntourageCli e;
     e.Budget = budget;
 
     int nb = 0;
-    for (int16_t L = 0; L <= p.MaxLC(); ++L) {
-        for (int16_t C = 0; C <= p.MaxLC(); ++C) {
-            if (!Indices::EstCandidate(p, L, C)) continue;
-            EcritIndice(L, C, Indices::CouleurIndice(p, e, L, C, niveau));
+    for (int16_t L = 0; L <= jeu->MaxLC(); ++L) {
+        for (int16_t C = 0; C <= jeu->MaxLC(); ++C) {
+            if (!jeu->EstCandidate(L, C)) continue;
+            const uint32_t coul = jeu->CouleurIndice(L, C, niveau, e);
+            if (coul == 0) continue;
+            EcritIndice(L, C, coul);
             ++nb;
         }
     }

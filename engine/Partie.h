@@ -1,14 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "Defi.h"
-#include "Historique.h"
-#include "PartieDefi.h"
-#include "Plateau.h"
+#include "JeuRegles.h"
+#include "RecordsDefi.h"
 #include "RecordsJeu.h"
-#include "SolveurDefi.h"
 
 // How the game on the board began.
 enum class DebutPartie : uint8_t {
@@ -33,8 +32,8 @@ struct GainRecords {
     bool SansAide = false;    // ... and this game was never helped
     bool RecordBattu = false; // ... and its time is the best
     int64_t TempsMs = 0;      // the time of the win
-    // The win is a défi's: Gagnee, SansAide and TempsMs go to the défi records, and the
-    // game's own figures are left alone (RecordBattu is the défi records' to say).
+    // The win is a défi's: it went to the défi records, and the game's own figures were left
+    // alone.
     bool Defi = false;
     // Something of the records changed (their file is to be written).
     bool Change = false;
@@ -77,27 +76,31 @@ struct FaitsSauveAuto {
     bool Complet = true;
 };
 
-// The game the player plays, between the board's rules and the window: every change of the game
-// goes through it (a move, a take-back, a number put back, a new game, a mode change, a load, a
-// search's result, a suspended search abandoned), and each is reported as a value. It keeps the
-// numbers taken back that can be put back, the changed flag, and the game's facts that the
-// records are decided from: how it began, whether the player placed its first number, the
-// numbers a search placed, the help used, the time played and whether it was won already.
-//
-// A défi is played through the same operations: the moves, take-backs and numbers put back go
-// to the défi's own rules (givens passed over, never taken back), and the board mirrors the
-// numbers reached as a plain game of the défi's mode, which is what the window draws and the
-// first 15 lines of a saved game hold. A défi's win goes to the défi records, never the game's.
+// The game the player plays, between the rules of its kind of game and the window: every change
+// of the game goes through it (a move, a take-back, a number put back, a new game, a mode change,
+// a load, a défi begun, a search's result, a suspended search abandoned), and each is reported
+// as a value. It holds the position (JeuRegles: the plain game, or a défi with its givens) and
+// never asks which kind it is but for the records a win goes to; it keeps the changed flag and
+// the game's facts that the records are decided from: how it began, whether the player placed
+// its first number, the numbers a search placed, the help used, the time played and whether it
+// was won already. It decides both kinds of records.
 //
 // No clock here: the caller hands the time in milliseconds of a monotonic clock of its own.
 class Partie {
   public:
-    // The board as it stands (read-only: it changes only through the operations below). A
-    // worker gets a copy of it.
-    const Plateau& Regles() const { return P; }
+    Partie();
 
-    // The four games' records the wins are added to (nbJeux entries, by mode; nullptr: none).
-    void SuitRecords(RecordsJeu* jeux) { Records = jeux; }
+    // The position as it stands (read-only: it changes only through the operations below). A
+    // worker gets a copy of it (Jeu().Copie()). A new game replaces it: hold no reference across
+    // a change.
+    const JeuRegles& Jeu() const { return *Position; }
+
+    // The four games' records the wins are added to, ordinary and défi (nbJeux entries each, by
+    // mode; nullptr: none).
+    void SuitRecords(RecordsJeu* jeux, RecordsDefi* defis = nullptr) {
+        Records = jeux;
+        RecordsDefis = defis;
+    }
 
     // --- Play --------------------------------------------------------------------------------
     // The player's move on (L, C), at the time maintenantMs.
@@ -108,14 +111,14 @@ class Partie {
     // Takes back the last number. A current cell that does not hold it is looked for first;
     // nothing changes when there is no number, or it cannot be found.
     ChangementPartie RetireDernier();
-    bool PeutRefaire() const;
+    bool PeutRefaire() const { return Position->PeutRefaire(); }
     // A number can be taken back (never a défi's given).
-    bool PeutRetirer() const { return DefiJoue ? DefiJoue->PeutRetirer() : P.Nombre() >= 1; }
+    bool PeutRetirer() const { return Position->PeutRetirer(); }
     // The cell of the next number to put back; only while PeutRefaire. It is put back by Joue.
-    Historique::Case ProchainRefait() const;
-    int16_t NbRefaits() const { return Refaits.NbRefaits(); }
+    Historique::Case ProchainRefait() const { return Position->ProchainRefait(); }
+    int16_t NbRefaits() const { return Position->NbRefaits(); }
     // Where the game stands: won, blocked (the givens taken into account in a défi) or going on.
-    EtatPartie Etat() const { return DefiJoue ? DefiJoue->Etat() : P.Etat(); }
+    EtatPartie Etat() const { return Position->Etat(); }
 
     // --- Whole games -------------------------------------------------------------------------
     // A fresh empty board in the current mode.
@@ -128,37 +131,46 @@ class Partie {
                             const int16_t (&chemin)[101], RechercheGlobale rech, DebutPartie debut,
                             FaitsSauveAuto faits = {});
 
+    // The same for a position of any kind, read from a file (a défi's level is told by its
+    // givens: the file does not name it).
+    ChangementPartie Charge(std::unique_ptr<JeuRegles> jeu, DebutPartie debut,
+                            FaitsSauveAuto faits = {});
+
     // --- Défis -------------------------------------------------------------------------------
     // A défi from its givens alone, in its mode: a new game, nothing to save yet.
     ChangementPartie LanceDefi(const Defi& d, InfosDefi infos);
-    // Back to the givens alone. The défi's facts stay: a win counts once per défi.
+    // Back to the game's own start (a défi's givens alone). Its facts stay: a win counts once
+    // per défi. Nothing changes in a game without such a start.
     ChangementPartie RecommenceDefi();
     // A saved défi, its board as the first 15 lines of the file hold it. Empty (and nothing
     // changed) when the board's numbers do not follow the givens.
     std::optional<ChangementPartie> ChargeDefi(const Defi& d, InfosDefi infos,
                                                const int16_t (&cases)[10][10], DebutPartie debut,
                                                FaitsSauveAuto faits = {});
-    // The défi played, or nullptr in an ordinary game.
-    const PartieDefi* DefiEnCours() const { return DefiJoue ? &*DefiJoue : nullptr; }
+    // The givens of the game played (nullptr: it has none).
+    const Defi* DefiEnCours() const { return Position->Donnes(); }
     const InfosDefi& InfosDuDefi() const { return Infos; }
-    // A défi's search hands back the solution of its position, or nullptr when it found none
-    // (interrompue: the player stopped it first).
-    ChangementPartie FinRechercheDefi(const SolveurDefi::Solution* solution, bool interrompue);
 
     // --- Searches ----------------------------------------------------------------------------
-    // A search starts on a copy of the board: it is help, and the path it hands back replaces
-    // the player's, so nothing taken back can be put back.
+    // A search starts on a copy of the position: it is help, and what it hands back replaces
+    // the player's path, so nothing taken back can be put back.
     void DebutRecherche();
-    // Its board comes back whole (a solution, a suspended full search, or the board back at
-    // its floor). interrompue: the player stopped it; globale: a count from the empty board.
-    ChangementPartie FinRecherche(const Plateau& resultat, bool interrompue, bool globale);
+    // The search that runs (or would run from here) is a full count from the empty board.
+    bool CompteComplet() const { return EnRecherche ? Globale : Position->CompteComplet(); }
+    // Its position comes back whole (a solution, a suspended full search, the board back at
+    // its floor, a défi solved or not). interrompue: the player stopped it.
+    ChangementPartie FinRecherche(const JeuRegles& resultat, bool interrompue);
     // The suspended full search is dropped; the board keeps its numbers.
     ChangementPartie AbandonneRecherche();
     IssueRecherche IssueDerniereRecherche() const { return IssueRech; }
 
     // --- The game's facts --------------------------------------------------------------------
-    // Help was used: hints shown above level 0, a next move asked.
-    void NoteAide() { Aidee = true; }
+    // Hints are shown at niveau: help from level 1 on.
+    void NoteIndices(int16_t niveau) {
+        if (niveau >= 1) Aidee = true;
+    }
+    // The next move was asked for: help.
+    void NoteCoupSuivant() { Aidee = true; }
     bool PartieAidee() const { return Aidee; }
     DebutPartie Debut() const { return Origine; }
     // The player placed the first number of this game on an empty board.
@@ -166,7 +178,8 @@ class Partie {
     // Numbers a search has placed on this game's board.
     int NbPlaceesRecherche() const { return PlaceesRecherche; }
     bool DejaGagnee() const { return Gagnee; }
-    // The last win beat the best time; forgotten at the next change.
+    // The last win beat the best time (an ordinary game's or a défi's level's); forgotten at
+    // the next change.
     bool RecordBattu() const { return Record; }
     // A win now would count for the records.
     bool CompteAuxRecords() const {
@@ -192,7 +205,6 @@ class Partie {
   private:
     friend struct AccesPartie; // tests that set a board up without playing it
 
-    Historique::Case CaseDe(int16_t n) const;
     // A new game is current: nothing of it counted yet.
     void RemetFaits(DebutPartie debut);
     // Whatever the last change said goes with the next one.
@@ -200,19 +212,21 @@ class Partie {
     void MajCompteInterne(int64_t maintenantMs);
     ChangementPartie Rapport() const;
     RecordsJeu* RecordsDuMode();
-    // The board mirrors the défi's numbers reached.
-    void MiroirDefi();
-    ChangementPartie JoueDefi(int16_t L, int16_t C, int64_t maintenantMs);
-    // The défi's facts for a game that starts on its givens.
-    void DebutDefi(const Defi& d, InfosDefi infos);
+    // A position takes the board: the game's facts start afresh from debut, or go on as the
+    // automatic save left them.
+    ChangementPartie Installe(std::unique_ptr<JeuRegles> jeu, InfosDefi infos, DebutPartie debut,
+                              FaitsSauveAuto faits);
+    // A move that placed a number: what it adds to the records of its kind of game.
+    void NoteCoupJoue(IssueCoup issue, GainRecords& g);
 
-    Plateau P;
-    Historique Refaits;
+    std::unique_ptr<JeuRegles> Position;
     RecordsJeu* Records = nullptr;
+    RecordsDefi* RecordsDefis = nullptr;
     bool ModifPartie = false;
 
     DebutPartie Origine = DebutPartie::PlateauVide;
-    // The game began here on an empty board: only such a game counts for the records.
+    // The game began here on an empty board (or on a défi's givens): only such a game counts
+    // for the records.
     bool DebutVide = true;
     bool PremierNombre = false;
     int PlaceesRecherche = 0;
@@ -220,10 +234,10 @@ class Partie {
     bool Gagnee = false;
     bool Record = false;
     IssueRecherche IssueRech = IssueRecherche::Aucune;
-    std::optional<PartieDefi> DefiJoue;
     InfosDefi Infos;
-    // Nombre when the running search began.
-    int16_t NombreAvantRecherche = 0;
+    // A search runs, and whether it is a full count (decided when it began).
+    bool EnRecherche = false;
+    bool Globale = false;
     // The time played up to the last stop of the count, and when the count last started (-1:
     // it does not run); whether the caller lets it run.
     int64_t MsJeu = 0;

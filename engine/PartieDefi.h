@@ -79,6 +79,7 @@ class PartieDefi {
     // it did). Refuse when the cell holds no such number or nothing would change.
     IssueCoup RevientA(int16_t L, int16_t C);
     bool PeutRefaire() const { return Refaits.PeutRefaire(); }
+    int16_t NbRefaits() const { return Refaits.NbRefaits(); }
     // Some number of the player's is on the path (RetireDernier would take one back).
     bool PeutRetirer() const {
         int m = NombreCourant;

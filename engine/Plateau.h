@@ -46,8 +46,9 @@ struct RechercheGlobale {
 
 // The board of one game: the state every part of the program reads and changes, the rule
 // functions that keep the reachability counts up to date, play and take-back, and the
-// depth-first walk. Plain data, owned by one thread at a time (the UI thread, or the worker
-// it has started and will join before touching the board again).
+// depth-first walk. Plain data, never shared between threads: the live board is the plain
+// game's (JeuPlateau, held by the game object on the UI thread), and a worker works on a copy of
+// its own (CopieDe), which it hands back whole when it ends.
 //
 // Cells are (L, C) with 0 at the top left. Internally a cell is also an index L * 10 + C into
 // the 10 x 10 arrays; the walk works on indexes and per-cell target lists so that a step costs
@@ -90,8 +91,8 @@ class Plateau {
     // A full search suspended with the game (saved with it): with the path and DirNbre(Nombre),
     // all it needs to go on.
     RechercheGlobale Rech;
-    // The mode mirrored from the marked mode item: 0 Etoile 10, 1 Etoile 6, 2 Cavalier 10,
-    // 3 Cavalier 6.
+    // The board's mode, which the mode menu's check mark follows: 0 Etoile 10, 1 Etoile 6,
+    // 2 Cavalier 10, 3 Cavalier 6.
     ModeDeJeu ModeJeu() const { return Mode; }
 
     // --- Modes and reset -------------------------------------------------------------------

@@ -23,7 +23,8 @@ struct JourDefi {
     static std::optional<JourDefi> DeAAAAMMJJ(int32_t aaaammjj);
 };
 
-// What a défi won added to the records: the window words it and writes the file when Change.
+// What a défi won added to the records: the game object turns it into its report of the win
+// (RecordBattu, Change), which the window words, writing the file when Change.
 struct GainDefi {
     bool Compte = false;           // it counted at all
     bool NouvelleVictoire = false; // added to the wins of its level (a first win of the défi)
@@ -61,16 +62,11 @@ struct RecordsDefi {
     // time played on it. Nothing is added when compte is false.
     GainDefi NoteVictoire(NiveauDefi niveau, std::optional<JourDefi> duJour, int64_t tempsMs,
                           bool compte);
-    // The same from the game object's report, as the window calls it at each change of the
-    // game, with the records of the défi's mode:
-    //     const ChangementPartie ch = PartieCour.Joue(L, C, maintenantMs);
-    //     if (ch.Records.Defi) {
-    //         const GainDefi g = R.Stats.Defis[PartieCour.DefiEnCours()->Mode()].NotePartie(
-    //             ch.Records, PartieCour.InfosDuDefi());
-    //         if (g.Change) R.Stats.Sauve();
-    //     }
-    // A report that is no défi's win that counts (gain.Defi and gain.Gagnee) adds nothing. The
-    // gain's RecordBattu is what the window's win message tells, for a défi.
+    // The same from the game object's report of a win, as the game object calls it itself on a
+    // défi's win that counts, with the records of the défi's mode it was given
+    // (Partie::SuitRecords). A report that is no défi's win that counts (gain.Defi and
+    // gain.Gagnee) adds nothing. The gain's RecordBattu becomes the game's RecordBattu, which the
+    // line under the board tells, as for an ordinary game.
     GainDefi NotePartie(const GainRecords& gain, const InfosDefi& infos);
 
     // The run and the time as they stand on the day aujourdhui: a run whose last day is before

@@ -30,8 +30,8 @@ uint16_t EntourageTravail::TpsCalcul() {
 }
 
 void EntourageTravail::PublieProgres() {
-    const uint32_t v =
-        uint32_t(uint16_t(Travail.Copie.Rech.CaseDepart)) << 16 | uint16_t(Travail.Marche.Record);
+    const uint32_t v = uint32_t(uint16_t(Travail.Copie->Suspendue().CaseDepart)) << 16 |
+                       uint16_t(Travail.Marche.Record);
     if (Travail.DeposeProgres(v)) Service.SignaleProgres(Travail);
 }
 
@@ -45,9 +45,7 @@ void EntourageTravail::AfficheCarre(int16_t niveau) {
     const bool magic = enCours && TouchMagic_P();
     if (enCours && !magic && !Travail.EcranPret(Service.NsHorloge())) return;
     InstantPlateau instant;
-    auto copie = std::make_shared<Plateau>();
-    copie->CopieDe(Travail.Copie);
-    instant.Jeu = std::move(copie);
+    instant.Jeu = Travail.Copie->Copie();
     instant.Niveau = niveau;
     Travail.RemetInstant(
         std::move(instant), [this] { Service.SignaleInstant(Travail); }, magic);

@@ -1,19 +1,13 @@
 #include "FilTravail.h"
 
-FilTravail::FilTravail(Genre genre, uint64_t generation, const Plateau& depart)
-    : Type(genre), Generation(generation) {
-    Copie.CopieDe(depart);
+FilTravail::FilTravail(Genre genre, uint64_t generation, const JeuRegles& depart)
+    : Type(genre), Generation(generation), Copie(depart.Copie()) {
     Marche.Arret = Arret.get_token();
     Marche.Recherche = genre == Genre::Recherche;
 }
 
 FilTravail::FilTravail(Genre genre, uint64_t generation) : Type(genre), Generation(generation) {
     Marche.Arret = Arret.get_token();
-}
-
-FilTravail::FilTravail(Genre genre, uint64_t generation, const PartieDefi& defi)
-    : FilTravail(genre, generation) {
-    DefiJoue.emplace(defi);
 }
 
 FilTravail::~FilTravail() {

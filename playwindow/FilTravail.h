@@ -15,15 +15,13 @@
 #include "CoupSuivant.h"
 #include "Course.h"
 #include "Defi.h"
-#include "PartieDefi.h"
-#include "Plateau.h"
+#include "JeuRegles.h"
 #include "RecordsDefi.h"
-#include "SolveurDefi.h"
 
-// What a search shows of its walk: a copy of its board at one moment, and the help level its
+// What a search shows of its walk: a copy of its position at one moment, and the help level its
 // hints are drawn at. The worker makes it; once handed over it is the UI thread's alone.
 struct InstantPlateau {
-    std::shared_ptr<const Plateau> Jeu;
+    std::shared_ptr<const JeuRegles> Jeu;
     int16_t Niveau = 1;
 };
 
@@ -55,9 +53,9 @@ struct ReponseDefi {
     int8_t NbSolutions = 0;
 };
 
-// One run of a worker: its own board (Copie, made from the live board when it started) or its
-// own défi being played (DefiJoue), its stop request and what it hands back. The UI thread
-// never reads Copie while the worker runs; it only asks for a stop. What the run comes to
+// One run of a worker: its own copy of the position (Copie, made from the live game when it
+// started), its stop request and what it hands back. The UI thread never reads Copie while the
+// worker runs; it only asks for a stop. What the run comes to
 // travels back by value through the service, which drops it when the run is no longer the
 // present one.
 //
@@ -70,11 +68,9 @@ class FilTravail {
   public:
     enum class Genre : uint8_t { Indices, CoupSuivant, Recherche, Defi };
 
-    FilTravail(Genre genre, uint64_t generation, const Plateau& depart);
-    // A run that needs no board (a défi's drawing): Copie stays empty.
+    FilTravail(Genre genre, uint64_t generation, const JeuRegles& depart);
+    // A run that needs no position (a défi's drawing): Copie stays empty.
     FilTravail(Genre genre, uint64_t generation);
-    // A run on a défi being played: Copie stays empty, the run judges its copy of the défi.
-    FilTravail(Genre genre, uint64_t generation, const PartieDefi& defi);
     FilTravail(const FilTravail&) = delete;
     FilTravail& operator=(const FilTravail&) = delete;
     // Joined by its owner before it goes away.
@@ -82,8 +78,7 @@ class FilTravail {
 
     const Genre Type;
     const uint64_t Generation;
-    Plateau Copie;
-    std::optional<PartieDefi> DefiJoue;
+    std::unique_ptr<JeuRegles> Copie;
     std::thread Fil;
     // The walk's run: the stop request's token, the highest number shown, the steps taken.
     // The worker's alone.
@@ -97,8 +92,6 @@ class FilTravail {
     bool EchecDefi = false;              // ... or why it could not
     std::string TexteDuree;              // a search's elapsed time, for the count's tooltip
     int64_t NsPeriodeEcran = 16'666'667; // one refresh of the screen (set before the start)
-    // A défi's search: the solution found.
-    std::optional<SolveurDefi::Solution> SolutionDefi;
 
     // --- UI thread -----------------------------------------------------------------------------
     // Asks the worker to stop; it ends at its next check.

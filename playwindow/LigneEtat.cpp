@@ -47,7 +47,7 @@ QLabel* Etiquette(QWidget* parent, const QRect& cadre, int taillePx, Qt::Alignme
 } // namespace
 
 LigneEtat::LigneEtat(const Partie& partie, Horloge& horloge, QWidget* contenu)
-    : PartieCour(partie), P(partie.Regles()), Horl(horloge) {
+    : PartieCour(partie), Horl(horloge) {
     ProgWheelThr = new RoueProgres(contenu);
     ProgWheelThr->setGeometry(335, 364, 16, 16);
     ProgWheelThr->hide();
@@ -98,20 +98,20 @@ void LigneEtat::MajEtat(int16_t affEnCours, bool sansIssue) {
     QString texte;
     QString detail;
     QString pourLecteur;
-    const int nombre = P.Nombre(), nbCases = P.NbCases();
+    const int nombre = Jeu().Nombre(), nbCases = Jeu().NbCases();
     // Every end keeps the time the game was played: it stands still from then on, so a screen
     // reader is given it too.
     const QString temps = Temps(double(TempsJeuMs() / 1000));
     const IssueRecherche issue = PartieCour.IssueDerniereRecherche();
     if (affEnCours >= 0) {
         texte = Localisation::StTextEtat_Relecture().arg(affEnCours).arg(nbCases);
-    } else if (P.Rech.EnAttente() && nbCases > 0) {
-        texte = Localisation::TexteNombre("StTextEtat_RechPartielle", P.Rech.NbSol)
-                    .arg(Localisation::Nombre(P.Rech.NbSol));
+    } else if (Jeu().Suspendue().EnAttente() && nbCases > 0) {
+        texte = Localisation::TexteNombre("StTextEtat_RechPartielle", Jeu().Suspendue().NbSol)
+                    .arg(Localisation::Nombre(Jeu().Suspendue().NbSol));
     } else if (issue == IssueRecherche::Decompte) {
-        const auto nbDeparts = static_cast<int>(AutoCherche::CasesDepart(P.MaxLC()).size());
-        texte = Localisation::TexteNombre("StTextEtat_Decompte", P.Rech.NbSol)
-                    .arg(Localisation::Nombre(P.Rech.NbSol))
+        const auto nbDeparts = static_cast<int>(AutoCherche::CasesDepart(Jeu().MaxLC()).size());
+        texte = Localisation::TexteNombre("StTextEtat_Decompte", Jeu().Suspendue().NbSol)
+                    .arg(Localisation::Nombre(Jeu().Suspendue().NbSol))
                     .arg(nbDeparts);
         detail = Localisation::StTextEtat_Decompte_HT().arg(nbDeparts);
     } else if (issue == IssueRecherche::Resolue && nombre == nbCases) {
@@ -161,6 +161,10 @@ QString LigneEtat::NomNiveau(NiveauDefi niveau) {
     }
 }
 
+const JeuRegles& LigneEtat::Jeu() const {
+    return PartieCour.Jeu();
+}
+
 int64_t LigneEtat::TempsJeuMs() const {
     return PartieCour.TempsMs(static_cast<int64_t>(Horl.Microsecondes() / 1000));
 }
@@ -200,8 +204,8 @@ void LigneEtat::MontreProgresRecherche() {
     const double secondes = (Horl.Microsecondes() - MicSecTpsRech) / 1e6;
     const int16_t depart = ProgCaseDepart, record = ProgRecord;
     // NbCases and the table of starting cells only change while no search runs.
-    if (RechGlobale) {
-        const int nbDeparts = static_cast<int>(AutoCherche::CasesDepart(P.MaxLC()).size());
+    if (PartieCour.CompteComplet()) {
+        const int nbDeparts = static_cast<int>(AutoCherche::CasesDepart(Jeu().MaxLC()).size());
         MontreEtat(Localisation::StTextEtat_RechGlobale()
                        .arg(Temps(secondes))
                        .arg(std::min<int>(depart, nbDeparts - 1) + 1)
@@ -212,7 +216,7 @@ void LigneEtat::MontreProgresRecherche() {
         MontreEtat(Localisation::StTextEtat_RechPosition()
                        .arg(Temps(secondes))
                        .arg(std::max<int16_t>(record, 0))
-                       .arg(P.NbCases()),
+                       .arg(Jeu().NbCases()),
                    Localisation::Menu_OptionsAuto().remove(u'&'));
     }
 }
@@ -231,10 +235,10 @@ void LigneEtat::EffaceCompte() {
 }
 
 void LigneEtat::CompteCharge() {
-    if (!P.Rech.EnAttente())
+    if (!Jeu().Suspendue().EnAttente())
         TextTimerNbSol.clear();
     else
-        TextTimerNbSol = Texte::Groupe(P.Rech.NbSol);
+        TextTimerNbSol = Texte::Groupe(Jeu().Suspendue().NbSol);
     TimerStTextNbSol_Action();
     StaticTextNbSol->setToolTip(Localisation::Txt_Attente());
 }
@@ -242,9 +246,9 @@ void LigneEtat::CompteCharge() {
 void LigneEtat::DebutRecherche(const QScreen* ecran) {
     StTextNotes->setText(Localisation::StTextNotes_b());
     StTextNotes->setToolTip(QString());
-    RechGlobale = P.Nombre() == 0 || P.Rech.EnAttente();
-    ProgCaseDepart = RechGlobale && P.Nombre() != 0 ? P.Rech.CaseDepart : 0;
-    ProgRecord = P.Nombre();
+    const bool globale = PartieCour.CompteComplet();
+    ProgCaseDepart = globale && Jeu().Nombre() != 0 ? Jeu().Suspendue().CaseDepart : 0;
+    ProgRecord = Jeu().Nombre();
     StaticTextNbSol->setToolTip(Localisation::Txt_Attente());
     MicSecTpsRech = Horl.Microsecondes();
     const qreal hz = ecran != nullptr ? ecran->refreshRate() : 0;

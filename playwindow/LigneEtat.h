@@ -11,7 +11,7 @@
 
 class Horloge;
 class Partie;
-class Plateau;
+class JeuRegles;
 class QLabel;
 class QScreen;
 class QWidget;
@@ -70,7 +70,6 @@ class LigneEtat : public QObject {
     // The search's end: the last count published, and how long it took.
     void FinRecherche(const QString& texteDuree);
     // The last search started as the full count (from the empty board, or a suspended one).
-    bool RechercheGlobale() const { return RechGlobale; }
     // The screen's refresh period (ns) at the start of the last search.
     int64_t PeriodeEcran() const { return NsPeriodeEcran; }
 
@@ -83,13 +82,12 @@ class LigneEtat : public QObject {
     void MontreTexteNbSol();
 
     const Partie& PartieCour;
-    const Plateau& P;
+    const JeuRegles& Jeu() const;
     Horloge& Horl;
     QTimer TimerEtatRech;
     static constexpr int TaillePoliceEtat = 10;
     // The search's progress as the worker service last told it.
     int16_t ProgCaseDepart = 0, ProgRecord = 0;
-    bool RechGlobale = false;
     double MicSecTpsRech = 0;
     // The solution count for its label, and a count from the search waiting for its turn.
     std::string TextTimerNbSol;

@@ -24,7 +24,7 @@ PilotageDefi::PilotageDefi(Partie& partie, ServiceTravaux& travaux, LigneEtat& l
 void PilotageDefi::Execute(CommandeJeu commande) {
     // A search brings its own board back at its end: no défi comes in under it.
     if (!Fncts::DrapMenu() || Travaux.RechercheActive()) return;
-    const ModeDeJeu mode = PartieCour.Regles().ModeJeu();
+    const ModeDeJeu mode = PartieCour.Jeu().ModeJeu();
     switch (commande) {
     case CommandeJeu::DefiFacile:
     case CommandeJeu::DefiMoyen:
@@ -119,8 +119,7 @@ void PilotageDefi::Repondu(const ReponseDefi& r) {
             return;
         }
         infos.PlusieursSolutions = r.NbSolutions > 1;
-        if (infos.PlusieursSolutions)
-            Message(Localisation::Txt_DefiPlusieurs());
+        if (infos.PlusieursSolutions) Message(Localisation::Txt_DefiPlusieurs());
         // A shared code replaces the game only once the player has been asked about it.
         if (L.GardePartie()) {
             L.Rafraichit();
@@ -171,16 +170,16 @@ void PilotageDefi::Recommence() {
     if (PartieCour.DefiEnCours() == nullptr) return;
     if (PartieCour.Modifiee() &&
         MyDialogBox(Localisation::Txt_DefiRecommencer(), QString(),
-                    Localisation::Menu_DefiRecommencer(), Localisation::Btn_Annuler(), QString(),
-                    2, Fenetre) != 1)
+                    Localisation::Menu_DefiRecommencer(), Localisation::Btn_Annuler(), QString(), 2,
+                    Fenetre) != 1)
         return;
     L.Applique(PartieCour.RecommenceDefi());
 }
 
 void PilotageDefi::CopieCode() {
-    const PartieDefi* d = PartieCour.DefiEnCours();
+    const Defi* d = PartieCour.DefiEnCours();
     if (d == nullptr) return;
-    const QString code = QString::fromStdString(CodeDefi::Ecrit(d->LeDefi()));
+    const QString code = QString::fromStdString(CodeDefi::Ecrit(*d));
     QApplication::clipboard()->setText(code);
     L.Annonce(Localisation::Txt_DefiCodeCopie().arg(code));
 }

@@ -4,7 +4,6 @@
 
 #include "FichierPartie.h"
 #include "Fncts.h"
-#include "GenerateurDefi.h"
 #include "Horloge.h"
 #include "Localisation.h"
 #include "MyDialogBox.h"
@@ -21,7 +20,7 @@ constexpr qint64 TailleMaxPartie = 1 << 20;
 } // namespace
 
 Sauvegardes::Sauvegardes(Partie& partie, Reglages& reglages, Horloge& horloge)
-    : PartieCour(partie), P(partie.Regles()), R(reglages), Horl(horloge) {
+    : PartieCour(partie), R(reglages), Horl(horloge) {
     for (QTimer* t : {&TimerSauveAuto, &TimerSauveAutoMax}) {
         t->setSingleShot(true);
         connect(t, &QTimer::timeout, this, &Sauvegardes::TimerSauveAuto_Action);
@@ -95,8 +94,7 @@ void Sauvegardes::NoteFaitsSauveAuto() {
 
 std::string Sauvegardes::TexteDeLaPartie() const {
     // A défi keeps its 15 lines as any game's, and adds its code on the 16th.
-    const PartieDefi* defi = PartieCour.DefiEnCours();
-    return FichierPartie::Ecrit(P, P.ModeJeu(), defi != nullptr ? &defi->LeDefi() : nullptr);
+    return FichierPartie::Ecrit(Jeu());
 }
 
 bool Sauvegardes::SauverPartie(const QString& chemin) {
@@ -137,19 +135,9 @@ bool Sauvegardes::ChargerPartie(const QString& chemin, DebutPartie debut, Change
         faits.Aidee = R.Stats.AideeSauveAuto;
         faits.Complet = R.Stats.TempsCompletSauveAuto;
     }
-    std::optional<ChangementPartie> defi;
-    if (partie.DefiPartie) {
-        // A saved défi does not name its level: its givens tell it. Played from a file, it
-        // counts for nothing; from the automatic save, it goes on as it was left.
-        InfosDefi infos;
-        infos.Niveau = GenerateurDefi::NiveauDe(*partie.DefiPartie);
-        defi = PartieCour.ChargeDefi(*partie.DefiPartie, infos, partie.Carre, debut, faits);
-    }
-    if (defi)
-        ch = *defi;
-    else
-        ch = PartieCour.Charge(partie.Mode, partie.Carre, partie.DirNbre,
-                               {partie.CaseDepart, partie.NbSol}, debut, faits);
+    // A saved défi, played from a file, counts for nothing; from the automatic save, it goes
+    // on as it was left.
+    ch = PartieCour.Charge(FichierPartie::Position(partie), debut, faits);
     // A 16th line that does not match the game: read as an ordinary game, and said so.
     if (!partie.AvisDefi.empty() && debut != DebutPartie::SauveAuto)
         MyDialogBox(Localisation::Txt_ErreurLectFich(),
@@ -171,13 +159,8 @@ void Sauvegardes::ChargeStats() {
 }
 
 void Sauvegardes::NoteRecords(const ChangementPartie& ch) {
-    const PartieDefi* defi = PartieCour.DefiEnCours();
-    bool change = ch.Records.Change;
-    if (ch.Records.Defi && defi != nullptr)
-        change = R.Stats.Defis[Modes::Indice(defi->Mode())]
-                     .NotePartie(ch.Records, PartieCour.InfosDuDefi())
-                     .Change;
-    if (change) SauveStats();
+    // The game object has added the change to the records already, ordinary or défi.
+    if (ch.Records.Change) SauveStats();
 }
 
 bool Sauvegardes::SauveStats() {

@@ -60,7 +60,7 @@ class Sauvegardes : public QObject {
     void NoteFaitsSauveAuto();
 
     Partie& PartieCour;
-    const Plateau& P;
+    const JeuRegles& Jeu() const { return PartieCour.Jeu(); }
     Reglages& R;
     Horloge& Horl;
     // The text last written to the automatic save (UI thread).

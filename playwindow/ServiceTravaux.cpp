@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <limits>
 
-#include "AutoCherche.h"
 #include "EntourageTravail.h"
 #include "GenerateurDefi.h"
 #include "Horloge.h"
-#include "Indices.h"
-#include "Texte.h"
+#include "SolveurDefi.h"
 
 ServiceTravaux::ServiceTravaux(Reglages& reglages, Horloge& horloge,
                                std::function<bool()> toucheMagique, QObject* parent)
@@ -39,16 +37,11 @@ int64_t ServiceTravaux::NsHorloge() const {
     return static_cast<int64_t>(Horl.Microsecondes() * 1000.0);
 }
 
-void ServiceTravaux::Lance(Genre genre, const Plateau& p, std::function<void(FilTravail&)> corps,
+void ServiceTravaux::Lance(Genre genre, const JeuRegles& p, std::function<void(FilTravail&)> corps,
                            int64_t nsPeriodeEcran) {
     auto t = std::make_shared<FilTravail>(genre, ++Generation, p);
     t->NsPeriodeEcran = nsPeriodeEcran;
     Demarre(std::move(t), std::move(corps));
-}
-
-void ServiceTravaux::Lance(Genre genre, const PartieDefi& d,
-                           std::function<void(FilTravail&)> corps) {
-    Demarre(std::make_shared<FilTravail>(genre, ++Generation, d), std::move(corps));
 }
 
 void ServiceTravaux::Demarre(std::shared_ptr<FilTravail> t,
@@ -83,15 +76,8 @@ void ServiceTravaux::Termine(FilTravail* travail) {
         emit CoupSuivantRepondu(garde->Reponse);
         break;
     case Genre::Recherche:
-        if (garde->DefiJoue) {
-            // Asked to stop, the player wants nothing of it, even a solution found meanwhile.
-            const bool interrompue = garde->ArretDemande();
-            emit RechercheDefiFinie(interrompue ? std::nullopt : garde->SolutionDefi, interrompue,
-                                    QString::fromStdString(garde->TexteDuree));
-            break;
-        }
-        // The board stays with the run, which nothing changes any more.
-        emit RechercheFinie(std::shared_ptr<const Plateau>(garde, &garde->Copie),
+        // The position stays with the run, which nothing changes any more.
+        emit RechercheFinie(std::shared_ptr<const JeuRegles>(garde, garde->Copie.get()),
                             garde->ArretDemande(), QString::fromStdString(garde->TexteDuree));
         break;
     case Genre::Defi: {
@@ -143,14 +129,9 @@ bool ServiceTravaux::ArreteRecherche() {
 
 // --- Hints ---------------------------------------------------------------------------------
 
-void ServiceTravaux::LanceIndices(const Plateau& p) {
+void ServiceTravaux::LanceIndices(const JeuRegles& p) {
     AbandonneIndices();
     Lance(Genre::Indices, p, [this](FilTravail& t) { JugeIndices(t); });
-}
-
-void ServiceTravaux::LanceIndices(const PartieDefi& d) {
-    AbandonneIndices();
-    Lance(Genre::Indices, d, [this](FilTravail& t) { JugeIndicesDefi(t); });
 }
 
 void ServiceTravaux::NoteEssai(double debut) {
@@ -161,80 +142,44 @@ void ServiceTravaux::NoteEssai(double debut) {
 }
 
 void ServiceTravaux::JugeIndices(FilTravail& t) {
-    Plateau& p = t.Copie;
+    const JeuRegles& p = *t.Copie;
     EntourageTravail e(*this, t);
     for (int16_t i = 0; i <= p.MaxLC(); ++i) {
         for (int16_t j = 0; j <= p.MaxLC(); ++j) {
             if (t.ArretDemande()) return;
-            if (!Indices::EstCandidate(p, i, j)) continue;
+            if (!p.EstCandidate(i, j)) continue;
             const double debut = Horl.Microsecondes();
-            const uint32_t c = Indices::CouleurIndice(p, e, i, j, 3, t.Marche.Arret);
+            const uint32_t c = p.CouleurIndice(i, j, 3, e, t.Marche.Arret);
             NoteEssai(debut);
             // A trial cut short by a stop says nothing about the cell.
             if (t.ArretDemande()) return;
+            if (c == 0) continue;
             Remet(t, [this, i, j, c](FilTravail&) { emit CouleurJugee(i, j, c); });
         }
     }
 }
 
-void ServiceTravaux::JugeIndicesDefi(FilTravail& t) {
-    const PartieDefi& d = *t.DefiJoue;
-    EntourageTravail e(*this, t);
-    for (const PartieDefi::Case k : d.Candidates()) {
-        if (t.ArretDemande()) return;
-        // Read at each trial, as the plain trials read it: a change of the setting counts from
-        // the next cell on.
-        const uint64_t budget = PartieDefi::BudgetDe(e.TpsCalcul());
-        const double debut = Horl.Microsecondes();
-        const uint32_t c = d.CouleurIndice(k.L, k.C, 3, budget, t.Marche.Arret);
-        NoteEssai(debut);
-        if (t.ArretDemande()) return;
-        Remet(t, [this, k, c](FilTravail&) { emit CouleurJugee(k.L, k.C, c); });
-    }
-}
-
 // --- Next move -----------------------------------------------------------------------------
 
-void ServiceTravaux::LanceCoupSuivant(const Plateau& p) {
+void ServiceTravaux::LanceCoupSuivant(const JeuRegles& p) {
     AbandonneCoupSuivant();
     Lance(Genre::CoupSuivant, p, [this](FilTravail& t) {
         EntourageTravail e(*this, t);
-        t.Reponse = CoupSuivant::Cherche(t.Copie, e, t.Marche.Arret);
-    });
-}
-
-void ServiceTravaux::LanceCoupSuivant(const PartieDefi& d) {
-    AbandonneCoupSuivant();
-    Lance(Genre::CoupSuivant, d, [this](FilTravail& t) {
-        EntourageTravail e(*this, t);
-        t.Reponse = t.DefiJoue->Suivant(PartieDefi::BudgetDe(e.TpsCalcul()), t.Marche.Arret);
+        t.Reponse = t.Copie->Suivant(e, t.Marche.Arret);
     });
 }
 
 // --- Search --------------------------------------------------------------------------------
 
-void ServiceTravaux::LanceRecherche(const Plateau& p, int64_t nsPeriodeEcran) {
+void ServiceTravaux::LanceRecherche(const JeuRegles& p, int64_t nsPeriodeEcran) {
     if (TravRech != nullptr) return;
     Lance(
         Genre::Recherche, p,
         [this](FilTravail& f) {
             EntourageTravail e(*this, f);
-            AutoCherche::Execute(f.Copie, e, f.Marche);
+            f.Copie->Recherche(e, f.Marche);
         },
         nsPeriodeEcran);
-}
-
-void ServiceTravaux::LanceRecherche(const PartieDefi& d) {
-    if (TravRech != nullptr) return;
-    Lance(Genre::Recherche, d, [this](FilTravail& f) {
-        EntourageTravail e(*this, f);
-        const int64_t debut = e.Ticks();
-        SolveurDefi::Solution s;
-        if (f.DefiJoue->Recherche(s, std::numeric_limits<uint64_t>::max(), f.Marche.Arret) ==
-            PartieDefi::IssueRecherche::Trouvee)
-            f.SolutionDefi = s;
-        f.TexteDuree = Texte::Duree(static_cast<double>(e.Ticks() - debut) / 60.0);
-    });
 }
 
 void ServiceTravaux::ImagePeinte() {

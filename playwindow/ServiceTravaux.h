@@ -11,18 +11,16 @@
 
 #include "CoupSuivant.h"
 #include "FilTravail.h"
-#include "PartieDefi.h"
-#include "Plateau.h"
+#include "JeuRegles.h"
 #include "RelaisInterface.h"
-#include "SolveurDefi.h"
 
 class Horloge;
 class Reglages;
 
 // The workers of the play window: the level-3 hint analysis, the next-move query, the
 // search (from a position, or the full count from the empty board) and a défi's drawing (or a
-// shared défi's proof). Each run works on its own copy of the board, or of the défi being
-// played (a défi's drawing needs neither), with a stop request of its own; what it comes to
+// shared défi's proof). Each run works on its own copy of the position, whatever its kind of
+// game (a défi's drawing needs none), with a stop request of its own; what it comes to
 // travels to the UI thread through RelaisInterface and is handed on as signals carrying values,
 // but only while the run is still the present one of its kind: an answer of a run abandoned, or
 // replaced by a newer one, is dropped here, in one place. Nothing waits on a worker: a stop is a
@@ -47,28 +45,19 @@ class ServiceTravaux : public QObject {
 
     // Judges every candidate of p at level 3, one CouleurJugee each, then IndicesFinis.
     // Abandons the hints running.
-    void LanceIndices(const Plateau& p);
-    // Looks for one move of p after which the puzzle can be completed: CoupSuivantRepondu.
+    void LanceIndices(const JeuRegles& p);
+    // Looks for one move of p after which the game can be won: CoupSuivantRepondu.
     // Abandons the query running.
-    void LanceCoupSuivant(const Plateau& p);
+    void LanceCoupSuivant(const JeuRegles& p);
     // A search on a copy of p: snapshots paced by the screen's refresh (nsPeriodeEcran), its
     // counts and progress, then RechercheFinie. Does nothing while a search runs.
-    void LanceRecherche(const Plateau& p, int64_t nsPeriodeEcran);
+    void LanceRecherche(const JeuRegles& p, int64_t nsPeriodeEcran = 16'666'667);
     // The run is asked to stop and is no longer the present one: nothing more of it is said.
     void AbandonneIndices();
     void AbandonneCoupSuivant();
     // Asks the search to stop. It stays the present one until its end, which brings its board
     // back. False when none runs or a stop was already asked for.
     bool ArreteRecherche();
-
-    // The same runs on a défi being played: they judge its position with its givens, on a copy
-    // of it, and are of the same kinds as those above (the same present run, stops, abandons
-    // and busy queries). The hints and the next move give each level-3 trial the solver steps
-    // of the settings' time budget (PartieDefi::BudgetDe); the search has no limit but a stop
-    // (ArreteRecherche), and ends with RechercheDefiFinie.
-    void LanceIndices(const PartieDefi& d);
-    void LanceCoupSuivant(const PartieDefi& d);
-    void LanceRecherche(const PartieDefi& d);
 
     // Draws a défi on a worker, proved to have one solution: DefiRepondu, once. With
     // demande.AProuver it draws nothing and counts that défi's solutions instead, up to 2, with
@@ -108,15 +97,10 @@ class ServiceTravaux : public QObject {
     void InstantRecherche(InstantPlateau instant);
     void NbSolRecherche(QString texte);
     void ProgresRecherche(int16_t caseDepart, int16_t record);
-    // The search's board as it ended (a solution, a suspended full search, the board back at
-    // its floor); interrompue: a stop had been asked for.
-    void RechercheFinie(std::shared_ptr<const Plateau> plateau, bool interrompue,
-                        QString texteDuree);
-    // A défi's search has ended: the solution that keeps the givens and the numbers placed, or
-    // nullopt when there is none or a stop had been asked for (interrompue), even if it came
-    // after the solution was found.
-    void RechercheDefiFinie(std::optional<SolveurDefi::Solution> solution, bool interrompue,
-                            QString texteDuree);
+    // The search's position as it ended (a solution, a suspended full search, the board back
+    // at its floor); interrompue: a stop had been asked for, and the game then keeps of it what
+    // its kind keeps of a stopped search.
+    void RechercheFinie(std::shared_ptr<const JeuRegles> jeu, bool interrompue, QString texteDuree);
     // A défi's drawing, or proof, has ended (only the present one's end is told).
     void DefiRepondu(ReponseDefi reponse);
 
@@ -126,10 +110,8 @@ class ServiceTravaux : public QObject {
     std::shared_ptr<FilTravail>& Courant(Genre genre);
     // Starts corps on a new thread for a run of that kind on a copy of p, the present one now.
     // nsPeriodeEcran: how often a search's snapshots may come.
-    void Lance(Genre genre, const Plateau& p, std::function<void(FilTravail&)> corps,
+    void Lance(Genre genre, const JeuRegles& p, std::function<void(FilTravail&)> corps,
                int64_t nsPeriodeEcran = 16'666'667);
-    // The same on a copy of the défi being played.
-    void Lance(Genre genre, const PartieDefi& d, std::function<void(FilTravail&)> corps);
     // Starts corps on a new thread for the run t, the present one of its kind now.
     void Demarre(std::shared_ptr<FilTravail> t, std::function<void(FilTravail&)> corps);
     void Abandonne(std::shared_ptr<FilTravail>& travail);
@@ -141,7 +123,6 @@ class ServiceTravaux : public QObject {
     void SignaleNbSol(FilTravail& travail);
     void SignaleProgres(FilTravail& travail);
     void JugeIndices(FilTravail& travail);
-    void JugeIndicesDefi(FilTravail& travail);
     // A level-3 trial begun at debut (microseconds on the clock) has ended: the longest so far.
     void NoteEssai(double debut);
     bool ToucheMagique() const { return Magique(); }

@@ -33,7 +33,7 @@ constexpr int DureeAnnonceMs = 5000;
 // One zoom step: a quarter larger or smaller board.
 constexpr double PasZoom = 1.25;
 
-// The hints up to level 2 are rules read off the board: they need nothing of a worker's.
+// The hints up to level 2 are rules read off the position: they need nothing of a worker's.
 class EntourageRegles final : public Entourage {
   public:
     int64_t Ticks() override { return 0; }
@@ -41,9 +41,9 @@ class EntourageRegles final : public Entourage {
 
 } // namespace
 
-VuePlateau::VuePlateau(const Plateau& jeu, Reglages& reglages, Horloge& horloge,
+VuePlateau::VuePlateau(const Partie& partie, Reglages& reglages, Horloge& horloge,
                        ServiceTravaux& travaux, ToucheMagique& magique, QWidget* contenu)
-    : P(jeu), R(reglages), Horl(horloge), Travaux(travaux), Magique(magique) {
+    : PartieSuivie(partie), R(reglages), Horl(horloge), Travaux(travaux), Magique(magique) {
     // The hints' shapes follow the preference as it changes; beside the counts, in a corner.
     Dessin.SuitFormes(&R.AffFormes, &R.AffNbDir);
     CanvasBid = new CanevasPlateau(*this, contenu);
@@ -92,7 +92,7 @@ void VuePlateau::Ouverture() {
         DessinPlateau::NouvelleImage(CanvasBid->width(), CanvasBid->height(), RatioPixels());
     Dessin.DessineDecor(EcranTamp);
     ClicL = ClicC = Plateau::PasDeCase;
-    AffEnCours = -1;
+    Rejoue = -1;
 }
 
 void VuePlateau::Place(int dw, int dh) {
@@ -137,7 +137,7 @@ bool VuePlateau::CanvasBid_MouseDown(int x, int y, bool contextuel) {
     CacheCurseur();
     // The geometry only changes while no worker draws from it.
     int l = 0, c = 0;
-    if (!Geometrie().CaseSous(x, y, l, c) || l > P.MaxLC() || c > P.MaxLC()) return true;
+    if (!Geometrie().CaseSous(x, y, l, c) || l > Jeu().MaxLC() || c > Jeu().MaxLC()) return true;
     ClicL = static_cast<int16_t>(l);
     ClicC = static_cast<int16_t>(c);
     PressionValide = true;
@@ -168,7 +168,8 @@ void VuePlateau::CanvasBid_MouseUp(int x, int y) {
     }
     const bool magic = Magique.TouchMagic_P();
     Magique.DrapClicDroit.store(false);
-    const bool valide = l == ClicL && c == ClicC && ClicL <= P.MaxLC() && ClicC <= P.MaxLC();
+    const bool valide =
+        l == ClicL && c == ClicC && ClicL <= Jeu().MaxLC() && ClicC <= Jeu().MaxLC();
     if (SurClic) SurClic(ClicL, ClicC, valide, magic);
 }
 
@@ -189,13 +190,13 @@ qreal VuePlateau::RatioPixels() const {
 
 bool VuePlateau::PlanAJour() const {
     return PlanCourant.Geo ==
-               GeometriePlateau::Calcule(CanvasBid->size(), RatioPixels(), P.MaxLC() + 1) &&
+               GeometriePlateau::Calcule(CanvasBid->size(), RatioPixels(), Jeu().MaxLC() + 1) &&
            !PlanCourant.Fond.isNull();
 }
 
 void VuePlateau::ComposeFond() {
     PlanDessin plan;
-    plan.Geo = GeometriePlateau::Calcule(CanvasBid->size(), RatioPixels(), P.MaxLC() + 1);
+    plan.Geo = GeometriePlateau::Calcule(CanvasBid->size(), RatioPixels(), Jeu().MaxLC() + 1);
     plan.Fond =
         DessinPlateau::NouvelleImage(CanvasBid->width(), CanvasBid->height(), RatioPixels());
     Dessin.ComposeFond(plan.Fond, plan.Geo);
@@ -225,7 +226,7 @@ void VuePlateau::CanvasBid_Paint(QPainter& g) {
 
 void VuePlateau::RendEcran() {
     EcranSale = false;
-    if (P.MaxLC() <= 0 || CanvasBid == nullptr) return;
+    if (Jeu().MaxLC() <= 0 || CanvasBid == nullptr) return;
     if (!PremierDessin) {
         // Until the first display, the bare background picture.
         EcranTamp =
@@ -238,7 +239,7 @@ void VuePlateau::RendEcran() {
     const GeometriePlateau& geo = PlanCourant.Geo;
     const QImage& fondGrille = PlanCourant.Fond;
     const bool instant = Travaux.RechercheActive() && InstantRech.Jeu != nullptr;
-    const Plateau& b = instant ? *InstantRech.Jeu : P;
+    const JeuRegles& b = Montre();
     const uint32_t* couleurs = instant ? CouleursInstant : Couleurs;
     if (EcranTamp.size() != fondGrille.size() ||
         EcranTamp.devicePixelRatio() != fondGrille.devicePixelRatio()) {
@@ -254,14 +255,8 @@ void VuePlateau::RendEcran() {
     // The path runs under the numbers: the fills first, then the path, then the texts.
     const bool chemin = R.AffChemin.load() && b.Nombre() >= 2;
     const QRgb texteVide = qRgb(240, transp / 2, 140);
-    // A défi played (never a search's snapshot): its givens and its own rules.
-    const PartieDefi* defi = instant ? nullptr : DefiMontre();
     const auto compte = [&](int16_t i, int16_t j) {
-        if (!nbDir) return QString();
-        return QString::number(defi != nullptr ? defi->NbDir(i, j) : b.CNbDir(i, j));
-    };
-    const auto candidate = [&](int16_t i, int16_t j) {
-        return defi != nullptr ? defi->EstCandidate(i, j) : Indices::EstCandidate(b, i, j);
+        return nbDir ? QString::number(b.NbDir(i, j)) : QString();
     };
     struct Texte_ {
         int16_t L, C;
@@ -277,27 +272,24 @@ void VuePlateau::RendEcran() {
         Dessin.DessCell(g, geo, fondGrille, i, j, QString(), fond, couleur, transp, &Calques);
         if (!texte.isEmpty()) textes.push_back({i, j, texte, couleur});
     };
-    // The current cell: the board's own, or the step a replay shows.
-    const bool rejeu = !instant && AffEnCours >= 0;
+    // The current cell: the position's own, or the step a replay shows.
+    const bool rejeu = !instant && Rejoue >= 0;
     const int16_t curL = rejeu ? RejeuL : b.CL(), curC = rejeu ? RejeuC : b.CC();
-    uint32_t curCouleur =
-        rejeu ? (AffEnCours == b.NbCases() ? CoulGagne : CoulEnCours) : b.CoulCase();
-    if (defi != nullptr && !rejeu) {
-        const EtatPartie etat = defi->Etat();
-        curCouleur = etat == EtatPartie::Gagnee    ? CoulGagne
-                     : etat == EtatPartie::Bloquee ? CoulBloque
-                                                   : CoulEnCours;
-    }
+    const uint32_t curCouleur =
+        rejeu ? (Rejoue == b.NbCases() ? CoulGagne : CoulEnCours) : b.CoulCase();
+    bool donnes = false;
     for (int16_t i = 0; i <= b.MaxLC(); ++i) {
         for (int16_t j = 0; j <= b.MaxLC(); ++j) {
             const int16_t v = b.Carre(i, j);
+            const int16_t donne = b.Donne(i, j);
+            donnes = donnes || donne != 0;
             const uint32_t c = couleurs[i * 10 + j];
             if (i == curL && j == curC) {
                 dessCell(i, j, QString::number(v), curCouleur, CoulTexteNombre);
-            } else if (c != 0 && candidate(i, j)) {
+            } else if (c != 0 && b.EstCandidate(i, j)) {
                 dessCell(i, j, compte(i, j), c, texteVide);
-            } else if (v == 0 && defi != nullptr && defi->EstDonnee(i, j)) {
-                dessCell(i, j, QString::number(defi->Valeur(i, j)), CoulDonneAVenir, CoulNombre);
+            } else if (v == 0 && donne != 0) {
+                dessCell(i, j, QString::number(donne), CoulDonneAVenir, CoulNombre);
             } else if (v != 0) {
                 dessCell(i, j, QString::number(v), CoulNombre, CoulTexteNombre);
             } else {
@@ -306,17 +298,20 @@ void VuePlateau::RendEcran() {
         }
     }
     if (chemin) {
-        int16_t carres[100];
-        for (int k = 0; k < 100; ++k)
-            carres[k] = b.Carre(k / 10, k % 10);
+        int16_t carres[100] = {};
+        for (int16_t i = 0; i <= b.MaxLC(); ++i) {
+            for (int16_t j = 0; j <= b.MaxLC(); ++j)
+                carres[i * 10 + j] = b.Carre(i, j);
+        }
         DessinPlateau::DessChemin(g, geo, carres, b.Nombre());
         for (const Texte_& t : textes)
             Dessin.DessTexte(g, geo, t.L, t.C, t.texte, t.couleur, Calques);
     }
-    if (defi != nullptr) {
+    // A given is drawn as given, reached or not: the position says which cells are.
+    if (donnes) {
         for (int16_t i = 0; i <= b.MaxLC(); ++i) {
             for (int16_t j = 0; j <= b.MaxLC(); ++j) {
-                if (defi->EstDonnee(i, j)) DessinPlateau::DessDonne(g, geo, i, j, b.Carre(i, j) != 0);
+                if (b.Donne(i, j) != 0) DessinPlateau::DessDonne(g, geo, i, j, b.Carre(i, j) != 0);
             }
         }
     }
@@ -337,26 +332,17 @@ void VuePlateau::RemetMesures() {
 
 // --- Hints ---------------------------------------------------------------------------------
 
-void VuePlateau::CalculeCouleurs(const Plateau& p, int16_t niveau, uint32_t* couleurs) {
-    // A défi's hints know its givens, which the plain board's rules do not.
-    if (const PartieDefi* defi = DefiMontre(); defi != nullptr && &p == &P) {
-        for (int16_t i = 0; i < 10; ++i) {
-            for (int16_t j = 0; j < 10; ++j) {
-                const bool candidate =
-                    niveau >= 1 && i <= defi->MaxLC() && j <= defi->MaxLC() && defi->EstCandidate(i, j);
-                couleurs[i * 10 + j] =
-                    candidate ? defi->CouleurIndice(i, j, std::min<int16_t>(niveau, 2), 0) : 0;
-            }
-        }
-        return;
-    }
+const JeuRegles& VuePlateau::Montre() const {
+    return Travaux.RechercheActive() && InstantRech.Jeu != nullptr ? *InstantRech.Jeu : Jeu();
+}
+
+void VuePlateau::CalculeCouleurs(const JeuRegles& p, int16_t niveau, uint32_t* couleurs) {
     EntourageRegles regles;
+    const int16_t n = std::min<int16_t>(niveau, 2);
     for (int16_t i = 0; i < 10; ++i) {
         for (int16_t j = 0; j < 10; ++j) {
-            const bool candidate = niveau >= 1 && Indices::EstCandidate(p, i, j);
-            couleurs[i * 10 + j] =
-                candidate ? Indices::CouleurIndice(p, regles, i, j, std::min<int16_t>(niveau, 2))
-                          : 0;
+            const bool dedans = i <= p.MaxLC() && j <= p.MaxLC();
+            couleurs[i * 10 + j] = dedans ? p.CouleurIndice(i, j, n, regles) : 0;
         }
     }
 }
@@ -365,7 +351,7 @@ bool VuePlateau::AfficheIndices(int16_t niveau) {
     NiveauAffiche = niveau;
     PremierDessin = true;
     // Level 3 shows the possible moves at once, then each judgement as it comes.
-    CalculeCouleurs(P, niveau >= 3 ? 1 : niveau, Couleurs);
+    CalculeCouleurs(Jeu(), niveau >= 3 ? 1 : niveau, Couleurs);
     Redessine();
     return std::any_of(std::begin(Couleurs), std::end(Couleurs), [](uint32_t c) { return c != 0; });
 }
@@ -422,17 +408,17 @@ void VuePlateau::MontreCurseur() {
     if (!CurVisible) {
         CurVisible = true;
         // It starts on the current number, or at the top left of an empty board.
-        const bool surPlateau =
-            P.CL() >= 0 && P.CL() <= P.MaxLC() && P.CC() >= 0 && P.CC() <= P.MaxLC();
-        if (P.Nombre() > 0 && surPlateau) {
-            CurL = P.CL();
-            CurC = P.CC();
+        const bool surPlateau = Jeu().CL() >= 0 && Jeu().CL() <= Jeu().MaxLC() && Jeu().CC() >= 0 &&
+                                Jeu().CC() <= Jeu().MaxLC();
+        if (Jeu().Nombre() > 0 && surPlateau) {
+            CurL = Jeu().CL();
+            CurC = Jeu().CC();
         } else {
             CurL = CurC = 0;
         }
     }
-    CurL = std::clamp(CurL, 0, std::max<int>(0, P.MaxLC()));
-    CurC = std::clamp(CurC, 0, std::max<int>(0, P.MaxLC()));
+    CurL = std::clamp(CurL, 0, std::max<int>(0, Jeu().MaxLC()));
+    CurC = std::clamp(CurC, 0, std::max<int>(0, Jeu().MaxLC()));
     DecritCurseur();
     if (CanvasBid->hasFocus()) {
         QAccessibleEvent evenement(CanvasBid, QAccessible::Focus);
@@ -453,16 +439,14 @@ void VuePlateau::DecritCurseur() {
 
 QString VuePlateau::DescriptionCurseur() const {
     // The board as shown: a search's latest snapshot while it runs.
-    const Plateau& b =
-        Travaux.RechercheActive() && InstantRech.Jeu != nullptr ? *InstantRech.Jeu : P;
-    const int16_t v =
-        CurL >= 0 && CurL < 10 && CurC >= 0 && CurC < 10 ? b.Carre(CurL, CurC) : int16_t(0);
-    const PartieDefi* defi = Travaux.RechercheActive() ? nullptr : DefiMontre();
-    const bool dedans = defi != nullptr && CurL <= defi->MaxLC() && CurC <= defi->MaxLC();
-    if (dedans && defi->EstDonnee(int16_t(CurL), int16_t(CurC))) {
-        const QString donne = Localisation::Acc_CaseDonnee().arg(defi->Valeur(int16_t(CurL), int16_t(CurC)));
+    const JeuRegles& b = Montre();
+    const bool dedans = CurL >= 0 && CurL <= b.MaxLC() && CurC >= 0 && CurC <= b.MaxLC();
+    const auto L = static_cast<int16_t>(CurL), C = static_cast<int16_t>(CurC);
+    if (dedans && b.Donne(L, C) != 0) {
+        const QString donne = Localisation::Acc_CaseDonnee().arg(b.Donne(L, C));
         return Localisation::Acc_Case().arg(CurL + 1).arg(CurC + 1).arg(donne);
     }
+    const int16_t v = dedans ? b.Carre(L, C) : int16_t(0);
     const QString texte = v > 0 ? QString::number(v) : Localisation::Acc_CaseVide();
     return Localisation::Acc_Case().arg(CurL + 1).arg(CurC + 1).arg(texte);
 }
@@ -485,7 +469,7 @@ bool VuePlateau::DeplaceCurseur(int touche) {
     default:
         return false;
     }
-    if (P.MaxLC() <= 0) return true;
+    if (Jeu().MaxLC() <= 0) return true;
     // The first key shows the cursor where it starts; the next ones move it, up to the edges.
     if (CurVisible) {
         CurL += dl;
@@ -498,54 +482,31 @@ bool VuePlateau::DeplaceCurseur(int touche) {
 // --- Path replay ---------------------------------------------------------------------------
 
 bool VuePlateau::FinRejeu() {
-    if (AffEnCours < 0) return false;
-    AffEnCours = -1;
+    if (Rejoue < 0) return false;
+    Rejoue = -1;
     Redessine();
     return true;
 }
 
 bool VuePlateau::PasRejeu(bool arriere) {
-    // The replay walks a cell of its own along the path: the board itself does not change.
-    const auto trouve = [this](int16_t n) {
-        for (int16_t L = 0; L <= P.MaxLC(); ++L) {
-            for (int16_t C = 0; C <= P.MaxLC(); ++C) {
-                if (P.Carre(L, C) != n) continue;
-                RejeuL = L;
-                RejeuC = C;
-                return true;
-            }
-        }
-        Fncts::AlerteDev(Q(ErreurAuteurs + "KeyDown, where is " + Nb(n) + " ?"));
+    // The replay walks a cell of its own along the path: the game itself does not change.
+    const int16_t nbCases = Jeu().NbCases();
+    if (Rejoue == -1) Rejoue = nbCases;
+    if (arriere)
+        Rejoue = Rejoue == 1 ? nbCases : static_cast<int16_t>(Rejoue - 1);
+    else
+        Rejoue = Rejoue == nbCases ? int16_t(1) : static_cast<int16_t>(Rejoue + 1);
+    const Historique::Case k = Jeu().CaseDe(Rejoue);
+    if (k.L == Plateau::PasDeCase) {
+        Fncts::AlerteDev(Q(ErreurAuteurs + "KeyDown, where is " + Nb(Rejoue) + " ?"));
+        Rejoue = -1;
         return false;
-    };
-    if (AffEnCours == -1) {
-        if (!trouve(P.NbCases())) return false;
-        AffEnCours = P.NbCases();
     }
-    if (arriere) {
-        --AffEnCours;
-        if (AffEnCours == 0) {
-            AffEnCours = P.NbCases();
-            if (!trouve(AffEnCours)) AffEnCours = -1;
-        } else {
-            const int16_t d = P.DirNbre(AffEnCours);
-            RejeuL = static_cast<int16_t>(RejeuL - P.DL(d));
-            RejeuC = static_cast<int16_t>(RejeuC - P.DC(d));
-        }
-    } else {
-        const int16_t d = P.DirNbre(AffEnCours);
-        ++AffEnCours;
-        if (AffEnCours == P.NbCases() + 1) {
-            AffEnCours = 1;
-            if (!trouve(AffEnCours)) AffEnCours = -1;
-        } else {
-            RejeuL = static_cast<int16_t>(RejeuL + P.DL(d));
-            RejeuC = static_cast<int16_t>(RejeuC + P.DC(d));
-        }
-    }
+    RejeuL = k.L;
+    RejeuC = k.C;
     // Back on the last number, the replay has walked the whole path: it ends there, and the
     // board shows its end as it did before the replay began.
-    if (AffEnCours == P.NbCases()) AffEnCours = -1;
+    if (Rejoue == nbCases) Rejoue = -1;
     Redessine();
     return true;
 }
@@ -584,7 +545,7 @@ void VuePlateau::AnnonceTexte(const QString& texte) {
     const int largeur = CanvasBid->width() - 16;
     const int hauteur = StTextCoupSuivant->heightForWidth(largeur);
     // Away from the marked cell, so that the mark stays in sight.
-    const bool enHaut = MarqueL > P.MaxLC() / 2;
+    const bool enHaut = MarqueL > Jeu().MaxLC() / 2;
     const int y = enHaut ? 8 : CanvasBid->height() - hauteur - 8;
     StTextCoupSuivant->setGeometry(8, y, largeur, hauteur);
     StTextCoupSuivant->show();
@@ -605,7 +566,7 @@ void VuePlateau::EffaceMarqueCoup() {
 
 void VuePlateau::RefuseClic(int16_t L, int16_t C) {
     Sons::PlayT(Sons::Bop(), false);
-    if (L < 0 || L > P.MaxLC() || C < 0 || C > P.MaxLC()) return;
+    if (L < 0 || L > Jeu().MaxLC() || C < 0 || C > Jeu().MaxLC()) return;
     RefusL = L;
     RefusC = C;
     TimerRefus.start();

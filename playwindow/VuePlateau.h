@@ -10,7 +10,6 @@
 #include "DessinPlateau.h"
 #include "FilTravail.h"
 #include "Partie.h"
-#include "Plateau.h"
 
 class CanevasPlateau;
 class Horloge;
@@ -21,25 +20,27 @@ class ServiceTravaux;
 class ToucheMagique;
 
 // The board as the player sees it: the canvas CanvasBid, painted on the UI thread from the live
-// board (or a search's latest snapshot) and the view's own state: the hint fills, the keyboard
-// cursor, the replay's step, the next move's mark, a refused click's mark and a win's flash. It
-// reads the board and never changes it: a click released on a cell goes to SurClic.
+// game's position (or a search's latest snapshot) and the view's own state: the hint fills, the
+// keyboard cursor, the replay's step, the next move's mark, a refused click's mark and a win's
+// flash. It asks the position what each cell holds and what its hints are, whatever the kind of
+// game, and draws a given as given; it never changes the game: a click released on a cell goes
+// to the handler set by QuandClic.
 class VuePlateau : public QObject {
     Q_OBJECT
 
   public:
-    // The canvas is made in contenu. The board, the settings, the clock, the worker service and
-    // the magic key outlive the view.
-    VuePlateau(const Plateau& jeu, Reglages& reglages, Horloge& horloge, ServiceTravaux& travaux,
-               ToucheMagique& magique, QWidget* contenu);
-
-    CanevasPlateau* CanvasBid = nullptr;
     // A click released on the cell pressed (L, C) (valide), or elsewhere; magic: the magic key
     // was held.
-    std::function<void(int16_t L, int16_t C, bool valide, bool magic)> SurClic;
+    using GestionClic = std::function<void(int16_t L, int16_t C, bool valide, bool magic)>;
 
-    // The game whose défi, when one is played, the view draws with its givens (nullptr: none).
-    void SuitPartie(const Partie* partie) { PartieSuivie = partie; }
+    // The canvas is made in contenu. The game, the settings, the clock, the worker service and
+    // the magic key outlive the view.
+    VuePlateau(const Partie& partie, Reglages& reglages, Horloge& horloge, ServiceTravaux& travaux,
+               ToucheMagique& magique, QWidget* contenu);
+
+    // The canvas, for the window's layout and focus.
+    CanevasPlateau* Canevas() const { return CanvasBid; }
+    void QuandClic(GestionClic gestion) { SurClic = std::move(gestion); }
 
     // --- The canvas ---------------------------------------------------------------------
     bool CanvasBid_MouseDown(int x, int y, bool contextuel);
@@ -93,34 +94,28 @@ class VuePlateau : public QObject {
     void DecritCurseur();
 
     // --- Path replay ---------------------------------------------------------------------
-    // The path replay (Space on a full board): the number shown as current (-1: no replay) and
-    // its cell. The replay only shows: the board keeps its own current cell.
-    int16_t AffEnCours = -1;
-    int16_t RejeuL = Plateau::PasDeCase, RejeuC = Plateau::PasDeCase;
+    // The path replay (Space on a full board): the number shown as current (-1: no replay).
+    // The replay only shows: the board keeps its own current cell.
+    int16_t AffEnCours() const { return Rejoue; }
+    bool RejeuEnCours() const { return Rejoue >= 0; }
     // One step of the replay (a step back when arriere); FinRejeu ends it. True when the board
     // shown has changed.
     bool PasRejeu(bool arriere);
     bool FinRejeu();
 
     // --- Signs over the board --------------------------------------------------------------
-    // The marked cell of the last "Coup suivant" answer (-20: none), and the answer's words.
-    int16_t MarqueL = Plateau::PasDeCase, MarqueC = Plateau::PasDeCase;
-    QLabel* StTextCoupSuivant = nullptr;
+    // The last "Coup suivant" answer: its cell marked, and its words.
     void AnnonceCoupSuivant(const CoupSuivant& r);
     // Words over the board for a moment (the next move's answer, a défi's code copied), said to
     // a screen reader too.
     void AnnonceTexte(const QString& texte);
     // Drops the mark and the words.
     void EffaceMarqueCoup();
-    // The cell of a refused click, marked for a moment beside its sound (-20: none).
-    int16_t RefusL = Plateau::PasDeCase, RefusC = Plateau::PasDeCase;
-    QTimer TimerRefus;
-    // A click refused on (L, C): its sound and its mark.
+    // A click refused on (L, C): its sound and its mark for a moment.
     void RefuseClic(int16_t L, int16_t C);
     // A win's flash over the board, paced on the clock by TimerEclat; none when the desktop's
     // animations are off.
     bool EclatEnCours() const { return DebutEclatUs >= 0; }
-    QTimer TimerEclat;
     void LanceEclat();
 
     // Figures for the benchmarks: time spent drawing the board, pictures drawn, and the longest
@@ -138,19 +133,33 @@ class VuePlateau : public QObject {
     void TimerEclat_Action();
 
   private:
+    friend struct AccesVue; // tests that look at the marks and timers
+
     QString DescriptionCurseur() const;
-    void CalculeCouleurs(const Plateau& p, int16_t niveau, uint32_t* couleurs);
-    const PartieDefi* DefiMontre() const {
-        return PartieSuivie != nullptr ? PartieSuivie->DefiEnCours() : nullptr;
-    }
+    // The hint fills of p at niveau, as the position gives them (levels 1 and 2: no trial).
+    static void CalculeCouleurs(const JeuRegles& p, int16_t niveau, uint32_t* couleurs);
+    // The position shown now: a search's latest snapshot while it runs, the live game's else.
+    const JeuRegles& Montre() const;
+    const JeuRegles& Jeu() const { return PartieSuivie.Jeu(); }
     // Draws the board shown now into EcranTamp.
     void RendEcran();
     qreal RatioPixels() const;
     // The plan matches the canvas's size and pixel ratio now.
     bool PlanAJour() const;
 
-    const Plateau& P;
-    const Partie* PartieSuivie = nullptr;
+    const Partie& PartieSuivie;
+    CanevasPlateau* CanvasBid = nullptr;
+    GestionClic SurClic;
+    // The replay's number shown as current (-1: none) and its cell.
+    int16_t Rejoue = -1;
+    int16_t RejeuL = Plateau::PasDeCase, RejeuC = Plateau::PasDeCase;
+    // The marked cell of the last "Coup suivant" answer (-20: none), and the answer's words.
+    int16_t MarqueL = Plateau::PasDeCase, MarqueC = Plateau::PasDeCase;
+    QLabel* StTextCoupSuivant = nullptr;
+    // The cell of a refused click, marked for a moment beside its sound (-20: none).
+    int16_t RefusL = Plateau::PasDeCase, RefusC = Plateau::PasDeCase;
+    QTimer TimerRefus;
+    QTimer TimerEclat;
     Reglages& R;
     Horloge& Horl;
     ServiceTravaux& Travaux;

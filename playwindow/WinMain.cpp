@@ -42,7 +42,7 @@ WinMain::WinMain(Reglages& reglages, Horloge* horloge, QWidget* parent)
       Horl(horloge != nullptr ? horloge : HorlogeParDefaut.get()) {
     setWindowTitle(QStringLiteral("Tessorine"));
     // The game adds its wins to the records as they count.
-    PartieCour.SuitRecords(R.Stats.Jeux);
+    PartieCour.SuitRecords(R.Stats.Jeux, R.Stats.Defis);
     // The board grows with the window; its first size is the one it was designed at.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
@@ -61,13 +61,11 @@ WinMain::WinMain(Reglages& reglages, Horloge* horloge, QWidget* parent)
     };
     BrancheTravaux();
     LigneJeu = std::make_unique<LigneEtat>(PartieCour, *Horl, contenu);
-    VueJeu = std::make_unique<VuePlateau>(P, R, *Horl, *Service, *Magie, contenu);
+    VueJeu = std::make_unique<VuePlateau>(PartieCour, R, *Horl, *Service, *Magie, contenu);
     // In tab order, the canvas between the notes and the count.
-    VueJeu->CanvasBid->stackUnder(LigneJeu->StaticTextNbSol);
-    VueJeu->SuitPartie(&PartieCour);
-    VueJeu->SurClic = [this](int16_t L, int16_t C, bool valide, bool magic) {
-        ClicCase(L, C, valide, magic);
-    };
+    VueJeu->Canevas()->stackUnder(LigneJeu->StaticTextNbSol);
+    VueJeu->QuandClic(
+        [this](int16_t L, int16_t C, bool valide, bool magic) { ClicCase(L, C, valide, magic); });
     Sauve = std::make_unique<Sauvegardes>(PartieCour, R, *Horl);
     // The défis' side: a child of the window, which tests find by its type.
     Defis = new PilotageDefi(PartieCour, *Service, *LigneJeu, this,
@@ -117,7 +115,7 @@ void WinMain::PlaceControles(QSize contenu) {
     const int dh = std::max(0, contenu.height() - HauteurContenu);
     VueJeu->Place(dw, dh);
     LigneJeu->Place(dw, dh);
-    if (P.MaxLC() > 0) VueJeu->Redessine();
+    if (Jeu().MaxLC() > 0) VueJeu->Redessine();
 }
 
 // --- Changes of the game -------------------------------------------------------------------
@@ -137,8 +135,8 @@ void WinMain::AppliqueChangement(const ChangementPartie& ch) {
     // What the last board said (the next move's mark and words) goes with its change.
     VueJeu->EffaceMarqueCoup();
     if (ch.Mode) {
-        if (Menus != nullptr) Menus->CocheModeJeu(P.ModeJeu());
-        TitreModeJeu(P.ModeJeu());
+        if (Menus != nullptr) Menus->CocheModeJeu(Jeu().ModeJeu());
+        TitreModeJeu(Jeu().ModeJeu());
         VueJeu->ComposeFond();
     }
     Sauve->NoteRecords(ch);
@@ -158,7 +156,7 @@ void WinMain::TitreModeJeu(ModeDeJeu mode) {
 void WinMain::MajEtat() {
     MajCompteTemps();
     if (VueJeu->CurseurVisible()) VueJeu->DecritCurseur();
-    LigneJeu->MajEtat(VueJeu->AffEnCours, VueJeu->SansIssue());
+    LigneJeu->MajEtat(VueJeu->AffEnCours(), VueJeu->SansIssue());
 }
 
 int64_t WinMain::MsMaintenant() const {
@@ -178,7 +176,7 @@ bool WinMain::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) {
         Active = event->type() == QEvent::WindowActivate;
         // Before the opening the board is not there yet; a search keeps the line its own.
-        if (LigneJeu != nullptr && P.NbCases() > 0 && !Service->RechercheActive())
+        if (LigneJeu != nullptr && Jeu().NbCases() > 0 && !Service->RechercheActive())
             MajEtat();
         else
             MajCompteTemps();
@@ -194,10 +192,10 @@ void WinMain::changeEvent(QEvent* event) {
 void WinMain::Retraduit() {
     // The window in another language without a restart: every text it set is set again. Until
     // a mode is chosen the title is the program's name, the same in every language.
-    if (P.NbCases() > 0) TitreModeJeu(P.ModeJeu());
+    if (Jeu().NbCases() > 0) TitreModeJeu(Jeu().ModeJeu());
     VueJeu->Retraduit();
     LigneJeu->Retraduit(Service->RechercheActive());
-    if (!Service->RechercheActive() && P.NbCases() > 0) MajEtat();
+    if (!Service->RechercheActive() && Jeu().NbCases() > 0) MajEtat();
 }
 
 // --- Commands ------------------------------------------------------------------------------

@@ -34,9 +34,9 @@ class WinMain : public QMainWindow {
     explicit WinMain(Reglages& reglages, Horloge* horloge = nullptr, QWidget* parent = nullptr);
     ~WinMain() override;
 
-    // The game played, its board, its facts and the changed flag; the parts of the window. UI
-    // thread.
-    Partie& PartieCourante() { return PartieCour; }
+    // The game played, its position, its facts and the changed flag (read-only: it changes only
+    // through the window's commands); the parts of the window. UI thread.
+    const Partie& PartieCourante() const { return PartieCour; }
     VuePlateau& Vue() { return *VueJeu; }
     LigneEtat& Ligne() { return *LigneJeu; }
     ServiceTravaux& Travaux() { return *Service; }
@@ -119,6 +119,8 @@ class WinMain : public QMainWindow {
     void AppliqueChangement(const ChangementPartie& ch);
     void TitreModeJeu(ModeDeJeu mode);
     int64_t MsMaintenant() const;
+    // The position, read-only here: it changes only through the game.
+    const JeuRegles& Jeu() const { return PartieCour.Jeu(); }
     // The line under the board from the board (UI thread, no worker on it).
     void MajEtat();
     // Starts or stops the count of the time played from the window's state now.
@@ -129,10 +131,9 @@ class WinMain : public QMainWindow {
     void BrancheTravaux();
     void FinAffichage();
     void FinCoupSuivant(const CoupSuivant& r);
-    void FinRecherche(const std::shared_ptr<const Plateau>& plateau, bool interrompue,
+    // A search's end: its change shown, the hints, the menus.
+    void FinRecherche(const std::shared_ptr<const JeuRegles>& jeu, bool interrompue,
                       const QString& texteDuree);
-    // What follows any search's end (a défi's too): its change shown, the hints, the menus.
-    void FinitRecherche(const ChangementPartie& ch, const QString& texteDuree);
     // The hints at niveau, as L_ThreadAffCarre shows them, leaving a next-move query be.
     void AfficheIndices(int16_t niveau);
     // What follows from the workers that run: the wheel, the menus, a parked close.
@@ -172,8 +173,6 @@ class WinMain : public QMainWindow {
     HoteFenetre* Hote = nullptr;
     QSize TailleEcranImposee;
     Partie PartieCour;
-    // Its board, read-only here: it changes only through the game.
-    const Plateau& P = PartieCour.Regles();
     // The magic key and the workers are made before the view that reads them, and the workers
     // stopped and joined first thing when the window goes.
     std::unique_ptr<ToucheMagique> Magie;

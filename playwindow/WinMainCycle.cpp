@@ -70,7 +70,7 @@ void WinMain::Event_Opening() {
     }
 
     show();
-    VueJeu->CanvasBid->setFocus();
+    VueJeu->Canevas()->setFocus();
 
     bool restauree = false;
     const QString sauveAuto = Sauvegardes::CheminSauveAuto();

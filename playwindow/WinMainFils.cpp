@@ -28,13 +28,6 @@ void WinMain::BrancheTravaux() {
     connect(t, &ServiceTravaux::ProgresRecherche, this,
             [this](int16_t caseDepart, int16_t record) { LigneJeu->Progres(caseDepart, record); });
     connect(t, &ServiceTravaux::RechercheFinie, this, &WinMain::FinRecherche);
-    connect(t, &ServiceTravaux::RechercheDefiFinie, this,
-            [this](const std::optional<SolveurDefi::Solution>& solution, bool interrompue,
-                   const QString& texteDuree) {
-                FinitRecherche(PartieCour.FinRechercheDefi(solution ? &*solution : nullptr,
-                                                           interrompue),
-                               texteDuree);
-            });
 }
 
 void WinMain::MajOccupation() {
@@ -62,9 +55,9 @@ void WinMain::L_ThreadAffCarre(int16_t niveau, bool start) {
 void WinMain::AfficheIndices(int16_t niveau) {
     const bool occupe = Service->AffichageActif();
     Service->AbandonneIndices();
-    if (niveau >= 1) PartieCour.NoteAide();
+    PartieCour.NoteIndices(niveau);
     // The board is shown afresh: a replay ends with it.
-    VueJeu->AffEnCours = -1;
+    VueJeu->FinRejeu();
     // A search shows its own snapshots until its end, which asks for the hints again.
     if (Service->RechercheActive()) {
         if (occupe) MajOccupation();
@@ -72,10 +65,8 @@ void WinMain::AfficheIndices(int16_t niveau) {
     }
     const bool aJuger = VueJeu->AfficheIndices(niveau) && niveau >= 3;
     MajEtat();
-    if (aJuger && PartieCour.DefiEnCours() != nullptr)
-        Service->LanceIndices(*PartieCour.DefiEnCours());
-    else if (aJuger)
-        Service->LanceIndices(P);
+    if (aJuger)
+        Service->LanceIndices(Jeu());
     else
         Sauve->ArmeSauveAuto();
     // The commands follow the game as well as the workers ("Refaire" only with something to
@@ -98,13 +89,10 @@ void WinMain::FinAffichage() {
 
 void WinMain::OptionsCoupSuivant() {
     if (!Fncts::DrapMenu() || Service->RechercheActive()) return;
-    PartieCour.NoteAide();
+    PartieCour.NoteCoupSuivant();
     L_ThreadAffCarre(-2, false);
     VueJeu->EffaceMarqueCoup();
-    if (const PartieDefi* defi = PartieCour.DefiEnCours())
-        Service->LanceCoupSuivant(*defi);
-    else
-        Service->LanceCoupSuivant(P);
+    Service->LanceCoupSuivant(Jeu());
     MajOccupation();
 }
 
@@ -121,7 +109,7 @@ void WinMain::OptionsAuto() {
         L_ThreadAutoCherch(false);
         return;
     }
-    if (VueJeu->AffEnCours >= 0) {
+    if (VueJeu->RejeuEnCours()) {
         // A search would replace the path being replayed: the player ends the replay first, and
         // is told how.
         Sons::PlayT(Sons::Bop(), false);
@@ -149,26 +137,19 @@ void WinMain::L_ThreadAutoCherch(bool start) {
     VueJeu->EffaceMarqueCoup();
     PartieCour.DebutRecherche();
     if (Menus != nullptr) Menus->CocheRecherche(true);
-    LigneJeu->DebutRecherche(VueJeu->CanvasBid->screen());
+    LigneJeu->DebutRecherche(VueJeu->Canevas()->screen());
     Magie->SuitSysteme(true);
     VueJeu->DebutRecherche();
-    if (const PartieDefi* defi = PartieCour.DefiEnCours())
-        Service->LanceRecherche(*defi);
-    else
-        Service->LanceRecherche(P, LigneJeu->PeriodeEcran());
+    Service->LanceRecherche(Jeu(), LigneJeu->PeriodeEcran());
     MajCompteTemps();
     MajOccupation();
 }
 
-void WinMain::FinRecherche(const std::shared_ptr<const Plateau>& plateau, bool interrompue,
+void WinMain::FinRecherche(const std::shared_ptr<const JeuRegles>& jeu, bool interrompue,
                            const QString& texteDuree) {
-    // The search's board comes back whole: a solution, the suspended state of a full search
+    // The search's position comes back whole: a solution, the suspended state of a full search
     // (its path, CaseDepart, NbSol), or the board back at its floor.
-    FinitRecherche(PartieCour.FinRecherche(*plateau, interrompue, LigneJeu->RechercheGlobale()),
-                   texteDuree);
-}
-
-void WinMain::FinitRecherche(const ChangementPartie& ch, const QString& texteDuree) {
+    const ChangementPartie ch = PartieCour.FinRecherche(*jeu, interrompue);
     VueJeu->OublieInstant();
     AppliqueChangement(ch);
     LigneJeu->FinRecherche(texteDuree);
@@ -181,7 +162,7 @@ void WinMain::FinitRecherche(const ChangementPartie& ch, const QString& texteDur
 }
 
 bool WinMain::AbandonRechercheGlobale() {
-    if (!P.Rech.EnAttente()) return true;
+    if (!Jeu().Suspendue().EnAttente()) return true;
     Fncts::BeepNbT(1);
     const int16_t r =
         MyDialogBox(Localisation::Txt_RechEnCours(), QString(), Localisation::Btn_NePasArreter(),

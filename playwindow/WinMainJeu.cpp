@@ -24,9 +24,9 @@ void WinMain::ClicCase(int16_t L, int16_t C, bool valide, bool magic) {
 }
 
 void WinMain::JoueCase(int16_t L, int16_t C, bool magic) {
-    const int16_t v = P.Carre(L, C);
+    const int16_t v = Jeu().Carre(L, C);
     if (magic && v >= 1) {
-        if (v < P.Nombre()) {
+        if (v < Jeu().Nombre()) {
             AppliqueChangement(PartieCour.RevientA(L, C));
             Sons::PlayT(Sons::Zoum(), false);
             L_ThreadAffCarre(R.Aide.load(), true);
@@ -67,12 +67,13 @@ void WinMain::Revenir() {
     }
     if (!AbandonRechercheGlobale()) return;
     const auto surPlateau = [this] {
-        return P.CL() >= 0 && P.CL() <= P.MaxLC() && P.CC() >= 0 && P.CC() <= P.MaxLC();
+        return Jeu().CL() >= 0 && Jeu().CL() <= Jeu().MaxLC() && Jeu().CC() >= 0 &&
+               Jeu().CC() <= Jeu().MaxLC();
     };
     // A replay never moved the board: it just ends.
     if (VueJeu->FinRejeu()) MajEtat();
-    if (!surPlateau() || P.Carre(P.CL(), P.CC()) != P.Nombre()) {
-        Fncts::AlerteDev(Q(ErreurAuteurs + "EditRevenir, where is " + Nb(P.Nombre()) + " ?"));
+    if (!surPlateau() || Jeu().Carre(Jeu().CL(), Jeu().CC()) != Jeu().Nombre()) {
+        Fncts::AlerteDev(Q(ErreurAuteurs + "EditRevenir, where is " + Nb(Jeu().Nombre()) + " ?"));
     }
     // On a board inconsistent already, only a last number that can be found is taken back.
     const ChangementPartie ch = PartieCour.RetireDernier();
@@ -139,7 +140,7 @@ bool WinMain::Event_KeyDown(int touche, const QString& texte) {
         if (Defis->Arrete()) return true;
         if (VueJeu->FinRejeu()) MajEtat();
     } else if (touche == Qt::Key_Space) {
-        if (P.Nombre() == P.NbCases() && VueJeu->PasRejeu(magic)) MajEtat();
+        if (Jeu().Nombre() == Jeu().NbCases() && VueJeu->PasRejeu(magic)) MajEtat();
     } else if (touche == Qt::Key_Less || touche == Qt::Key_Greater ||
                texte == QStringLiteral("<") || texte == QStringLiteral(">")) {
         if (inactif) L_ThreadAffCarre(3, true);

@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "JeuDefi.h"
+#include "JeuPlateau.h"
 #include "Plateau.h"
 #include "Texte.h"
 
@@ -349,4 +351,20 @@ std::string FichierPartie::Lit(std::string_view texte, PartieLue& partie, std::s
 
 void FichierPartie::Applique(const PartieLue& partie, Plateau& p) {
     p.Charge(partie.Mode, partie.Carre, partie.DirNbre, {partie.CaseDepart, partie.NbSol});
+}
+
+std::unique_ptr<JeuRegles> FichierPartie::Position(const PartieLue& partie) {
+    if (partie.DefiPartie) {
+        if (auto repris = PartieDefi::Reprend(*partie.DefiPartie, partie.Carre))
+            return std::make_unique<JeuDefi>(std::move(*repris));
+    }
+    auto jeu = std::make_unique<JeuPlateau>();
+    jeu->Charge(partie.Mode, partie.Carre, partie.DirNbre, {partie.CaseDepart, partie.NbSol});
+    return jeu;
+}
+
+std::string FichierPartie::Ecrit(const JeuRegles& jeu, std::optional<ModeDeJeu> mode) {
+    Plateau p;
+    jeu.VersPlateau(p);
+    return Ecrit(p, mode.value_or(jeu.ModeJeu()), jeu.Donnes());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 #include "CodeDefi.h"
 #include "Defi.h"
 
+class JeuRegles;
 class Plateau;
 
 // A game as the text file holds it, checked but not yet on a board.
@@ -36,6 +38,9 @@ class FichierPartie {
     // With a défi, its line comes 16th.
     static std::string Ecrit(const Plateau& p, std::optional<ModeDeJeu> mode = std::nullopt,
                              const Defi* defi = nullptr);
+    // The same for a position of any kind of game: its numbers reached make the 15 lines, its
+    // givens, when it has some, the 16th.
+    static std::string Ecrit(const JeuRegles& jeu, std::optional<ModeDeJeu> mode = std::nullopt);
     // Reads and checks a whole text. On success fills partie and returns an empty string;
     // otherwise returns the reason, in langue ("fr", or "en" for English), and partie must not
     // be used. What is read never depends on the language.
@@ -45,6 +50,9 @@ class FichierPartie {
     // CaseDepart, NbSol, then Nombre and its cell found and the counts recomputed. The game's
     // redo list and changed flag are the caller's.
     static void Applique(const PartieLue& partie, Plateau& p);
+    // The position a game that Lit accepted holds: the défi of its 16th line when its grid
+    // follows the givens, the plain game of its 15 lines otherwise.
+    static std::unique_ptr<JeuRegles> Position(const PartieLue& partie);
     // Why a défi code is refused, in langue ("fr", or "en" for English).
     static std::string RaisonCode(RefusCode r, std::string_view langue = "fr");
     // The start of the 16th line.

@@ -24,16 +24,19 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "AccesVue.h"
 #include "App.h"
-#include "Doublures.h"
 #include "CodeDefi.h"
+#include "Doublures.h"
 #include "FichierPartie.h"
-#include "GenerateurDefi.h"
 #include "FichiersFncts.h"
 #include "Fncts.h"
+#include "GenerateurDefi.h"
+#include "JeuRegles.h"
 #include "Localisation.h"
 #include "Menubar1.h"
 #include "MyDialogBox.h"
+#include "PartieDefi.h"
 #include "PilotageDefi.h"
 #include "Sons.h"
 #include "TsanQtTest.h"
@@ -187,8 +190,8 @@ void TestApp::barreDeMenus() {
          "OptionsCoupSuivant", "OptionSeparator2", "OptionsDefMagic"},
         {"DefiNouveau", "DefiDuJour", "DefiSeparateur1", "DefiRecommencer", "DefiSeparateur2",
          "DefiCopierCode", "DefiOuvrirCode"},
-        {"AideAide", "Statistiques", "UntitledSeparator1", "AppleApropos", "AppleDon", "AppleSeparator",
-         "AppleVMaJ"}};
+        {"AideAide", "Statistiques", "UntitledSeparator1", "AppleApropos", "AppleDon",
+         "AppleSeparator", "AppleVMaJ"}};
     const QStringList titres = {"Fichier", "Édition", "Options", "Défis", "Aide"};
     const QList<QMenu*> menus = A->Menus().Menus();
     QCOMPARE(menus.size(), 5);
@@ -291,7 +294,7 @@ void TestApp::activationDesItems() {
     QVERIFY(Attend());
     QVERIFY(!Item(Commande::OptionsAuto)->isChecked());
     // The stopped search left numbers on the board.
-    QVERIFY(A->Fenetre().PartieCourante().Regles().Nombre() >= 1);
+    QVERIFY(A->Fenetre().PartieCourante().Jeu().Nombre() >= 1);
     QVERIFY(Item(Commande::EditRevenir)->isEnabled());
 }
 
@@ -316,7 +319,7 @@ void TestApp::questionPartieEnCours() {
     QCOMPARE(Rep.Questions.size(), size_t(1));
     QCOMPARE(Rep.Questions[0].message, Localisation::Txt_PartieEnCours());
     QCOMPARE(Rep.Questions[0].alternatif, Localisation::Btn_NePasEnreg());
-    QCOMPARE(A->Fenetre().PartieCourante().Regles().Nombre(), int16_t(remplacee ? 0 : 1));
+    QCOMPARE(A->Fenetre().PartieCourante().Jeu().Nombre(), int16_t(remplacee ? 0 : 1));
     QCOMPARE(A->ModeCoche(), std::optional(remplacee ? ModeDeJeu::Etoile10 : ModeDeJeu::Cavalier6));
 
     // Without the confirmation setting the game is replaced without a question.
@@ -327,7 +330,7 @@ void TestApp::questionPartieEnCours() {
     A->Menus().Choisit(Item(Commande::FichierNouvellePartie));
     QVERIFY(Attend());
     QCOMPARE(Rep.Questions.size(), size_t(1));
-    QCOMPARE(A->Fenetre().PartieCourante().Regles().Nombre(), int16_t(0));
+    QCOMPARE(A->Fenetre().PartieCourante().Jeu().Nombre(), int16_t(0));
 }
 
 void TestApp::documentsRefuses() {
@@ -509,14 +512,14 @@ void TestApp::fermeturePendantUneRecherche() {
     A = std::make_unique<App>();
     A->DoublureApropos = [](bool) {};
     Demarre();
-    QCOMPARE(A->Fenetre().PartieCourante().Regles().Rech.CaseDepart, sauvee.CaseDepart);
-    QCOMPARE(A->Fenetre().PartieCourante().Regles().Rech.NbSol, sauvee.NbSol);
+    QCOMPARE(A->Fenetre().PartieCourante().Jeu().Suspendue().CaseDepart, sauvee.CaseDepart);
+    QCOMPARE(A->Fenetre().PartieCourante().Jeu().Suspendue().NbSol, sauvee.NbSol);
     QVERIFY(A->ModifPartie());
     A->Menus().Choisit(Item(Commande::OptionsAuto));
     QTest::qWait(300);
     A->Menus().Choisit(Item(Commande::OptionsAuto));
     QVERIFY(Attend());
-    QVERIFY(A->Fenetre().PartieCourante().Regles().Rech.NbSol > sauvee.NbSol);
+    QVERIFY(A->Fenetre().PartieCourante().Jeu().Suspendue().NbSol > sauvee.NbSol);
 }
 
 // The automatic save follows the game while it is played, after each change once nothing runs,
@@ -588,7 +591,7 @@ void TestApp::sauveAutoSousJeuSoutenu() {
         clique(tour[coups]);
     }
     QVERIFY2(QFile::exists(sauve), qPrintable(QStringLiteral("%1 coups").arg(coups)));
-    QCOMPARE(w.PartieCourante().Regles().Nombre(), int16_t(coups));
+    QCOMPARE(w.PartieCourante().Jeu().Nombre(), int16_t(coups));
     QVERIFY(Lit(stats).contains("Aidee SauveAuto :@: True\n"));
     PartieLue lue;
     QVERIFY(FichierPartie::Lit(Lit(sauve).toStdString(), lue).empty());
@@ -767,18 +770,18 @@ void TestApp::refaireCeQuiAEteRepris() {
         w.Event_KeyDown(Qt::Key_Backspace, QString());
         QVERIFY(Attend());
     }
-    QCOMPARE(w.PartieCourante().Regles().Nombre(), int16_t(1));
+    QCOMPARE(w.PartieCourante().Jeu().Nombre(), int16_t(1));
     QVERIFY(Item(Commande::EditRefaire)->isEnabled());
     Lecteur.Vide();
     QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(Attend());
-    QCOMPARE(w.PartieCourante().Regles().Nombre(), int16_t(2));
-    QCOMPARE(w.PartieCourante().Regles().Carre(1, 2), int16_t(2));
+    QCOMPARE(w.PartieCourante().Jeu().Nombre(), int16_t(2));
+    QCOMPARE(w.PartieCourante().Jeu().Carre(1, 2), int16_t(2));
     QCOMPARE(Lecteur.Lus(), QStringList{QStringLiteral("SonCarte2")});
     QVERIFY(A->ModifPartie());
     QTest::keyClick(&w, Qt::Key_Y, Qt::ControlModifier);
     QVERIFY(Attend());
-    QCOMPARE(w.PartieCourante().Regles().Carre(2, 4), int16_t(3));
+    QCOMPARE(w.PartieCourante().Jeu().Carre(2, 4), int16_t(3));
     QVERIFY(!Item(Commande::EditRefaire)->isEnabled());
 
     // Another move than the one taken back: nothing left to put back.
@@ -787,11 +790,11 @@ void TestApp::refaireCeQuiAEteRepris() {
     QVERIFY(Item(Commande::EditRefaire)->isEnabled());
     Clic(w, 3, 1);
     QVERIFY(Attend());
-    QCOMPARE(w.PartieCourante().Regles().Carre(3, 1), int16_t(3));
+    QCOMPARE(w.PartieCourante().Jeu().Carre(3, 1), int16_t(3));
     QVERIFY(!Item(Commande::EditRefaire)->isEnabled());
     QTest::keyClick(&w, Qt::Key_Y, Qt::ControlModifier);
     QVERIFY(Attend());
-    QCOMPARE(w.PartieCourante().Regles().Nombre(), int16_t(3));
+    QCOMPARE(w.PartieCourante().Jeu().Nombre(), int16_t(3));
 }
 
 void TestApp::coupSuivantMarqueUneCase() {
@@ -800,34 +803,36 @@ void TestApp::coupSuivantMarqueUneCase() {
     // On an empty board there is nothing to judge: said, nothing marked.
     A->Menus().Choisit(Item(Commande::OptionsCoupSuivant));
     QVERIFY(Attend());
-    QTRY_VERIFY(w.Vue().StTextCoupSuivant->isVisible());
-    QCOMPARE(w.Vue().StTextCoupSuivant->text(), Localisation::Txt_CoupSuivantDepart());
-    QCOMPARE(w.Vue().MarqueL, Plateau::PasDeCase);
+    QTRY_VERIFY(AccesVue::StTextCoupSuivant(w.Vue())->isVisible());
+    QCOMPARE(AccesVue::StTextCoupSuivant(w.Vue())->text(), Localisation::Txt_CoupSuivantDepart());
+    QCOMPARE(AccesVue::MarqueL(w.Vue()), Plateau::PasDeCase);
 
     Clic(w, 0, 0);
     QVERIFY(Attend());
-    QVERIFY(!w.Vue().StTextCoupSuivant->isVisible());
+    QVERIFY(!AccesVue::StTextCoupSuivant(w.Vue())->isVisible());
     A->Menus().Choisit(Item(Commande::OptionsCoupSuivant));
     QVERIFY(Attend());
-    QTRY_VERIFY(w.Vue().MarqueL != Plateau::PasDeCase);
-    QCOMPARE(w.Vue().StTextCoupSuivant->text(), Localisation::Txt_CoupSuivantTrouve());
+    QTRY_VERIFY(AccesVue::MarqueL(w.Vue()) != Plateau::PasDeCase);
+    QCOMPARE(AccesVue::StTextCoupSuivant(w.Vue())->text(), Localisation::Txt_CoupSuivantTrouve());
     // A move two cells from the corner, and never played.
-    QCOMPARE(w.PartieCourante().Regles().Nombre(), int16_t(1));
-    QCOMPARE(w.PartieCourante().Regles().Carre(w.Vue().MarqueL, w.Vue().MarqueC), int16_t(0));
-    QVERIFY(w.PartieCourante().Regles().DirPrise(0, 0, w.Vue().MarqueL, w.Vue().MarqueC) >= 0);
+    QCOMPARE(w.PartieCourante().Jeu().Nombre(), int16_t(1));
+    QCOMPARE(w.PartieCourante().Jeu().Carre(AccesVue::MarqueL(w.Vue()), AccesVue::MarqueC(w.Vue())),
+             int16_t(0));
+    QVERIFY(w.PartieCourante().Jeu().EstCandidate(AccesVue::MarqueL(w.Vue()),
+                                                  AccesVue::MarqueC(w.Vue())));
     // A resize and a drawing preference leave the answer as long as the board stays.
-    const int16_t L = w.Vue().MarqueL, C = w.Vue().MarqueC;
+    const int16_t L = AccesVue::MarqueL(w.Vue()), C = AccesVue::MarqueC(w.Vue());
     w.resize(w.size() + QSize(40, 40));
     A->RedessinePlateau(A->R.Aide.load());
     QTest::qWait(100);
-    QVERIFY(w.Vue().StTextCoupSuivant->isVisible());
-    QCOMPARE(w.Vue().MarqueL, L);
-    QCOMPARE(w.Vue().MarqueC, C);
+    QVERIFY(AccesVue::StTextCoupSuivant(w.Vue())->isVisible());
+    QCOMPARE(AccesVue::MarqueL(w.Vue()), L);
+    QCOMPARE(AccesVue::MarqueC(w.Vue()), C);
     // Played: the mark goes with the board it was for.
-    Clic(w, w.Vue().MarqueL, w.Vue().MarqueC);
+    Clic(w, AccesVue::MarqueL(w.Vue()), AccesVue::MarqueC(w.Vue()));
     QVERIFY(Attend());
-    QCOMPARE(w.PartieCourante().Regles().Nombre(), int16_t(2));
-    QCOMPARE(w.Vue().MarqueL, Plateau::PasDeCase);
+    QCOMPARE(w.PartieCourante().Jeu().Nombre(), int16_t(2));
+    QCOMPARE(AccesVue::MarqueL(w.Vue()), Plateau::PasDeCase);
     QVERIFY(Alertes.isEmpty());
 }
 
@@ -854,7 +859,7 @@ void TestApp::enregistrerEtCharger() {
     A->Menus().Choisit(Item(CommandeMode(ModeDeJeu::Etoile10)));
     QVERIFY(Attend());
     QCOMPARE(A->ModeCoche(), std::optional(ModeDeJeu::Cavalier6));
-    QCOMPARE(A->Fenetre().PartieCourante().Regles().Nombre(), int16_t(1));
+    QCOMPARE(A->Fenetre().PartieCourante().Jeu().Nombre(), int16_t(1));
 
     // "Enregistrer" and a file: saved, then the new game goes on.
     Rep.Reponses = {1};
@@ -873,7 +878,7 @@ void TestApp::enregistrerEtCharger() {
     QCOMPARE(choix.Demandes.back().Titre, Localisation::Txt_SelectFichier());
     QCOMPARE(choix.Demandes.back().Dossier, QFileInfo(fichier).absolutePath());
     QCOMPARE(A->ModeCoche(), std::optional(ModeDeJeu::Cavalier6));
-    QCOMPARE(A->Fenetre().PartieCourante().Regles().Nombre(), int16_t(1));
+    QCOMPARE(A->Fenetre().PartieCourante().Jeu().Nombre(), int16_t(1));
     QVERIFY(!A->ModifPartie());
     QVERIFY(Lecteur.Lus().contains(QStringLiteral("Diapo")));
     Fncts::DefinitChoixFichier(nullptr);
@@ -992,9 +997,9 @@ void TestApp::chargementRate() {
     // The knight's move from row 1, column 2 to row 0, column 4.
     Clic(A->Fenetre(), 0, 4);
     QVERIFY(Attend());
-    QCOMPARE(A->Fenetre().PartieCourante().Regles().Nombre(), int16_t(3));
+    QCOMPARE(A->Fenetre().PartieCourante().Jeu().Nombre(), int16_t(3));
     QVERIFY(A->ModifPartie());
-    const std::string avant = FichierPartie::Ecrit(A->Fenetre().PartieCourante().Regles());
+    const std::string avant = FichierPartie::Ecrit(A->Fenetre().PartieCourante().Jeu());
 
     const QString mauvaise = dossier.filePath(QStringLiteral("Mauvaise.tessorine"));
     if (genre == u"dossier") {
@@ -1031,8 +1036,8 @@ void TestApp::chargementRate() {
         QCOMPARE(Rep.Questions.back().message, Localisation::Txt_ErreurLectFich());
         QVERIFY(!Rep.Questions.back().explication.isEmpty());
         QCOMPARE(A->ModeCoche(), std::optional(ModeDeJeu::Cavalier6));
-        QCOMPARE(FichierPartie::Ecrit(A->Fenetre().PartieCourante().Regles()), avant);
-        QCOMPARE(A->Fenetre().PartieCourante().Regles().Nombre(), int16_t(3));
+        QCOMPARE(FichierPartie::Ecrit(A->Fenetre().PartieCourante().Jeu()), avant);
+        QCOMPARE(A->Fenetre().PartieCourante().Jeu().Nombre(), int16_t(3));
         QVERIFY(A->ModifPartie());
         QCOMPARE(A->R.FichPartie, bonne);
         QVERIFY(!Lecteur.Lus().contains(QStringLiteral("Diapo")));
@@ -1049,7 +1054,7 @@ void TestApp::sauveAutoIllisible() {
     QCOMPARE(Rep.Questions.size(), size_t(1));
     QCOMPARE(Rep.Questions[0].message, Localisation::Txt_ErreurLectFich());
     QCOMPARE(A->ModeCoche(), std::optional(ModeDeJeu::Cavalier6));
-    QCOMPARE(A->Fenetre().PartieCourante().Regles().Nombre(), int16_t(0));
+    QCOMPARE(A->Fenetre().PartieCourante().Jeu().Nombre(), int16_t(0));
 }
 
 // The language chosen in the preferences window: the menus with their access keys, the main
@@ -1061,15 +1066,16 @@ void TestApp::langueSansRedemarrer() {
     // A corner knight walked into a dead end, so that the line under the board says it in words.
     Clic(w, 0, 0);
     QVERIFY(Attend());
-    while (w.PartieCourante().Regles().Etat() == EtatPartie::EnCours) {
-        const Plateau& p = w.PartieCourante().Regles();
+    while (w.PartieCourante().Jeu().Etat() == EtatPartie::EnCours) {
+        Plateau p;
+        w.PartieCourante().Jeu().VersPlateau(p);
         const int16_t d = p.DirSuivante(p.CL(), p.CC(), 0);
         QVERIFY(d >= 0);
         Clic(w, p.CL() + int(p.DL(d)), p.CC() + int(p.DC(d)));
         QVERIFY(Attend());
     }
     const QString figures = QStringLiteral("%1 / 36 · %2:%3")
-                                .arg(w.PartieCourante().Regles().Nombre())
+                                .arg(w.PartieCourante().Jeu().Nombre())
                                 .arg(w.Ligne().TempsJeuMs() / 60000)
                                 .arg(w.Ligne().TempsJeuMs() / 1000 % 60, 2, 10, QChar(u'0'));
     A->Menus().Choisit(Item(Commande::AideAide));
@@ -1183,12 +1189,12 @@ void TestApp::partieEntreLesLangues() {
     Localisation::DefinitLangue(QStringLiteral("fr"));
     A->Menus().Choisit(Item(Commande::FichierNouvellePartie));
     QVERIFY(Attend());
-    QCOMPARE(w.PartieCourante().Regles().Nombre(), int16_t(0));
+    QCOMPARE(w.PartieCourante().Jeu().Nombre(), int16_t(0));
     choix.Reponses = {anglais};
     A->Menus().Choisit(Item(Commande::FichierChargerPartie));
     QVERIFY(Attend());
     QCOMPARE(choix.Demandes.back().Filtre.Nom, QStringLiteral("Parties de Tessorine"));
-    QCOMPARE(w.PartieCourante().Regles().Nombre(), int16_t(3));
+    QCOMPARE(w.PartieCourante().Jeu().Nombre(), int16_t(3));
     choix.Reponses = {francais};
     A->Menus().Choisit(Item(Commande::FichierSauverPartie));
     QVERIFY(Attend());
@@ -1224,11 +1230,11 @@ void TestApp::defiDuJourJoueJusquAuBout() {
     auto* defis = w.findChild<PilotageDefi*>();
     QVERIFY(defis != nullptr);
     defis->Aujourdhui = [] { return QDate(2026, 12, 15); };
-    const ModeDeJeu mode = w.PartieCourante().Regles().ModeJeu();
+    const ModeDeJeu mode = w.PartieCourante().Jeu().ModeJeu();
     A->Menus().Choisit(Commande::DefiDuJour);
     QVERIFY(QTest::qWaitFor([&] { return w.PartieCourante().DefiEnCours() != nullptr; }, 30000));
     QVERIFY(Attend());
-    const Defi defi = w.PartieCourante().DefiEnCours()->LeDefi();
+    const Defi defi = *w.PartieCourante().DefiEnCours();
     QCOMPARE(defi, *GenerateurDefi::DuJour(2026, 12, 15, mode));
     const QString prefixe =
         Localisation::StTextEtat_DefiDuJour().arg(QChar(1)).section(QChar(1), 0, 0);
@@ -1257,8 +1263,9 @@ void TestApp::defiDuJourJoueJusquAuBout() {
     QVERIFY(Attend());
     w.Sauvegarde().SauveEnFermant();
     const QByteArray sauve = Lit(Sauvegardes::CheminSauveAuto());
-    QVERIFY2(sauve.contains(QByteArray("Défi :@: ") + QByteArray::fromStdString(CodeDefi::Ecrit(defi))),
-             sauve.constData());
+    QVERIFY2(
+        sauve.contains(QByteArray("Défi :@: ") + QByteArray::fromStdString(CodeDefi::Ecrit(defi))),
+        sauve.constData());
 }
 
 // Codes typed in: a typo, one that breaks the rules and one without solution are refused in
@@ -1316,10 +1323,12 @@ void TestApp::codesDeDefi() {
     // A good code, lower case with dashes, opens its défi; its code copied is the same.
     saisie = QString::fromStdString(code).toLower().insert(4, u'-');
     A->Menus().Choisit(Commande::DefiOuvrirCode);
-    QVERIFY(QTest::qWaitFor([&] {
-        const PartieDefi* d = w.PartieCourante().DefiEnCours();
-        return d != nullptr && d->LeDefi() == bon;
-    }, 30000));
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            const Defi* d = w.PartieCourante().DefiEnCours();
+            return d != nullptr && *d == bon;
+        },
+        30000));
     QVERIFY(!w.PartieCourante().InfosDuDefi().PlusieursSolutions);
     A->EnableMenuBoutons();
     QVERIFY(Item(Commande::DefiCopierCode)->isEnabled());

@@ -56,9 +56,10 @@
 #include "FichierPartie.h"
 #include "FichiersFncts.h"
 #include "Fncts.h"
+#include "JeuRegles.h"
+#include "LigneEtat.h"
 #include "Localisation.h"
 #include "Menubar1.h"
-#include "LigneEtat.h"
 #include "MyDialogBox.h"
 #include "PilotageDefi.h"
 #include "Sons.h"
@@ -840,9 +841,13 @@ bool TestJoueurAgite::Demarre() {
     // solution, and the clipboard's text (which Ctrl+V opens too).
     if (auto* defis = W().findChild<PilotageDefi*>()) {
         defis->DemandeCode = [n = 0]() mutable -> std::optional<QString> {
-            static const char* const codes[] = {
-                "1Y006142DF21HV0G1GP82", "1y00-6142-df21-hv0g-1gp82", "1Y006142DF21HV0G1GP83",
-                "1CM10G21N6PHG21S1F3R3", "pas un code", "", nullptr};
+            static const char* const codes[] = {"1Y006142DF21HV0G1GP82",
+                                                "1y00-6142-df21-hv0g-1gp82",
+                                                "1Y006142DF21HV0G1GP83",
+                                                "1CM10G21N6PHG21S1F3R3",
+                                                "pas un code",
+                                                "",
+                                                nullptr};
             const char* c = codes[n++ % 7];
             if (c == nullptr) return std::nullopt;
             return QString::fromLatin1(c);
@@ -872,8 +877,7 @@ bool TestJoueurAgite::Redemarre() {
     PartieLue lue, ici;
     if (A->R.SauvPart && !sauvee.isEmpty() &&
         FichierPartie::Lit(sauvee.toStdString(), lue).empty()) {
-        FichierPartie::Lit(FichierPartie::Ecrit(W().PartieCourante().Regles(), A->ModeCoche()),
-                           ici);
+        FichierPartie::Lit(FichierPartie::Ecrit(W().PartieCourante().Jeu(), A->ModeCoche()), ici);
         if (std::memcmp(lue.Carre, ici.Carre, sizeof lue.Carre) != 0 || lue.Mode != ici.Mode ||
             lue.CaseDepart != ici.CaseDepart || lue.NbSol != ici.NbSol)
             Echoue("restauration",
@@ -960,7 +964,7 @@ bool TestJoueurAgite::JoueGraine(uint64_t graine, int nbActions, const QList<Act
 // --- Actions -------------------------------------------------------------------------------
 
 QPoint TestJoueurAgite::Point(int milliemeX, int milliemeY) const {
-    const QWidget* canevas = A->Fenetre().Vue().CanvasBid;
+    const QWidget* canevas = A->Fenetre().Vue().Canevas();
     return {canevas->width() * milliemeX / 1000, canevas->height() * milliemeY / 1000};
 }
 
@@ -991,20 +995,20 @@ Qt::KeyboardModifiers Modificateurs(int modif) {
 } // namespace
 
 void TestJoueurAgite::Clic(QPoint p, int bouton, int modif) {
-    QTest::mouseClick(W().Vue().CanvasBid, bouton == 1 ? Qt::RightButton : Qt::LeftButton,
+    QTest::mouseClick(W().Vue().Canevas(), bouton == 1 ? Qt::RightButton : Qt::LeftButton,
                       Modificateurs(modif), p);
 }
 
 void TestJoueurAgite::ClicCase(int L, int C, int bouton, Qt::KeyboardModifiers modifs) {
     const QPointF centre = W().Vue().Geometrie().Case(L, C).center();
-    QTest::mouseClick(W().Vue().CanvasBid, bouton == 1 ? Qt::RightButton : Qt::LeftButton, modifs,
+    QTest::mouseClick(W().Vue().Canevas(), bouton == 1 ? Qt::RightButton : Qt::LeftButton, modifs,
                       centre.toPoint());
 }
 
 void TestJoueurAgite::Glisse(QPoint de, QPoint a) {
-    QTest::mousePress(W().Vue().CanvasBid, Qt::LeftButton, Qt::NoModifier, de);
-    QTest::mouseMove(W().Vue().CanvasBid, a);
-    QTest::mouseRelease(W().Vue().CanvasBid, Qt::LeftButton, Qt::NoModifier, a);
+    QTest::mousePress(W().Vue().Canevas(), Qt::LeftButton, Qt::NoModifier, de);
+    QTest::mouseMove(W().Vue().Canevas(), a);
+    QTest::mouseRelease(W().Vue().Canevas(), Qt::LeftButton, Qt::NoModifier, a);
 }
 
 void TestJoueurAgite::Execute(const Action& a) {
@@ -1322,7 +1326,7 @@ void TestJoueurAgite::Verifie(const Action&) {
 }
 
 void TestJoueurAgite::PrendCopie() {
-    const Plateau& p = W().PartieCourante().Regles();
+    const JeuRegles& p = W().PartieCourante().Jeu();
     Cop.Mode = p.ModeJeu();
     Cop.Nombre = p.Nombre();
     Cop.CL = p.CL();
@@ -1336,7 +1340,7 @@ void TestJoueurAgite::PrendCopie() {
 // The numbers 1..Nombre() once each, each one move from the one before, nothing else on the
 // board, and the current cell on the last one (on the number shown, during a replay).
 void TestJoueurAgite::VerifiePlateau() {
-    const Plateau& p = W().PartieCourante().Regles();
+    const JeuRegles& p = W().PartieCourante().Jeu();
     const auto plateau = [&p] {
         QString t;
         for (int L = 0; L <= p.MaxLC(); ++L) {
@@ -1355,7 +1359,7 @@ void TestJoueurAgite::VerifiePlateau() {
                    .arg(p.Nombre())
                    .arg(p.CL())
                    .arg(p.CC())
-                   .arg(W().Vue().AffEnCours)
+                   .arg(W().Vue().AffEnCours())
                    .arg(plateau()));
     };
     if (p.ModeJeu() != A->ModeCoche()) {
@@ -1419,7 +1423,7 @@ void TestJoueurAgite::VerifiePlateau() {
 // The line under the board tells the board's state in the game's words: at once, or once the
 // end of the worker that last wrote on it has been tidied up.
 void TestJoueurAgite::VerifieEtat() {
-    const Plateau& p = W().PartieCourante().Regles();
+    const JeuRegles& p = W().PartieCourante().Jeu();
     const int n = p.Nombre(), nb = p.NbCases();
     QString attendu;
     // Besides the board's own state, the line may tell how the last search ended, that no move
@@ -1433,9 +1437,9 @@ void TestJoueurAgite::VerifieEtat() {
         motif.replace(QRegularExpression::escape(marque), QStringLiteral("\\d+(?::\\d\\d)+"));
         avecTemps << QRegularExpression(QStringLiteral("^") + motif + QStringLiteral("$"));
     };
-    if (p.Rech.EnAttente() && nb > 0) {
-        attendu = Localisation::TexteNombre("StTextEtat_RechPartielle", p.Rech.NbSol)
-                      .arg(Localisation::Nombre(p.Rech.NbSol));
+    if (p.Suspendue().EnAttente() && nb > 0) {
+        attendu = Localisation::TexteNombre("StTextEtat_RechPartielle", p.Suspendue().NbSol)
+                      .arg(Localisation::Nombre(p.Suspendue().NbSol));
     } else {
         switch (W().PartieCourante().Etat()) {
         case EtatPartie::Gagnee:
@@ -1458,23 +1462,23 @@ void TestJoueurAgite::VerifieEtat() {
         }
         temps(Localisation::StTextEtat_AucuneSolution().arg(n).arg(nb));
         const auto nbDeparts = static_cast<int>(AutoCherche::CasesDepart(p.MaxLC()).size());
-        aussi << Localisation::TexteNombre("StTextEtat_Decompte", p.Rech.NbSol)
-                     .arg(Localisation::Nombre(p.Rech.NbSol))
+        aussi << Localisation::TexteNombre("StTextEtat_Decompte", p.Suspendue().NbSol)
+                     .arg(Localisation::Nombre(p.Suspendue().NbSol))
                      .arg(nbDeparts);
     }
     QLabel* ligne = W().Ligne().StTextEtat;
     // A défi says so first: the rest of the line is the game's as above.
-    const PartieDefi* defi = W().PartieCourante().DefiEnCours();
+    const Defi* defi = W().PartieCourante().DefiEnCours();
     QString prefixe;
     if (defi != nullptr) {
         const InfosDefi& infos = W().PartieCourante().InfosDuDefi();
         const QString marque(QChar(1));
-        const QString modele =
-            infos.PlusieursSolutions ? Localisation::StTextEtat_DefiPlusieurs().arg(marque)
-            : infos.Jour != 0        ? Localisation::StTextEtat_DefiDuJour().arg(marque)
-                                     : Localisation::StTextEtat_Defi()
-                                    .arg(LigneEtat::NomNiveau(infos.Niveau))
-                                    .arg(marque);
+        const QString modele = infos.PlusieursSolutions
+                                   ? Localisation::StTextEtat_DefiPlusieurs().arg(marque)
+                               : infos.Jour != 0 ? Localisation::StTextEtat_DefiDuJour().arg(marque)
+                                                 : Localisation::StTextEtat_Defi()
+                                                       .arg(LigneEtat::NomNiveau(infos.Niveau))
+                                                       .arg(marque);
         prefixe = modele.section(marque, 0, 0);
     }
     const auto texte = [&] {
@@ -1499,8 +1503,8 @@ void TestJoueurAgite::VerifieEtat() {
     Echoue("etat", QStringLiteral("the line under the board says \"%1\" where the board says "
                                   "\"%2%3\" (CaseDepart %4, NbSol %5)")
                        .arg(ligne->text(), prefixe, attendu)
-                       .arg(p.Rech.CaseDepart)
-                       .arg(p.Rech.NbSol));
+                       .arg(p.Suspendue().CaseDepart)
+                       .arg(p.Suspendue().NbSol));
 }
 
 // Once nothing runs and no box is open, the commands come back: at once, or as soon as the
@@ -1522,10 +1526,10 @@ void TestJoueurAgite::VerifieMenus() {
         // own items a défi played; the rest follow the menu flag alone.
         if (i.C == Commande::EditRefaire) continue;
         const bool defi = W().PartieCourante().DefiEnCours() != nullptr;
-        const bool attendu =
-            i.C == Commande::EditRevenir ? W().PartieCourante().PeutRetirer()
-            : i.C == Commande::DefiRecommencer || i.C == Commande::DefiCopierCode ? defi
-                                                                                   : true;
+        const bool attendu = i.C == Commande::EditRevenir ? W().PartieCourante().PeutRetirer()
+                             : i.C == Commande::DefiRecommencer || i.C == Commande::DefiCopierCode
+                                 ? defi
+                                 : true;
         if (Item(i.C)->isEnabled() != attendu) eteints << QString::fromLatin1(i.Nom);
     }
     if (telles && eteints.isEmpty()) return;
@@ -1556,7 +1560,7 @@ void TestJoueurAgite::VerifieSauveAuto(const char* quand) {
                             .arg(QLatin1String(quand), QString::fromStdString(raison)));
         return;
     }
-    const std::string texte = FichierPartie::Ecrit(W().PartieCourante().Regles(), A->ModeCoche());
+    const std::string texte = FichierPartie::Ecrit(W().PartieCourante().Jeu(), A->ModeCoche());
     if (!FichierPartie::Lit(texte, ici).empty()) return;
     if (std::memcmp(lue.Carre, ici.Carre, sizeof lue.Carre) != 0 ||
         std::memcmp(lue.DirNbre, ici.DirNbre, sizeof lue.DirNbre) != 0 || lue.Mode != ici.Mode ||

@@ -10,13 +10,17 @@
 #include <vector>
 
 #include "Entourage.h"
+#include "JeuPlateau.h"
 #include "OutilsPlateau.h"
 #include "Partie.h"
 #include "Plateau.h"
 
-// The board under a game, for a test that sets a position up without playing it.
+// The board under a plain game, for a test that sets a position up without playing it.
 struct AccesPartie {
-    static Plateau& Regles(Partie& g) { return g.P; }
+    static Plateau& Regles(Partie& g) { return dynamic_cast<JeuPlateau&>(*g.Position).P; }
+    static const Plateau& Regles(const Partie& g) {
+        return dynamic_cast<const JeuPlateau&>(*g.Position).P;
+    }
 };
 
 // Surroundings whose clock, magic key and hooks a test scripts.

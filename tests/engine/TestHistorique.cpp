@@ -35,7 +35,6 @@ void JoueAutre(Partie& g) {
 // number n (magic click), F puts the next number back (F<k>: k times), X plays another move,
 // N starts a new game.
 void Deroule(Partie& g, const std::string& actes) {
-    const Plateau& p = AccesPartie::Regles(g);
     std::istringstream in(actes);
     for (std::string a; in >> a;) {
         switch (a[0]) {
@@ -43,6 +42,8 @@ void Deroule(Partie& g, const std::string& actes) {
             g.RetireDernier();
             break;
         case 'A': {
+            // Read afresh: a new game is a new board.
+            const Plateau& p = AccesPartie::Regles(g);
             const auto n = static_cast<int16_t>(std::stoi(a.substr(1)));
             for (int16_t L = 0; L <= p.MaxLC(); ++L)
                 for (int16_t C = 0; C <= p.MaxLC(); ++C)
@@ -103,9 +104,10 @@ TEST(Historique, RetoursEtRemisesEnPlace) {
         ASSERT_FALSE(g.PeutRefaire());
         const Photo depart(p);
         Deroule(g, c.actes);
-        EXPECT_EQ(p.Nombre(), c.nombre);
+        const Plateau& fin = AccesPartie::Regles(g);
+        EXPECT_EQ(fin.Nombre(), c.nombre);
         EXPECT_EQ(g.NbRefaits(), c.refaits);
-        EXPECT_EQ(Photo(p) == depart, c.partieDeDepart);
-        EXPECT_TRUE(CompteursExacts(p));
+        EXPECT_EQ(Photo(fin) == depart, c.partieDeDepart);
+        EXPECT_TRUE(CompteursExacts(fin));
     }
 }

@@ -43,7 +43,7 @@ struct Joueur {
         g.SuitRecords(records);
         g.ChangeMode(Cavalier6);
     }
-    const Plateau& p() const { return g.Regles(); }
+    const Plateau& p() const { return AccesPartie::Regles(g); }
     void Coup(Historique::Case c) {
         ms += 1000;
         g.MajCompte(true, ms);
@@ -86,11 +86,10 @@ struct Joueur {
                 break;
             case 'S':
             case 'I': {
-                const bool globale = p().Nombre() == 0;
                 g.DebutRecherche();
                 Premiers(q, tour, n);
                 if (a[0] == 'I') q.Rech = {3, 17};
-                g.FinRecherche(q, a[0] == 'I', globale);
+                g.FinRecherche(JeuPlateau(q), a[0] == 'I');
                 break;
             }
             case 'X':
@@ -101,7 +100,7 @@ struct Joueur {
                 Charge(q, DebutPartie::Fichier);
                 break;
             case 'H':
-                g.NoteAide();
+                g.NoteCoupSuivant();
                 break;
             case 'N':
                 g.Nouvelle();

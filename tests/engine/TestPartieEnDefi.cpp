@@ -3,11 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <array>
+#include <sstream>
 #include <string>
 
 #include "Defi.h"
+#include "JeuDefi.h"
 #include "OutilsModes.h"
 #include "Partie.h"
 #include "SolveurDefi.h"
@@ -35,7 +36,8 @@ Defi DefiTroisAPlacer() {
     const auto cases = CasesDuTour();
     Defi d(Cavalier6);
     for (int n = 1; n <= 36; ++n) {
-        if (n != 2 && n != 3 && n != 36) d.CaseDe[n] = static_cast<int8_t>(cases[n].L * 6 + cases[n].C);
+        if (n != 2 && n != 3 && n != 36)
+            d.CaseDe[n] = static_cast<int8_t>(cases[n].L * 6 + cases[n].C);
     }
     return d;
 }
@@ -57,8 +59,8 @@ TEST(PartieEnDefi, LeJeuPasseLesDonneesEtLePlateauLesSuit) {
     const ChangementPartie debut = p.LanceDefi(DefiTroisAPlacer(), {});
     EXPECT_TRUE(debut.Mode);
     ASSERT_NE(p.DefiEnCours(), nullptr);
-    EXPECT_EQ(p.Regles().Nombre(), 1);
-    EXPECT_EQ(p.Regles().ModeJeu(), Cavalier6);
+    EXPECT_EQ(p.Jeu().Nombre(), 1);
+    EXPECT_EQ(p.Jeu().ModeJeu(), Cavalier6);
     EXPECT_FALSE(p.Modifiee());
 
     // A given's cell is never played; the 2 is.
@@ -67,41 +69,49 @@ TEST(PartieEnDefi, LeJeuPasseLesDonneesEtLePlateauLesSuit) {
     // The 3 passes over the run of givens 4 to 35, which the board then holds as its path.
     const ChangementPartie ch = JoueN(p, 3);
     EXPECT_EQ(ch.Issue, IssueCoup::Continue);
-    EXPECT_EQ(p.Regles().Nombre(), 35);
-    EXPECT_EQ(p.Regles().Carre(4, 5), 4);
+    EXPECT_EQ(p.Jeu().Nombre(), 35);
+    EXPECT_EQ(p.Jeu().Carre(4, 5), 4);
     EXPECT_TRUE(p.Modifiee());
 
     // Take-back skips the givens: the 3 goes, they stay given, and it is the one put back.
     EXPECT_TRUE(p.RetireDernier().PlateauChange);
-    EXPECT_EQ(p.Regles().Nombre(), 2);
+    EXPECT_EQ(p.Jeu().Nombre(), 2);
     ASSERT_TRUE(p.PeutRefaire());
     EXPECT_EQ(p.ProchainRefait(), (Historique::Case{2, 4}));
     EXPECT_EQ(p.Joue(2, 4).Issue, IssueCoup::Continue);
-    EXPECT_EQ(p.Regles().Nombre(), 35);
+    EXPECT_EQ(p.Jeu().Nombre(), 35);
 
     // The magic click on a given of the run ahead changes nothing; on the 2, play goes back
     // to it.
     EXPECT_FALSE(p.RevientA(4, 5).PlateauChange);
     EXPECT_FALSE(p.RevientA(0, 5).PlateauChange) << "le 36 n'est pas encore placé";
     EXPECT_TRUE(p.RevientA(1, 2).PlateauChange);
-    EXPECT_EQ(p.Regles().Nombre(), 2);
+    EXPECT_EQ(p.Jeu().Nombre(), 2);
 
     // Only givens left on the path: nothing to take back.
     p.RetireDernier();
-    EXPECT_EQ(p.Regles().Nombre(), 1);
+    EXPECT_EQ(p.Jeu().Nombre(), 1);
     EXPECT_FALSE(p.RetireDernier().PlateauChange);
 
     // A new game ends the défi.
     p.Nouvelle();
     EXPECT_EQ(p.DefiEnCours(), nullptr);
-    EXPECT_EQ(p.Regles().Nombre(), 0);
+    EXPECT_EQ(p.Jeu().Nombre(), 0);
 }
 
 // What a défi's win adds to the records, after each sequence: once per défi, only by the
 // player's own moves, never for a défi with several solutions or one loaded from a file.
 TEST(PartieEnDefi, CeQuUneVictoireCompte) {
-    enum class Suite { Seule, RepriseEtRefaite, Recommencee, ApresRecherche, PlusieursSolutions,
-                       Fichier, SauveAutoComplete, SauveAutoRecherche };
+    enum class Suite {
+        Seule,
+        RepriseEtRefaite,
+        Recommencee,
+        ApresRecherche,
+        PlusieursSolutions,
+        Fichier,
+        SauveAutoComplete,
+        SauveAutoRecherche
+    };
     struct Cas {
         const char* nom;
         Suite suite;
@@ -142,7 +152,7 @@ TEST(PartieEnDefi, CeQuUneVictoireCompte) {
         case Suite::Recommencee:
             JoueTout(p, 6000);
             p.RecommenceDefi();
-            EXPECT_EQ(p.Regles().Nombre(), 1);
+            EXPECT_EQ(p.Jeu().Nombre(), 1);
             fin = JoueTout(p, 9000);
             break;
         case Suite::ApresRecherche: {
@@ -151,7 +161,9 @@ TEST(PartieEnDefi, CeQuUneVictoireCompte) {
             const auto cases = CasesDuTour();
             for (int n = 1; n <= 36; ++n)
                 s[n] = static_cast<int8_t>(cases[n].L * 6 + cases[n].C);
-            EXPECT_EQ(p.FinRechercheDefi(&s, false).Etat, EtatPartie::Gagnee);
+            PartieDefi resolu(d);
+            resolu.Applique(s);
+            EXPECT_EQ(p.FinRecherche(JeuDefi(resolu), false).Etat, EtatPartie::Gagnee);
             EXPECT_EQ(p.IssueDerniereRecherche(), IssueRecherche::Resolue);
             p.RetireDernier();
             fin = JoueN(p, 36, 6000);
@@ -171,7 +183,7 @@ TEST(PartieEnDefi, CeQuUneVictoireCompte) {
                 c.suite == Suite::Fichier ? DebutPartie::Fichier : DebutPartie::SauveAuto;
             const auto ch = p.ChargeDefi(d, infos, carre, debut, faits);
             ASSERT_TRUE(ch.has_value());
-            EXPECT_EQ(p.Regles().Nombre(), 2);
+            EXPECT_EQ(p.Jeu().Nombre(), 2);
             EXPECT_EQ(p.InfosDuDefi().Niveau, NiveauDefi::Difficile);
             p.MajCompte(true, 10000);
             JoueN(p, 3, 10000);
@@ -200,7 +212,7 @@ TEST(PartieEnDefi, UnPlateauQuiNeSuitPasLesDonneesNeChangeRien) {
     carre[5][5] = 1;
     EXPECT_FALSE(p.ChargeDefi(DefiTroisAPlacer(), {}, carre, DebutPartie::Fichier).has_value());
     EXPECT_EQ(p.DefiEnCours(), nullptr);
-    EXPECT_EQ(p.Regles().Nombre(), 0);
+    EXPECT_EQ(p.Jeu().Nombre(), 0);
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "Doublures.h"
 #include "Fncts.h"
 #include "Indices.h"
+#include "JeuRegles.h"
 #include "Reglages.h"
 #include "WinMain.h"
 
@@ -65,7 +66,7 @@ struct Banc {
         if (!repos) qFatal("the window did not come to rest");
     }
     void Clique(int L, int C) {
-        QTest::mouseClick(W->Vue().CanvasBid, Qt::LeftButton, {},
+        QTest::mouseClick(W->Vue().Canevas(), Qt::LeftButton, {},
                           W->Vue().Geometrie().Case(L, C).center().toPoint());
     }
     // Plays random moves, each followed by its display (level 0 while setting up).
@@ -74,10 +75,10 @@ struct Banc {
         R.Aide = 0;
         for (int i = 0; i < n; ++i) {
             std::vector<CaseJeu> coups;
-            const Plateau& p = W->PartieCourante().Regles();
+            const JeuRegles& p = W->PartieCourante().Jeu();
             for (int16_t L = 0; L <= p.MaxLC(); ++L)
                 for (int16_t C = 0; C <= p.MaxLC(); ++C)
-                    if (p.Nombre() == 0 || Indices::EstCandidate(p, L, C)) coups.push_back({L, C});
+                    if (p.EstCandidate(L, C)) coups.push_back({L, C});
             if (coups.empty()) break;
             const CaseJeu c = coups[alea() % coups.size()];
             Clique(c.L, c.C);
@@ -96,8 +97,7 @@ void BM_ClicPremiereImage(benchmark::State& state) {
         std::vector<CaseJeu> v;
         for (int16_t L = 0; L <= 9; ++L)
             for (int16_t C = 0; C <= 9; ++C)
-                if (Indices::EstCandidate(b.W->PartieCourante().Regles(), L, C))
-                    v.push_back({L, C});
+                if (b.W->PartieCourante().Jeu().EstCandidate(L, C)) v.push_back({L, C});
         return v;
     }();
     size_t k = 0;
@@ -112,9 +112,9 @@ void BM_ClicPremiereImage(benchmark::State& state) {
             QCoreApplication::processEvents();
             if (!pris && b.W->Vue().NbImages() > images) {
                 pris = true;
-                peints = b.W->Vue().CanvasBid->NbPeints();
+                peints = b.W->Vue().Canevas()->NbPeints();
             }
-            if (pris && b.W->Vue().CanvasBid->NbPeints() > peints) break;
+            if (pris && b.W->Vue().Canevas()->NbPeints() > peints) break;
         }
         state.SetIterationTime(Secondes(Chrono::now() - t0));
         b.Repos();
@@ -246,11 +246,12 @@ void RechercheGlobale6(benchmark::State& state, ModeDeJeu mode, const char* nomO
         state.SetIterationTime(fenetre);
         images = b.W->Vue().LitMesures().NbDessins;
 
-        const Plateau& p = b.W->PartieCourante().Regles();
-        if (p.Rech.NbSol != total) qFatal("count %u instead of %u", p.Rech.NbSol, total);
+        const JeuRegles& p = b.W->PartieCourante().Jeu();
+        if (p.Suspendue().NbSol != total)
+            qFatal("count %u instead of %u", p.Suspendue().NbSol, total);
         if (b.W->Ligne().StaticTextNbSol->text() != QString::fromUtf8(texteTotal))
             qFatal("label \"%s\"", qPrintable(b.W->Ligne().StaticTextNbSol->text()));
-        if (p.Rech.CaseDepart != Plateau::PasDeRecherche || p.Nombre() != 1 || p.CL() != 2 ||
+        if (p.Suspendue().CaseDepart != Plateau::PasDeRecherche || p.Nombre() != 1 || p.CL() != 2 ||
             p.CC() != 2 || p.Carre(2, 2) != 1 || p.CoulCase() != CoulEnCours)
             qFatal("the board is not back at the 1 on the last starting cell");
         // The screen shows that board: the same as a display of it drawn now.
@@ -337,7 +338,7 @@ void BM_DelaiBoucle(benchmark::State& state) {
         int pas = 0;
         while (Chrono::now() < fin) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            b.W->Vue().CanvasBid->repaint();
+            b.W->Vue().Canevas()->repaint();
             if (++pas % 50 == 0) {
                 QTest::keyClick(b.W.get(), Qt::Key_Right);
                 b.W->resize(b.W->size() + QSize(pas % 100 == 0 ? 8 : -8, 0));

@@ -16,19 +16,21 @@
 #include <memory>
 #include <thread>
 
+#include "AccesVue.h"
 #include "CanevasPlateau.h"
 #include "DessinPlateau.h"
 #include "Doublures.h"
 #include "FichierPartie.h"
 #include "Fncts.h"
 #include "Indices.h"
+#include "JeuRegles.h"
 #include "Localisation.h"
 #include "Reglages.h"
 #include "RoueProgres.h"
 #include "Son.h"
 #include "Sons.h"
-#include "Texte.h"
 #include "Statistiques.h"
+#include "Texte.h"
 #include "WinMain.h"
 
 #include "TsanQtTest.h"
@@ -85,7 +87,12 @@ class TestFenetre : public QObject {
     QStringList Alertes;
     int Bips = 0;
 
-    const Plateau& P() { return W->PartieCourante().Regles(); }
+    // The position as a plain board, as the saved file's 15 lines hold it: the latest each call.
+    const Plateau& P() {
+        W->PartieCourante().Jeu().VersPlateau(VuPlateau);
+        return VuPlateau;
+    }
+    Plateau VuPlateau;
 
     // The window is at rest: no worker, end steps done, menus free.
     bool Attend(int ms = 20000) {
@@ -98,7 +105,7 @@ class TestFenetre : public QObject {
     }
     QPoint Centre(int L, int C) { return W->Vue().Geometrie().Case(L, C).center().toPoint(); }
     bool Clique(int L, int C, Qt::KeyboardModifiers m = {}, Qt::MouseButton b = Qt::LeftButton) {
-        QTest::mouseClick(W->Vue().CanvasBid, b, m, Centre(L, C));
+        QTest::mouseClick(W->Vue().Canevas(), b, m, Centre(L, C));
         return Attend();
     }
     bool Touche(Qt::Key touche, Qt::KeyboardModifiers m = {}) {
@@ -223,14 +230,14 @@ void TestFenetre::ouverture() {
     QCOMPARE(P().Nombre(), 0);
     QVERIFY(!W->Travaux().AffichageActif());
     QCOMPARE(W->centralWidget()->size(), QSize(371, 410));
-    QCOMPARE(W->Vue().CanvasBid->geometry(), QRect(20, 14, 331, 331));
+    QCOMPARE(W->Vue().Canevas()->geometry(), QRect(20, 14, 331, 331));
     QCOMPARE(W->Ligne().StTextNotes->geometry(), QRect(20, 366, 288, 30));
     QCOMPARE(W->Ligne().StaticTextNbSol->geometry(), QRect(314, 380, 37, 15));
     QCOMPARE(W->Ligne().StaticTextTpsRech->geometry(), QRect(286, 391, 65, 15));
     QCOMPARE(W->Ligne().ProgWheelThr->geometry(), QRect(335, 364, 16, 16));
     // The order a screen reader walks the controls in.
     const QList<QWidget*> ordre{W->Ligne().ProgWheelThr,      W->Ligne().StTextNotes,
-                                W->Vue().CanvasBid,           W->Ligne().StaticTextNbSol,
+                                W->Vue().Canevas(),           W->Ligne().StaticTextNbSol,
                                 W->Ligne().StaticTextTpsRech, W->Ligne().StTextEtat};
     QCOMPARE(W->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly), ordre);
     QCOMPARE(W->Ligne().StTextNotes->text(), Localisation::StTextNotes_a());
@@ -354,8 +361,8 @@ void TestFenetre::clicsRefuses() {
     const Photo avant(P());
     const auto m = Qt::KeyboardModifiers(modifs);
     const auto b = Qt::MouseButton(bouton);
-    QTest::mousePress(W->Vue().CanvasBid, b, m, presse);
-    QTest::mouseRelease(W->Vue().CanvasBid, b, m, lache);
+    QTest::mousePress(W->Vue().Canevas(), b, m, presse);
+    QTest::mouseRelease(W->Vue().Canevas(), b, m, lache);
     QVERIFY(Attend());
     QVERIFY(!W->Magique().DrapClicDroit.load());
     QVERIFY(Photo(P()) == avant);
@@ -401,7 +408,9 @@ void TestFenetre::retoursEnArriere() {
     const auto tour = Tournee6();
     QVERIFY(Joue(tour, 10));
     Lecteur.Vide();
-    W->PartieCourante().NoteEnregistree();
+    QTemporaryDir dossier;
+    QVERIFY(W->Sauvegarde().SauverPartie(dossier.filePath(QStringLiteral("p.tessorine"))));
+    QVERIFY(!W->PartieCourante().Modifiee());
     QVERIFY(Clique(tour[2].L, tour[2].C, Qt::ControlModifier));
     QCOMPARE(P().Nombre(), int16_t(3));
     QCOMPARE(P().CL(), tour[2].L);
@@ -503,9 +512,9 @@ void TestFenetre::partieGagneeEtRejeu() {
     QCOMPARE(PxCase(tour[35].L, tour[35].C), Affiche(CoulGagne));
 
     QVERIFY(Touche(Qt::Key_Space));
-    QCOMPARE(W->Vue().AffEnCours, int16_t(1));
-    QCOMPARE(W->Vue().RejeuL, tour[0].L);
-    QCOMPARE(W->Vue().RejeuC, tour[0].C);
+    QCOMPARE(W->Vue().AffEnCours(), int16_t(1));
+    QCOMPARE(AccesVue::RejeuL(W->Vue()), tour[0].L);
+    QCOMPARE(AccesVue::RejeuC(W->Vue()), tour[0].C);
     QCOMPARE(PxCase(tour[0].L, tour[0].C), Affiche(CoulEnCours));
     QCOMPARE(PxCase(tour[35].L, tour[35].C), QRgb(CoulNombre));
     const QString fin = QStringLiteral("Gagné\u202F! 36 / 36 · 0:00 · record battu");
@@ -514,23 +523,23 @@ void TestFenetre::partieGagneeEtRejeu() {
     QCOMPARE(W->Ligne().StTextEtat->text(), QStringLiteral("Relecture 35 / 36"));
     // The last step ends the replay on the last number: the board and the line are the end's.
     QVERIFY(Touche(Qt::Key_Space));
-    QCOMPARE(W->Vue().AffEnCours, int16_t(-1));
+    QCOMPARE(W->Vue().AffEnCours(), int16_t(-1));
     QCOMPARE(W->Ligne().StTextEtat->text(), fin);
     QCOMPARE(PxCase(tour[35].L, tour[35].C), Affiche(CoulGagne));
     QCOMPARE(PxCase(tour[34].L, tour[34].C), QRgb(CoulNombre));
     QVERIFY(Touche(Qt::Key_Space));
-    QCOMPARE(W->Vue().AffEnCours, int16_t(1));
+    QCOMPARE(W->Vue().AffEnCours(), int16_t(1));
 
     // "Recherche…" is refused during a replay, with the way out on the line; Escape stops it.
     Lecteur.Vide();
     W->Execute(CommandeJeu::OptionsAuto);
     QVERIFY(!W->Travaux().RechercheActive());
-    QCOMPARE(W->Vue().AffEnCours, int16_t(1));
+    QCOMPARE(W->Vue().AffEnCours(), int16_t(1));
     QCOMPARE(Lecteur.Lus(), QStringList{QStringLiteral("Bop")});
     QCOMPARE(W->Ligne().StTextEtat->text(),
              QStringLiteral("Pas de recherche pendant la relecture\u00A0: Échap l'arrête"));
     QVERIFY(Touche(Qt::Key_Escape));
-    QCOMPARE(W->Vue().AffEnCours, int16_t(-1));
+    QCOMPARE(W->Vue().AffEnCours(), int16_t(-1));
     QCOMPARE(W->Ligne().StTextEtat->text(), fin);
     QCOMPARE(PxCase(tour[0].L, tour[0].C), QRgb(CoulNombre));
     QCOMPARE(PxCase(tour[35].L, tour[35].C), Affiche(CoulGagne));
@@ -538,16 +547,16 @@ void TestFenetre::partieGagneeEtRejeu() {
     // Backwards, the first step shows the number before the last; from 1 the replay comes back
     // to the last number, and ends there.
     QVERIFY(Touche(Qt::Key_Space, Qt::ControlModifier));
-    QCOMPARE(W->Vue().AffEnCours, int16_t(35));
+    QCOMPARE(W->Vue().AffEnCours(), int16_t(35));
     for (int i = 34; i >= 1; --i)
         QVERIFY(Touche(Qt::Key_Space, Qt::ControlModifier));
-    QCOMPARE(W->Vue().AffEnCours, int16_t(1));
+    QCOMPARE(W->Vue().AffEnCours(), int16_t(1));
     QVERIFY(Touche(Qt::Key_Space, Qt::ControlModifier));
-    QCOMPARE(W->Vue().AffEnCours, int16_t(-1));
+    QCOMPARE(W->Vue().AffEnCours(), int16_t(-1));
     QCOMPARE(W->Ligne().StTextEtat->text(), fin);
     QVERIFY(Touche(Qt::Key_Space, Qt::ControlModifier));
-    QCOMPARE(W->Vue().AffEnCours, int16_t(35));
-    QCOMPARE(W->Vue().RejeuL, tour[34].L);
+    QCOMPARE(W->Vue().AffEnCours(), int16_t(35));
+    QCOMPARE(AccesVue::RejeuL(W->Vue()), tour[34].L);
     // The replay only shows: the board's current cell stays on the last number.
     QCOMPARE(P().CL(), tour[35].L);
     QCOMPARE(P().CoulCase(), CoulGagne);
@@ -556,7 +565,7 @@ void TestFenetre::partieGagneeEtRejeu() {
 
     // Taking back ends the replay from the last number.
     QVERIFY(Touche(Qt::Key_Backspace));
-    QCOMPARE(W->Vue().AffEnCours, int16_t(-1));
+    QCOMPARE(W->Vue().AffEnCours(), int16_t(-1));
     QCOMPARE(P().Nombre(), int16_t(35));
     QCOMPARE(P().CL(), tour[34].L);
     QCOMPARE(P().CC(), tour[34].C);
@@ -571,7 +580,7 @@ void TestFenetre::signesSurLePlateau() {
     Horl.MicroFixe = 5'000'000;
     const auto tour = Tournee6();
     const auto pixel = [this](QPointF p) {
-        const QImage image = W->Vue().CanvasBid->grab().toImage();
+        const QImage image = W->Vue().Canevas()->grab().toImage();
         const qreal r = image.devicePixelRatio();
         return image.pixel(int(p.x() * r), int(p.y() * r)) & 0xFFFFFF;
     };
@@ -585,12 +594,14 @@ void TestFenetre::signesSurLePlateau() {
     QVERIFY(Clique(L, C));
     QCOMPARE(P().Nombre(), int16_t(1));
     QCOMPARE(Lecteur.Lus(), QStringList{QStringLiteral("Bop")});
-    QCOMPARE(std::make_pair(W->Vue().RefusL, W->Vue().RefusC), std::make_pair(L, C));
-    QVERIFY(W->Vue().TimerRefus.isActive() && W->Vue().TimerRefus.isSingleShot());
-    QVERIFY(W->Vue().TimerRefus.interval() < 300);
+    QCOMPARE(std::make_pair(AccesVue::RefusL(W->Vue()), AccesVue::RefusC(W->Vue())),
+             std::make_pair(L, C));
+    QVERIFY(AccesVue::TimerRefus(W->Vue()).isActive() &&
+            AccesVue::TimerRefus(W->Vue()).isSingleShot());
+    QVERIFY(AccesVue::TimerRefus(W->Vue()).interval() < 300);
     QCOMPARE(pixel(bord), QRgb(CoulBloque));
     QVERIFY(QMetaObject::invokeMethod(&W->Vue(), "TimerRefus_Action"));
-    QCOMPARE(W->Vue().RefusL, Plateau::PasDeCase);
+    QCOMPARE(AccesVue::RefusL(W->Vue()), Plateau::PasDeCase);
     QCOMPARE(pixel(bord), avant);
 
     struct Cas {
@@ -604,7 +615,7 @@ void TestFenetre::signesSurLePlateau() {
         QVERIFY(Joue(tour, 36));
         QCOMPARE(P().Etat(), EtatPartie::Gagnee);
         QCOMPARE(W->Vue().EclatEnCours(), c.animations);
-        QCOMPARE(W->Vue().TimerEclat.isActive(), c.animations);
+        QCOMPARE(AccesVue::TimerEclat(W->Vue()).isActive(), c.animations);
         // Beside the number of the top left cell, on its fill.
         const QRectF haut = W->Vue().Geometrie().Case(0, 0);
         const QPointF coin(haut.left() + 3, haut.center().y());
@@ -615,7 +626,7 @@ void TestFenetre::signesSurLePlateau() {
         const QRgb pendant = pixel(coin);
         Horl.MicroFixe += 5'000'000;
         QVERIFY(QMetaObject::invokeMethod(&W->Vue(), "TimerEclat_Action"));
-        QVERIFY2(!W->Vue().EclatEnCours() && !W->Vue().TimerEclat.isActive(), c.nom);
+        QVERIFY2(!W->Vue().EclatEnCours() && !AccesVue::TimerEclat(W->Vue()).isActive(), c.nom);
         // The veil has gone (and there never was one with the animations off).
         QCOMPARE(pixel(coin) != pendant, c.animations);
         QCOMPARE(W->Ligne().StTextEtat->text().startsWith(QStringLiteral("Gagné")), true);
@@ -704,7 +715,7 @@ void TestFenetre::arretAnalyseParTouches() {
 
     QVERIFY(Touche(Qt::Key_Escape));
     QVERIFY(Touche(Qt::Key_Space));
-    QCOMPARE(W->Vue().AffEnCours, int16_t(-1));
+    QCOMPARE(W->Vue().AffEnCours(), int16_t(-1));
     QVERIFY(Lecteur.Lus().isEmpty());
     QVERIFY(Photo(P()) == avant);
 
@@ -812,7 +823,7 @@ void TestFenetre::clicApresRedimensionnement() {
     W->L_ThreadAffCarre(3, true);
     QVERIFY(W->Travaux().AffichageActif());
     W->resize(W->size() + QSize(150, 150));
-    QVERIFY(QTest::qWaitFor([this] { return W->Vue().CanvasBid->width() == 331 + 150; }));
+    QVERIFY(QTest::qWaitFor([this] { return W->Vue().Canevas()->width() == 331 + 150; }));
     QVERIFY(W->Travaux().AffichageActif());
     // Clicks are read through the geometry of the picture on screen.
     const QImage& image = W->Vue().CanvTamp();
@@ -824,7 +835,7 @@ void TestFenetre::clicApresRedimensionnement() {
                  0xFFFFFF,
              QRgb(CoulIndiceBleu));
     const int16_t n = P().Nombre();
-    QTest::mouseClick(W->Vue().CanvasBid, Qt::LeftButton, {}, cellule.center().toPoint());
+    QTest::mouseClick(W->Vue().Canevas(), Qt::LeftButton, {}, cellule.center().toPoint());
     QVERIFY(Attend());
     QCOMPARE(P().Nombre(), int16_t(n + 1));
     QCOMPARE(P().Carre(c.L, c.C), int16_t(n + 1));
@@ -1063,10 +1074,10 @@ void TestFenetre::partieAuClavier() {
     R->Aide = 0;
     const auto tour = Tournee6();
     QCOMPARE(tour.size(), size_t(36));
-    QVERIFY(W->Vue().CanvasBid->hasFocus());
+    QVERIFY(W->Vue().Canevas()->hasFocus());
     QVERIFY(!W->Vue().CurseurVisible());
     const auto touche = [this](Qt::Key k, Qt::KeyboardModifiers m = {}) {
-        QTest::keyClick(W->Vue().CanvasBid, k, m);
+        QTest::keyClick(W->Vue().Canevas(), k, m);
         return Attend();
     };
     // Enter on a hidden cursor only shows it, at the top left of an empty board.
@@ -1094,7 +1105,7 @@ void TestFenetre::partieAuClavier() {
     QCOMPARE(Lecteur.Lus().last(), QStringLiteral("Carillon"));
 
     // The board names the cell under the cursor and its number.
-    QAccessibleInterface* plateau = QAccessible::queryAccessibleInterface(W->Vue().CanvasBid);
+    QAccessibleInterface* plateau = QAccessible::queryAccessibleInterface(W->Vue().Canevas());
     QVERIFY(plateau != nullptr);
     QCOMPARE(plateau->text(QAccessible::Name), Localisation::Acc_Plateau());
     QCOMPARE(
@@ -1170,27 +1181,63 @@ void TestFenetre::issuesEnMots() {
         QString attendu;
     };
     const Cas cas[] = {
-        {"plateau vide", "", {}, 0, 0,
+        {"plateau vide",
+         "",
+         {},
+         0,
+         0,
          QStringLiteral("Cliquez une case pour poser le 1 · Jeux\u00A0: menu Options")},
-        {"tous les coups orange", sansIssue, {}, 3, 0,
+        {"tous les coups orange",
+         sansIssue,
+         {},
+         3,
+         0,
          QStringLiteral("Aucun coup ne mène plus à une solution\u00A0: revenez en arrière · "
                         "10 / 36 · 0:00")},
-        {"tous les coups orange au niveau 2", sansIssue, {}, 2, 0,
+        {"tous les coups orange au niveau 2",
+         sansIssue,
+         {},
+         2,
+         0,
          QStringLiteral("Aucun coup ne mène plus à une solution\u00A0: revenez en arrière · "
                         "10 / 36 · 0:00")},
-        {"recherche sans solution", sansIssue, {}, 0, 'R',
+        {"recherche sans solution",
+         sansIssue,
+         {},
+         0,
+         'R',
          QStringLiteral("Aucune solution depuis cette position\u00A0: 10 / 36 · 0:00")},
-        {"recherche qui remplit le plateau", debutTour, {}, 0, 'R',
+        {"recherche qui remplit le plateau",
+         debutTour,
+         {},
+         0,
+         'R',
          QStringLiteral("Résolue par la recherche\u00A0: 36 / 36 · 0:00")},
         {"gagnée", presqueTour, {}, 0, 'G', QStringLiteral("Gagné\u202F! 36 / 36 · 0:00")},
-        {"plus aucun coup", impasse, {}, 0, 0,
+        {"plus aucun coup",
+         impasse,
+         {},
+         0,
+         0,
          QStringLiteral("Plus aucun coup possible\u00A0: 4 / 36 · 0:00")},
         // The automatic save restores the time played: the program started again.
-        {"gagnée, après une relance", tourEntier, {}, 0, 'S',
+        {"gagnée, après une relance",
+         tourEntier,
+         {},
+         0,
+         'S',
          QStringLiteral("Gagné\u202F! 36 / 36 · 1:23")},
-        {"plus aucun coup, après une relance", impasse, {}, 0, 'S',
+        {"plus aucun coup, après une relance",
+         impasse,
+         {},
+         0,
+         'S',
          QStringLiteral("Plus aucun coup possible\u00A0: 4 / 36 · 1:23")},
-        {"décompte fini", derniereCase, {5, 1205015}, 0, 'R',
+        {"décompte fini",
+         derniereCase,
+         {5, 1205015},
+         0,
+         'R',
          QStringLiteral(
              "Décompte fini\u00A0: 1\u202F205\u202F015 solutions depuis 6 cases de départ")},
         {"relecture", tourEntier, {}, 0, ' ', QStringLiteral("Relecture 1 / 36")},
@@ -1216,7 +1263,8 @@ void TestFenetre::issuesEnMots() {
             if (k.L >= 0) QVERIFY2(p.PoseNombre(k.L, k.C) != IssueCoup::Refuse, c.nom);
         p.Rech = c.rech;
         const QString fichier = dossier.filePath(QStringLiteral("partie.tessorine"));
-        QVERIFY(Fncts::EcritFichierSur(fichier, QByteArray::fromStdString(FichierPartie::Ecrit(p))));
+        QVERIFY(
+            Fncts::EcritFichierSur(fichier, QByteArray::fromStdString(FichierPartie::Ecrit(p))));
         R->Stats.TempsSauveAuto = c.action == 'S' ? 83'000 : 0;
         QVERIFY2(W->ChargerPartie(fichier,
                                   c.action == 'S' ? DebutPartie::SauveAuto : DebutPartie::Fichier),
@@ -1311,10 +1359,10 @@ void TestFenetre::plateauAgrandi() {
     R->Aide = 0;
     const QSize depart = W->size();
     W->resize(depart + QSize(300, 150));
-    QVERIFY(QTest::qWaitFor([this] { return W->Vue().CanvasBid->width() == 331 + 300; }));
+    QVERIFY(QTest::qWaitFor([this] { return W->Vue().Canevas()->width() == 331 + 300; }));
     QTest::qWait(60);
     QVERIFY(Attend());
-    QCOMPARE(W->Vue().CanvasBid->size(), QSize(631, 481));
+    QCOMPARE(W->Vue().Canevas()->size(), QSize(631, 481));
     const GeometriePlateau& geo = W->Vue().Geometrie();
     // 481 high: six cells of 80 and the last grid line.
     QCOMPARE(geo.Lh(), 80.0);
@@ -1325,7 +1373,7 @@ void TestFenetre::plateauAgrandi() {
     QCOMPARE(W->Ligne().StTextNotes->y(), W->centralWidget()->height() - 410 + 366);
 
     const QPointF centre = geo.Case(2, 4).center();
-    QTest::mouseClick(W->Vue().CanvasBid, Qt::LeftButton, {}, centre.toPoint());
+    QTest::mouseClick(W->Vue().Canevas(), Qt::LeftButton, {}, centre.toPoint());
     QVERIFY(Attend());
     QCOMPARE(P().Carre(2, 4), int16_t(1));
     // The grid of the frame shown lies where the geometry says.
@@ -1335,7 +1383,7 @@ void TestFenetre::plateauAgrandi() {
     QCOMPARE(W->Vue().CanvTamp().pixel(int((c.x() + 6) * r), int(c.center().y() * r)) & 0xFFFFFF,
              Affiche(CoulEnCours));
     // Beside the board, no cell.
-    QTest::mouseClick(W->Vue().CanvasBid, Qt::LeftButton, {}, QPoint(20, 200));
+    QTest::mouseClick(W->Vue().Canevas(), Qt::LeftButton, {}, QPoint(20, 200));
     QVERIFY(Attend());
     QCOMPARE(P().Nombre(), int16_t(1));
 
@@ -1346,8 +1394,8 @@ void TestFenetre::plateauAgrandi() {
     QCOMPARE(W->Vue().Geometrie().Lh(), 55.0);
     QCOMPARE(W->Vue().CanvTamp().deviceIndependentSize(), QSizeF(331, 331));
     W->Vue().Zoom(1);
-    QVERIFY(QTest::qWaitFor([&] { return W->Vue().CanvasBid->width() > 331; }));
-    QCOMPARE(W->Vue().CanvasBid->width(), W->Vue().CanvasBid->height());
+    QVERIFY(QTest::qWaitFor([&] { return W->Vue().Canevas()->width() > 331; }));
+    QCOMPARE(W->Vue().Canevas()->width(), W->Vue().Canevas()->height());
 }
 
 // A running search says how long it has run and how far it has come; a stopped full search says
@@ -1356,7 +1404,7 @@ void TestFenetre::progresDeRecherche() {
     R->Aide = 0;
     // A key without modifiers: the modifiers of the keys and clicks of earlier tests are let go,
     // or the search would be a magic one, slowed to the screen's pace.
-    QTest::keyClick(W->Vue().CanvasBid, Qt::Key_Down);
+    QTest::keyClick(W->Vue().Canevas(), Qt::Key_Down);
     W->Execute(CommandeJeu::OptionsAuto);
     QVERIFY2(QTest::qWaitFor(
                  [this] {
@@ -1371,8 +1419,8 @@ void TestFenetre::progresDeRecherche() {
     // A resize under the running search: its next frames come at the new size.
     W->resize(W->size() + QSize(120, 120));
     QVERIFY(QTest::qWaitFor([this] {
-        return W->Vue().CanvTamp().deviceIndependentSize() == QSizeF(W->Vue().CanvasBid->size()) &&
-               W->Vue().CanvasBid->width() == 331 + 120;
+        return W->Vue().CanvTamp().deviceIndependentSize() == QSizeF(W->Vue().Canevas()->size()) &&
+               W->Vue().Canevas()->width() == 331 + 120;
     }));
     // The cursor moves over the board the search shows, which is the UI thread's own snapshot
     // (ThreadSanitizer watches that no key reads the search's board).
@@ -1404,7 +1452,6 @@ void TestFenetre::progresDeRecherche() {
         W->Ligne().StTextEtat->text().startsWith(QStringLiteral("%1 / 100 · ").arg(P().Nombre())));
 }
 
-
 // "Coup suivant" asked, then the help level changed in the preferences while the query runs:
 // the board has not changed, so the query goes on and its answer still comes, words and mark.
 void TestFenetre::coupSuivantMalgreUnChangementDAide() {
@@ -1421,12 +1468,12 @@ void TestFenetre::coupSuivantMalgreUnChangementDAide() {
     W->MajAffichage(3);
     R->Aide = 1;
     W->MajAffichage(1);
-    QVERIFY(!W->Vue().StTextCoupSuivant->isVisible());
+    QVERIFY(!AccesVue::StTextCoupSuivant(W->Vue())->isVisible());
     Horl.RetardMs = 0;
-    QTRY_VERIFY(W->Vue().StTextCoupSuivant->isVisible());
+    QTRY_VERIFY(AccesVue::StTextCoupSuivant(W->Vue())->isVisible());
     // A prefix of a tour can be completed, and a frozen clock lets every trial settle.
-    QCOMPARE(W->Vue().StTextCoupSuivant->text(), Localisation::Txt_CoupSuivantTrouve());
-    QVERIFY(W->Vue().MarqueL != Plateau::PasDeCase);
+    QCOMPARE(AccesVue::StTextCoupSuivant(W->Vue())->text(), Localisation::Txt_CoupSuivantTrouve());
+    QVERIFY(AccesVue::MarqueL(W->Vue()) != Plateau::PasDeCase);
     QVERIFY(Attend());
 }
 

@@ -15,6 +15,7 @@
 
 #include "GenerateurDefi.h"
 #include "Horloge.h"
+#include "JeuDefi.h"
 #include "OutilsModes.h"
 #include "PartieDefi.h"
 #include "Reglages.h"
@@ -126,8 +127,18 @@ class TestServiceTravaux : public QObject {
         connect(&*Service, &ServiceTravaux::IndicesFinis, this, [this] { ++NbIndicesFinis; });
         connect(&*Service, &ServiceTravaux::CoupSuivantRepondu, this,
                 [this](CoupSuivant c) { Coups.push_back(c); });
-        connect(&*Service, &ServiceTravaux::RechercheDefiFinie, this,
-                [this](std::optional<SolveurDefi::Solution> s, bool interrompue, QString duree) {
+        connect(&*Service, &ServiceTravaux::RechercheFinie, this,
+                [this](std::shared_ptr<const JeuRegles> j, bool interrompue, QString duree) {
+                    // A défi's search hands back its position: solved when full.
+                    std::optional<SolveurDefi::Solution> s;
+                    if (j->Nombre() == j->NbCases()) {
+                        s.emplace();
+                        s->fill(Defi::PasDonne);
+                        for (int16_t n = 1; n <= j->NbCases(); ++n) {
+                            const Historique::Case k = j->CaseDe(n);
+                            (*s)[n] = static_cast<int8_t>(k.L * (j->MaxLC() + 1) + k.C);
+                        }
+                    }
                     FinsRecherche.push_back({s, interrompue, duree});
                 });
     }
@@ -258,9 +269,9 @@ class TestServiceTravaux : public QObject {
     }
     void unDefiJoueJuge() {
         QFETCH(PartieDefi, partie);
-        Service->LanceIndices(partie);
-        Service->LanceCoupSuivant(partie);
-        Service->LanceRecherche(partie);
+        Service->LanceIndices(JeuDefi(partie));
+        Service->LanceCoupSuivant(JeuDefi(partie));
+        Service->LanceRecherche(JeuDefi(partie));
         QVERIFY(Service->IndicesActifs() && Service->CoupSuivantActif() &&
                 Service->RechercheActive());
         QTRY_COMPARE_WITH_TIMEOUT(NbIndicesFinis, 1, AttenteMs);
@@ -298,8 +309,8 @@ class TestServiceTravaux : public QObject {
     // running, and a second one is not started.
     void rechercheDefiArretee() {
         const PartieDefi longue(LongueRecherche());
-        Service->LanceRecherche(longue);
-        Service->LanceRecherche(Jouee(ParCinq(), 2));
+        Service->LanceRecherche(JeuDefi(longue));
+        Service->LanceRecherche(JeuDefi(Jouee(ParCinq(), 2)));
         QVERIFY(Service->RechercheActive());
         QVERIFY(Service->ArreteRecherche());
         QVERIFY(!Service->ArreteRecherche());
@@ -317,9 +328,9 @@ class TestServiceTravaux : public QObject {
     void defiJouePerime() {
         const PartieDefi avant = Jouee(ParCinq(), 2);
         const PartieDefi apres = Jouee(DuTour({1, 6, 12, 18, 24, 30, 36}), 1);
-        Service->LanceIndices(avant);
-        Service->LanceCoupSuivant(avant);
-        Service->LanceIndices(apres);
+        Service->LanceIndices(JeuDefi(avant));
+        Service->LanceCoupSuivant(JeuDefi(avant));
+        Service->LanceIndices(JeuDefi(apres));
         Service->AbandonneCoupSuivant();
         QVERIFY(!Service->CoupSuivantActif());
         QTRY_COMPARE_WITH_TIMEOUT(NbIndicesFinis, 1, AttenteMs);
