@@ -426,8 +426,7 @@ class TestWinPrefs : public QObject {
             QVERIFY(Opacite()->toolTip().endsWith(u'%'));
             // The field's unit shows whole under it.
             const auto* unite = Ctrl<QLabel>("StaticTextUnite");
-            QVERIFY2(QFontMetrics(unite->font()).horizontalAdvance(unite->text()) <=
-                         unite->width(),
+            QVERIFY2(QFontMetrics(unite->font()).horizontalAdvance(unite->text()) <= unite->width(),
                      qPrintable(unite->text()));
         }
         Localisation::DefinitLangue(QStringLiteral("fr"));
