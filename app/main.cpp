@@ -3,6 +3,7 @@
 #include <QSessionManager>
 
 #include "App.h"
+#include "FenetresFncts.h"
 #include "Fncts.h"
 #include "Identite.h"
 #include "InstanceUnique.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(Identite::VersionCourte());
     QGuiApplication::setDesktopFileName(Fncts::IdentifiantAppli());
     Localisation::ChargeTraductionsQt();
+    Fncts::InstalleInfoBulles();
     QApplication::setWindowIcon(
         QIcon(Sons::DossierRessources() + QStringLiteral("/IconApp_128.png")));
 

@@ -189,7 +189,7 @@ constexpr TexteNomme Table[]{
         "prouvée par le jeu. Menu Défis : « Nouveau défi » (Facile, Moyen ou Difficile, dans le "
         "jeu choisi), « Défi du jour » (le même pour tous ce jour-là), « Recommencer le défi », "
         "« Copier le code du défi » pour le partager, « Ouvrir un code de défi… » ou Ctrl+V "
-        "pour jouer un code reçu. Le jeu passe les nombres donnés ; Revenir ne les reprend "
+        "pour jouer un code reçu. Le jeu passe les nombres donnés ; Revenir ne les reprend "
         "jamais. Un nombre donné porte un cadre et un coin marqué. Les statistiques tiennent "
         "les défis gagnés et le meilleur temps de chaque niveau, et pour le défi du jour les "
         "jours gagnés, la série en cours, la plus longue et le temps du jour.\n\n"
@@ -333,7 +333,7 @@ constexpr TexteNomme Table[]{
     QT_TRANSLATE_NOOP3("Localisation", "Formes des aides", "WinPref_CheckBoxAffFormes"),
     // What the preferences window's figures mean.
     //: The unit of the computing-time field, under it: sixtieths of a second.
-    QT_TRANSLATE_NOOP3("Localisation", "60è de s", "WinPref_StaticTextUnite"),
+    QT_TRANSLATE_NOOP3("Localisation", "60ᵉ de seconde", "WinPref_StaticTextUnite"),
     QT_TRANSLATE_NOOP3("Localisation",
                        "Opacité des couleurs d'aide sur le plateau : à gauche on voit le "
                        "plateau au travers, à droite la couleur est pleine.",
@@ -379,15 +379,14 @@ constexpr TexteNomme Table[]{
     QT_TRANSLATE_NOOP3("Localisation", "Étoile 6 × 6", "WinStats_Etoile6"),
     QT_TRANSLATE_NOOP3("Localisation", "Cavalier 10 × 10", "WinStats_Cavalier10"),
     QT_TRANSLATE_NOOP3("Localisation", "Cavalier 6 × 6", "WinStats_Cavalier6"),
-    //: %1 the game's full name, as the Options menu gives it.
-    QT_TRANSLATE_NOOP3("Localisation", "Les chiffres des parties du jeu « %1 ».",
-                       "WinStats_Colonne_HT"),
+    //: %1 the game's name, as the column's heading gives it ("Étoile 10 × 10").
+    QT_TRANSLATE_NOOP3("Localisation", "Vos résultats dans le jeu %1.", "WinStats_Colonne_HT"),
     QT_TRANSLATE_NOOP3("Localisation",
                        "Les parties de ce jeu où vous avez posé le 1 sur un plateau vide.",
                        "WinStats_Commencees_HT"),
     QT_TRANSLATE_NOOP3("Localisation",
                        "Les parties de ce jeu que vous avez gagnées en posant vous-même le dernier "
-                       "nombre ; une solution trouvée par « Recherche… » ne compte pas.",
+                       "nombre ; une solution trouvée par « Recherche… » ne compte pas.",
                        "WinStats_Gagnees_HT"),
     QT_TRANSLATE_NOOP3("Localisation",
                        "Le plus haut nombre que vous avez posé vous-même dans ce jeu.",
@@ -427,19 +426,18 @@ constexpr TexteNomme Table[]{
         "Un défi par jour et par jeu, de niveau « Moyen », le même pour tous ce jour-là.",
         "WinStats_DefiDuJour_HT"),
     QT_TRANSLATE_NOOP3("Localisation", "Jours gagnés", "WinStats_JoursGagnes"),
-    QT_TRANSLATE_NOOP3(
-        "Localisation",
-        "Les jours dont vous avez gagné le défi du jour dans ce jeu, chacun une fois.",
-        "WinStats_JoursGagnes_HT"),
+    QT_TRANSLATE_NOOP3("Localisation",
+                       "Les jours où vous avez gagné le défi du jour dans ce jeu, chacun une fois.",
+                       "WinStats_JoursGagnes_HT"),
     QT_TRANSLATE_NOOP3("Localisation", "Série en cours", "WinStats_SerieEnCours"),
     QT_TRANSLATE_NOOP3("Localisation",
-                       "Les jours de suite dont vous avez gagné le défi du jour dans ce jeu, "
+                       "Les jours d'affilée où vous avez gagné le défi du jour dans ce jeu, "
                        "jusqu'à aujourd'hui ou hier ; un jour manqué la remet à zéro.",
                        "WinStats_SerieEnCours_HT"),
     QT_TRANSLATE_NOOP3("Localisation", "Plus longue série", "WinStats_PlusLongueSerie"),
     QT_TRANSLATE_NOOP3(
         "Localisation",
-        "Le plus grand nombre de jours de suite dont vous avez gagné le défi du jour dans ce jeu.",
+        "Le plus grand nombre de jours d'affilée où vous avez gagné le défi du jour dans ce jeu.",
         "WinStats_PlusLongueSerie_HT"),
     QT_TRANSLATE_NOOP3("Localisation", "Temps d'aujourd'hui", "WinStats_TempsDuJour"),
     QT_TRANSLATE_NOOP3("Localisation",
@@ -471,7 +469,10 @@ constexpr TexteNomme Table[]{
     QT_TRANSLATE_NOOP3("Localisation", "Ce code de défi ne s'ouvre pas.", "Txt_DefiCodeRefuse"),
     QT_TRANSLATE_NOOP3("Localisation", "Ce texte n'est pas un code de défi : il contient un caractère inconnu ou n'a pas la bonne longueur.", "Txt_DefiIllisible"),
     QT_TRANSLATE_NOOP3("Localisation", "Ce code de défi vient d'une version plus récente du jeu.", "Txt_DefiVersion"),
-    QT_TRANSLATE_NOOP3("Localisation", "Ce code de défi contient une faute de frappe : son dernier caractère ne correspond pas au reste.", "Txt_DefiCle"),
+    QT_TRANSLATE_NOOP3(
+        "Localisation",
+        "Ce code contient une faute de frappe : vérifiez-le, ou copiez-le de nouveau.",
+        "Txt_DefiCle"),
     QT_TRANSLATE_NOOP3("Localisation", "Les nombres donnés de ce code ne respectent pas les règles du jeu.", "Txt_DefiRegles"),
     QT_TRANSLATE_NOOP3("Localisation", "Ce défi n'a aucune solution : aucun chemin ne passe par tous ses nombres donnés.", "Txt_DefiAucune"),
     QT_TRANSLATE_NOOP3("Localisation", "Ce défi a plusieurs solutions. Vous pouvez le jouer, mais il ne comptera pas dans les statistiques.", "Txt_DefiPlusieurs"),
@@ -486,8 +487,10 @@ constexpr TexteNomme Table[]{
     QT_TRANSLATE_NOOP3("Localisation", "En bleu, les cases où le nombre suivant peut aller.",
                        "WinPref_RadioButtAide1_HT"),
     QT_TRANSLATE_NOOP3("Localisation",
-                       "En bleu les coups possibles, en orange ceux après lesquels le carré ne "
-                       "peut plus être rempli (calcul rapide).",
+                       "En bleu les coups possibles ; tous en orange quand la position est "
+                       "déjà perdue : une case vide n'a plus aucune case libre à un coup "
+                       "d'elle, ou trop de cases vides n'en ont plus qu'une. Un contrôle rapide de "
+                       "la position : les coups ne sont pas jugés un à un.",
                        "WinPref_RadioButtAide2_HT"),
     QT_TRANSLATE_NOOP3("Localisation",
                        "En plus, en vert, les coups qui mènent à une solution, cherchés pendant le "
@@ -498,8 +501,8 @@ constexpr TexteNomme Table[]{
                        "coups ressortent.",
                        "WinPref_CheckBoxAffChemin_HT"),
     QT_TRANSLATE_NOOP3("Localisation",
-                       "À la fermeture, la partie en cours est gardée, puis reprise au lancement "
-                       "suivant.",
+                       "La partie en cours est gardée pendant le jeu et à la fermeture, puis "
+                       "reprise au lancement suivant.",
                        "WinPref_CheckBoxSauvPart_HT"),
     QT_TRANSLATE_NOOP3("Localisation",
                        "Avant qu'une nouvelle partie, un autre jeu, un chargement ou la fermeture "
@@ -521,6 +524,11 @@ constexpr TexteNomme Table[]{
     // "Recherche…" refused while the path is replayed, with the way out.
     QT_TRANSLATE_NOOP3("Localisation", "Pas de recherche pendant la relecture : Échap l'arrête",
                        "StTextEtat_RechRelecture"),
+    //: %1 the key, as the buttons of the question that chooses it name it.
+    QT_TRANSLATE_NOOP3("Localisation", "Touche Magique actuelle : %1.",
+                       "Txt_ToucheMagiqueActuelle"),
+    //: Shown in the empty box where a défi code is typed.
+    QT_TRANSLATE_NOOP3("Localisation", "Tapez ou collez un code", "Txt_DefiCodeVide"),
 };
 
 // The translations the program carries, built in by qt_add_translations; French is the source
@@ -791,8 +799,14 @@ ACCESSEUR(WinPref_CheckBoxAffFormes_HT)
 ACCESSEUR(WinPref_StaticTextLangue_HT)
 ACCESSEUR(Fich_Raison)
 ACCESSEUR(StTextEtat_RechRelecture)
+ACCESSEUR(Txt_ToucheMagiqueActuelle)
+ACCESSEUR(Txt_DefiCodeVide)
 
 #undef ACCESSEUR
+
+QString Localisation::NommeTouche(const QString& texte, const QString& touche) {
+    return texte.contains(QLatin1String("%1")) ? texte.arg(touche) : texte;
+}
 
 QString Localisation::RaisonFichier(const QString& chemin, const QString& raison,
                                     const QString& langue) {

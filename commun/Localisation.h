@@ -256,6 +256,14 @@ class Localisation {
     static QString Fich_Raison(const QString& langue = QString());
     // "Recherche…" refused during the path replay.
     static QString StTextEtat_RechRelecture(const QString& langue = QString());
+    // The magic key named, and the empty box of a défi code.
+    static QString Txt_ToucheMagiqueActuelle(const QString& langue = QString());
+    static QString Txt_DefiCodeVide(const QString& langue = QString());
+
+    // A text that speaks of the magic key, with the key chosen put in. The French texts say
+    // "la touche Magique", as the player has always read them; a translation may name the key
+    // itself with %1 instead.
+    static QString NommeTouche(const QString& texte, const QString& touche);
 
     // The explanation of a refused file: its name (not its folder) and why it was refused.
     static QString RaisonFichier(const QString& chemin, const QString& raison,

@@ -54,8 +54,7 @@ LigneEtat::LigneEtat(const Partie& partie, Horloge& horloge, QWidget* contenu)
 
     StTextNotes = Etiquette(contenu, QRect(20, 366, 288, 30), 10, Qt::AlignLeft | Qt::AlignTop);
     StTextNotes->setWordWrap(true);
-    StTextNotes->setText(Localisation::StTextNotes_a());
-    StTextNotes->setToolTip(Localisation::StTextNotes_a_HT());
+    MontreNotes(false);
 
     // The count grows to the left: "1 205 015" and longer counts show whole.
     StaticTextNbSol = Habille(new EtiquetteDroite(contenu, QRect(314, 380, 37, 15)), 9,
@@ -191,12 +190,22 @@ void LigneEtat::Retraduit(bool recherche) {
     StTextNotes->setAccessibleName(Localisation::Acc_Notes());
     StaticTextNbSol->setAccessibleName(Localisation::Acc_NbSol());
     StaticTextTpsRech->setAccessibleName(Localisation::Acc_TpsRech());
+    MontreNotes(recherche);
+    if (recherche) MontreProgresRecherche();
+}
+
+void LigneEtat::MontreNotes(bool recherche) {
+    // The key the player chose, named wherever the notes speak of it.
+    const QString touche = NomToucheMagique ? NomToucheMagique() : Localisation::Btn_TouchCtrl();
+    const QString quelle = Localisation::Txt_ToucheMagiqueActuelle().arg(touche);
     if (recherche) {
-        StTextNotes->setText(Localisation::StTextNotes_b());
-        MontreProgresRecherche();
+        StTextNotes->setText(Localisation::NommeTouche(Localisation::StTextNotes_b(), touche));
+        StTextNotes->setToolTip(quelle);
     } else {
-        StTextNotes->setText(Localisation::StTextNotes_a());
-        StTextNotes->setToolTip(Localisation::StTextNotes_a_HT());
+        StTextNotes->setText(Localisation::NommeTouche(Localisation::StTextNotes_a(), touche));
+        StTextNotes->setToolTip(
+            Localisation::NommeTouche(Localisation::StTextNotes_a_HT(), touche) +
+            QStringLiteral("\n\n") + quelle);
     }
 }
 
@@ -244,8 +253,7 @@ void LigneEtat::CompteCharge() {
 }
 
 void LigneEtat::DebutRecherche(const QScreen* ecran) {
-    StTextNotes->setText(Localisation::StTextNotes_b());
-    StTextNotes->setToolTip(QString());
+    MontreNotes(true);
     const bool globale = PartieCour.CompteComplet();
     ProgCaseDepart = globale && Jeu().Nombre() != 0 ? Jeu().Suspendue().CaseDepart : 0;
     ProgRecord = Jeu().Nombre();
@@ -285,8 +293,7 @@ void LigneEtat::FinRecherche(const QString& texteDuree) {
         MontreTexteNbSol();
     }
     StaticTextNbSol->setToolTip(texteDuree);
-    StTextNotes->setText(Localisation::StTextNotes_a());
-    StTextNotes->setToolTip(Localisation::StTextNotes_a_HT());
+    MontreNotes(false);
     TimerEtatRech.stop();
 }
 

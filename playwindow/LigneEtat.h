@@ -4,6 +4,7 @@
 #include <QString>
 #include <QTimer>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "Defi.h"
@@ -50,8 +51,11 @@ class LigneEtat : public QObject {
     // Milliseconds played on this game, counted only while the window is active and the game
     // is in progress (a number placed, the board not full, no search running). UI thread.
     int64_t TempsJeuMs() const;
-    // The texts set again in the current language; recherche: a search runs.
+    // The texts set again in the current language, and the notes with the magic key now
+    // chosen; recherche: a search runs.
     void Retraduit(bool recherche);
+    // The magic key's name, as the question that chooses it names it (Ctrl when not given).
+    std::function<QString()> NomToucheMagique;
 
     // --- The count and the search's progress ----------------------------------------------
     // A fresh board: no count, until the next one.
@@ -80,6 +84,8 @@ class LigneEtat : public QObject {
   private:
     void MontreProgresRecherche();
     void MontreTexteNbSol();
+    // The notes under the board, and what their tooltip adds: during a search or not.
+    void MontreNotes(bool recherche);
 
     const Partie& PartieCour;
     const JeuRegles& Jeu() const;

@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QInputDialog>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRandomGenerator>
 
 #include "CodeDefi.h"
@@ -13,6 +16,31 @@
 #include "MyDialogBox.h"
 #include "ServiceTravaux.h"
 #include "Sons.h"
+
+namespace {
+
+// The box where the player types a défi code: empty, it says what goes in, and OK waits for it.
+std::optional<QString> DemandeCodeJoueur(QWidget* fenetre) {
+    QInputDialog boite(fenetre);
+    boite.setInputMode(QInputDialog::TextInput);
+    boite.setWindowTitle(Localisation::Menu_DefiOuvrirCode().remove(u'…'));
+    boite.setLabelText(Localisation::Txt_DefiCode());
+    auto* champ = boite.findChild<QLineEdit*>();
+    auto* boutons = boite.findChild<QDialogButtonBox*>();
+    if (champ != nullptr && boutons != nullptr) {
+        champ->setPlaceholderText(Localisation::Txt_DefiCodeVide());
+        QPushButton* ok = boutons->button(QDialogButtonBox::Ok);
+        const auto suit = [ok](const QString& texte) {
+            if (ok != nullptr) ok->setEnabled(!texte.trimmed().isEmpty());
+        };
+        suit(champ->text());
+        QObject::connect(champ, &QLineEdit::textChanged, &boite, suit);
+    }
+    if (boite.exec() != QDialog::Accepted) return std::nullopt;
+    return boite.textValue();
+}
+
+} // namespace
 
 PilotageDefi::PilotageDefi(Partie& partie, ServiceTravaux& travaux, LigneEtat& ligne,
                            QWidget* fenetre, Liens liens)
@@ -58,16 +86,8 @@ void PilotageDefi::Execute(CommandeJeu commande) {
         CopieCode();
         return;
     case CommandeJeu::DefiOuvrirCode: {
-        std::optional<QString> code;
-        if (DemandeCode) {
-            code = DemandeCode();
-        } else {
-            bool ok = false;
-            const QString texte = QInputDialog::getText(
-                Fenetre, Localisation::Menu_DefiOuvrirCode().remove(u'…'),
-                Localisation::Txt_DefiCode(), QLineEdit::Normal, QString(), &ok);
-            if (ok) code = texte;
-        }
+        const std::optional<QString> code =
+            DemandeCode ? DemandeCode() : DemandeCodeJoueur(Fenetre);
         if (code) OuvreCode(*code);
         return;
     }

@@ -101,16 +101,34 @@ bool ToucheMagique::TouchMagic_P() {
     }
 }
 
+namespace {
+// An out-of-range key from a damaged file is offered, and named, as Shift.
+int ToucheLue(const Reglages& r) {
+    const int16_t lu = r.N_Magic.load();
+    return lu >= 0 && lu <= 2 ? lu : 0;
+}
+} // namespace
+
+QString ToucheMagique::NomTouche() const {
+    switch (ToucheLue(R)) {
+    case 1:
+        return Localisation::Btn_TouchCtrl();
+    case 2:
+        return Localisation::Btn_TouchAlt();
+    default:
+        return Localisation::Btn_TouchMaj();
+    }
+}
+
 void ToucheMagique::TouchMagic_C() {
-    const int16_t lu = R.N_Magic.load();
-    // An out-of-range key from a damaged file is offered as Shift first.
-    const int m = lu >= 0 && lu <= 2 ? lu : 0;
+    const int m = ToucheLue(R);
     QString libelles[3];
     libelles[(3 - m) % 3] = Localisation::Btn_TouchMaj();
     libelles[(4 - m) % 3] = Localisation::Btn_TouchCtrl();
     libelles[(5 - m) % 3] = Localisation::Btn_TouchAlt();
     // Escape and the close box answer the first button: the key stays as it is.
-    const int16_t b = MyDialogBox(Localisation::Txt_SelectTouchMagic(), QString(), libelles[0],
-                                  libelles[1], libelles[2], 0, &Fenetre, 1);
+    const int16_t b = MyDialogBox(Localisation::Txt_SelectTouchMagic(),
+                                  Localisation::Txt_ToucheMagiqueActuelle().arg(NomTouche()),
+                                  libelles[0], libelles[1], libelles[2], 0, &Fenetre, 1);
     if (b >= 1 && b <= 3) R.N_Magic.store(static_cast<int16_t>((m + b - 1) % 3));
 }

@@ -24,6 +24,8 @@ class ToucheMagique : public QObject {
     bool TouchMagic_P();
     // Lets the player choose the magic key.
     void TouchMagic_C();
+    // The key chosen, named as the buttons of that question name it. UI thread.
+    QString NomTouche() const;
     // The last press on the board was a contextual click: the magic key when it is Control,
     // until its release (read by a searching worker).
     std::atomic<bool> DrapClicDroit{false};

@@ -61,6 +61,7 @@ WinMain::WinMain(Reglages& reglages, Horloge* horloge, QWidget* parent)
     };
     BrancheTravaux();
     LigneJeu = std::make_unique<LigneEtat>(PartieCour, *Horl, contenu);
+    LigneJeu->NomToucheMagique = [this] { return Magie->NomTouche(); };
     VueJeu = std::make_unique<VuePlateau>(PartieCour, R, *Horl, *Service, *Magie, contenu);
     // In tab order, the canvas between the notes and the count.
     VueJeu->Canevas()->stackUnder(LigneJeu->StaticTextNbSol);
@@ -232,6 +233,7 @@ void WinMain::Execute(CommandeJeu commande) {
         Revenir();
     } else if (commande == CommandeJeu::OptionsDefMagic) {
         Magie->TouchMagic_C();
+        LigneJeu->Retraduit(false);
     } else if (!GardePartieEnCours()) {
         // A new game, or a fresh board in one of the four modes.
         const bool nouvelle = commande == CommandeJeu::FichierNouvellePartie;

@@ -65,6 +65,8 @@ void WinMain::Event_Opening() {
             return;
         }
         premierDemarrage = Hote->PrefsCharger();
+        // The notes name the magic key the preferences chose.
+        LigneJeu->Retraduit(false);
         Sons::DefinitVolume(R.VolSons);
         Sauve->ChargeStats();
     }

@@ -147,8 +147,9 @@ WinPrefs::WinPrefs(Reglages& reglages, HotePrefs& hote, QWidget* parent)
         QRegularExpression(QStringLiteral("[0-9]{0,4}")), EditFieldTpsCalcul));
     EditFieldTpsCalcul->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     EditFieldTpsCalcul->installEventFilter(this);
-    // The field's unit, in the room under it.
-    StaticTextUnite = Etiquette(this, "StaticTextUnite", QRect(20, 185, 62, 16),
+    // The field's unit, in the room under it, centred under the field and as wide as the room
+    // left of the check boxes: "60ᵉ de seconde" shows whole.
+    StaticTextUnite = Etiquette(this, "StaticTextUnite", QRect(8, 185, 78, 16),
                                 Localisation::WinPref_StaticTextUnite());
     StaticTextUnite->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     QFont petite = StaticTextUnite->font();

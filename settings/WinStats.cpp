@@ -152,9 +152,6 @@ void WinStats::Retraduit() {
     const QString jeux[4] = {Localisation::WinStats_Etoile10(), Localisation::WinStats_Etoile6(),
                              Localisation::WinStats_Cavalier10(),
                              Localisation::WinStats_Cavalier6()};
-    const QString nomsJeux[4] = {
-        Localisation::Menu_OptionsJeuEtoile10(), Localisation::Menu_OptionsJeuEtoile6(),
-        Localisation::Menu_OptionsJeuCavalier10(), Localisation::Menu_OptionsJeuCavalier6()};
     const QString lignes[NbLignes] = {
         Localisation::WinStats_Commencees(),     Localisation::WinStats_Gagnees(),
         Localisation::WinStats_PlusHaut(),       Localisation::WinStats_MeilleurTemps(),
@@ -192,7 +189,7 @@ void WinStats::Retraduit() {
     }
     for (int m = 0; m < 4; ++m) {
         Entetes[m]->setText(jeux[m]);
-        Entetes[m]->setToolTip(Localisation::WinStats_Colonne_HT().arg(nomsJeux[m]));
+        Entetes[m]->setToolTip(Localisation::WinStats_Colonne_HT().arg(jeux[m]));
     }
     for (int l = 0; l < NbLignes; ++l) {
         Libelles[l]->setText(lignes[l]);

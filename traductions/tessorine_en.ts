@@ -338,23 +338,23 @@
     <message>
         <source>temps de calcul octroyé en 60è de sec (défaut : 60/60è = 1 s)</source>
         <comment>EditFieldTpsCalcul_HT</comment>
-        <translation>Computing time allowed to the level-3 hints, in sixtieths of a second (default: 60, that is 1 second)</translation>
+        <translation>Computing time allowed for the level-3 hints, in sixtieths of a second (default: 60, that is 1 second).</translation>
     </message>
     <message>
         <source>Presser la touche Magique tout en cliquant un nombre pour revenir en arrière jusqu&apos;à ce nombre.</source>
         <comment>StTextNotes_a</comment>
-        <translation>Hold the Magic key while clicking a number to go back to that number.</translation>
+        <translation>Hold %1 while clicking a number to go back to that number.</translation>
     </message>
     <message>
         <source>Presser la touche Magique tout en cliquant la case courante ou une des suivantes pour momentanément afficher l&apos;aide niveau 3</source>
         <comment>StTextNotes_a_HT</comment>
-        <translation>Hold the Magic key while clicking the current cell or a later one to show level-3 hints for a moment</translation>
+        <translation>Hold %1 while clicking the current cell or a later one to show level-3 hints for a moment</translation>
     </message>
     <message>
         <source>Presser la touche Magique pour visualiser l&apos;évolution.
 Presser Esc pour arrêter.</source>
         <comment>StTextNotes_b</comment>
-        <translation>Hold the Magic key to watch the search.
+        <translation>Hold %1 to watch the search.
 Press Esc to stop.</translation>
     </message>
     <message>
@@ -609,12 +609,6 @@ Many thanks to everyone who tested this program and sent us their comments.</tra
         <translation>Hint shapes</translation>
     </message>
     <message>
-        <source>60è de s</source>
-        <comment>WinPref_StaticTextUnite</comment>
-        <extracomment>The unit of the computing-time field, under it: sixtieths of a second.</extracomment>
-        <translation>1/60 s</translation>
-    </message>
-    <message>
         <source>Opacité des couleurs d&apos;aide sur le plateau&#xa0;: à gauche on voit le plateau au travers, à droite la couleur est pleine.</source>
         <comment>WinPref_StaticTextTransp_HT</comment>
         <translation>How opaque the hint colors are on the board: to the left the board shows through, to the right the color is solid.</translation>
@@ -712,20 +706,9 @@ Many thanks to everyone who tested this program and sent us their comments.</tra
         <translation>Knight 6 × 6</translation>
     </message>
     <message>
-        <source>Les chiffres des parties du jeu «&#xa0;%1&#xa0;».</source>
-        <comment>WinStats_Colonne_HT</comment>
-        <extracomment>%1 the game&apos;s full name, as the Options menu gives it.</extracomment>
-        <translation>The figures of the games of “%1”.</translation>
-    </message>
-    <message>
         <source>Les parties de ce jeu où vous avez posé le 1 sur un plateau vide.</source>
         <comment>WinStats_Commencees_HT</comment>
         <translation>The games of this kind in which you placed the 1 on an empty board.</translation>
-    </message>
-    <message>
-        <source>Les parties de ce jeu que vous avez gagnées en posant vous-même le dernier nombre&#xa0;; une solution trouvée par «&#xa0;Recherche…&#xa0;» ne compte pas.</source>
-        <comment>WinStats_Gagnees_HT</comment>
-        <translation>The games of this kind you won by placing the last number yourself; a solution found by “Search…” does not count.</translation>
     </message>
     <message>
         <source>Le plus haut nombre que vous avez posé vous-même dans ce jeu.</source>
@@ -763,11 +746,6 @@ Many thanks to everyone who tested this program and sent us their comments.</tra
         <translation>In blue, the cells where the next number can go.</translation>
     </message>
     <message>
-        <source>En bleu les coups possibles, en orange ceux après lesquels le carré ne peut plus être rempli (calcul rapide).</source>
-        <comment>WinPref_RadioButtAide2_HT</comment>
-        <translation>The possible moves in blue, and in orange those after which the board can no longer be filled (quick to compute).</translation>
-    </message>
-    <message>
         <source>En plus, en vert, les coups qui mènent à une solution, cherchés pendant le temps de calcul ci-dessous&#x202f;; une case non tranchée à temps reste bleue.</source>
         <comment>WinPref_RadioButtAide3_HT</comment>
         <translation>Also, in green, the moves that lead to a solution, looked for during the computing time below; a cell not settled in time stays blue.</translation>
@@ -778,14 +756,9 @@ Many thanks to everyone who tested this program and sent us their comments.</tra
         <translation>Joins the numbers placed with a line, from the 1 to the last one; the last moves stand out.</translation>
     </message>
     <message>
-        <source>À la fermeture, la partie en cours est gardée, puis reprise au lancement suivant.</source>
-        <comment>WinPref_CheckBoxSauvPart_HT</comment>
-        <translation>When the game closes, the game in progress is kept, and taken up again at the next start.</translation>
-    </message>
-    <message>
         <source>Avant qu&apos;une nouvelle partie, un autre jeu, un chargement ou la fermeture ne remplace une partie modifiée, propose de l&apos;enregistrer. Décochée, une partie modifiée est remplacée sans question.</source>
         <comment>WinPref_CheckBoxDiagAlert_HT</comment>
-        <translation>Before a new game, another game mode, an opened file or closing replaces a changed game, offers to save it. When unchecked, a changed game is replaced without a question.</translation>
+        <translation>Before a new game, another game mode, an opened file or closing replaces a changed game, Tessorine offers to save it. When unchecked, a changed game is replaced without a question.</translation>
     </message>
     <message>
         <source>Une fois par jour, au lancement, demande au site de Tessorine s&apos;il existe une nouvelle version&#x202f;; ne dit rien sinon.</source>
@@ -908,29 +881,14 @@ Many thanks to everyone who tested this program and sent us their comments.</tra
         <translation>Days won</translation>
     </message>
     <message>
-        <source>Les jours dont vous avez gagné le défi du jour dans ce jeu, chacun une fois.</source>
-        <comment>WinStats_JoursGagnes_HT</comment>
-        <translation>The days whose daily challenge you won in this game, each once.</translation>
-    </message>
-    <message>
         <source>Série en cours</source>
         <comment>WinStats_SerieEnCours</comment>
         <translation>Current streak</translation>
     </message>
     <message>
-        <source>Les jours de suite dont vous avez gagné le défi du jour dans ce jeu, jusqu&apos;à aujourd&apos;hui ou hier&#x202f;; un jour manqué la remet à zéro.</source>
-        <comment>WinStats_SerieEnCours_HT</comment>
-        <translation>The days in a row whose daily challenge you won in this game, up to today or yesterday; a day missed starts it again from zero.</translation>
-    </message>
-    <message>
         <source>Plus longue série</source>
         <comment>WinStats_PlusLongueSerie</comment>
         <translation>Longest streak</translation>
-    </message>
-    <message>
-        <source>Le plus grand nombre de jours de suite dont vous avez gagné le défi du jour dans ce jeu.</source>
-        <comment>WinStats_PlusLongueSerie_HT</comment>
-        <translation>The most days in a row whose daily challenge you won in this game.</translation>
     </message>
     <message>
         <source>Temps d&apos;aujourd&apos;hui</source>
@@ -941,129 +899,6 @@ Many thanks to everyone who tested this program and sent us their comments.</tra
         <source>Votre meilleur temps de jeu sur le défi du jour d&apos;aujourd&apos;hui dans ce jeu.</source>
         <comment>WinStats_TempsDuJour_HT</comment>
         <translation>Your best time played on today’s daily challenge in this game.</translation>
-    </message>
-    <message>
-        <source>Remplissez le carré de 1 à 100 (ou de 1 à 36)&#xa0;: chaque nombre se pose à un coup du précédent. Le 1 se pose sur n&apos;importe quelle case. La partie est gagnée quand le carré est plein, perdue quand plus aucun coup n&apos;est possible avant.
-
-## Les deux coups
-
-- **Étoile**&#xa0;: trois cases en ligne ou en colonne, ou deux cases en diagonale.
-- **Cavalier**&#xa0;: le saut du cavalier des échecs, deux cases dans un sens et une dans l&apos;autre.
-
-Cliquez une case libre à un coup du dernier nombre&#xa0;: le nombre suivant s&apos;y pose. Au clavier, les flèches déplacent un curseur sur le plateau et Entrée pose le nombre dans la case du curseur&#x202f;; un clic de souris cache le curseur. «&#xa0;Revenir&#xa0;» (menu Édition) reprend le dernier nombre, «&#xa0;Refaire&#xa0;» le remet, aussi loin qu&apos;on était allé.
-
-## Les couleurs des aides
-
-Le niveau d&apos;aide se choisit dans les Préférences (Aucune aide, Coups possibles, Coups bloquants, Coups gagnants).
-
-- **bleu**&#xa0;: coup possible, non jugé ou non tranché dans le temps de calcul&#x202f;;
-- **orange**&#xa0;: coup après lequel on ne peut plus finir&#x202f;;
-- **vert**&#xa0;: coup qui mène à une solution.
-
-Pour les distinguer sans les couleurs, cochez «&#xa0;Formes des aides&#xa0;» dans les Préférences&#xa0;: un point marque un coup possible, une croix un coup bloquant, un anneau un coup gagnant.
-
-Le niveau 3 essaie chaque case candidate pendant le temps de calcul octroyé. «&#xa0;Coup suivant&#xa0;» cercle une case verte, sans jouer le coup.
-
-## La touche Magique
-
-Maj, Ctrl ou Alt, au choix (menu Options, «&#xa0;Définir touche Magique&#xa0;»&#x202f;; un clic droit vaut Ctrl). Tenue en cliquant un nombre, elle revient en arrière jusqu&apos;à ce nombre&#x202f;; en cliquant la case courante, elle affiche l&apos;aide niveau 3&#x202f;; pendant une recherche, elle en montre l&apos;évolution.
-
-## La recherche
-
-«&#xa0;Recherche…&#xa0;» part de la position&#xa0;: elle s&apos;arrête à la première solution. Depuis un carré vide, elle compte toutes les solutions depuis les cases de départ&#x202f;; arrêtée, elle se reprend plus tard, même après avoir enregistré et rechargé la partie. Échap ou le même menu l&apos;arrête.
-
-## Les défis
-
-Un défi est un des quatre jeux avec des nombres déjà donnés et une seule solution, prouvée par le jeu. Menu Défis&#xa0;: «&#xa0;Nouveau défi&#xa0;» (Facile, Moyen ou Difficile, dans le jeu choisi), «&#xa0;Défi du jour&#xa0;» (le même pour tous ce jour-là), «&#xa0;Recommencer le défi&#xa0;», «&#xa0;Copier le code du défi&#xa0;» pour le partager, «&#xa0;Ouvrir un code de défi…&#xa0;» ou Ctrl+V pour jouer un code reçu. Le jeu passe les nombres donnés&#xa0;; Revenir ne les reprend jamais. Un nombre donné porte un cadre et un coin marqué. Les statistiques tiennent les défis gagnés et le meilleur temps de chaque niveau, et pour le défi du jour les jours gagnés, la série en cours, la plus longue et le temps du jour.
-
-## Le temps et les statistiques
-
-La ligne sous le plateau donne les nombres posés et le temps de jeu de la partie. «&#xa0;Statistiques…&#xa0;» (menu Aide, Ctrl+T) tient pour chacun des quatre jeux les parties commencées et gagnées, le plus haut nombre atteint, le meilleur temps et les parties gagnées sans aide&#xa0;: au niveau «&#xa0;Aucune aide&#xa0;» dès le premier nombre, sans «&#xa0;Coup suivant&#xa0;» ni recherche.
-
-## La langue
-
-Le jeu parle français ou anglais&#xa0;: «&#xa0;Langue&#xa0;» dans les Préférences. «&#xa0;Automatique&#xa0;» suit la langue du bureau.
-
-## Raccourcis
-
-| Touches | Action |
-|---|---|
-| Ctrl+Z, Retour arrière, Suppr | Revenir&#xa0;: reprendre le dernier nombre |
-| Ctrl+Maj+Z, Ctrl+Y | Refaire&#xa0;: remettre le nombre repris |
-| Ctrl+H | Coup suivant |
-| Ctrl+F | Recherche… (et de nouveau pour l&apos;arrêter)&#x202f;; Échap l&apos;arrête |
-| Flèches, Entrée | jouer au clavier |
-| Ctrl++, Ctrl+-, Ctrl+0 | agrandir, réduire, taille d&apos;origine du plateau |
-| &lt; ou &gt; | aide niveau 3, une fois |
-| Espace | plateau plein&#xa0;: rejouer le parcours (à rebours avec la touche Magique) |
-| Ctrl+N, Ctrl+O, Ctrl+S | nouvelle partie, charger, enregistrer |
-| Ctrl+V | ouvrir le code de défi copié |
-| Ctrl+T | Statistiques… |
-| Ctrl+, | Préférences… |
-| F1 | cette aide |
-| Alt+lettre soulignée, F10 | les menus |
-</source>
-        <comment>Aide_Texte</comment>
-        <translation>Fill the board from 1 to 100 (or from 1 to 36): each number goes one move away from the one before. The 1 can go on any cell. You win when the board is full, and lose when no move is possible before that.
-
-## The two moves
-
-- **Star**: three cells along a row or a column, or two cells diagonally.
-- **Knight**: the chess knight’s jump, two cells one way and one cell the other.
-
-Click a free cell one move away from the last number: the next number goes there. From the keyboard, the arrow keys move a cursor over the board and Enter places the number in the cursor’s cell; a mouse click hides the cursor. “Undo” (Edit menu) takes the last number back, and “Redo” puts it back, as far as you had gone.
-
-## The hint colors
-
-Choose the hint level in Preferences (No hints, Possible moves, Blocking moves, Winning moves).
-
-- **blue**: a possible move, not judged, or not settled within the computing time;
-- **orange**: a move after which the board can no longer be filled;
-- **green**: a move that leads to a solution.
-
-To tell them apart without the colors, check “Hint shapes” in the Preferences: a dot marks a possible move, a cross a blocking move, a ring a winning move.
-
-Level 3 tries each candidate cell for the computing time allowed. “Next Move” circles a green cell without playing the move.
-
-## The Magic key
-
-Shift, Ctrl or Alt, as you choose (Options menu, “Set Magic Key”; a right-click counts as Ctrl). Held while clicking a number, it goes back to that number; while clicking the current cell, it shows the level-3 hints; during a search, it shows the search’s progress.
-
-## The search
-
-“Search…” starts from the position and stops at the first solution. From an empty board, it counts every solution from the starting cells; once stopped, it can be resumed later, even after saving and reopening the game. Escape or the same menu item stops it.
-
-## Challenges
-
-A challenge is one of the four games with some numbers already given and a single solution, proved by the game. Challenges menu: “New Challenge” (Easy, Medium or Hard, in the game chosen), “Daily Challenge” (the same for everyone that day), “Restart Challenge”, “Copy Challenge Code” to share it, “Open Challenge Code…” or Ctrl+V to play a code you received. Play passes over the given numbers; Undo never takes them back. A given number has a frame and a marked corner. The statistics keep the challenges won and the best time of each level, and for the daily challenge the days won, the current streak, the longest one and today’s time.
-
-## Time and statistics
-
-The line under the board shows the numbers placed and the time played on the game. “Statistics…” (Help menu, Ctrl+T) keeps for each of the four games the games started and won, the highest number reached, the best time and the games won without help: at the “No hints” level from the first number, with no “Next Move” and no search.
-
-## Language
-
-The game speaks French or English: “Language” in the Preferences. “Automatic” follows the desktop’s language.
-
-## Shortcuts
-
-| Keys | Action |
-|---|---|
-| Ctrl+Z, Backspace, Delete | Undo: take back the last number |
-| Ctrl+Shift+Z, Ctrl+Y | Redo: put back the number taken back |
-| Ctrl+H | Next Move |
-| Ctrl+F | Search… (and again to stop it); Escape stops it |
-| Arrow keys, Enter | play from the keyboard |
-| Ctrl++, Ctrl+-, Ctrl+0 | enlarge, shrink, original board size |
-| &lt; or &gt; | level-3 hints, once |
-| Space | full board: replay the path (backwards with the Magic key) |
-| Ctrl+N, Ctrl+O, Ctrl+S | new game, open, save |
-| Ctrl+V | open the challenge code copied |
-| Ctrl+T | Statistics… |
-| Ctrl+, | Preferences… |
-| F1 | this help |
-| Alt+underlined letter, F10 | the menus |
-</translation>
     </message>
     <message>
         <source>Défis</source>
@@ -1171,11 +1006,6 @@ The game speaks French or English: “Language” in the Preferences. “Automat
         <translation>This challenge code comes from a newer version of the game.</translation>
     </message>
     <message>
-        <source>Ce code de défi contient une faute de frappe&#xa0;: son dernier caractère ne correspond pas au reste.</source>
-        <comment>Txt_DefiCle</comment>
-        <translation>This challenge code has a typo: its last character does not match the rest.</translation>
-    </message>
-    <message>
         <source>Les nombres donnés de ce code ne respectent pas les règles du jeu.</source>
         <comment>Txt_DefiRegles</comment>
         <translation>The given numbers of this code break the rules of the game.</translation>
@@ -1194,6 +1024,188 @@ The game speaks French or English: “Language” in the Preferences. “Automat
         <source>Le défi n&apos;a pas pu être préparé. Réessayez.</source>
         <comment>Txt_DefiEchec</comment>
         <translation>The challenge could not be prepared. Try again.</translation>
+    </message>
+    <message>
+        <source>Remplissez le carré de 1 à 100 (ou de 1 à 36)&#xa0;: chaque nombre se pose à un coup du précédent. Le 1 se pose sur n&apos;importe quelle case. La partie est gagnée quand le carré est plein, perdue quand plus aucun coup n&apos;est possible avant.
+
+## Les deux coups
+
+- **Étoile**&#xa0;: trois cases en ligne ou en colonne, ou deux cases en diagonale.
+- **Cavalier**&#xa0;: le saut du cavalier des échecs, deux cases dans un sens et une dans l&apos;autre.
+
+Cliquez une case libre à un coup du dernier nombre&#xa0;: le nombre suivant s&apos;y pose. Au clavier, les flèches déplacent un curseur sur le plateau et Entrée pose le nombre dans la case du curseur&#x202f;; un clic de souris cache le curseur. «&#xa0;Revenir&#xa0;» (menu Édition) reprend le dernier nombre, «&#xa0;Refaire&#xa0;» le remet, aussi loin qu&apos;on était allé.
+
+## Les couleurs des aides
+
+Le niveau d&apos;aide se choisit dans les Préférences (Aucune aide, Coups possibles, Coups bloquants, Coups gagnants).
+
+- **bleu**&#xa0;: coup possible, non jugé ou non tranché dans le temps de calcul&#x202f;;
+- **orange**&#xa0;: coup après lequel on ne peut plus finir&#x202f;;
+- **vert**&#xa0;: coup qui mène à une solution.
+
+Pour les distinguer sans les couleurs, cochez «&#xa0;Formes des aides&#xa0;» dans les Préférences&#xa0;: un point marque un coup possible, une croix un coup bloquant, un anneau un coup gagnant.
+
+Le niveau 3 essaie chaque case candidate pendant le temps de calcul octroyé. «&#xa0;Coup suivant&#xa0;» cercle une case verte, sans jouer le coup.
+
+## La touche Magique
+
+Maj, Ctrl ou Alt, au choix (menu Options, «&#xa0;Définir touche Magique&#xa0;»&#x202f;; un clic droit vaut Ctrl). Tenue en cliquant un nombre, elle revient en arrière jusqu&apos;à ce nombre&#x202f;; en cliquant la case courante, elle affiche l&apos;aide niveau 3&#x202f;; pendant une recherche, elle en montre l&apos;évolution.
+
+## La recherche
+
+«&#xa0;Recherche…&#xa0;» part de la position&#xa0;: elle s&apos;arrête à la première solution. Depuis un carré vide, elle compte toutes les solutions depuis les cases de départ&#x202f;; arrêtée, elle se reprend plus tard, même après avoir enregistré et rechargé la partie. Échap ou le même menu l&apos;arrête.
+
+## Les défis
+
+Un défi est un des quatre jeux avec des nombres déjà donnés et une seule solution, prouvée par le jeu. Menu Défis&#xa0;: «&#xa0;Nouveau défi&#xa0;» (Facile, Moyen ou Difficile, dans le jeu choisi), «&#xa0;Défi du jour&#xa0;» (le même pour tous ce jour-là), «&#xa0;Recommencer le défi&#xa0;», «&#xa0;Copier le code du défi&#xa0;» pour le partager, «&#xa0;Ouvrir un code de défi…&#xa0;» ou Ctrl+V pour jouer un code reçu. Le jeu passe les nombres donnés&#x202f;; Revenir ne les reprend jamais. Un nombre donné porte un cadre et un coin marqué. Les statistiques tiennent les défis gagnés et le meilleur temps de chaque niveau, et pour le défi du jour les jours gagnés, la série en cours, la plus longue et le temps du jour.
+
+## Le temps et les statistiques
+
+La ligne sous le plateau donne les nombres posés et le temps de jeu de la partie. «&#xa0;Statistiques…&#xa0;» (menu Aide, Ctrl+T) tient pour chacun des quatre jeux les parties commencées et gagnées, le plus haut nombre atteint, le meilleur temps et les parties gagnées sans aide&#xa0;: au niveau «&#xa0;Aucune aide&#xa0;» dès le premier nombre, sans «&#xa0;Coup suivant&#xa0;» ni recherche.
+
+## La langue
+
+Le jeu parle français ou anglais&#xa0;: «&#xa0;Langue&#xa0;» dans les Préférences. «&#xa0;Automatique&#xa0;» suit la langue du bureau.
+
+## Raccourcis
+
+| Touches | Action |
+|---|---|
+| Ctrl+Z, Retour arrière, Suppr | Revenir&#xa0;: reprendre le dernier nombre |
+| Ctrl+Maj+Z, Ctrl+Y | Refaire&#xa0;: remettre le nombre repris |
+| Ctrl+H | Coup suivant |
+| Ctrl+F | Recherche… (et de nouveau pour l&apos;arrêter)&#x202f;; Échap l&apos;arrête |
+| Flèches, Entrée | jouer au clavier |
+| Ctrl++, Ctrl+-, Ctrl+0 | agrandir, réduire, taille d&apos;origine du plateau |
+| &lt; ou &gt; | aide niveau 3, une fois |
+| Espace | plateau plein&#xa0;: rejouer le parcours (à rebours avec la touche Magique) |
+| Ctrl+N, Ctrl+O, Ctrl+S | nouvelle partie, charger, enregistrer |
+| Ctrl+V | ouvrir le code de défi copié |
+| Ctrl+T | Statistiques… |
+| Ctrl+, | Préférences… |
+| F1 | cette aide |
+| Alt+lettre soulignée, F10 | les menus |
+</source>
+        <comment>Aide_Texte</comment>
+        <translation>Fill the board from 1 to 100 (or from 1 to 36): each number goes one move away from the one before. The 1 can go on any cell. You win when the board is full, and lose when no move is possible before that.
+
+## The two moves
+
+- **Star**: three cells along a row or a column, or two cells diagonally.
+- **Knight**: the chess knight’s jump, two cells one way and one cell the other.
+
+Click a free cell one move away from the last number: the next number goes there. From the keyboard, the arrow keys move a cursor over the board and Enter places the number in the cursor’s cell; a mouse click hides the cursor. “Undo” (Edit menu) takes the last number back, and “Redo” puts it back, as far as you had gone.
+
+## The hint colors
+
+Choose the hint level in Preferences (No hints, Possible moves, Blocking moves, Winning moves).
+
+- **blue**: a possible move, not judged, or not settled within the computing time;
+- **orange**: a move after which the board can no longer be filled;
+- **green**: a move that leads to a solution.
+
+To tell them apart without the colors, check “Hint shapes” in the Preferences: a dot marks a possible move, a cross a blocking move, a ring a winning move.
+
+Level 3 tries each candidate cell for the computing time allowed. “Next Move” circles a green cell without playing the move.
+
+## The Magic key
+
+Shift, Ctrl or Alt, as you choose (Options menu, “Set Magic Key”; a right-click counts as Ctrl). Held while clicking a number, it goes back to that number; while clicking the current cell, it shows the level-3 hints; during a search, it shows the search’s progress.
+
+## The search
+
+“Search…” starts from the position and stops at the first solution. From an empty board, it counts every solution from the starting cells; once stopped, it can be resumed later, even after saving and reopening the game. Escape or the same menu item stops it.
+
+## Challenges
+
+A challenge is one of the four games with some numbers already given and a single solution, proved by the game. Challenges menu: “New Challenge” (Easy, Medium or Hard, in the game chosen), “Daily Challenge” (the same for everyone that day), “Restart Challenge”, “Copy Challenge Code” to share it, “Open Challenge Code…” or Ctrl+V to play a code you received. Play passes over the given numbers; Undo never takes them back. A given number has a frame and a marked corner. The statistics keep the challenges won and the best time of each level, and for the daily challenge the days won, the current streak, the longest one and today’s time.
+
+## Time and statistics
+
+The line under the board shows the numbers placed and the time played on the game. “Statistics…” (Help menu, Ctrl+T) keeps for each of the four games the games started and won, the highest number reached, the best time and the games won without help: at the “No hints” level from the first number, with no “Next Move” and no search.
+
+## Language
+
+The game speaks French or English: “Language” in the Preferences. “Automatic” follows the desktop’s language.
+
+## Shortcuts
+
+| Keys | Action |
+|---|---|
+| Ctrl+Z, Backspace, Delete | Undo: take back the last number |
+| Ctrl+Shift+Z, Ctrl+Y | Redo: put back the number taken back |
+| Ctrl+H | Next Move |
+| Ctrl+F | Search… (and again to stop it); Escape stops it |
+| Arrow keys, Enter | play from the keyboard |
+| Ctrl++, Ctrl+-, Ctrl+0 | enlarge, shrink, original board size |
+| &lt; or &gt; | level-3 hints, once |
+| Space | full board: replay the path (backwards with the Magic key) |
+| Ctrl+N, Ctrl+O, Ctrl+S | new game, open, save |
+| Ctrl+V | open a copied challenge code |
+| Ctrl+T | Statistics… |
+| Ctrl+, | Preferences… |
+| F1 | this help |
+| Alt+underlined letter, F10 | the menus |
+</translation>
+    </message>
+    <message>
+        <source>60ᵉ de seconde</source>
+        <comment>WinPref_StaticTextUnite</comment>
+        <extracomment>The unit of the computing-time field, under it: sixtieths of a second.</extracomment>
+        <translation>1/60 s</translation>
+    </message>
+    <message>
+        <source>Vos résultats dans le jeu %1.</source>
+        <comment>WinStats_Colonne_HT</comment>
+        <extracomment>%1 the game&apos;s name, as the column&apos;s heading gives it (&quot;Étoile 10 × 10&quot;).</extracomment>
+        <translation>Your results in the %1 game.</translation>
+    </message>
+    <message>
+        <source>Les parties de ce jeu que vous avez gagnées en posant vous-même le dernier nombre&#x202f;; une solution trouvée par «&#xa0;Recherche…&#xa0;» ne compte pas.</source>
+        <comment>WinStats_Gagnees_HT</comment>
+        <translation>The games of this kind you won by placing the last number yourself; a solution found by “Search…” does not count.</translation>
+    </message>
+    <message>
+        <source>Les jours où vous avez gagné le défi du jour dans ce jeu, chacun une fois.</source>
+        <comment>WinStats_JoursGagnes_HT</comment>
+        <translation>The days on which you won the daily challenge in this game, each once.</translation>
+    </message>
+    <message>
+        <source>Les jours d&apos;affilée où vous avez gagné le défi du jour dans ce jeu, jusqu&apos;à aujourd&apos;hui ou hier&#x202f;; un jour manqué la remet à zéro.</source>
+        <comment>WinStats_SerieEnCours_HT</comment>
+        <translation>The days in a row on which you won the daily challenge in this game, up to today or yesterday; a missed day sets it back to zero.</translation>
+    </message>
+    <message>
+        <source>Le plus grand nombre de jours d&apos;affilée où vous avez gagné le défi du jour dans ce jeu.</source>
+        <comment>WinStats_PlusLongueSerie_HT</comment>
+        <translation>The most days in a row on which you won the daily challenge in this game.</translation>
+    </message>
+    <message>
+        <source>Ce code contient une faute de frappe&#xa0;: vérifiez-le, ou copiez-le de nouveau.</source>
+        <comment>Txt_DefiCle</comment>
+        <translation>This code has a typo: check it, or copy it again.</translation>
+    </message>
+    <message>
+        <source>En bleu les coups possibles&#x202f;; tous en orange quand la position est déjà perdue&#xa0;: une case vide n&apos;a plus aucune case libre à un coup d&apos;elle, ou trop de cases vides n&apos;en ont plus qu&apos;une. Un contrôle rapide de la position&#xa0;: les coups ne sont pas jugés un à un.</source>
+        <comment>WinPref_RadioButtAide2_HT</comment>
+        <translation>The possible moves in blue; all of them in orange when the position is already lost: an empty cell has no free cell one move away any more, or too many empty cells have only one. A quick check of the position: the moves are not judged one by one.</translation>
+    </message>
+    <message>
+        <source>La partie en cours est gardée pendant le jeu et à la fermeture, puis reprise au lancement suivant.</source>
+        <comment>WinPref_CheckBoxSauvPart_HT</comment>
+        <translation>The game in progress is kept while you play and when the program closes, and taken up again at the next start.</translation>
+    </message>
+    <message>
+        <source>Touche Magique actuelle&#xa0;: %1.</source>
+        <comment>Txt_ToucheMagiqueActuelle</comment>
+        <extracomment>%1 the key, as the buttons of the question that chooses it name it.</extracomment>
+        <translation>Current Magic key: %1.</translation>
+    </message>
+    <message>
+        <source>Tapez ou collez un code</source>
+        <comment>Txt_DefiCodeVide</comment>
+        <extracomment>Shown in the empty box where a défi code is typed.</extracomment>
+        <translation>Type or paste a code</translation>
     </message>
 </context>
 </TS>

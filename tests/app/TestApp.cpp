@@ -32,6 +32,7 @@
 #include "FichiersFncts.h"
 #include "Fncts.h"
 #include "GenerateurDefi.h"
+#include "InfoBulles.h"
 #include "JeuRegles.h"
 #include "Localisation.h"
 #include "Menubar1.h"
@@ -1061,6 +1062,7 @@ void TestApp::sauveAutoIllisible() {
 // window's title, line and notes, the help window and the preferences window follow at once,
 // without a restart; the choice is kept in the preferences file, and French comes back likewise.
 void TestApp::langueSansRedemarrer() {
+    Fncts::InstalleInfoBulles();
     Demarre();
     WinMain& w = A->Fenetre();
     // A corner knight walked into a dead end, so that the line under the board says it in words.
@@ -1098,7 +1100,8 @@ void TestApp::langueSansRedemarrer() {
          "Sea&rch\u2026",
          "Knight Game, 6 \u00D7 6 Board",
          "No more moves possible: " + figures,
-         "Hold the Magic key while clicking a number to go back to that number.",
+         // The magic key named: Ctrl, the key of a first start.
+         "Hold Ctrl while clicking a number to go back to that number.",
          "Tessorine Help",
          "Fill the board from 1 to 100",
          "This version was built for Linux",
@@ -1141,6 +1144,9 @@ void TestApp::langueSansRedemarrer() {
         QCOMPARE(combo->itemText(0), c.auto_);
         QCOMPARE(combo->itemText(1), QStringLiteral("Fran\u00E7ais"));
         QCOMPARE(combo->itemText(2), QStringLiteral("English"));
+        // The tooltips read as short paragraphs in either language.
+        QCOMPARE(InfoBullesTropLarges(w), QStringList());
+        QCOMPARE(InfoBullesTropLarges(A->Prefs()), QStringList());
         // Every title and item keeps one access key, unique in its menu.
         for (QMenu* menu : A->Menus().Menus()) {
             QSet<QChar> cles;

@@ -29,8 +29,8 @@ class TestLocalisation : public QObject {
             noms << QString::fromUtf8(nom.data(), qsizetype(nom.size()));
             QVERIFY2(!Localisation::Texte(nom).isEmpty(), nom.data());
         }
-        QCOMPARE(Localisation::NbTextes(), 197);
-        QCOMPARE(noms.size(), 197);
+        QCOMPARE(Localisation::NbTextes(), 199);
+        QCOMPARE(noms.size(), 199);
         QVERIFY(alertes.isEmpty());
     }
 
@@ -234,6 +234,8 @@ class TestLocalisation : public QObject {
             {"WinPref_StaticTextLangue_HT", Localisation::WinPref_StaticTextLangue_HT},
             {"Fich_Raison", Localisation::Fich_Raison},
             {"StTextEtat_RechRelecture", Localisation::StTextEtat_RechRelecture},
+            {"Txt_ToucheMagiqueActuelle", Localisation::Txt_ToucheMagiqueActuelle},
+            {"Txt_DefiCodeVide", Localisation::Txt_DefiCodeVide},
         };
         QCOMPARE(int(std::size(accesseurs)), Localisation::NbTextes());
         for (const auto& [nom, accesseur] : accesseurs) {
@@ -392,6 +394,8 @@ class TestLocalisation : public QObject {
             "StTextEtat_CoupsTemps", "Menu_Options", "Btn_FAQ", "Txt_Attente",
             "StTextEtat_Coups",      "Acc_Notes",    "Btn_OK"};
         const QRegularExpression marques(QStringLiteral("%\\d|\u00BF%|\r|\n"));
+        // The design's French says "la touche Magique"; the English names the key itself.
+        const QSet<QString> nommentLaTouche{"StTextNotes_a", "StTextNotes_a_HT", "StTextNotes_b"};
         const auto liste = [&marques](const QString& t) {
             QStringList l;
             for (auto it = marques.globalMatch(t); it.hasNext();)
@@ -406,7 +410,8 @@ class TestLocalisation : public QObject {
             const QString en = Localisation::Texte(nom, QStringLiteral("en"));
             QVERIFY2(!en.isEmpty(), nom.data());
             QVERIFY2((en == fr) == identiques.contains(n), nom.data());
-            QCOMPARE(liste(en), liste(fr));
+            QCOMPARE(liste(en),
+                     nommentLaTouche.contains(n) ? liste(fr + QStringLiteral("%1")) : liste(fr));
             // Curly quotes and apostrophes, no French spacing or guillemets.
             for (const QString& interdit :
                  {u"'"_qs, u"\""_qs, u" :"_qs, u" !"_qs, u" ?"_qs, u"\u00AB"_qs, u"\u00BB"_qs})
@@ -416,6 +421,18 @@ class TestLocalisation : public QObject {
         QVERIFY(
             Localisation::Infos_Texte(QStringLiteral("en")).contains(Fncts::IdentifiantAppli()));
         QVERIFY(alertes.isEmpty());
+    }
+
+    // The English names the magic key chosen; the design's French keeps "la touche Magique".
+    void toucheNommee() {
+        QCOMPARE(Localisation::NommeTouche(Localisation::StTextNotes_a(QStringLiteral("en")),
+                                           QStringLiteral("Shift")),
+                 QStringLiteral("Hold Shift while clicking a number to go back to that number."));
+        QCOMPARE(Localisation::NommeTouche(Localisation::StTextNotes_b(QStringLiteral("en")),
+                                           QStringLiteral("Alt")),
+                 QStringLiteral("Hold Alt to watch the search.\nPress Esc to stop."));
+        const QString fr = Localisation::StTextNotes_a(QStringLiteral("fr"));
+        QCOMPARE(Localisation::NommeTouche(fr, Localisation::Btn_TouchMaj()), fr);
     }
 
     // A count chooses the English form; French keeps its one text.
@@ -519,6 +536,8 @@ class TestLocalisation : public QObject {
         // A plain space (or none) before the double marks, after « or before ».
         const QRegularExpression espaceFrancaise(QStringLiteral(
             "(?:[ \\w\\)\u2026][:;!?](?:\\s|$))|\u00AB[^\u00A0\u202F]|[^\u00A0\u202F]\u00BB"));
+        // One space before « ; » throughout: the narrow no-break one the texts use.
+        const QRegularExpression pointVirgule(QStringLiteral("[^\u202F];(?:\\s|$)"));
         const QRegularExpression carre(QStringLiteral("\\bsquares?\\b"),
                                        QRegularExpression::CaseInsensitiveOption);
         int nbFrancaisVerifies = 0;
@@ -534,6 +553,10 @@ class TestLocalisation : public QObject {
             QVERIFY2(!m.hasMatch(),
                      qPrintable(n + QStringLiteral(": \u2026") +
                                 fr.mid(std::max<qsizetype>(0, m.capturedStart() - 20), 30)));
+            const QRegularExpressionMatch pv = pointVirgule.match(fr);
+            QVERIFY2(!pv.hasMatch(),
+                     qPrintable(n + QStringLiteral(": \u2026") +
+                                fr.mid(std::max<qsizetype>(0, pv.capturedStart() - 20), 30)));
         }
         QCOMPARE(nbFrancaisVerifies, Localisation::NbTextes() - 72);
         // The pattern catches what it is for.

@@ -241,7 +241,10 @@ void TestFenetre::ouverture() {
                                 W->Ligne().StaticTextTpsRech, W->Ligne().StTextEtat};
     QCOMPARE(W->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly), ordre);
     QCOMPARE(W->Ligne().StTextNotes->text(), Localisation::StTextNotes_a());
-    QCOMPARE(W->Ligne().StTextNotes->toolTip(), Localisation::StTextNotes_a_HT());
+    // The notes' tooltip names the key the player chose.
+    QCOMPARE(W->Ligne().StTextNotes->toolTip(),
+             Localisation::StTextNotes_a_HT() + QStringLiteral("\n\n") +
+                 Localisation::Txt_ToucheMagiqueActuelle().arg(Localisation::Btn_TouchCtrl()));
     QCOMPARE(W->Ligne().StaticTextNbSol->toolTip(), Localisation::Txt_Attente());
     QVERIFY(!W->Ligne().StaticTextTpsRech->isVisible());
     QVERIFY(!W->Ligne().ProgWheelThr->isVisible());
@@ -653,7 +656,7 @@ void TestFenetre::rechercheDePosition() {
     QVERIFY(!W->Travaux().RechercheActive());
     QCOMPARE(Menus.Recherche, (std::vector<bool>{true, false}));
     QCOMPARE(W->Ligne().StTextNotes->text(), Localisation::StTextNotes_a());
-    QCOMPARE(W->Ligne().StTextNotes->toolTip(), Localisation::StTextNotes_a_HT());
+    QVERIFY(W->Ligne().StTextNotes->toolTip().startsWith(Localisation::StTextNotes_a_HT()));
     QVERIFY(QRegularExpression(QStringLiteral("^\\d{4}:\\d{2}:\\d{2}'\\d{2}$"))
                 .match(W->Ligne().StaticTextNbSol->toolTip())
                 .hasMatch());
@@ -946,9 +949,16 @@ void TestFenetre::choixToucheMagique() {
     QCOMPARE(Rep.Questions.size(), size_t(1));
     const auto& q = Rep.Questions.front();
     QCOMPARE(q.message, Localisation::Txt_SelectTouchMagic());
+    // The question says which key is the current one; the notes then name the new one.
+    QCOMPARE(q.explication, Localisation::Txt_ToucheMagiqueActuelle().arg(boutons[0]));
     QCOMPARE((QStringList{q.action, q.annuler, q.alternatif}), boutons);
     QCOMPARE(q.icone, int16_t(0));
     QCOMPARE(R->N_Magic.load(), int16_t(nouvelle));
+    const QString nomNouvelle =
+        QStringList{Localisation::Btn_TouchMaj(), Localisation::Btn_TouchCtrl(),
+                    Localisation::Btn_TouchAlt()}[nouvelle];
+    QVERIFY(W->Ligne().StTextNotes->toolTip().endsWith(
+        Localisation::Txt_ToucheMagiqueActuelle().arg(nomNouvelle)));
 }
 
 // A fault met on a worker (an invalid magic key, read at every step of a search) reaches the

@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSlider>
@@ -423,6 +424,10 @@ class TestWinPrefs : public QObject {
                      Localisation::WinPref_CheckBoxDiagAlert_HT());
             QCOMPARE(Vol()->toolTip(), QString::number(Vol()->value()));
             QVERIFY(Opacite()->toolTip().endsWith(u'%'));
+            // The field's unit shows whole under it.
+            const auto* unite = Ctrl<QLabel>("StaticTextUnite");
+            QVERIFY2(QFontMetrics(unite->font()).horizontalAdvance(unite->text()) <= unite->width(),
+                     qPrintable(unite->text()));
         }
         Localisation::DefinitLangue(QStringLiteral("fr"));
         QCoreApplication::sendPostedEvents();

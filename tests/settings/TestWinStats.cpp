@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include "Fncts.h"
+#include "InfoBulles.h"
 #include "Localisation.h"
 #include "Reglages.h"
 #include "WinStats.h"
@@ -53,11 +54,15 @@ class TestWinStats : public QObject {
                 QVERIFY(!e->wordWrap());
                 if (hautEntetes < 0) hautEntetes = e->geometry().bottom();
                 QCOMPARE(e->geometry().bottom(), hautEntetes);
-                QVERIFY(e->toolTip().contains(u"10") || e->toolTip().contains(u"6"));
+                // The game named as its heading names it.
+                QVERIFY2(e->toolTip().contains(e->text()), qPrintable(e->toolTip()));
             }
         }
         QCOMPARE(nbSansAide, 1 + 4);
         QVERIFY(hautEntetes >= 0);
+        // Last: a tooltip shown is a label of the window for a while.
+        Fncts::InstalleInfoBulles();
+        QCOMPARE(InfoBullesTropLarges(w), QStringList());
     }
 
     // The défis' figures of each game; the daily défi's run and time as they stand on the day
