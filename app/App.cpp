@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -11,6 +12,7 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include "ControlesPrefs.h"
 #include "FenetresFncts.h"
@@ -20,6 +22,7 @@
 #include "Localisation.h"
 #include "Menubar1.h"
 #include "MyDialogBox.h"
+#include "PartieEnCours.h"
 #include "Preferences.h"
 #include "Sons.h"
 #include "VerifMaJ.h"
@@ -34,6 +37,8 @@ App::App() = default;
 App::~App() {
     // The windows go before the menus that follow them.
     Fncts::DefinitSuiviOccupation({});
+    disconnect(qApp, nullptr, this, nullptr);
+    disconnect(QGuiApplication::clipboard(), nullptr, this, nullptr);
 }
 
 void App::Demarre(QSize ecran) {
@@ -44,6 +49,12 @@ void App::Demarre(QSize ecran) {
     Barre->DefinitAvantAffichage([this] { ActiveItems(); });
     // The menus follow every change of what holds the program, whichever window made it.
     Fncts::DefinitSuiviOccupation([this] { ActiveItems(); });
+    // ... and what else they are derived from: the window and the field that have the keys, and
+    // what the clipboard holds for "Coller".
+    connect(qApp, &QApplication::focusChanged, this, [this] { ActiveItems(); });
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { ActiveItems(); });
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+            [this] { ActiveItems(); });
     FenetreJeu->DefinitMenus(this);
     FenetreJeu->DefinitHote(this);
     FenetreJeu->DefinitTailleEcran(ecran);
@@ -142,13 +153,14 @@ void App::LieCommandes() {
 }
 
 void App::ActiveItems() {
+    if (Barre == nullptr) return;
     const bool libre = Fncts::DrapMenu();
-    for (Commande c : {Commande::FichierNouvellePartie, Commande::FichierChargerPartie,
-                       Commande::FichierSauverPartie, Commande::OptionsDefMagic, Commande::AideAide,
-                       Commande::Statistiques, Commande::AppleApropos, Commande::AppleDon,
-                       Commande::AppleVMaJ, Commande::OptionsCoupSuivant, Commande::DefiFacile,
-                       Commande::DefiMoyen, Commande::DefiDifficile, Commande::DefiDuJour,
-                       Commande::DefiOuvrirCode}) {
+    for (Commande c :
+         {Commande::FichierNouvellePartie, Commande::FichierChargerPartie,
+          Commande::FichierSauverPartie, Commande::OptionsDefMagic, Commande::AideAide,
+          Commande::Statistiques, Commande::AppleApropos, Commande::AppleDon, Commande::AppleVMaJ,
+          Commande::OptionsCoupSuivant, Commande::DefiFacile, Commande::DefiMoyen,
+          Commande::DefiDifficile, Commande::DefiDuJour, Commande::DefiOuvrirCode}) {
         Barre->Item(c)->setEnabled(libre);
     }
     for (int16_t i = 0; i < 4; ++i)
@@ -164,11 +176,12 @@ void App::ActiveItems() {
     Barre->Item(Commande::DefiCopierCode)->setEnabled(libre && defi);
     // The editing items serve a focused text field; pasting also opens a défi code on the board.
     const bool champ = qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr;
-    for (Commande c : {Commande::EditCut, Commande::EditCopy, Commande::EditClear,
-                       Commande::EditSelectAll})
+    for (Commande c :
+         {Commande::EditCut, Commande::EditCopy, Commande::EditClear, Commande::EditSelectAll})
         Barre->Item(c)->setEnabled(champ);
+    const bool code = !QGuiApplication::clipboard()->text().isEmpty();
     Barre->Item(Commande::EditPaste)
-        ->setEnabled(champ || (libre && QApplication::activeWindow() == FenetreJeu.get()));
+        ->setEnabled(champ || (libre && code && QApplication::activeWindow() == FenetreJeu.get()));
 }
 
 void App::EnableMenuBoutons() {
@@ -201,7 +214,7 @@ void App::RedessineAide() {
 }
 
 void App::FichierChargerPartie() {
-    if (DiagSiPartEnCours(ModifPartie() && R.DiagAlert)) return;
+    if (DiagSiPartEnCours(PartieEnCours(FenetreJeu->PartieCourante()) && R.DiagAlert)) return;
     const QString fichier = Fncts::MyDialogLoad(R.FichPartie, Localisation::Txt_SelectFichier(),
                                                 Fncts::TypeMonApp(), nullptr);
     if (fichier.isEmpty()) return;
@@ -286,7 +299,7 @@ void App::EvOpDoc(const QString& document) {
         Fncts::BeepNbT(1);
         return;
     }
-    if (DiagSiPartEnCours(ModifPartie() && R.DiagAlert)) return;
+    if (DiagSiPartEnCours(PartieEnCours(FenetreJeu->PartieCourante()) && R.DiagAlert)) return;
     ApresChargement(FenetreJeu->ChargerPartie(fichier, DebutPartie::LigneCommande), fichier);
 }
 

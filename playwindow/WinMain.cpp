@@ -10,6 +10,7 @@
 #include "HoteFenetre.h"
 #include "Localisation.h"
 #include "MenusJeu.h"
+#include "PartieEnCours.h"
 #include "Reglages.h"
 #include "Sons.h"
 
@@ -144,6 +145,8 @@ void WinMain::AppliqueChangement(const ChangementPartie& ch) {
     Sauve->NoteRecords(ch);
     MajCompteTemps();
     Sauve->ArmeSauveAuto();
+    // What can be taken back or put back, and a défi's own commands, follow the game.
+    EnableMenuBoutons();
 }
 
 void WinMain::TitreModeJeu(int16_t mode) {
@@ -207,7 +210,7 @@ void WinMain::EnableMenuBoutons() {
 }
 
 bool WinMain::GardePartieEnCours() {
-    if (Hote != nullptr && Hote->DiagSiPartEnCours(PartieCour.Modifiee() && R.DiagAlert))
+    if (Hote != nullptr && Hote->DiagSiPartEnCours(PartieEnCours(PartieCour) && R.DiagAlert))
         return true;
     // The question, and the save it may lead to, ran their own loops: the game may be held now.
     return !Fncts::DrapMenu();

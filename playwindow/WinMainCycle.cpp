@@ -11,6 +11,7 @@
 #include "HoteFenetre.h"
 #include "Localisation.h"
 #include "MyDialogBox.h"
+#include "PartieEnCours.h"
 #include "Reglages.h"
 #include "Sons.h"
 
@@ -167,7 +168,7 @@ bool WinMain::Event_CancelClosing(bool appQuitting) {
 
 bool WinMain::ConclutFermeture() {
     Sauve->SauveEnFermant();
-    if (Hote->DiagSiPartEnCours(PartieCour.Modifiee() && R.DiagAlert)) return false;
+    if (Hote->DiagSiPartEnCours(PartieEnCours(PartieCour) && R.DiagAlert)) return false;
     // Closing has begun: the menus are held from now on.
     if (Fncts::AinitProg) Hote->PrefsSauver();
     Fncts::AinitProg = false;

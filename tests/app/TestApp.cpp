@@ -25,12 +25,13 @@
 #include <unistd.h>
 
 #include "App.h"
-#include "Doublures.h"
+#include "CanevasPlateau.h"
 #include "CodeDefi.h"
+#include "Doublures.h"
 #include "FichierPartie.h"
-#include "GenerateurDefi.h"
 #include "FichiersFncts.h"
 #include "Fncts.h"
+#include "GenerateurDefi.h"
 #include "Localisation.h"
 #include "Menubar1.h"
 #include "MyDialogBox.h"
@@ -114,6 +115,8 @@ class TestApp : public QObject {
     void partieEntreLesLangues();
     void defiDuJourJoueJusquAuBout();
     void codesDeDefi();
+    void collerApresUneBoite();
+    void questionSeulementSiEnJeu();
 
   private:
     // Starts the program as far as the end of start-up.
@@ -187,8 +190,8 @@ void TestApp::barreDeMenus() {
          "OptionsCoupSuivant", "OptionSeparator2", "OptionsDefMagic"},
         {"DefiNouveau", "DefiDuJour", "DefiSeparateur1", "DefiRecommencer", "DefiSeparateur2",
          "DefiCopierCode", "DefiOuvrirCode"},
-        {"AideAide", "Statistiques", "UntitledSeparator1", "AppleApropos", "AppleDon", "AppleSeparator",
-         "AppleVMaJ"}};
+        {"AideAide", "Statistiques", "UntitledSeparator1", "AppleApropos", "AppleDon",
+         "AppleSeparator", "AppleVMaJ"}};
     const QStringList titres = {"Fichier", "Édition", "Options", "Défis", "Aide"};
     const QList<QMenu*> menus = A->Menus().Menus();
     QCOMPARE(menus.size(), 5);
@@ -1256,8 +1259,9 @@ void TestApp::defiDuJourJoueJusquAuBout() {
     QVERIFY(Attend());
     w.Sauvegarde().SauveEnFermant();
     const QByteArray sauve = Lit(Sauvegardes::CheminSauveAuto());
-    QVERIFY2(sauve.contains(QByteArray("Défi :@: ") + QByteArray::fromStdString(CodeDefi::Ecrit(defi))),
-             sauve.constData());
+    QVERIFY2(
+        sauve.contains(QByteArray("Défi :@: ") + QByteArray::fromStdString(CodeDefi::Ecrit(defi))),
+        sauve.constData());
 }
 
 // Codes typed in: a typo, one that breaks the rules and one without solution are refused in
@@ -1315,13 +1319,112 @@ void TestApp::codesDeDefi() {
     // A good code, lower case with dashes, opens its défi; its code copied is the same.
     saisie = QString::fromStdString(code).toLower().insert(4, u'-');
     A->Menus().Choisit(Commande::DefiOuvrirCode);
-    QVERIFY(QTest::qWaitFor([&] {
-        const PartieDefi* d = w.PartieCourante().DefiEnCours();
-        return d != nullptr && d->LeDefi() == bon;
-    }, 30000));
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            const PartieDefi* d = w.PartieCourante().DefiEnCours();
+            return d != nullptr && d->LeDefi() == bon;
+        },
+        30000));
     QVERIFY(!w.PartieCourante().InfosDuDefi().PlusieursSolutions);
     A->EnableMenuBoutons();
     QVERIFY(Item(Commande::DefiCopierCode)->isEnabled());
     A->Menus().Choisit(Commande::DefiCopierCode);
     QCOMPARE(QApplication::clipboard()->text(), QString::fromStdString(code));
+}
+
+// Ctrl+V on the board opens the code the clipboard holds, right after a box has closed over the
+// window too: the items follow the window and the field that have the keys and what the
+// clipboard holds, not only a menu about to open.
+void TestApp::collerApresUneBoite() {
+    Demarre();
+    WinMain& w = A->Fenetre();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.Vue().CanvasBid->setFocus();
+    const Defi bon = *GenerateurDefi::Genere(3, NiveauDefi::Moyen, 4);
+    QApplication::clipboard()->setText(QString::fromStdString(CodeDefi::Ecrit(bon)));
+    QVERIFY(Item(Commande::EditPaste)->isEnabled());
+    // A real box over the window, closed by its button.
+    DefinitRepondeur(nullptr);
+    QTimer guetteur;
+    connect(&guetteur, &QTimer::timeout, [] {
+        if (QWidget* boite = QApplication::activeModalWidget())
+            for (QAbstractButton* b : boite->findChildren<QAbstractButton*>())
+                if (b->text() == Localisation::Btn_Ok()) b->click();
+    });
+    guetteur.start(20);
+    MyDialogBox(Localisation::Txt_OpEnCours(), QString(), Localisation::Btn_Ok(), QString(),
+                QString(), 0, &w);
+    guetteur.stop();
+    DefinitRepondeur(&Rep);
+    // The desktop gives the window the keys back.
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTRY_VERIFY(Item(Commande::EditPaste)->isEnabled());
+    A->Menus().Choisit(Commande::EditPaste);
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            const PartieDefi* d = w.PartieCourante().DefiEnCours();
+            return d != nullptr && d->LeDefi() == bon;
+        },
+        30000));
+    QVERIFY(Attend());
+    // Nothing to open in an empty clipboard.
+    QApplication::clipboard()->clear();
+    QVERIFY(!Item(Commande::EditPaste)->isEnabled());
+}
+
+// The unsaved-game question comes only when there is a game to lose: not after a count that
+// went through every starting cell, nor on a lost game; one move taken back from it, the game
+// goes on and is asked about.
+void TestApp::questionSeulementSiEnJeu() {
+    Demarre();
+    WinMain& w = A->Fenetre();
+    // The modifiers an earlier shortcut left held would make the count magic, and slow.
+    QTest::keyRelease(&w, Qt::Key_Shift);
+    QTest::keyRelease(&w, Qt::Key_Control);
+    A->Menus().Choisit(Commande::OptionsAuto);
+    QVERIFY(QTest::qWaitFor([&] { return !w.Travaux().RechercheActive(); }, 60000));
+    QVERIFY(Attend());
+    QCOMPARE(w.PartieCourante().IssueDerniereRecherche(), IssueRecherche::Decompte);
+    QVERIFY(w.PartieCourante().Modifiee());
+    Rep.Questions.clear();
+    A->Menus().Choisit(Commande::FichierNouvellePartie);
+    QVERIFY(Attend());
+    QCOMPARE(Rep.Questions.size(), size_t(0));
+
+    // The first cell each number may go on, in reading order, until no move is left.
+    Partie essai;
+    essai.ChangeMode(3);
+    std::vector<QPoint> coups;
+    while (essai.Etat() == EtatPartie::EnCours) {
+        const size_t avant = coups.size();
+        for (int16_t i = 0; i < 36 && coups.size() == avant; ++i) {
+            if (essai.Joue(i / 6, i % 6).Issue != IssueCoup::Refuse)
+                coups.push_back({i % 6, i / 6});
+        }
+        QVERIFY(coups.size() > avant);
+    }
+    QCOMPARE(essai.Etat(), EtatPartie::Bloquee);
+    for (const QPoint& c : coups) {
+        Clic(w, c.y(), c.x());
+        QVERIFY(Attend());
+    }
+    QCOMPARE(w.PartieCourante().Etat(), EtatPartie::Bloquee);
+    QVERIFY(w.PartieCourante().Modifiee());
+    A->Menus().Choisit(Commande::FichierNouvellePartie);
+    QVERIFY(Attend());
+    QCOMPARE(Rep.Questions.size(), size_t(0));
+    QCOMPARE(w.PartieCourante().Regles().Nombre(), int16_t(0));
+
+    for (size_t i = 0; i + 1 < coups.size(); ++i) {
+        Clic(w, coups[i].y(), coups[i].x());
+        QVERIFY(Attend());
+    }
+    Rep.Reponses = {2};
+    A->Menus().Choisit(Commande::FichierNouvellePartie);
+    QVERIFY(Attend());
+    QCOMPARE(Rep.Questions.size(), size_t(1));
+    QCOMPARE(Rep.Questions[0].message, Localisation::Txt_PartieEnCours());
+    QCOMPARE(w.PartieCourante().Regles().Nombre(), int16_t(coups.size() - 1));
 }
