@@ -40,11 +40,6 @@ constexpr int16_t Etoile6 = 1;
 constexpr int16_t Cavalier10 = 2;
 constexpr int16_t Cavalier6 = 3;
 
-class EntourageMuet final : public Entourage {
-  public:
-    int64_t Ticks() override { return 0; }
-};
-
 // Stops a search after a number of steps.
 class EntourageBorne final : public Entourage {
   public:

@@ -33,12 +33,6 @@ constexpr int DureeAnnonceMs = 5000;
 // One zoom step: a quarter larger or smaller board.
 constexpr double PasZoom = 1.25;
 
-// The hints up to level 2 are rules read off the board: they need nothing of a worker's.
-class EntourageRegles final : public Entourage {
-  public:
-    int64_t Ticks() override { return 0; }
-};
-
 } // namespace
 
 VuePlateau::VuePlateau(const Plateau& jeu, Reglages& reglages, Horloge& horloge,
@@ -350,7 +344,8 @@ void VuePlateau::CalculeCouleurs(const Plateau& p, int16_t niveau, uint32_t* cou
         }
         return;
     }
-    EntourageRegles regles;
+    // The hints up to level 2 are rules read off the board: they need nothing of a worker's.
+    EntourageMuet regles;
     for (int16_t i = 0; i < 10; ++i) {
         for (int16_t j = 0; j < 10; ++j) {
             const bool candidate = niveau >= 1 && Indices::EstCandidate(p, i, j);

@@ -9,7 +9,8 @@ class HotePrefs {
   public:
     virtual ~HotePrefs() = default;
     virtual bool RechEnCours() const = 0;
-    // Stops the running search and waits for its end.
+    // Asks the running search to stop; its end comes later, as any search's does (nothing waits
+    // for it).
     virtual void ArreteRecherche() = 0;
     // Redraws the board shown with its hints at niveau (a search's snapshot while one runs).
     virtual void RedessinePlateau(int16_t niveau) = 0;
