@@ -106,25 +106,13 @@ void App::LieCommandes() {
     // The window's commands are the window's; the application keeps the files, the windows
     // around the game, the update check and the quit.
     WinMain& w = *FenetreJeu;
-    const std::pair<Commande, CommandeJeu> duJeu[] = {
-        {Commande::FichierNouvellePartie, CommandeJeu::FichierNouvellePartie},
-        {Commande::EditRevenir, CommandeJeu::EditRevenir},
-        {Commande::EditRefaire, CommandeJeu::EditRefaire},
-        {Commande::OptionsAuto, CommandeJeu::OptionsAuto},
-        {Commande::OptionsCoupSuivant, CommandeJeu::OptionsCoupSuivant},
-        {Commande::OptionsDefMagic, CommandeJeu::OptionsDefMagic},
-        {Commande::DefiFacile, CommandeJeu::DefiFacile},
-        {Commande::DefiMoyen, CommandeJeu::DefiMoyen},
-        {Commande::DefiDifficile, CommandeJeu::DefiDifficile},
-        {Commande::DefiDuJour, CommandeJeu::DefiDuJour},
-        {Commande::DefiRecommencer, CommandeJeu::DefiRecommencer},
-        {Commande::DefiCopierCode, CommandeJeu::DefiCopierCode},
-        {Commande::DefiOuvrirCode, CommandeJeu::DefiOuvrirCode},
-    };
-    for (const auto& [commande, jeu] : duJeu)
-        Barre->Lie(commande, [&w, jeu] { w.Execute(jeu); });
-    for (int16_t mode = 0; mode < 4; ++mode)
-        Barre->Lie(CommandeMode(mode), [&w, mode] { w.Execute(CommandeJeuMode(mode)); });
+    for (Commande c :
+         {Commande::FichierNouvellePartie, Commande::EditRevenir, Commande::EditRefaire,
+          Commande::OptionsAuto, Commande::OptionsCoupSuivant, Commande::OptionsDefMagic,
+          Commande::DefiFacile, Commande::DefiMoyen, Commande::DefiDifficile, Commande::DefiDuJour,
+          Commande::DefiRecommencer, Commande::DefiCopierCode, Commande::DefiOuvrirCode,
+          CommandeMode(0), CommandeMode(1), CommandeMode(2), CommandeMode(3)})
+        Barre->Lie(c, [&w, c] { w.Execute(c); });
     const std::pair<Commande, std::function<void()>> liens[] = {
         {Commande::FichierChargerPartie, [this] { FichierChargerPartie(); }},
         {Commande::FichierSauverPartie, [this] { FluxSauvegarde(); }},
@@ -148,7 +136,7 @@ void App::LieCommandes() {
         if (auto* champ = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
             champ->paste();
         else
-            w.Execute(CommandeJeu::DefiCollerCode);
+            w.Execute(Commande::EditPaste);
     });
 }
 

@@ -21,25 +21,25 @@ PilotageDefi::PilotageDefi(Partie& partie, ServiceTravaux& travaux, LigneEtat& l
     connect(&Travaux, &ServiceTravaux::DefiRepondu, this, &PilotageDefi::Repondu);
 }
 
-void PilotageDefi::Execute(CommandeJeu commande) {
+void PilotageDefi::Execute(Commande commande) {
     // A search brings its own board back at its end: no défi comes in under it.
     if (!Fncts::DrapMenu() || Travaux.RechercheActive()) return;
     const int16_t mode = PartieCour.Regles().ModeJeu();
     switch (commande) {
-    case CommandeJeu::DefiFacile:
-    case CommandeJeu::DefiMoyen:
-    case CommandeJeu::DefiDifficile: {
+    case Commande::DefiFacile:
+    case Commande::DefiMoyen:
+    case Commande::DefiDifficile: {
         if (L.GardePartie()) return;
         DemandeDefi d;
         d.Mode = mode;
-        d.Niveau = static_cast<NiveauDefi>(int(commande) - int(CommandeJeu::DefiFacile) + 1);
+        d.Niveau = static_cast<NiveauDefi>(int(commande) - int(Commande::DefiFacile) + 1);
         d.Graine = QRandomGenerator::global()->generate64();
         InfosDefi infos;
         infos.Niveau = d.Niveau;
         Demande(d, infos);
         return;
     }
-    case CommandeJeu::DefiDuJour: {
+    case Commande::DefiDuJour: {
         if (L.GardePartie()) return;
         const QDate jour = Aujourdhui();
         DemandeDefi d;
@@ -51,13 +51,13 @@ void PilotageDefi::Execute(CommandeJeu commande) {
         Demande(d, infos);
         return;
     }
-    case CommandeJeu::DefiRecommencer:
+    case Commande::DefiRecommencer:
         Recommence();
         return;
-    case CommandeJeu::DefiCopierCode:
+    case Commande::DefiCopierCode:
         CopieCode();
         return;
-    case CommandeJeu::DefiOuvrirCode: {
+    case Commande::DefiOuvrirCode: {
         std::optional<QString> code;
         if (DemandeCode) {
             code = DemandeCode();
@@ -71,7 +71,7 @@ void PilotageDefi::Execute(CommandeJeu commande) {
         if (code) OuvreCode(*code);
         return;
     }
-    case CommandeJeu::DefiCollerCode:
+    case Commande::EditPaste:
         OuvreCode(QApplication::clipboard()->text());
         return;
     default:
@@ -119,8 +119,7 @@ void PilotageDefi::Repondu(const ReponseDefi& r) {
             return;
         }
         infos.PlusieursSolutions = r.NbSolutions > 1;
-        if (infos.PlusieursSolutions)
-            Message(Localisation::Txt_DefiPlusieurs());
+        if (infos.PlusieursSolutions) Message(Localisation::Txt_DefiPlusieurs());
         // A shared code replaces the game only once the player has been asked about it.
         if (L.GardePartie()) {
             L.Rafraichit();
@@ -171,8 +170,8 @@ void PilotageDefi::Recommence() {
     if (PartieCour.DefiEnCours() == nullptr) return;
     if (PartieCour.Modifiee() &&
         MyDialogBox(Localisation::Txt_DefiRecommencer(), QString(),
-                    Localisation::Menu_DefiRecommencer(), Localisation::Btn_Annuler(), QString(),
-                    2, Fenetre) != 1)
+                    Localisation::Menu_DefiRecommencer(), Localisation::Btn_Annuler(), QString(), 2,
+                    Fenetre) != 1)
         return;
     L.Applique(PartieCour.RecommenceDefi());
 }

@@ -216,31 +216,33 @@ bool WinMain::GardePartieEnCours() {
     return !Fncts::DrapMenu();
 }
 
-void WinMain::Execute(CommandeJeu commande) {
-    if (commande >= CommandeJeu::DefiFacile && commande <= CommandeJeu::DefiCollerCode)
+void WinMain::Execute(Commande commande) {
+    // On the board, "Coller" opens the défi code the clipboard holds.
+    if ((commande >= Commande::DefiFacile && commande <= Commande::DefiOuvrirCode) ||
+        commande == Commande::EditPaste)
         return Defis->Execute(commande);
     switch (commande) {
-    case CommandeJeu::OptionsAuto:
+    case Commande::OptionsAuto:
         OptionsAuto();
         return;
-    case CommandeJeu::EditRefaire:
+    case Commande::EditRefaire:
         Refaire();
         return;
-    case CommandeJeu::OptionsCoupSuivant:
+    case Commande::OptionsCoupSuivant:
         OptionsCoupSuivant();
         return;
     default:
         break;
     }
     if (!Fncts::DrapMenu()) return;
-    if (commande == CommandeJeu::EditRevenir) {
+    if (commande == Commande::EditRevenir) {
         Revenir();
-    } else if (commande == CommandeJeu::OptionsDefMagic) {
+    } else if (commande == Commande::OptionsDefMagic) {
         Magie->TouchMagic_C();
     } else if (!GardePartieEnCours()) {
         // A new game, or a fresh board in one of the four modes.
-        const bool nouvelle = commande == CommandeJeu::FichierNouvellePartie;
-        NouveauPlateau(nouvelle ? -1 : int(commande) - int(CommandeJeu::JeuEtoile10));
+        const bool nouvelle = commande == Commande::FichierNouvellePartie;
+        NouveauPlateau(nouvelle ? -1 : ModeDeCommande(commande));
         if (nouvelle) Sons::PlayT(Sons::Beep3(), false);
         L_ThreadAffCarre(R.Aide.load(), true);
     }

@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <memory>
 
-#include "CommandeJeu.h"
+#include "Commande.h"
 #include "CoupSuivant.h"
 #include "Horloge.h"
 #include "LigneEtat.h"
@@ -67,7 +67,7 @@ class WinMain : public QMainWindow {
 
     // A command of the menu bar. A new game, or one in another mode, comes once the player has
     // been asked about the game in progress (never without a host).
-    void Execute(CommandeJeu commande);
+    void Execute(Commande commande);
     // A number can be taken back now; something taken back can be put back now (not while a
     // worker runs).
     bool PeutRevenir() const { return !Service->RechercheActive() && PartieCour.PeutRetirer(); }
