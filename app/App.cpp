@@ -43,6 +43,13 @@ App::~App() {
 
 void App::Demarre(QSize ecran) {
     QApplication::setQuitOnLastWindowClosed(false);
+    // The second pass of a close: the quit once confirmed, else the window's closing sequence.
+    connect(&Vie.TimerQuit, &QTimer::timeout, this, [this] {
+        if (Vie.DrapOkQuit())
+            Quitte();
+        else
+            FenetreJeu->close();
+    });
     FenetreJeu = std::make_unique<WinMain>(R);
     Barre = new Menubar1(FenetreJeu->menuBar(), this);
     LieCommandes();
@@ -308,7 +315,7 @@ void App::MontreApropos(bool donation) {
 // --- Life cycle ------------------------------------------------------------------------------
 
 void App::DebutOuverture() {
-    OkQuit = false;
+    Vie.DefinitDrapOkQuit(false);
     DateDuJour = QDateTime::currentDateTime();
 }
 
@@ -335,11 +342,11 @@ void App::VerifMaJAuDemarrage() {
 }
 
 void App::Quitte() {
-    QuitteEnCours = true;
+    Vie.DefinitAppliQuitte(true);
     // The preferences window first: it hands the request over to the main window's sequence.
     PrefsFenetre->Fenetre().close();
     const bool ferme = FenetreJeu->close();
-    QuitteEnCours = false;
+    Vie.DefinitAppliQuitte(false);
     if (ferme) QCoreApplication::quit();
 }
 
@@ -367,7 +374,7 @@ void App::FinDeSession() {
 
 void App::TimerFinSession_Action() {
     // Confirmed: TimerQuit ends the program.
-    if (OkQuit) {
+    if (Vie.DrapOkQuit()) {
         TimerFinSession->stop();
         return;
     }
@@ -392,7 +399,7 @@ void App::TimerFinSession_Action() {
 }
 
 void App::FermetureImmediate() {
-    if (OkQuit) return;
+    if (Vie.DrapOkQuit()) return;
     Fncts::DrapFinSession = true;
     if (FenetreJeu->Travaux().RechercheActive()) FenetreJeu->L_ThreadAutoCherch(false);
     FenetreJeu->L_ThreadAffCarre(-2, false);
@@ -415,5 +422,5 @@ void App::RedessinePlateau(int16_t niveau) {
 }
 
 void App::ArmeTimerQuit() {
-    FenetreJeu->TimerQuit.start();
+    Vie.TimerQuit.start();
 }

@@ -81,9 +81,6 @@ WinMain::WinMain(Reglages& reglages, Horloge* horloge, QWidget* parent)
                               [this] { MajOccupation(); }, [this] { MajEtat(); },
                               [this](const QString& t) { VueJeu->AnnonceTexte(t); }});
 
-    TimerQuit.setSingleShot(true);
-    TimerQuit.setInterval(10);
-    connect(&TimerQuit, &QTimer::timeout, this, &WinMain::TimerQuit_Action);
     TimerFinWMOpen.setSingleShot(true);
     TimerFinWMOpen.setInterval(50);
     connect(&TimerFinWMOpen, &QTimer::timeout, this, &WinMain::TimerFinWMOpen_Action);

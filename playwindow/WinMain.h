@@ -88,7 +88,6 @@ class WinMain : public QMainWindow {
     // The window's key handler; always handled.
     bool Event_KeyDown(int touche, const QString& texte);
 
-    QTimer TimerQuit;
     QTimer TimerFinWMOpen;
 
   protected:
@@ -101,7 +100,6 @@ class WinMain : public QMainWindow {
 
   private:
     void TimerFinWMOpen_Action();
-    void TimerQuit_Action();
     // Lays the controls out for a content area of that size; the canvas takes what grows.
     void PlaceControles(QSize contenu);
     // The title, the notes, the line under the board and the names a screen reader says, set

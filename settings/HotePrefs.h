@@ -19,6 +19,7 @@ class HotePrefs {
     virtual bool AppliQuitte() const = 0;
     // Quitting has been confirmed by the main window's closing sequence.
     virtual bool DrapOkQuit() const = 0;
-    // Hands a quit request over to the main window's closing sequence (its TimerQuit).
+    // Hands a quit request over to the main window's closing sequence (the application's
+    // TimerQuit).
     virtual void ArmeTimerQuit() = 0;
 };

@@ -422,15 +422,19 @@ void TestApp::fermetureEnDeuxPasses() {
     // Asked to close while quitting before anything was confirmed: the sequence runs later.
     QVERIFY(A->Fenetre().Event_CancelClosing(true));
     QVERIFY(!A->DrapOkQuit());
-    QVERIFY(A->Fenetre().TimerQuit.isActive());
-    A->Fenetre().TimerQuit.stop();
+    QVERIFY(A->Cycle().TimerQuit.isActive());
+    QCOMPARE(A->Cycle().TimerQuit.interval(), 10);
+    QVERIFY(A->Cycle().TimerQuit.isSingleShot());
+    QCOMPARE(A->Cycle().Phase(), PhaseProgramme::Jeu);
+    A->Cycle().TimerQuit.stop();
     // The user's close: the automatic save is written, quitting confirmed, the window kept open
     // for the second pass.
     QVERIFY(A->Fenetre().Event_CancelClosing(false));
     QVERIFY(A->DrapOkQuit());
     QVERIFY(!Fncts::AinitProg);
-    QVERIFY(A->Fenetre().TimerQuit.isActive());
-    A->Fenetre().TimerQuit.stop();
+    QCOMPARE(A->Cycle().Phase(), PhaseProgramme::Fermeture);
+    QVERIFY(A->Cycle().TimerQuit.isActive());
+    A->Cycle().TimerQuit.stop();
     QFile sauve(DossierPref() + QStringLiteral("/Tessorine SauveAuto.tessorine"));
     QVERIFY(sauve.open(QIODevice::ReadOnly));
     QVERIFY(sauve.readAll().startsWith("3\r\n1\t0\t"));
@@ -491,7 +495,7 @@ void TestApp::fermeturePendantUneRecherche() {
         QVERIFY(!A->Fenetre().close());
     QVERIFY(QTest::qWaitFor([this] { return A->DrapOkQuit(); }, 10000));
     // Kept from ending the test program; the second pass is the one of fermetureEnDeuxPasses.
-    A->Fenetre().TimerQuit.stop();
+    A->Cycle().TimerQuit.stop();
     QVERIFY(!A->Fenetre().Travaux().RechercheActive());
     // The stop's sound, once (the chimes of solutions found meanwhile may come too).
     QCOMPARE(Lecteur.Lus().count(QStringLiteral("Zoum")), 1);

@@ -27,8 +27,8 @@
 #include "RoueProgres.h"
 #include "Son.h"
 #include "Sons.h"
-#include "Texte.h"
 #include "Statistiques.h"
+#include "Texte.h"
 #include "WinMain.h"
 
 #include "TsanQtTest.h"
@@ -240,8 +240,8 @@ void TestFenetre::ouverture() {
     QVERIFY(!W->Ligne().ProgWheelThr->isVisible());
     QVERIFY(Fncts::AinitProg);
 
-    const std::pair<QTimer*, int> minuteries[] = {{&W->TimerQuit, 10},
-                                                  {&W->TimerFinWMOpen, 50},
+    // TimerQuit is the application's (its period is checked with the two-pass closing).
+    const std::pair<QTimer*, int> minuteries[] = {{&W->TimerFinWMOpen, 50},
                                                   {&W->Ligne().TimerStTxtTpsRech, 1000},
                                                   {&W->Ligne().TimerStTextNbSol, 1}};
     for (const auto& [minuterie, periode] : minuteries) {
@@ -1170,27 +1170,63 @@ void TestFenetre::issuesEnMots() {
         QString attendu;
     };
     const Cas cas[] = {
-        {"plateau vide", "", {}, 0, 0,
+        {"plateau vide",
+         "",
+         {},
+         0,
+         0,
          QStringLiteral("Cliquez une case pour poser le 1 · Jeux\u00A0: menu Options")},
-        {"tous les coups orange", sansIssue, {}, 3, 0,
+        {"tous les coups orange",
+         sansIssue,
+         {},
+         3,
+         0,
          QStringLiteral("Aucun coup ne mène plus à une solution\u00A0: revenez en arrière · "
                         "10 / 36 · 0:00")},
-        {"tous les coups orange au niveau 2", sansIssue, {}, 2, 0,
+        {"tous les coups orange au niveau 2",
+         sansIssue,
+         {},
+         2,
+         0,
          QStringLiteral("Aucun coup ne mène plus à une solution\u00A0: revenez en arrière · "
                         "10 / 36 · 0:00")},
-        {"recherche sans solution", sansIssue, {}, 0, 'R',
+        {"recherche sans solution",
+         sansIssue,
+         {},
+         0,
+         'R',
          QStringLiteral("Aucune solution depuis cette position\u00A0: 10 / 36 · 0:00")},
-        {"recherche qui remplit le plateau", debutTour, {}, 0, 'R',
+        {"recherche qui remplit le plateau",
+         debutTour,
+         {},
+         0,
+         'R',
          QStringLiteral("Résolue par la recherche\u00A0: 36 / 36 · 0:00")},
         {"gagnée", presqueTour, {}, 0, 'G', QStringLiteral("Gagné\u202F! 36 / 36 · 0:00")},
-        {"plus aucun coup", impasse, {}, 0, 0,
+        {"plus aucun coup",
+         impasse,
+         {},
+         0,
+         0,
          QStringLiteral("Plus aucun coup possible\u00A0: 4 / 36 · 0:00")},
         // The automatic save restores the time played: the program started again.
-        {"gagnée, après une relance", tourEntier, {}, 0, 'S',
+        {"gagnée, après une relance",
+         tourEntier,
+         {},
+         0,
+         'S',
          QStringLiteral("Gagné\u202F! 36 / 36 · 1:23")},
-        {"plus aucun coup, après une relance", impasse, {}, 0, 'S',
+        {"plus aucun coup, après une relance",
+         impasse,
+         {},
+         0,
+         'S',
          QStringLiteral("Plus aucun coup possible\u00A0: 4 / 36 · 1:23")},
-        {"décompte fini", derniereCase, {5, 1205015}, 0, 'R',
+        {"décompte fini",
+         derniereCase,
+         {5, 1205015},
+         0,
+         'R',
          QStringLiteral(
              "Décompte fini\u00A0: 1\u202F205\u202F015 solutions depuis 6 cases de départ")},
         {"relecture", tourEntier, {}, 0, ' ', QStringLiteral("Relecture 1 / 36")},
@@ -1216,7 +1252,8 @@ void TestFenetre::issuesEnMots() {
             if (k.L >= 0) QVERIFY2(p.PoseNombre(k.L, k.C) != IssueCoup::Refuse, c.nom);
         p.Rech = c.rech;
         const QString fichier = dossier.filePath(QStringLiteral("partie.tessorine"));
-        QVERIFY(Fncts::EcritFichierSur(fichier, QByteArray::fromStdString(FichierPartie::Ecrit(p))));
+        QVERIFY(
+            Fncts::EcritFichierSur(fichier, QByteArray::fromStdString(FichierPartie::Ecrit(p))));
         R->Stats.TempsSauveAuto = c.action == 'S' ? 83'000 : 0;
         QVERIFY2(W->ChargerPartie(fichier,
                                   c.action == 'S' ? DebutPartie::SauveAuto : DebutPartie::Fichier),
@@ -1403,7 +1440,6 @@ void TestFenetre::progresDeRecherche() {
     QVERIFY(
         W->Ligne().StTextEtat->text().startsWith(QStringLiteral("%1 / 100 · ").arg(P().Nombre())));
 }
-
 
 // "Coup suivant" asked, then the help level changed in the preferences while the query runs:
 // the board has not changed, so the query goes on and its answer still comes, words and mark.
