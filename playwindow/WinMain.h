@@ -88,8 +88,6 @@ class WinMain : public QMainWindow {
     // The window's key handler; always handled.
     bool Event_KeyDown(int touche, const QString& texte);
 
-    QTimer TimerFinWMOpen;
-
   protected:
     // WindowActivate / WindowDeactivate: the time played runs or stops.
     bool event(QEvent* event) override;
@@ -99,6 +97,8 @@ class WinMain : public QMainWindow {
     void changeEvent(QEvent* event) override;
 
   private:
+    friend struct AccesFenetre; // tests that read the window's timers
+
     void TimerFinWMOpen_Action();
     // Lays the controls out for a content area of that size; the canvas takes what grows.
     void PlaceControles(QSize contenu);
@@ -179,6 +179,7 @@ class WinMain : public QMainWindow {
     std::unique_ptr<VuePlateau> VueJeu;
     std::unique_ptr<Sauvegardes> Sauve;
     PilotageDefi* Defis = nullptr;
+    QTimer TimerFinWMOpen;
     // Refreshes the time on the line under the board, once a second while it counts.
     QTimer TimerTempsJeu;
     // True on a first start (no preferences file), once opened.

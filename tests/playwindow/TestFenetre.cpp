@@ -16,6 +16,7 @@
 #include <memory>
 #include <thread>
 
+#include "AccesFenetre.h"
 #include "CanevasPlateau.h"
 #include "DessinPlateau.h"
 #include "Doublures.h"
@@ -241,7 +242,7 @@ void TestFenetre::ouverture() {
     QVERIFY(Fncts::AinitProg);
 
     // TimerQuit is the application's (its period is checked with the two-pass closing).
-    const std::pair<QTimer*, int> minuteries[] = {{&W->TimerFinWMOpen, 50},
+    const std::pair<QTimer*, int> minuteries[] = {{&AccesFenetre::TimerFinWMOpen(*W), 50},
                                                   {&W->Ligne().TimerStTxtTpsRech, 1000},
                                                   {&W->Ligne().TimerStTextNbSol, 1}};
     for (const auto& [minuterie, periode] : minuteries) {
@@ -262,7 +263,7 @@ void TestFenetre::ouverture() {
     QCOMPARE(autre.Vue().CanvTamp(), nu);
     // Its own opening ends (the menus are already free: the first window's has ended).
     QVERIFY(QTest::qWaitFor([&] {
-        return !autre.TimerFinWMOpen.isActive() && Fncts::DrapMenu() &&
+        return !AccesFenetre::TimerFinWMOpen(autre).isActive() && Fncts::DrapMenu() &&
                !autre.Travaux().AffichageActif() && autre.Travaux().NbFilsVivants() == 0;
     }));
     QVERIFY(autre.Vue().CanvTamp() != nu);
