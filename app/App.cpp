@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -11,6 +12,7 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include "ControlesPrefs.h"
 #include "FenetresFncts.h"
@@ -34,16 +36,31 @@ App::App() = default;
 App::~App() {
     // The windows go before the menus that follow them.
     Fncts::DefinitSuiviOccupation({});
+    disconnect(qApp, nullptr, this, nullptr);
+    disconnect(QGuiApplication::clipboard(), nullptr, this, nullptr);
 }
 
 void App::Demarre(QSize ecran) {
     QApplication::setQuitOnLastWindowClosed(false);
+    // The second pass of a close: the quit once confirmed, else the window's closing sequence.
+    connect(&Vie.TimerQuit, &QTimer::timeout, this, [this] {
+        if (Vie.DrapOkQuit())
+            Quitte();
+        else
+            FenetreJeu->close();
+    });
     FenetreJeu = std::make_unique<WinMain>(R);
     Barre = new Menubar1(FenetreJeu->menuBar(), this);
     LieCommandes();
     Barre->DefinitAvantAffichage([this] { ActiveItems(); });
     // The menus follow every change of what holds the program, whichever window made it.
     Fncts::DefinitSuiviOccupation([this] { ActiveItems(); });
+    // ... and what else they are derived from: the window and the field that have the keys, and
+    // what the clipboard holds for "Coller".
+    connect(qApp, &QApplication::focusChanged, this, [this] { ActiveItems(); });
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { ActiveItems(); });
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+            [this] { ActiveItems(); });
     FenetreJeu->DefinitMenus(this);
     FenetreJeu->DefinitHote(this);
     FenetreJeu->DefinitTailleEcran(ecran);
@@ -95,25 +112,14 @@ void App::LieCommandes() {
     // The window's commands are the window's; the application keeps the files, the windows
     // around the game, the update check and the quit.
     WinMain& w = *FenetreJeu;
-    const std::pair<Commande, CommandeJeu> duJeu[] = {
-        {Commande::FichierNouvellePartie, CommandeJeu::FichierNouvellePartie},
-        {Commande::EditRevenir, CommandeJeu::EditRevenir},
-        {Commande::EditRefaire, CommandeJeu::EditRefaire},
-        {Commande::OptionsAuto, CommandeJeu::OptionsAuto},
-        {Commande::OptionsCoupSuivant, CommandeJeu::OptionsCoupSuivant},
-        {Commande::OptionsDefMagic, CommandeJeu::OptionsDefMagic},
-        {Commande::DefiFacile, CommandeJeu::DefiFacile},
-        {Commande::DefiMoyen, CommandeJeu::DefiMoyen},
-        {Commande::DefiDifficile, CommandeJeu::DefiDifficile},
-        {Commande::DefiDuJour, CommandeJeu::DefiDuJour},
-        {Commande::DefiRecommencer, CommandeJeu::DefiRecommencer},
-        {Commande::DefiCopierCode, CommandeJeu::DefiCopierCode},
-        {Commande::DefiOuvrirCode, CommandeJeu::DefiOuvrirCode},
-    };
-    for (const auto& [commande, jeu] : duJeu)
-        Barre->Lie(commande, [&w, jeu] { w.Execute(jeu); });
+    for (Commande c :
+         {Commande::FichierNouvellePartie, Commande::EditRevenir, Commande::EditRefaire,
+          Commande::OptionsAuto, Commande::OptionsCoupSuivant, Commande::OptionsDefMagic,
+          Commande::DefiFacile, Commande::DefiMoyen, Commande::DefiDifficile, Commande::DefiDuJour,
+          Commande::DefiRecommencer, Commande::DefiCopierCode, Commande::DefiOuvrirCode})
+        Barre->Lie(c, [&w, c] { w.Execute(c); });
     for (ModeDeJeu mode : Modes::Tous)
-        Barre->Lie(CommandeMode(mode), [&w, mode] { w.Execute(CommandeJeuMode(mode)); });
+        Barre->Lie(CommandeMode(mode), [&w, mode] { w.Execute(CommandeMode(mode)); });
     const std::pair<Commande, std::function<void()>> liens[] = {
         {Commande::FichierChargerPartie, [this] { FichierChargerPartie(); }},
         {Commande::FichierSauverPartie, [this] { FluxSauvegarde(); }},
@@ -137,18 +143,19 @@ void App::LieCommandes() {
         if (auto* champ = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
             champ->paste();
         else
-            w.Execute(CommandeJeu::DefiCollerCode);
+            w.Execute(Commande::EditPaste);
     });
 }
 
 void App::ActiveItems() {
+    if (Barre == nullptr) return;
     const bool libre = Fncts::DrapMenu();
-    for (Commande c : {Commande::FichierNouvellePartie, Commande::FichierChargerPartie,
-                       Commande::FichierSauverPartie, Commande::OptionsDefMagic, Commande::AideAide,
-                       Commande::Statistiques, Commande::AppleApropos, Commande::AppleDon,
-                       Commande::AppleVMaJ, Commande::OptionsCoupSuivant, Commande::DefiFacile,
-                       Commande::DefiMoyen, Commande::DefiDifficile, Commande::DefiDuJour,
-                       Commande::DefiOuvrirCode}) {
+    for (Commande c :
+         {Commande::FichierNouvellePartie, Commande::FichierChargerPartie,
+          Commande::FichierSauverPartie, Commande::OptionsDefMagic, Commande::AideAide,
+          Commande::Statistiques, Commande::AppleApropos, Commande::AppleDon, Commande::AppleVMaJ,
+          Commande::OptionsCoupSuivant, Commande::DefiFacile, Commande::DefiMoyen,
+          Commande::DefiDifficile, Commande::DefiDuJour, Commande::DefiOuvrirCode}) {
         Barre->Item(c)->setEnabled(libre);
     }
     for (ModeDeJeu m : Modes::Tous)
@@ -164,11 +171,12 @@ void App::ActiveItems() {
     Barre->Item(Commande::DefiCopierCode)->setEnabled(libre && defi);
     // The editing items serve a focused text field; pasting also opens a défi code on the board.
     const bool champ = qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr;
-    for (Commande c : {Commande::EditCut, Commande::EditCopy, Commande::EditClear,
-                       Commande::EditSelectAll})
+    for (Commande c :
+         {Commande::EditCut, Commande::EditCopy, Commande::EditClear, Commande::EditSelectAll})
         Barre->Item(c)->setEnabled(champ);
+    const bool code = !QGuiApplication::clipboard()->text().isEmpty();
     Barre->Item(Commande::EditPaste)
-        ->setEnabled(champ || (libre && QApplication::activeWindow() == FenetreJeu.get()));
+        ->setEnabled(champ || (libre && code && QApplication::activeWindow() == FenetreJeu.get()));
 }
 
 void App::EnableMenuBoutons() {
@@ -201,7 +209,7 @@ void App::RedessineAide() {
 }
 
 void App::FichierChargerPartie() {
-    if (DiagSiPartEnCours(ModifPartie() && R.DiagAlert)) return;
+    if (DiagSiPartEnCours(FenetreJeu->PartieCourante().AGarder() && R.DiagAlert)) return;
     const QString fichier = Fncts::MyDialogLoad(R.FichPartie, Localisation::Txt_SelectFichier(),
                                                 Fncts::TypeMonApp(), nullptr);
     if (fichier.isEmpty()) return;
@@ -286,7 +294,7 @@ void App::EvOpDoc(const QString& document) {
         Fncts::BeepNbT(1);
         return;
     }
-    if (DiagSiPartEnCours(ModifPartie() && R.DiagAlert)) return;
+    if (DiagSiPartEnCours(FenetreJeu->PartieCourante().AGarder() && R.DiagAlert)) return;
     ApresChargement(FenetreJeu->ChargerPartie(fichier, DebutPartie::LigneCommande), fichier);
 }
 
@@ -307,7 +315,7 @@ void App::MontreApropos(bool donation) {
 // --- Life cycle ------------------------------------------------------------------------------
 
 void App::DebutOuverture() {
-    OkQuit = false;
+    Vie.DefinitDrapOkQuit(false);
     DateDuJour = QDateTime::currentDateTime();
 }
 
@@ -334,11 +342,11 @@ void App::VerifMaJAuDemarrage() {
 }
 
 void App::Quitte() {
-    QuitteEnCours = true;
+    Vie.DefinitAppliQuitte(true);
     // The preferences window first: it hands the request over to the main window's sequence.
     PrefsFenetre->Fenetre().close();
     const bool ferme = FenetreJeu->close();
-    QuitteEnCours = false;
+    Vie.DefinitAppliQuitte(false);
     if (ferme) QCoreApplication::quit();
 }
 
@@ -366,7 +374,7 @@ void App::FinDeSession() {
 
 void App::TimerFinSession_Action() {
     // Confirmed: TimerQuit ends the program.
-    if (OkQuit) {
+    if (Vie.DrapOkQuit()) {
         TimerFinSession->stop();
         return;
     }
@@ -391,7 +399,7 @@ void App::TimerFinSession_Action() {
 }
 
 void App::FermetureImmediate() {
-    if (OkQuit) return;
+    if (Vie.DrapOkQuit()) return;
     Fncts::DrapFinSession = true;
     if (FenetreJeu->Travaux().RechercheActive()) FenetreJeu->L_ThreadAutoCherch(false);
     FenetreJeu->L_ThreadAffCarre(-2, false);
@@ -414,5 +422,5 @@ void App::RedessinePlateau(int16_t niveau) {
 }
 
 void App::ArmeTimerQuit() {
-    FenetreJeu->TimerQuit.start();
+    Vie.TimerQuit.start();
 }

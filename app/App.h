@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "Commande.h"
+#include "CycleVie.h"
 #include "HoteFenetre.h"
 #include "HotePrefs.h"
 #include "MenusJeu.h"
@@ -61,6 +62,7 @@ class App : public QObject, public MenusJeu, public HoteFenetre, public HotePref
     std::function<void(bool donation)> DoublureApropos;
 
     WinMain& Fenetre() { return *FenetreJeu; }
+    CycleVie& Cycle() { return Vie; }
 
     WinPrefs& Prefs() { return *PrefsFenetre; }
     Menubar1& Menus() { return *Barre; }
@@ -80,9 +82,9 @@ class App : public QObject, public MenusJeu, public HoteFenetre, public HotePref
     void MontreApropos(bool donation) override;
     void VerifMaJAuDemarrage() override;
     void OuvreDocumentEnAttente() override;
-    bool AppliQuitte() const override { return QuitteEnCours; }
-    bool DrapOkQuit() const override { return OkQuit; }
-    void DefinitDrapOkQuit(bool ok) override { OkQuit = ok; }
+    bool AppliQuitte() const override { return Vie.AppliQuitte(); }
+    bool DrapOkQuit() const override { return Vie.DrapOkQuit(); }
+    void DefinitDrapOkQuit(bool ok) override { Vie.DefinitDrapOkQuit(ok); }
     void PrefsSauver() override;
     void Quitte() override;
 
@@ -119,8 +121,7 @@ class App : public QObject, public MenusJeu, public HoteFenetre, public HotePref
     std::unique_ptr<WinAide> AideFenetre;
     // The update connection and its timer; its dialogs stand over the main window.
     std::unique_ptr<VerifMaJ> URLCnctVerMaJ;
-    bool OkQuit = false;
-    bool QuitteEnCours = false;
+    CycleVie Vie;
     QString DocumentEnAttente;
     QTimer* TimerFinSession = nullptr;
     // From the first request to end the session to the end that no longer waits for anything.

@@ -37,11 +37,6 @@ namespace {
 
 using enum ModeDeJeu;
 
-class EntourageMuet final : public Entourage {
-  public:
-    int64_t Ticks() override { return 0; }
-};
-
 // Stops a search after a number of steps.
 class EntourageBorne final : public Entourage {
   public:

@@ -8,10 +8,8 @@
 #include <QSocketNotifier>
 #include <QSoundEffect>
 #include <QUrl>
-#include <fcntl.h>
 #include <memory>
 #include <pthread.h>
-#include <unistd.h>
 
 // One QSoundEffect per copy of a sound, made on first use. Sound thread only.
 struct EffetsAudio {
@@ -26,34 +24,19 @@ constexpr qint64 MargeCopieMs = 30;
 } // namespace
 
 LecteurQt::LecteurQt() {
-    int tube[2];
     // Without a pipe there is no sound thread: every sound is then silently dropped.
-    if (::pipe2(tube, O_NONBLOCK | O_CLOEXEC) == 0) {
-        lecture = tube[0];
-        ecriture = tube[1];
-        fil = std::thread([this] { Boucle(); });
-    }
+    if (File.Valide()) fil = std::thread([this] { Boucle(); });
     horloge.start();
 }
 
 LecteurQt::~LecteurQt() {
     if (fil.joinable()) {
         // The effects belong to the sound thread and go away there, before its loop ends.
-        Envoie(Travail());
+        File.Envoie(nullptr, [this] {
+            Effets->copies.clear();
+            BoucleSon->quit();
+        });
         fil.join();
-    }
-    if (lecture >= 0) ::close(lecture);
-    if (ecriture >= 0) ::close(ecriture);
-}
-
-void LecteurQt::Envoie(Travail travail) {
-    std::lock_guard garde(verrou);
-    const bool reveiller = travaux.empty();
-    travaux.push_back(std::move(travail));
-    if (reveiller) {
-        // A full pipe already holds a wake-up; nothing is lost when this write is refused.
-        const char octet = 1;
-        [[maybe_unused]] const ssize_t n = ::write(ecriture, &octet, 1);
     }
 }
 
@@ -61,27 +44,10 @@ void LecteurQt::Boucle() {
     pthread_setname_np(pthread_self(), "Sons");
     QEventLoop boucle;
     EffetsAudio effets;
-    QSocketNotifier reveil(lecture, QSocketNotifier::Read);
-    QObject::connect(&reveil, &QSocketNotifier::activated, &boucle, [&] {
-        char tampon[64];
-        while (::read(lecture, tampon, sizeof tampon) > 0) {
-        }
-        for (;;) {
-            Travail t;
-            {
-                std::lock_guard garde(verrou);
-                if (travaux.empty()) return;
-                t = std::move(travaux.front());
-                travaux.pop_front();
-            }
-            if (!t) {
-                effets.copies.clear();
-                boucle.quit();
-                return;
-            }
-            t(effets);
-        }
-    });
+    Effets = &effets;
+    BoucleSon = &boucle;
+    QSocketNotifier reveil(File.Descripteur(), QSocketNotifier::Read);
+    QObject::connect(&reveil, &QSocketNotifier::activated, &boucle, [this] { File.Vide(); });
     boucle.exec();
 }
 
@@ -108,8 +74,8 @@ int LecteurQt::Joue(const QString&, const QString& chemin, double volume) {
     }
     fins[size_t(copie)] = maintenant + duree->second + MargeCopieMs;
 
-    Envoie([chemin, copie, volume](EffetsAudio& e) {
-        std::unique_ptr<QSoundEffect>& effet = e.copies[{chemin, copie}];
+    File.Envoie(nullptr, [this, chemin, copie, volume] {
+        std::unique_ptr<QSoundEffect>& effet = Effets->copies[{chemin, copie}];
         if (!effet) {
             effet = std::make_unique<QSoundEffect>();
             effet->setSource(QUrl::fromLocalFile(chemin));

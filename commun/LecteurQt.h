@@ -4,13 +4,14 @@
 
 #include <QElapsedTimer>
 #include <atomic>
-#include <deque>
 #include <functional>
 #include <map>
-#include <mutex>
 #include <thread>
 #include <vector>
 
+#include "FileReveil.h"
+
+class QEventLoop;
 struct EffetsAudio;
 
 // The real player. Its QSoundEffect objects live on a thread of their own: a sound is fed by its
@@ -18,9 +19,9 @@ struct EffetsAudio;
 // Whether a copy is still playing is judged from the file's own length, never from
 // QSoundEffect::isPlaying, which stays true for ever when no audio server answers.
 //
-// The UI thread hands its requests over through a queue under our own mutex and a pipe that wakes
-// the sound thread's loop, and joins that thread at the end: ThreadSanitizer follows all of it
-// (Qt's queued calls and QThread::wait are invisible to it).
+// The UI thread hands its requests over through a FileReveil that wakes the sound thread's loop,
+// and joins that thread at the end: ThreadSanitizer follows all of it (Qt's queued calls and
+// QThread::wait are invisible to it).
 class LecteurQt : public LecteurSons {
   public:
     static constexpr int NbCopiesMax = 8; // overlapping copies of one sound
@@ -37,15 +38,13 @@ class LecteurQt : public LecteurSons {
     static int EtatSortie() { return Sortie.load(); }
 
   private:
-    using Travail = std::function<void(EffetsAudio&)>;
-    // UI thread: queues travail for the sound thread (an empty one ends it).
-    void Envoie(Travail travail);
     void Boucle(); // the sound thread
 
-    int lecture = -1, ecriture = -1;
-    std::mutex verrou; // guards travaux
-    std::deque<Travail> travaux;
+    FileReveil File;
     std::thread fil;
+    // The sound thread's own, set as it starts and read only by the work it runs.
+    EffetsAudio* Effets = nullptr;
+    QEventLoop* BoucleSon = nullptr;
 
     QElapsedTimer horloge; // UI thread from here down
     std::map<QString, std::vector<qint64>> finsCopies;

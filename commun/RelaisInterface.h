@@ -1,18 +1,17 @@
 #pragma once
 
 #include <QObject>
-#include <deque>
 #include <functional>
 #include <mutex>
+
+#include "FileReveil.h"
 
 class QSocketNotifier;
 
 // The one way from a worker thread to the UI thread: a frame is ready, a count to show, the
-// end of a worker, a developer alert, a sound to play. A request is a small action queued under
-// our own mutex; the UI thread is woken through a pipe watched by a socket notifier and runs the
-// actions in their order of arrival. The worker never blocks on the UI thread (which may itself
-// be waiting for that worker to end), and the whole hand-over is made of a std::mutex and a
-// pipe, which ThreadSanitizer follows (Qt's own posted events are invisible to it).
+// end of a worker, a developer alert, a sound to play. A request is a small action in a
+// FileReveil that the UI thread runs in its order of arrival. The worker never blocks on the UI
+// thread (which may itself be waiting for that worker to end).
 class RelaisInterface : public QObject {
   public:
     // UI thread, once the application object exists (done at its creation).
@@ -40,20 +39,11 @@ class RelaisInterface : public QObject {
     ~RelaisInterface() override;
 
   private:
-    struct Demande {
-        const void* proprietaire;
-        std::function<void()> action;
-    };
-    RelaisInterface(QObject* parent, int lecture, int ecriture);
-    void Vide();
-    // Any thread, under Verrou: asks the UI thread to come and run the queue.
-    void Reveille();
+    explicit RelaisInterface(QObject* parent);
 
-    int lecture;
-    int ecriture;
-    QSocketNotifier* notificateur;
+    FileReveil File;
+    QSocketNotifier* notificateur = nullptr;
 
-    static std::mutex Verrou; // guards Instance and Attente
+    static std::mutex Verrou; // guards Instance
     static RelaisInterface* Instance;
-    static std::deque<Demande> Attente;
 };

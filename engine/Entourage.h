@@ -20,8 +20,9 @@ class Entourage {
     virtual int16_t Aide() { return 0; }
     virtual uint16_t TpsCalcul() { return 60; }
 
-    // Search only: redraw the board at help level niveau and return once the frame has been
-    // handed to the screen (or at once on a stop request).
+    // Search only: the board has reached a new highest number; a snapshot to draw at help level
+    // niveau may be handed over (the screen's pace decides, or the magic key: then it returns
+    // once the snapshot has been taken, or at once on a stop request).
     virtual void AfficheCarre(int16_t niveau) { (void)niveau; }
     // Search only: the solution-count text for the label.
     virtual void PublieNbSol(const std::string& texte) { (void)texte; }
@@ -33,4 +34,11 @@ class Entourage {
     virtual void FinRecherche(const std::string& texteDuree) { (void)texteDuree; }
     // A developer alert raised on a worker; shown on the UI thread.
     virtual void AlerteDev(const std::string& texte) { (void)texte; }
+};
+
+// The walk's surroundings when nothing stands around it: no clock, no screen, no key (the hints
+// read off the board, fixtures, benchmarks).
+class EntourageMuet final : public Entourage {
+  public:
+    int64_t Ticks() override { return 0; }
 };

@@ -199,6 +199,15 @@ class Partie {
     // --- Changed flag ------------------------------------------------------------------------
     // The game has changes not saved yet.
     bool Modifiee() const { return ModifPartie; }
+    // A game the player would lose by replacing it, which the unsaved-game question is about:
+    // changes not saved yet on a game that can still go on, or a suspended count. A lost game, a
+    // finished count and a board the player never touched since have nothing left to keep.
+    bool AGarder() const {
+        if (!ModifPartie) return false;
+        if (Position->Suspendue().EnAttente()) return true;
+        if (IssueRech == IssueRecherche::Decompte) return false;
+        return Etat() == EtatPartie::EnCours && Position->Nombre() > 0;
+    }
     // The player wrote the game to a file.
     void NoteEnregistree() { ModifPartie = false; }
 

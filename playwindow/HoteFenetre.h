@@ -29,6 +29,9 @@ class HoteFenetre {
     // True when the caller must abandon (the unsaved-game question).
     virtual bool DiagSiPartEnCours(bool demander) = 0;
     virtual void PrefsSauver() = 0;
+    // Arms the application's TimerQuit: the next pass of the closing, or the quit once
+    // confirmed.
+    virtual void ArmeTimerQuit() = 0;
     // Quits the application (it asks every window to close, quitting).
     virtual void Quitte() = 0;
 };

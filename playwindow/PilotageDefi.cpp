@@ -49,25 +49,25 @@ PilotageDefi::PilotageDefi(Partie& partie, ServiceTravaux& travaux, LigneEtat& l
     connect(&Travaux, &ServiceTravaux::DefiRepondu, this, &PilotageDefi::Repondu);
 }
 
-void PilotageDefi::Execute(CommandeJeu commande) {
+void PilotageDefi::Execute(Commande commande) {
     // A search brings its own board back at its end: no défi comes in under it.
     if (!Fncts::DrapMenu() || Travaux.RechercheActive()) return;
     const ModeDeJeu mode = PartieCour.Jeu().ModeJeu();
     switch (commande) {
-    case CommandeJeu::DefiFacile:
-    case CommandeJeu::DefiMoyen:
-    case CommandeJeu::DefiDifficile: {
+    case Commande::DefiFacile:
+    case Commande::DefiMoyen:
+    case Commande::DefiDifficile: {
         if (L.GardePartie()) return;
         DemandeDefi d;
         d.Mode = mode;
-        d.Niveau = static_cast<NiveauDefi>(int(commande) - int(CommandeJeu::DefiFacile) + 1);
+        d.Niveau = static_cast<NiveauDefi>(int(commande) - int(Commande::DefiFacile) + 1);
         d.Graine = QRandomGenerator::global()->generate64();
         InfosDefi infos;
         infos.Niveau = d.Niveau;
         Demande(d, infos);
         return;
     }
-    case CommandeJeu::DefiDuJour: {
+    case Commande::DefiDuJour: {
         if (L.GardePartie()) return;
         const QDate jour = Aujourdhui();
         DemandeDefi d;
@@ -79,19 +79,19 @@ void PilotageDefi::Execute(CommandeJeu commande) {
         Demande(d, infos);
         return;
     }
-    case CommandeJeu::DefiRecommencer:
+    case Commande::DefiRecommencer:
         Recommence();
         return;
-    case CommandeJeu::DefiCopierCode:
+    case Commande::DefiCopierCode:
         CopieCode();
         return;
-    case CommandeJeu::DefiOuvrirCode: {
+    case Commande::DefiOuvrirCode: {
         const std::optional<QString> code =
             DemandeCode ? DemandeCode() : DemandeCodeJoueur(Fenetre);
         if (code) OuvreCode(*code);
         return;
     }
-    case CommandeJeu::DefiCollerCode:
+    case Commande::EditPaste:
         OuvreCode(QApplication::clipboard()->text());
         return;
     default:

@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 
-#include "CommandeJeu.h"
+#include "Commande.h"
 #include "FilTravail.h"
 #include "Partie.h"
 
@@ -41,7 +41,7 @@ class PilotageDefi : public QObject {
                  Liens liens);
 
     // One of the défi commands of the menu bar (the others are ignored).
-    void Execute(CommandeJeu commande);
+    void Execute(Commande commande);
     // Escape while a défi is drawn or proved: asked to stop. False when none was under way.
     bool Arrete();
 

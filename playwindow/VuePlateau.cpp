@@ -33,12 +33,6 @@ constexpr int DureeAnnonceMs = 5000;
 // One zoom step: a quarter larger or smaller board.
 constexpr double PasZoom = 1.25;
 
-// The hints up to level 2 are rules read off the position: they need nothing of a worker's.
-class EntourageRegles final : public Entourage {
-  public:
-    int64_t Ticks() override { return 0; }
-};
-
 } // namespace
 
 VuePlateau::VuePlateau(const Partie& partie, Reglages& reglages, Horloge& horloge,
@@ -337,7 +331,7 @@ const JeuRegles& VuePlateau::Montre() const {
 }
 
 void VuePlateau::CalculeCouleurs(const JeuRegles& p, int16_t niveau, uint32_t* couleurs) {
-    EntourageRegles regles;
+    EntourageMuet regles;
     const int16_t n = std::min<int16_t>(niveau, 2);
     for (int16_t i = 0; i < 10; ++i) {
         for (int16_t j = 0; j < 10; ++j) {

@@ -79,9 +79,6 @@ WinMain::WinMain(Reglages& reglages, Horloge* horloge, QWidget* parent)
                               [this] { MajOccupation(); }, [this] { MajEtat(); },
                               [this](const QString& t) { VueJeu->AnnonceTexte(t); }});
 
-    TimerQuit.setSingleShot(true);
-    TimerQuit.setInterval(10);
-    connect(&TimerQuit, &QTimer::timeout, this, &WinMain::TimerQuit_Action);
     TimerFinWMOpen.setSingleShot(true);
     TimerFinWMOpen.setInterval(50);
     connect(&TimerFinWMOpen, &QTimer::timeout, this, &WinMain::TimerFinWMOpen_Action);
@@ -143,6 +140,8 @@ void WinMain::AppliqueChangement(const ChangementPartie& ch) {
     Sauve->NoteRecords(ch);
     MajCompteTemps();
     Sauve->ArmeSauveAuto();
+    // What can be taken back or put back, and a défi's own commands, follow the game.
+    EnableMenuBoutons();
 }
 
 void WinMain::TitreModeJeu(ModeDeJeu mode) {
@@ -206,39 +205,40 @@ void WinMain::EnableMenuBoutons() {
 }
 
 bool WinMain::GardePartieEnCours() {
-    if (Hote != nullptr && Hote->DiagSiPartEnCours(PartieCour.Modifiee() && R.DiagAlert))
+    if (Hote != nullptr && Hote->DiagSiPartEnCours(PartieCour.AGarder() && R.DiagAlert))
         return true;
     // The question, and the save it may lead to, ran their own loops: the game may be held now.
     return !Fncts::DrapMenu();
 }
 
-void WinMain::Execute(CommandeJeu commande) {
-    if (commande >= CommandeJeu::DefiFacile && commande <= CommandeJeu::DefiCollerCode)
+void WinMain::Execute(Commande commande) {
+    // On the board, "Coller" opens the défi code the clipboard holds.
+    if ((commande >= Commande::DefiFacile && commande <= Commande::DefiOuvrirCode) ||
+        commande == Commande::EditPaste)
         return Defis->Execute(commande);
     switch (commande) {
-    case CommandeJeu::OptionsAuto:
+    case Commande::OptionsAuto:
         OptionsAuto();
         return;
-    case CommandeJeu::EditRefaire:
+    case Commande::EditRefaire:
         Refaire();
         return;
-    case CommandeJeu::OptionsCoupSuivant:
+    case Commande::OptionsCoupSuivant:
         OptionsCoupSuivant();
         return;
     default:
         break;
     }
     if (!Fncts::DrapMenu()) return;
-    if (commande == CommandeJeu::EditRevenir) {
+    if (commande == Commande::EditRevenir) {
         Revenir();
-    } else if (commande == CommandeJeu::OptionsDefMagic) {
+    } else if (commande == Commande::OptionsDefMagic) {
         Magie->TouchMagic_C();
         LigneJeu->Retraduit(false);
     } else if (!GardePartieEnCours()) {
         // A new game, or a fresh board in one of the four modes.
-        const bool nouvelle = commande == CommandeJeu::FichierNouvellePartie;
-        NouveauPlateau(nouvelle ? std::nullopt
-                                : Modes::DeNumero(int(commande) - int(CommandeJeu::JeuEtoile10)));
+        const bool nouvelle = commande == Commande::FichierNouvellePartie;
+        NouveauPlateau(nouvelle ? std::nullopt : ModeDeCommande(commande));
         if (nouvelle) Sons::PlayT(Sons::Beep3(), false);
         L_ThreadAffCarre(R.Aide.load(), true);
     }

@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "CommandeJeu.h"
+#include "Commande.h"
 #include "CoupSuivant.h"
 #include "Horloge.h"
 #include "LigneEtat.h"
@@ -68,7 +68,7 @@ class WinMain : public QMainWindow {
 
     // A command of the menu bar. A new game, or one in another mode, comes once the player has
     // been asked about the game in progress (never without a host).
-    void Execute(CommandeJeu commande);
+    void Execute(Commande commande);
     // A number can be taken back now; something taken back can be put back now (not while a
     // worker runs).
     bool PeutRevenir() const { return !Service->RechercheActive() && PartieCour.PeutRetirer(); }
@@ -89,9 +89,6 @@ class WinMain : public QMainWindow {
     // The window's key handler; always handled.
     bool Event_KeyDown(int touche, const QString& texte);
 
-    QTimer TimerQuit;
-    QTimer TimerFinWMOpen;
-
   protected:
     // WindowActivate / WindowDeactivate: the time played runs or stops.
     bool event(QEvent* event) override;
@@ -101,8 +98,9 @@ class WinMain : public QMainWindow {
     void changeEvent(QEvent* event) override;
 
   private:
+    friend struct AccesFenetre; // tests that read the window's timers
+
     void TimerFinWMOpen_Action();
-    void TimerQuit_Action();
     // Lays the controls out for a content area of that size; the canvas takes what grows.
     void PlaceControles(QSize contenu);
     // The title, the notes, the line under the board and the names a screen reader says, set
@@ -181,6 +179,7 @@ class WinMain : public QMainWindow {
     std::unique_ptr<VuePlateau> VueJeu;
     std::unique_ptr<Sauvegardes> Sauve;
     PilotageDefi* Defis = nullptr;
+    QTimer TimerFinWMOpen;
     // Refreshes the time on the line under the board, once a second while it counts.
     QTimer TimerTempsJeu;
     // True on a first start (no preferences file), once opened.

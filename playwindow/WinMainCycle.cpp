@@ -61,7 +61,7 @@ void WinMain::Event_Opening() {
             // The window was never shown and there is nothing to write: quitting is confirmed
             // at once.
             Hote->DefinitDrapOkQuit(true);
-            TimerQuit.start();
+            Hote->ArmeTimerQuit();
             return;
         }
         premierDemarrage = Hote->PrefsCharger();
@@ -146,7 +146,7 @@ bool WinMain::Event_CancelClosing(bool appQuitting) {
     }
     if (appQuitting) {
         // Nothing is confirmed yet: the closing sequence runs in its own pass.
-        TimerQuit.start();
+        Hote->ArmeTimerQuit();
         return true;
     }
     if (Service->RechercheActive()) {
@@ -163,13 +163,13 @@ bool WinMain::Event_CancelClosing(bool appQuitting) {
         if (!Fncts::DrapFinSession) Fncts::BeepNbT(1);
         return true;
     }
-    if (ConclutFermeture()) TimerQuit.start();
+    if (ConclutFermeture()) Hote->ArmeTimerQuit();
     return true;
 }
 
 bool WinMain::ConclutFermeture() {
     Sauve->SauveEnFermant();
-    if (Hote->DiagSiPartEnCours(PartieCour.Modifiee() && R.DiagAlert)) return false;
+    if (Hote->DiagSiPartEnCours(PartieCour.AGarder() && R.DiagAlert)) return false;
     // Closing has begun: the menus are held from now on.
     if (Fncts::AinitProg) Hote->PrefsSauver();
     Fncts::AinitProg = false;
@@ -179,14 +179,7 @@ bool WinMain::ConclutFermeture() {
 }
 
 void WinMain::ReprendFermeture() {
-    if (!FermetureEnAttente) return;
+    if (!FermetureEnAttente || Hote == nullptr) return;
     FermetureEnAttente = false;
-    TimerQuit.start();
-}
-
-void WinMain::TimerQuit_Action() {
-    if (Hote != nullptr && Hote->DrapOkQuit())
-        Hote->Quitte();
-    else
-        close();
+    Hote->ArmeTimerQuit();
 }

@@ -9,7 +9,8 @@ class HotePrefs {
   public:
     virtual ~HotePrefs() = default;
     virtual bool RechEnCours() const = 0;
-    // Stops the running search and waits for its end.
+    // Asks the running search to stop; its end comes later, as any search's does (nothing waits
+    // for it).
     virtual void ArreteRecherche() = 0;
     // Redraws the board shown with its hints at niveau (a search's snapshot while one runs).
     virtual void RedessinePlateau(int16_t niveau) = 0;
@@ -18,6 +19,7 @@ class HotePrefs {
     virtual bool AppliQuitte() const = 0;
     // Quitting has been confirmed by the main window's closing sequence.
     virtual bool DrapOkQuit() const = 0;
-    // Hands a quit request over to the main window's closing sequence (its TimerQuit).
+    // Hands a quit request over to the main window's closing sequence (the application's
+    // TimerQuit).
     virtual void ArmeTimerQuit() = 0;
 };

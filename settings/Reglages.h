@@ -7,9 +7,11 @@
 
 #include "Statistiques.h"
 
-// The settings record: what the preferences file keeps between runs. The fields a worker reads
-// while it runs (help level, computing time, magic key, transparency, count display) are
-// atomics: the preferences window may change them under a running search or hint analysis.
+// The settings record: what the preferences file keeps between runs. A worker reads three of
+// them while it runs: the help level and the computing time (a search, a hint analysis) and the
+// magic key's choice; those are atomics, for the preferences window may change them under it.
+// The drawing's settings are atomics too, though only the UI thread reads them now: the board is
+// painted there from a worker's snapshot.
 class Reglages {
   public:
     Reglages();
@@ -34,8 +36,7 @@ class Reglages {
     QString FichPartie;                  // absolute path of the game's file; empty when none
     QString Langue;                      // "fr", "en", or empty for the desktop's language
 
-    // Readable hints: a shape on each hint fill besides its colour (the board is drawn by a
-    // worker too).
+    // Readable hints: a shape on each hint fill besides its colour.
     std::atomic<bool> AffFormes{false};
 
     // The records of the four games: a file of their own, never the preferences file's.

@@ -26,6 +26,7 @@
 
 #include "AccesVue.h"
 #include "App.h"
+#include "CanevasPlateau.h"
 #include "CodeDefi.h"
 #include "Doublures.h"
 #include "FichierPartie.h"
@@ -118,6 +119,8 @@ class TestApp : public QObject {
     void partieEntreLesLangues();
     void defiDuJourJoueJusquAuBout();
     void codesDeDefi();
+    void collerApresUneBoite();
+    void questionSeulementSiEnJeu();
 
   private:
     // Starts the program as far as the end of start-up.
@@ -424,15 +427,19 @@ void TestApp::fermetureEnDeuxPasses() {
     // Asked to close while quitting before anything was confirmed: the sequence runs later.
     QVERIFY(A->Fenetre().Event_CancelClosing(true));
     QVERIFY(!A->DrapOkQuit());
-    QVERIFY(A->Fenetre().TimerQuit.isActive());
-    A->Fenetre().TimerQuit.stop();
+    QVERIFY(A->Cycle().TimerQuit.isActive());
+    QCOMPARE(A->Cycle().TimerQuit.interval(), 10);
+    QVERIFY(A->Cycle().TimerQuit.isSingleShot());
+    QCOMPARE(A->Cycle().Phase(), PhaseProgramme::Jeu);
+    A->Cycle().TimerQuit.stop();
     // The user's close: the automatic save is written, quitting confirmed, the window kept open
     // for the second pass.
     QVERIFY(A->Fenetre().Event_CancelClosing(false));
     QVERIFY(A->DrapOkQuit());
     QVERIFY(!Fncts::AinitProg);
-    QVERIFY(A->Fenetre().TimerQuit.isActive());
-    A->Fenetre().TimerQuit.stop();
+    QCOMPARE(A->Cycle().Phase(), PhaseProgramme::Fermeture);
+    QVERIFY(A->Cycle().TimerQuit.isActive());
+    A->Cycle().TimerQuit.stop();
     QFile sauve(DossierPref() + QStringLiteral("/Tessorine SauveAuto.tessorine"));
     QVERIFY(sauve.open(QIODevice::ReadOnly));
     QVERIFY(sauve.readAll().startsWith("3\r\n1\t0\t"));
@@ -493,7 +500,7 @@ void TestApp::fermeturePendantUneRecherche() {
         QVERIFY(!A->Fenetre().close());
     QVERIFY(QTest::qWaitFor([this] { return A->DrapOkQuit(); }, 10000));
     // Kept from ending the test program; the second pass is the one of fermetureEnDeuxPasses.
-    A->Fenetre().TimerQuit.stop();
+    A->Cycle().TimerQuit.stop();
     QVERIFY(!A->Fenetre().Travaux().RechercheActive());
     // The stop's sound, once (the chimes of solutions found meanwhile may come too).
     QCOMPARE(Lecteur.Lus().count(QStringLiteral("Zoum")), 1);
@@ -1340,4 +1347,101 @@ void TestApp::codesDeDefi() {
     QVERIFY(Item(Commande::DefiCopierCode)->isEnabled());
     A->Menus().Choisit(Commande::DefiCopierCode);
     QCOMPARE(QApplication::clipboard()->text(), QString::fromStdString(code));
+}
+
+// Ctrl+V on the board opens the code the clipboard holds, right after a box has closed over the
+// window too: the items follow the window and the field that have the keys and what the
+// clipboard holds, not only a menu about to open.
+void TestApp::collerApresUneBoite() {
+    Demarre();
+    WinMain& w = A->Fenetre();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.Vue().Canevas()->setFocus();
+    const Defi bon = *GenerateurDefi::Genere(ModeDeJeu::Cavalier6, NiveauDefi::Moyen, 4);
+    QApplication::clipboard()->setText(QString::fromStdString(CodeDefi::Ecrit(bon)));
+    QVERIFY(Item(Commande::EditPaste)->isEnabled());
+    // A real box over the window, closed by its button.
+    DefinitRepondeur(nullptr);
+    QTimer guetteur;
+    connect(&guetteur, &QTimer::timeout, [] {
+        if (QWidget* boite = QApplication::activeModalWidget())
+            for (QAbstractButton* b : boite->findChildren<QAbstractButton*>())
+                if (b->text() == Localisation::Btn_Ok()) b->click();
+    });
+    guetteur.start(20);
+    MyDialogBox(Localisation::Txt_OpEnCours(), QString(), Localisation::Btn_Ok(), QString(),
+                QString(), 0, &w);
+    guetteur.stop();
+    DefinitRepondeur(&Rep);
+    // The desktop gives the window the keys back.
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTRY_VERIFY(Item(Commande::EditPaste)->isEnabled());
+    A->Menus().Choisit(Commande::EditPaste);
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            const Defi* d = w.PartieCourante().DefiEnCours();
+            return d != nullptr && *d == bon;
+        },
+        30000));
+    QVERIFY(Attend());
+    // Nothing to open in an empty clipboard.
+    QApplication::clipboard()->clear();
+    QVERIFY(!Item(Commande::EditPaste)->isEnabled());
+}
+
+// The unsaved-game question comes only when there is a game to lose: not after a count that
+// went through every starting cell, nor on a lost game; one move taken back from it, the game
+// goes on and is asked about.
+void TestApp::questionSeulementSiEnJeu() {
+    Demarre();
+    WinMain& w = A->Fenetre();
+    // The modifiers an earlier shortcut left held would make the count magic, and slow.
+    QTest::keyRelease(&w, Qt::Key_Shift);
+    QTest::keyRelease(&w, Qt::Key_Control);
+    A->Menus().Choisit(Commande::OptionsAuto);
+    QVERIFY(QTest::qWaitFor([&] { return !w.Travaux().RechercheActive(); }, 60000));
+    QVERIFY(Attend());
+    QCOMPARE(w.PartieCourante().IssueDerniereRecherche(), IssueRecherche::Decompte);
+    QVERIFY(w.PartieCourante().Modifiee());
+    Rep.Questions.clear();
+    A->Menus().Choisit(Commande::FichierNouvellePartie);
+    QVERIFY(Attend());
+    QCOMPARE(Rep.Questions.size(), size_t(0));
+
+    // The first cell each number may go on, in reading order, until no move is left.
+    Partie essai;
+    essai.ChangeMode(ModeDeJeu::Cavalier6);
+    std::vector<QPoint> coups;
+    while (essai.Etat() == EtatPartie::EnCours) {
+        const size_t avant = coups.size();
+        for (int16_t i = 0; i < 36 && coups.size() == avant; ++i) {
+            if (essai.Joue(i / 6, i % 6).Issue != IssueCoup::Refuse)
+                coups.push_back({i % 6, i / 6});
+        }
+        QVERIFY(coups.size() > avant);
+    }
+    QCOMPARE(essai.Etat(), EtatPartie::Bloquee);
+    for (const QPoint& c : coups) {
+        Clic(w, c.y(), c.x());
+        QVERIFY(Attend());
+    }
+    QCOMPARE(w.PartieCourante().Etat(), EtatPartie::Bloquee);
+    QVERIFY(w.PartieCourante().Modifiee());
+    A->Menus().Choisit(Commande::FichierNouvellePartie);
+    QVERIFY(Attend());
+    QCOMPARE(Rep.Questions.size(), size_t(0));
+    QCOMPARE(w.PartieCourante().Jeu().Nombre(), int16_t(0));
+
+    for (size_t i = 0; i + 1 < coups.size(); ++i) {
+        Clic(w, coups[i].y(), coups[i].x());
+        QVERIFY(Attend());
+    }
+    Rep.Reponses = {2};
+    A->Menus().Choisit(Commande::FichierNouvellePartie);
+    QVERIFY(Attend());
+    QCOMPARE(Rep.Questions.size(), size_t(1));
+    QCOMPARE(Rep.Questions[0].message, Localisation::Txt_PartieEnCours());
+    QCOMPARE(w.PartieCourante().Jeu().Nombre(), int16_t(coups.size() - 1));
 }

@@ -48,7 +48,7 @@ struct Banc {
         W = std::make_unique<WinMain>(R);
         W->Event_Opening();
         Repos();
-        W->Execute(CommandeJeuMode(mode));
+        W->Execute(CommandeMode(mode));
         Repos();
     }
     ~Banc() {
@@ -204,9 +204,9 @@ void BM_PartDessinRecherche(benchmark::State& state) {
         }
         b.W->Vue().RemetMesures();
         const auto t0 = Chrono::now();
-        b.W->Execute(CommandeJeu::OptionsAuto);
+        b.W->Execute(Commande::OptionsAuto);
         QTest::qWait(static_cast<int>(state.range(1)));
-        b.W->Execute(CommandeJeu::OptionsAuto);
+        b.W->Execute(Commande::OptionsAuto);
         const double duree = Secondes(Chrono::now() - t0);
         b.Repos();
         state.SetIterationTime(duree);
@@ -240,7 +240,7 @@ void RechercheGlobale6(benchmark::State& state, ModeDeJeu mode, const char* nomO
         b.R.Aide = 2;
         b.W->Vue().RemetMesures();
         const auto t0 = Chrono::now();
-        b.W->Execute(CommandeJeu::OptionsAuto);
+        b.W->Execute(Commande::OptionsAuto);
         b.Repos(600000);
         fenetre = Secondes(Chrono::now() - t0);
         state.SetIterationTime(fenetre);
@@ -326,10 +326,10 @@ void BM_DelaiBoucle(benchmark::State& state) {
             b.W->L_ThreadAffCarre(3, true);
             break;
         case 1:
-            b.W->Execute(CommandeJeu::OptionsCoupSuivant);
+            b.W->Execute(Commande::OptionsCoupSuivant);
             break;
         default:
-            b.W->Execute(CommandeJeu::OptionsAuto);
+            b.W->Execute(Commande::OptionsAuto);
             break;
         }
         dernier = Chrono::now();
@@ -345,7 +345,7 @@ void BM_DelaiBoucle(benchmark::State& state) {
             }
         }
         metronome.stop();
-        if (b.W->Travaux().RechercheActive()) b.W->Execute(CommandeJeu::OptionsAuto);
+        if (b.W->Travaux().RechercheActive()) b.W->Execute(Commande::OptionsAuto);
         b.W->L_ThreadAffCarre(-2, false);
         b.Repos();
         pireMs = pire;

@@ -94,12 +94,6 @@ class RepondeurScript : public RepondeurDialogue {
     std::vector<Question> Questions;
 };
 
-// The walk's surroundings for working out fixtures: no clock, no screen.
-class EntourageMuet : public Entourage {
-  public:
-    int64_t Ticks() override { return 0; }
-};
-
 struct CaseJeu {
     int16_t L, C;
 };

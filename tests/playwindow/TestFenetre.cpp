@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "AccesVue.h"
+#include "AccesFenetre.h"
 #include "CanevasPlateau.h"
 #include "DessinPlateau.h"
 #include "Doublures.h"
@@ -138,7 +139,7 @@ class TestFenetre : public QObject {
     // The hard knight 10 x 10 position, played by clicks without hints.
     bool PositionDure() {
         R->Aide = 0;
-        W->Execute(CommandeJeuMode(ModeDeJeu::Cavalier10));
+        W->Execute(CommandeMode(ModeDeJeu::Cavalier10));
         if (!Attend() || !Joue(PositionDure10(), 24)) return false;
         Lecteur.Vide();
         return true;
@@ -250,8 +251,8 @@ void TestFenetre::ouverture() {
     QVERIFY(!W->Ligne().ProgWheelThr->isVisible());
     QVERIFY(Fncts::AinitProg);
 
-    const std::pair<QTimer*, int> minuteries[] = {{&W->TimerQuit, 10},
-                                                  {&W->TimerFinWMOpen, 50},
+    // TimerQuit is the application's (its period is checked with the two-pass closing).
+    const std::pair<QTimer*, int> minuteries[] = {{&AccesFenetre::TimerFinWMOpen(*W), 50},
                                                   {&W->Ligne().TimerStTxtTpsRech, 1000},
                                                   {&W->Ligne().TimerStTextNbSol, 1}};
     for (const auto& [minuterie, periode] : minuteries) {
@@ -272,7 +273,7 @@ void TestFenetre::ouverture() {
     QCOMPARE(autre.Vue().CanvTamp(), nu);
     // Its own opening ends (the menus are already free: the first window's has ended).
     QVERIFY(QTest::qWaitFor([&] {
-        return !autre.TimerFinWMOpen.isActive() && Fncts::DrapMenu() &&
+        return !AccesFenetre::TimerFinWMOpen(autre).isActive() && Fncts::DrapMenu() &&
                !autre.Travaux().AffichageActif() && autre.Travaux().NbFilsVivants() == 0;
     }));
     QVERIFY(autre.Vue().CanvTamp() != nu);
@@ -443,12 +444,12 @@ void TestFenetre::retoursEnArriere() {
 // abandon it. "Ne pas arrêter" keeps everything; "Arrêter" (here in the real dialog box, closed by
 // a timer) abandons it and lets the take-back happen.
 void TestFenetre::rechercheGlobaleEnAttente() {
-    W->Execute(CommandeJeu::OptionsAuto);
+    W->Execute(Commande::OptionsAuto);
     QVERIFY(W->Travaux().RechercheActive());
     QCOMPARE(Menus.Recherche, std::vector<bool>{true});
     QCOMPARE(W->Ligne().StTextNotes->text(), Localisation::StTextNotes_b());
     QTRY_VERIFY(!W->Ligne().StaticTextNbSol->text().isEmpty());
-    W->Execute(CommandeJeu::OptionsAuto);
+    W->Execute(Commande::OptionsAuto);
     QVERIFY(Attend());
     QVERIFY(!W->Travaux().RechercheActive());
     QCOMPARE(Menus.Recherche, (std::vector<bool>{true, false}));
@@ -535,7 +536,7 @@ void TestFenetre::partieGagneeEtRejeu() {
 
     // "Recherche…" is refused during a replay, with the way out on the line; Escape stops it.
     Lecteur.Vide();
-    W->Execute(CommandeJeu::OptionsAuto);
+    W->Execute(Commande::OptionsAuto);
     QVERIFY(!W->Travaux().RechercheActive());
     QCOMPARE(W->Vue().AffEnCours(), int16_t(1));
     QCOMPARE(Lecteur.Lus(), QStringList{QStringLiteral("Bop")});
@@ -613,7 +614,7 @@ void TestFenetre::signesSurLePlateau() {
     };
     for (const Cas c : {Cas{"animations", true}, Cas{"mouvement réduit", false}}) {
         QApplication::setEffectEnabled(Qt::UI_General, c.animations);
-        W->Execute(CommandeJeu::FichierNouvellePartie);
+        W->Execute(Commande::FichierNouvellePartie);
         QVERIFY(Attend());
         QVERIFY(Joue(tour, 36));
         QCOMPARE(P().Etat(), EtatPartie::Gagnee);
@@ -643,7 +644,7 @@ void TestFenetre::rechercheDePosition() {
     const auto tour = Tournee6();
     QVERIFY(Joue(tour, 30));
     Lecteur.Vide();
-    W->Execute(CommandeJeu::OptionsAuto);
+    W->Execute(Commande::OptionsAuto);
     QVERIFY(W->Ligne().ProgWheelThr->isVisible());
     QVERIFY(!Fncts::DrapMenu());
     QVERIFY(Attend());
@@ -733,14 +734,14 @@ void TestFenetre::arretAnalyseParTouches() {
 // the search then ends, keeping its partial path, and the window tidies up.
 void TestFenetre::arretRechercheParEchap() {
     R->Aide = 0;
-    W->Execute(CommandeJeuMode(ModeDeJeu::Cavalier10));
+    W->Execute(CommandeMode(ModeDeJeu::Cavalier10));
     QVERIFY(Attend());
     const auto dure = RechercheDure10();
     QVERIFY(Joue(dure, 22));
     Lecteur.Vide();
     Horl.MicroFixe = 5000;
     const int64_t dessins = W->Vue().LitMesures().NbDessins;
-    W->Execute(CommandeJeu::OptionsAuto);
+    W->Execute(Commande::OptionsAuto);
     QVERIFY(QTest::qWaitFor([&] { return W->Vue().LitMesures().NbDessins > dessins; }));
     Horl.MicroFixe = 5000 + 1234400;
     QTest::keyClick(W.get(), Qt::Key_Escape, {});
@@ -773,11 +774,11 @@ void TestFenetre::rechercheEtEcran() {
     R->Aide = 0;
     // A right press held down is the magic key (Control).
     W->Magique().DrapClicDroit = magique;
-    W->Execute(CommandeJeu::OptionsAuto);
+    W->Execute(Commande::OptionsAuto);
     QVERIFY(W->Travaux().RechercheActive());
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     W->Magique().DrapClicDroit = false;
-    W->Execute(CommandeJeu::OptionsAuto);
+    W->Execute(Commande::OptionsAuto);
     QVERIFY(Attend());
     if (magique) {
         QCOMPARE(P().Rech.CaseDepart, int16_t(0));
@@ -803,7 +804,7 @@ void TestFenetre::analyseApresArretDeRecherche() {
     // then has long trials to run from there.
     W->Magique().DrapClicDroit = true;
     const int64_t dessins = W->Vue().LitMesures().NbDessins;
-    W->Execute(CommandeJeu::OptionsAuto);
+    W->Execute(Commande::OptionsAuto);
     QVERIFY(QTest::qWaitFor([&] { return W->Vue().LitMesures().NbDessins > dessins; }));
     W->Magique().DrapClicDroit = false;
     W->Event_KeyDown(Qt::Key_Escape, QString());
@@ -851,10 +852,10 @@ void TestFenetre::indicesApresUneRecherche() {
     R->Aide = 2;
     R->Transp = 0;
     W->Magique().DrapClicDroit = true;
-    W->Execute(CommandeJeu::OptionsAuto);
+    W->Execute(Commande::OptionsAuto);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     W->Magique().DrapClicDroit = false;
-    W->Execute(CommandeJeu::OptionsAuto);
+    W->Execute(Commande::OptionsAuto);
     QVERIFY(Attend());
     QVERIFY(P().Nombre() >= 1);
     QVERIFY(P().Nombre() < 6);
@@ -936,7 +937,7 @@ void TestFenetre::choixToucheMagique() {
             else
                 boite->close();
         });
-        W->Execute(CommandeJeu::OptionsDefMagic);
+        W->Execute(Commande::OptionsDefMagic);
         DefinitRepondeur(&Rep);
         vus.sort();
         boutons.sort();
@@ -945,7 +946,7 @@ void TestFenetre::choixToucheMagique() {
         return;
     }
     Rep.Reponses = {static_cast<int16_t>(bouton)};
-    W->Execute(CommandeJeu::OptionsDefMagic);
+    W->Execute(Commande::OptionsDefMagic);
     QCOMPARE(Rep.Questions.size(), size_t(1));
     const auto& q = Rep.Questions.front();
     QCOMPARE(q.message, Localisation::Txt_SelectTouchMagic());
@@ -1046,12 +1047,12 @@ void TestFenetre::tempsDeJeu() {
     QVERIFY(W->PartieCourante().PartieAidee() || R->Stats.Jeux[3].SansAide == 1);
 
     // A new game starts from nothing; a search that fills the board wins nothing for the player.
-    W->Execute(CommandeJeu::FichierNouvellePartie);
+    W->Execute(Commande::FichierNouvellePartie);
     QVERIFY(Attend());
     QCOMPARE(W->Ligne().TempsJeuMs(), 0);
     const int64_t gagnees = R->Stats.Jeux[3].Gagnees;
     QVERIFY(Joue(tour, 30));
-    W->Execute(CommandeJeu::OptionsAuto);
+    W->Execute(Commande::OptionsAuto);
     QVERIFY(QTest::qWaitFor([this] { return !W->Travaux().RechercheActive(); }, 20000));
     QCOMPARE(P().Nombre(), P().NbCases());
     QCOMPARE(R->Stats.Jeux[3].Gagnees, gagnees);
@@ -1284,7 +1285,7 @@ void TestFenetre::issuesEnMots() {
         W->L_ThreadAffCarre(int16_t(c.aide), true);
         QVERIFY(Attend());
         if (c.action == 'R') {
-            W->Execute(CommandeJeu::OptionsAuto);
+            W->Execute(Commande::OptionsAuto);
             QVERIFY(Attend());
         } else if (c.action == ' ') {
             QVERIFY(Touche(Qt::Key_Space));
@@ -1331,14 +1332,14 @@ void TestFenetre::etatEnMots() {
     QCOMPARE(cavalier6.MeilleurTempsMs, 0);
     // The same win put back, by a redo or by a click after a take-back, is no second win.
     QVERIFY(Touche(Qt::Key_Backspace));
-    W->Execute(CommandeJeu::EditRefaire);
+    W->Execute(Commande::EditRefaire);
     QVERIFY(Attend());
     QVERIFY(Touche(Qt::Key_Backspace));
     QVERIFY(Clique(tour.back().L, tour.back().C));
     QCOMPARE(P().Etat(), EtatPartie::Gagnee);
     QCOMPARE(W->Ligne().StTextEtat->text(), QStringLiteral("Gagné\u202F! 36 / 36 · 0:00"));
     QCOMPARE(cavalier6.Gagnees, 1);
-    W->Execute(CommandeJeu::FichierNouvellePartie);
+    W->Execute(Commande::FichierNouvellePartie);
     QVERIFY(Attend());
     for (const auto& c : tour)
         QVERIFY(Clique(c.L, c.C));
@@ -1348,7 +1349,7 @@ void TestFenetre::etatEnMots() {
 
     // A corner knight blocked after two moves: 1 at (0, 0), 2 at (1, 2), 3 at (0, 4)... until no
     // move is left. Any dead end will do: walk the first free move until there is none.
-    W->Execute(CommandeJeu::FichierNouvellePartie);
+    W->Execute(Commande::FichierNouvellePartie);
     QVERIFY(Attend());
     QVERIFY(Clique(0, 0));
     while (P().Etat() == EtatPartie::EnCours) {
@@ -1415,7 +1416,7 @@ void TestFenetre::progresDeRecherche() {
     // A key without modifiers: the modifiers of the keys and clicks of earlier tests are let go,
     // or the search would be a magic one, slowed to the screen's pace.
     QTest::keyClick(W->Vue().Canevas(), Qt::Key_Down);
-    W->Execute(CommandeJeu::OptionsAuto);
+    W->Execute(Commande::OptionsAuto);
     QVERIFY2(QTest::qWaitFor(
                  [this] {
                      return W->Ligne().StTextEtat->text().contains(
@@ -1447,7 +1448,7 @@ void TestFenetre::progresDeRecherche() {
 
     // A position search tells the highest number it has reached.
     QVERIFY(PositionDure());
-    W->Execute(CommandeJeu::OptionsAuto);
+    W->Execute(Commande::OptionsAuto);
     QVERIFY(QTest::qWaitFor(
         [this] {
             return W->Ligne().StTextEtat->text().contains(
@@ -1472,7 +1473,7 @@ void TestFenetre::coupSuivantMalgreUnChangementDAide() {
     // Each trial reads the clock as it starts: slowed down, the query lasts.
     Horl.Figee = true;
     Horl.RetardMs = 50;
-    W->Execute(CommandeJeu::OptionsCoupSuivant);
+    W->Execute(Commande::OptionsCoupSuivant);
     QVERIFY(W->Travaux().AffichageActif());
     R->Aide = 3;
     W->MajAffichage(3);
@@ -1501,13 +1502,13 @@ void TestFenetre::reglagesPendantUneRecherche_data() {
 void TestFenetre::reglagesPendantUneRecherche() {
     QFETCH(int, reglage);
     R->Aide = 0;
-    W->Execute(CommandeJeuMode(ModeDeJeu::Cavalier10));
+    W->Execute(CommandeMode(ModeDeJeu::Cavalier10));
     QVERIFY(Attend());
     QVERIFY(Joue(RechercheDure10(), 22));
     R->Aide = 2;
     // Starting the search draws nothing: the next picture is the search's first snapshot.
     const uint64_t avantRecherche = W->Vue().NbImages();
-    W->Execute(CommandeJeu::OptionsAuto);
+    W->Execute(Commande::OptionsAuto);
     QVERIFY(QTest::qWaitFor([&] { return W->Vue().NbImages() > avantRecherche; }));
     QVERIFY(W->Travaux().RechercheActive());
     const QImage avant = W->Vue().CanvTamp().copy();
@@ -1530,6 +1531,6 @@ void TestFenetre::reglagesPendantUneRecherche() {
     QVERIFY(W->Travaux().RechercheActive());
     QVERIFY(W->Vue().NbImages() > images);
     QVERIFY(W->Vue().CanvTamp() != avant);
-    W->Execute(CommandeJeu::OptionsAuto);
+    W->Execute(Commande::OptionsAuto);
     QVERIFY(Attend());
 }

@@ -7,7 +7,8 @@
 
 // Every command of the menu bar, in the bar's order. Items are created, bound, enabled and
 // checked by this name; the four game-mode items are one command each, in the order of the
-// game modes.
+// game modes. The play window carries out the game's (WinMain::Execute), the application the
+// rest; "Coller" on the board opens the défi code the clipboard holds.
 enum class Commande : uint8_t {
     FichierNouvellePartie,
     FichierChargerPartie,
