@@ -133,11 +133,8 @@ std::array<ConflitCase, 100> Conflits::Calcule(ModeDeJeu mode,
             atteinte[x] = true;
         }
         bool tient = false;
-        for (size_t k = 0; k < taille.size(); ++k) {
-            if (dansFenetre[k] == 0) continue;
-            capacite[k] += t.Manque;
-            tient = tient || dansFenetre[k] >= t.Manque;
-        }
+        for (size_t k = 0; k < taille.size(); ++k)
+            tient = tient || (dansFenetre[k] > 0 && dansFenetre[k] >= t.Manque);
         // A knight's move always changes the cell's colour.
         if (cavalier && t.A >= 0 && t.B >= 0 &&
             (t.A / p.Cote + t.A % p.Cote + t.B / p.Cote + t.B % p.Cote + t.Ecart) % 2 != 0)
@@ -145,6 +142,11 @@ std::array<ConflitCase, 100> Conflits::Calcule(ModeDeJeu mode,
         if (!tient) {
             marque(t.A, ConflitCase::SansJonction);
             marque(t.B, ConflitCase::SansJonction);
+        }
+        // A stretch shown broken at its ends is counted as filling any cells: the free cells it
+        // leaves empty are its fault, not theirs.
+        for (size_t k = 0; k < taille.size(); ++k) {
+            if (dansFenetre[k] > 0 || !tient) capacite[k] += t.Manque;
         }
     }
     for (int x = 0; x < p.N; ++x) {
