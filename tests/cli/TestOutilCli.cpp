@@ -562,7 +562,7 @@ TEST_F(OutilCli, DefiEtSonCode) {
               1);
     const Issue verifie = Lance({"check", f});
     EXPECT_EQ(verifie.Code, 0);
-    EXPECT_EQ(verifie.Sortie, "valide\ndéfi : une solution\n");
+    EXPECT_EQ(verifie.Sortie, "valide\ndéfi : une solution\nposition : en cours\n");
 }
 
 TEST_F(OutilCli, DefiRefusesEtComptes) {
@@ -618,7 +618,7 @@ TEST_F(OutilCli, DefiRefusesEtComptes) {
                  texte.substr(0, ligne16) + codeDe({{1, d.CaseDe[1]}}) + "\r\n");
     EcritFichier(Dossier / "faux.tessorine", texte.substr(0, ligne16) + typo + "\r\n");
     const Issue i = Lance({"check", (Dossier / "plusieurs.tessorine").string()});
-    EXPECT_EQ(i.Sortie, "valide\ndéfi : plusieurs solutions\n");
+    EXPECT_EQ(i.Sortie, "valide\ndéfi : plusieurs solutions\nposition : en cours\n");
     const Issue j = Lance({"check", (Dossier / "faux.tessorine").string()});
     EXPECT_EQ(j.Code, 0);
     EXPECT_EQ(j.Sortie, "valide\n");
