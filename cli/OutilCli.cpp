@@ -26,6 +26,7 @@
 #include "GenerateurDefi.h"
 #include "Indices.h"
 #include "Interruption.h"
+#include "JeuDefi.h"
 #include "JeuRegles.h"
 #include "Modes.h"
 #include "Plateau.h"
@@ -273,34 +274,30 @@ int CommandeCount(int argc, char** argv) {
     return complet ? OutilCli::SortieOk : Interruption::CodeSortie;
 }
 
-// The solve of a défi's game: the first solution that keeps the givens and the numbers placed
-// (the givens alone with the magic key), found by the défi solver, which knows the givens.
+// The solve of a défi's game: the first solution that keeps the givens and every number
+// placed, in order or not (the givens alone with the magic key), found by the défi solver,
+// which knows the givens. A position in conflict has none.
 int ResoutDefi(const PartieLue& partie, bool magic, const std::string& sortie) {
     const Defi& defi = *partie.DefiPartie;
-    Defi contraintes = defi;
-    if (!magic) {
-        for (int L = 0; L < defi.Cote(); ++L) {
-            for (int C = 0; C < defi.Cote(); ++C) {
-                if (const int16_t n = partie.Carre[L][C]; n > 0)
-                    contraintes.CaseDe[n] = static_cast<int8_t>(L * defi.Cote() + C);
-            }
-        }
-    }
+    const std::unique_ptr<JeuRegles> jeu = FichierPartie::Position(partie);
+    const auto* enDefi = dynamic_cast<const JeuDefi*>(jeu.get());
     SolveurDefi::Solution solution;
-    const bool trouvee =
-        SolveurDefi(defi.Mode).Compte(contraintes, 1, UINT64_MAX, &solution).NbSolutions == 1;
-    Plateau p;
+    const PartieDefi position = magic || enDefi == nullptr ? PartieDefi(defi) : enDefi->Partie();
+    const bool trouvee = position.Recherche(solution) == PartieDefi::IssueRecherche::Trouvee;
+    std::string texte;
     if (trouvee) {
+        Plateau p;
         p.ChgtModeJeu(defi.Mode);
         p.InitCarre(true);
         for (int n = 1; n <= defi.NbCases(); ++n)
             p.PoseNombre(static_cast<int16_t>(solution[n] / defi.Cote()),
                          static_cast<int16_t>(solution[n] % defi.Cote()));
+        texte = FichierPartie::Ecrit(p, defi.Mode, &defi);
     } else {
-        FichierPartie::Applique(partie, p);
+        // The position as it was read, numbers off the chain and pencil marks included.
+        texte = FichierPartie::Ecrit(*jeu);
     }
-    const std::string raison =
-        FichierTexte::Ecrit(sortie, FichierPartie::Ecrit(p, defi.Mode, &defi));
+    const std::string raison = FichierTexte::Ecrit(sortie, texte);
     if (!raison.empty()) return ErreurFichier(T("ImpossibleEcrire", {Cite(sortie), raison}));
     std::cerr << T(trouvee ? "SolutionTrouvee" : "AucuneSolution") << '\n';
     return OutilCli::SortieOk;
@@ -482,6 +479,42 @@ RefusCode CompteDefi(const Defi& d) {
                                 : RefusCode::PlusieursSolutions;
 }
 
+// Where a défi played in any order stands: "position : gagnée", "en conflit" (then one line
+// "conflit L,C KIND" per cell, row by row), "bloquée" (the chain from 1 cannot go on) or
+// "en cours".
+void EcritPositionDefi(const JeuRegles& jeu) {
+    if (jeu.Donnes() == nullptr) return;
+    std::string conflits;
+    for (int16_t L = 0; L <= jeu.MaxLC(); ++L) {
+        for (int16_t C = 0; C <= jeu.MaxLC(); ++C) {
+            const char* genre = nullptr;
+            switch (jeu.Conflit(L, C)) {
+            case ConflitCase::Aucun:
+                continue;
+            case ConflitCase::PasAUnCoup:
+                genre = "pas-a-un-coup";
+                break;
+            case ConflitCase::SansJonction:
+                genre = "sans-jonction";
+                break;
+            case ConflitCase::CaseMorte:
+                genre = "case-morte";
+                break;
+            }
+            conflits +=
+                "conflit " + std::to_string(L) + ',' + std::to_string(C) + ' ' + genre + '\n';
+        }
+    }
+    const EtatPartie etat = jeu.Etat();
+    std::cout << "position : "
+              << (etat == EtatPartie::Gagnee    ? "gagnée"
+                  : !conflits.empty()           ? "en conflit"
+                  : etat == EtatPartie::Bloquee ? "bloquée"
+                                                : "en cours")
+              << '\n'
+              << conflits;
+}
+
 int CommandeCheck(int argc, char** argv) {
     Arguments a(argc, argv, 2, {{"--defi", "", true}});
     if (!a.Erreur.empty()) return ErreurUsage(a.Erreur);
@@ -517,6 +550,7 @@ int CommandeCheck(int argc, char** argv) {
     }
     if (!partie.AvisDefi.empty())
         std::cerr << T("AvisDefi", {Cite(chemin), partie.AvisDefi}) << '\n';
+    if (partie.DefiPartie) EcritPositionDefi(*FichierPartie::Position(partie));
     std::cout << std::flush;
     return OutilCli::SortieOk;
 }

@@ -29,13 +29,34 @@ class JeuDefi final : public JeuRegles {
     bool EstCandidate(int16_t L, int16_t C) const override { return D.EstCandidate(L, C); }
     IssueCoup Joue(int16_t L, int16_t C) override { return D.Joue(L, C); }
     bool RevientA(int16_t L, int16_t C) override { return D.RevientA(L, C) != IssueCoup::Refuse; }
-    // Givens are never taken back: with none of the player's numbers left, nothing changes.
+    // The undo of the last change: givens are never taken back, and with nothing left to undo,
+    // nothing changes.
     bool RetireDernier() override { return D.RetireDernier() != IssueCoup::Refuse; }
     bool PeutRetirer() const override { return D.PeutRetirer(); }
     bool PeutRefaire() const override { return D.PeutRefaire(); }
     Historique::Case ProchainRefait() const override;
     int16_t NbRefaits() const override { return D.NbRefaits(); }
+    IssueCoup Refait() override { return D.Refait(); }
     bool Recommence() override;
+
+    bool PlacementLibre() const override { return true; }
+    int16_t NombreSurCase(int16_t L, int16_t C) const override {
+        return Dedans(L, C) ? D.Valeur(L, C) : int16_t(0);
+    }
+    IssueCoup PlaceNombre(int16_t n, int16_t L, int16_t C) override {
+        return D.PlaceNombre(n, L, C);
+    }
+    IssueCoup Enleve(int16_t L, int16_t C) override { return D.Enleve(L, C); }
+    IssueCoup Prolonge(int16_t Ln, int16_t Cn, int16_t L, int16_t C, bool arriere) override {
+        return D.Prolonge(Ln, Cn, L, C, arriere);
+    }
+    IssueCoup BasculeNote(int16_t L, int16_t C, int16_t n) override {
+        return D.BasculeNote(L, C, n);
+    }
+    std::vector<int16_t> Notes(int16_t L, int16_t C) const override { return D.Notes(L, C); }
+    ConflitCase Conflit(int16_t L, int16_t C) const override {
+        return Dedans(L, C) ? D.Conflit(L, C) : ConflitCase::Aucun;
+    }
 
     uint32_t CouleurIndice(int16_t L, int16_t C, int16_t niveau, Entourage& e,
                            std::stop_token arret = {}) const override;

@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <memory>
 #include <stop_token>
+#include <vector>
 
 #include "CoupSuivant.h"
 #include "Historique.h"
+#include "PlacementLibre.h"
 #include "Plateau.h"
 
 class Entourage;
@@ -73,16 +75,66 @@ class JeuRegles {
     // Back to the number held by (L, C); each number taken back can be put back. False when
     // nothing changed.
     virtual bool RevientA(int16_t L, int16_t C) = 0;
-    // Takes back the last number the player can take back. False when nothing changed.
+    // Takes back the last number the player can take back (in a game of free placement: undoes
+    // the last change, whatever it was). False when nothing changed.
     virtual bool RetireDernier() = 0;
     virtual bool PeutRetirer() const = 0;
     virtual bool PeutRefaire() const = 0;
-    // The cell of the next number to put back; only while PeutRefaire. Joue puts it back.
+    // The cell of the next number to put back (of the next change to redo); only while
+    // PeutRefaire. Joue puts back a number of the board's play; Refait redoes any change.
     virtual Historique::Case ProchainRefait() const = 0;
     virtual int16_t NbRefaits() const = 0;
+    // Puts back the next number (redoes the next change). Refuse when there is none.
+    virtual IssueCoup Refait() {
+        if (!PeutRefaire()) return IssueCoup::Refuse;
+        const Historique::Case c = ProchainRefait();
+        return Joue(c.L, c.C);
+    }
     // Back to the game's start, when it has one of its own beside the empty board (a défi's
     // givens). False: nothing of the kind, nothing changed.
     virtual bool Recommence() { return false; }
+
+    // --- Free placement ----------------------------------------------------------------------
+    // The kind of game takes any missing number on any free cell, and pencil marks (a défi).
+    // Elsewhere every operation below refuses and every question answers "nothing".
+    virtual bool PlacementLibre() const { return false; }
+    // The number on a cell, reached, given or placed beyond the chain (0: free).
+    virtual int16_t NombreSurCase(int16_t L, int16_t C) const { return Carre(L, C); }
+    // Each changes the position and can be undone, or is Refuse and changes nothing; otherwise
+    // it tells where the game stands (Gagne, Bloque: the chain of numbers from 1 cannot go on,
+    // Continue).
+    // The missing number n on the free cell (L, C).
+    virtual IssueCoup PlaceNombre(int16_t n, int16_t L, int16_t C) {
+        (void)n, (void)L, (void)C;
+        return IssueCoup::Refuse;
+    }
+    // Takes off the number the player placed on (L, C); a given never.
+    virtual IssueCoup Enleve(int16_t L, int16_t C) {
+        (void)L, (void)C;
+        return IssueCoup::Refuse;
+    }
+    // From the number on (Ln, Cn) to the free cell (L, C) one move away: the first missing
+    // number above it goes there (below it, arriere).
+    virtual IssueCoup Prolonge(int16_t Ln, int16_t Cn, int16_t L, int16_t C, bool arriere) {
+        (void)Ln, (void)Cn, (void)L, (void)C, (void)arriere;
+        return IssueCoup::Refuse;
+    }
+    // Adds or takes off the pencil mark n on a free cell.
+    virtual IssueCoup BasculeNote(int16_t L, int16_t C, int16_t n) {
+        (void)L, (void)C, (void)n;
+        return IssueCoup::Refuse;
+    }
+    // The pencil marks of a cell, in increasing order.
+    virtual std::vector<int16_t> Notes(int16_t L, int16_t C) const {
+        (void)L, (void)C;
+        return {};
+    }
+    // Why the cell is in conflict, if it is: drawn by a shape, told by a screen reader.
+    virtual ConflitCase Conflit(int16_t L, int16_t C) const {
+        (void)L, (void)C;
+        return ConflitCase::Aucun;
+    }
+    bool EnConflit(int16_t L, int16_t C) const { return Conflit(L, C) != ConflitCase::Aucun; }
 
     // --- Judgements --------------------------------------------------------------------------
     // The hint fill of (L, C) at help level niveau: 0 for no candidate or below level 1, blue,

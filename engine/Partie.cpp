@@ -40,7 +40,36 @@ void Partie::RemetFaits(DebutPartie debut) {
 }
 
 ChangementPartie Partie::Joue(int16_t L, int16_t C, int64_t maintenantMs) {
-    const IssueCoup issue = Position->Joue(L, C);
+    return ApresCoup(Position->Joue(L, C), maintenantMs);
+}
+
+ChangementPartie Partie::Refait(int64_t maintenantMs) {
+    return ApresCoup(Position->Refait(), maintenantMs);
+}
+
+ChangementPartie Partie::PlaceNombre(int16_t n, int16_t L, int16_t C, int64_t maintenantMs) {
+    return ApresCoup(Position->PlaceNombre(n, L, C), maintenantMs);
+}
+
+ChangementPartie Partie::Prolonge(int16_t Ln, int16_t Cn, int16_t L, int16_t C, bool arriere,
+                                  int64_t maintenantMs) {
+    return ApresCoup(Position->Prolonge(Ln, Cn, L, C, arriere), maintenantMs);
+}
+
+ChangementPartie Partie::Enleve(int16_t L, int16_t C, int64_t maintenantMs) {
+    if (Position->Enleve(L, C) == IssueCoup::Refuse) return {};
+    ChangementPartie ch = ApresRetour();
+    // Taken off a full board, the game is going on again.
+    MajCompteInterne(maintenantMs);
+    return ch;
+}
+
+ChangementPartie Partie::BasculeNote(int16_t L, int16_t C, int16_t n) {
+    if (Position->BasculeNote(L, C, n) == IssueCoup::Refuse) return {};
+    return ApresRetour();
+}
+
+ChangementPartie Partie::ApresCoup(IssueCoup issue, int64_t maintenantMs) {
     ChangementPartie ch;
     ch.Etat = Position->Etat();
     if (issue == IssueCoup::Refuse) return ch;
@@ -107,15 +136,21 @@ void Partie::NoteCoupJoue(IssueCoup issue, GainRecords& g) {
 
 ChangementPartie Partie::RevientA(int16_t L, int16_t C) {
     if (!Position->RevientA(L, C)) return {};
-    ModifPartie = true;
-    OublieAnnonces();
-    return Rapport();
+    return ApresRetour();
 }
 
 ChangementPartie Partie::RetireDernier() {
     if (!Position->RetireDernier()) return {};
-    ModifPartie = true;
+    return ApresRetour();
+}
+
+ChangementPartie Partie::ApresRetour() {
     OublieAnnonces();
+    // Undoing a number taken off can fill the board again: a board won before, whose win
+    // counted then, and which leaves nothing to save.
+    const bool gagnee = Position->Etat() == EtatPartie::Gagnee;
+    if (gagnee) Gagnee = true;
+    ModifPartie = !gagnee;
     return Rapport();
 }
 

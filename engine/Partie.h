@@ -114,11 +114,34 @@ class Partie {
     bool PeutRefaire() const { return Position->PeutRefaire(); }
     // A number can be taken back (never a défi's given).
     bool PeutRetirer() const { return Position->PeutRetirer(); }
-    // The cell of the next number to put back; only while PeutRefaire. It is put back by Joue.
+    // The cell of the next number to put back; only while PeutRefaire. It is put back by Joue
+    // when it is the board's next number, and by Refait whatever it is.
     Historique::Case ProchainRefait() const { return Position->ProchainRefait(); }
+    // Puts back the next number taken back; in a défi, redoes the next change undone (a number
+    // placed or taken off, a pencil mark), counted as a move is.
+    ChangementPartie Refait(int64_t maintenantMs = 0);
     int16_t NbRefaits() const { return Position->NbRefaits(); }
     // Where the game stands: won, blocked (the givens taken into account in a défi) or going on.
     EtatPartie Etat() const { return Position->Etat(); }
+
+    // --- Free placement (a défi: Jeu().PlacementLibre()) -----------------------------------
+    // Each is one change that RetireDernier undoes and Refait redoes, and in a défi RetireDernier
+    // undoes exactly the last of them (a number played in order included); RevientA undoes them
+    // back to when the chain reached the number clicked. In another game they change nothing.
+    // A placement is reported as a move (its Issue: Gagne when it completes the défi, Bloque when
+    // the chain from 1 cannot go on as the board stands, Continue), and a win counts as a move's.
+    // The missing number n on the free cell (L, C).
+    ChangementPartie PlaceNombre(int16_t n, int16_t L, int16_t C, int64_t maintenantMs = 0);
+    // From the selected number on (Ln, Cn), given or placed, to the free cell (L, C) one move
+    // away: the first missing number above it goes there; below it, with arriere.
+    ChangementPartie Prolonge(int16_t Ln, int16_t Cn, int16_t L, int16_t C, bool arriere = false,
+                              int64_t maintenantMs = 0);
+    // Takes off a number the player placed, wherever it stands in the chain; never a given.
+    // Reported as a take-back.
+    ChangementPartie Enleve(int16_t L, int16_t C, int64_t maintenantMs = 0);
+    // Adds or takes off the pencil mark n on a free cell. A number placed on the cell takes its
+    // marks away, and undoing it gives them back.
+    ChangementPartie BasculeNote(int16_t L, int16_t C, int16_t n);
 
     // --- Whole games -------------------------------------------------------------------------
     // A fresh empty board in the current mode.
@@ -227,6 +250,10 @@ class Partie {
                               FaitsSauveAuto faits);
     // A move that placed a number: what it adds to the records of its kind of game.
     void NoteCoupJoue(IssueCoup issue, GainRecords& g);
+    // The report of a change that placed a number (a move, one put back), issue its outcome.
+    ChangementPartie ApresCoup(IssueCoup issue, int64_t maintenantMs);
+    // The report of a change that took something back.
+    ChangementPartie ApresRetour();
 
     std::unique_ptr<JeuRegles> Position;
     RecordsJeu* Records = nullptr;

@@ -3,20 +3,23 @@
 #include <algorithm>
 #include <cassert>
 
+#include "Conflits.h"
 #include "Indices.h"
 
 PartieDefi::PartieDefi(const Defi& d) : D(d), Solveur(d.Mode) {
     assert(d.Donne(1));
     Cellule.fill(Defi::PasDonne);
     for (int m = 1; m <= D.NbCases(); ++m) {
-        if (D.Donne(m)) Grille[D.CaseDe[m]] = static_cast<int16_t>(m);
+        if (!D.Donne(m)) continue;
+        Grille[D.CaseDe[m]] = static_cast<int16_t>(m);
+        Cellule[m] = D.CaseDe[m];
     }
-    Cellule[1] = D.CaseDe[1];
-    NombreCourant = 1;
-    PasseLesDonnes();
+    Recalcule();
 }
 
-std::optional<PartieDefi> PartieDefi::Reprend(const Defi& d, const int16_t (&carre)[10][10]) {
+std::optional<PartieDefi> PartieDefi::Reprend(const Defi& d, const int16_t (&carre)[10][10],
+                                              const std::vector<NombrePlace>& horsOrdre,
+                                              const std::vector<NotesCase>& notes) {
     if (!d.Donne(1)) return std::nullopt;
     const int cote = d.Cote();
     std::array<int, 101> cellule;
@@ -32,19 +35,34 @@ std::optional<PartieDefi> PartieDefi::Reprend(const Defi& d, const int16_t (&car
         }
     }
     PartieDefi g(d);
+    const auto pose = [&g](int n, int x) {
+        if (g.Grille[x] != 0 || g.Cellule[n] != Defi::PasDonne) return false;
+        const Action a{Action::Genre::Pose, static_cast<int8_t>(x), static_cast<int16_t>(n), {}};
+        g.Execute(a);
+        g.Actions.push_back(a);
+        return true;
+    };
+    // The grid is the chain as played: every number up to its highest, each one move from the
+    // one before, the givens on their own cells.
     for (int m = 1; m <= max; ++m) {
         const int x = cellule[m];
         if (x < 0) return std::nullopt;
-        if (m <= g.Nombre()) {
-            // Reached by passing over the givens: it must be the given itself.
-            if (g.Cellule[m] != x) return std::nullopt;
-            continue;
-        }
-        if (g.Joue(static_cast<int16_t>(x / cote), static_cast<int16_t>(x % cote)) ==
-            IssueCoup::Refuse)
+        if (m > 1 && !Defi::EstUnCoup(d.Mode, cellule[m - 1], x)) return std::nullopt;
+        if (d.Donne(m) ? d.CaseDe[m] != x : !pose(m, x)) return std::nullopt;
+    }
+    for (const NombrePlace& p : horsOrdre) {
+        if (p.N < 1 || p.N > d.NbCases() || !g.Dedans(p.L, p.C) || !pose(p.N, g.Indice(p.L, p.C)))
             return std::nullopt;
     }
-    g.Refaits.Vide();
+    for (const NotesCase& n : notes) {
+        if (!g.Dedans(n.L, n.C) || g.Grille[g.Indice(n.L, n.C)] != 0) return std::nullopt;
+        for (const int16_t v : n.Nombres) {
+            if (v < 1 || v > d.NbCases()) return std::nullopt;
+            g.NotesCases[g.Indice(n.L, n.C)].set(v);
+        }
+    }
+    g.NbFaites = g.Actions.size();
+    g.Recalcule();
     return g;
 }
 
@@ -56,16 +74,27 @@ EtatPartie PartieDefi::Etat() const {
     return EtatPartie::Bloquee;
 }
 
+IssueCoup PartieDefi::Issue() const {
+    switch (Etat()) {
+    case EtatPartie::Gagnee:
+        return IssueCoup::Gagne;
+    case EtatPartie::Bloquee:
+        return IssueCoup::Bloque;
+    default:
+        return IssueCoup::Continue;
+    }
+}
+
 bool PartieDefi::EstCandidateIdx(int x) const {
     const int n = NombreCourant + 1;
-    if (n > D.NbCases() || Grille[x] != 0) return false;
+    if (n > D.NbCases() || Grille[x] != 0 || Cellule[n] != Defi::PasDonne) return false;
     if (!Defi::EstUnCoup(D.Mode, Cellule[NombreCourant], x)) return false;
-    return n == D.NbCases() || !D.Donne(n + 1) || Defi::EstUnCoup(D.Mode, x, D.CaseDe[n + 1]);
+    return n == D.NbCases() || Cellule[n + 1] == Defi::PasDonne ||
+           Defi::EstUnCoup(D.Mode, x, Cellule[n + 1]);
 }
 
 bool PartieDefi::EstCandidate(int16_t L, int16_t C) const {
-    if (L < 0 || L > MaxLC() || C < 0 || C > MaxLC()) return false;
-    return EstCandidateIdx(Indice(L, C));
+    return Dedans(L, C) && EstCandidateIdx(Indice(L, C));
 }
 
 std::vector<PartieDefi::Case> PartieDefi::Candidates() const {
@@ -77,70 +106,158 @@ std::vector<PartieDefi::Case> PartieDefi::Candidates() const {
     return r;
 }
 
-void PartieDefi::Place(int n, int x) {
-    Cellule[n] = static_cast<int8_t>(x);
-    Grille[x] = static_cast<int16_t>(n);
-    NombreCourant = static_cast<int16_t>(n);
+void PartieDefi::Execute(const Action& a) {
+    switch (a.G) {
+    case Action::Genre::Pose:
+        Grille[a.X] = a.N;
+        Cellule[a.N] = a.X;
+        NotesCases[a.X].reset();
+        break;
+    case Action::Genre::Enleve:
+        Grille[a.X] = 0;
+        Cellule[a.N] = Defi::PasDonne;
+        break;
+    case Action::Genre::Note:
+        NotesCases[a.X].flip(a.N);
+        break;
+    }
 }
 
-void PartieDefi::PasseLesDonnes() {
-    while (NombreCourant < D.NbCases() && D.Donne(NombreCourant + 1))
-        Place(NombreCourant + 1, D.CaseDe[NombreCourant + 1]);
+void PartieDefi::Defait(const Action& a) {
+    switch (a.G) {
+    case Action::Genre::Pose:
+        Grille[a.X] = 0;
+        Cellule[a.N] = Defi::PasDonne;
+        NotesCases[a.X] = a.NotesAvant;
+        break;
+    case Action::Genre::Enleve:
+        Grille[a.X] = a.N;
+        Cellule[a.N] = a.X;
+        break;
+    case Action::Genre::Note:
+        NotesCases[a.X].flip(a.N);
+        break;
+    }
+}
+
+IssueCoup PartieDefi::Fait(const Action& a) {
+    if (NbFaites < Actions.size() && Actions[NbFaites].Pareille(a)) {
+        Execute(Actions[NbFaites++]);
+    } else {
+        Actions.resize(NbFaites);
+        Actions.push_back(a);
+        Execute(a);
+        ++NbFaites;
+    }
+    Recalcule();
+    return Issue();
+}
+
+void PartieDefi::Recalcule() {
+    int n = 1;
+    while (n < D.NbCases() && Cellule[n + 1] != Defi::PasDonne &&
+           Defi::EstUnCoup(D.Mode, Cellule[n], Cellule[n + 1]))
+        ++n;
+    NombreCourant = static_cast<int16_t>(n);
+    EnConflits = Conflits::Calcule(D.Mode, Cellule);
 }
 
 IssueCoup PartieDefi::Joue(int16_t L, int16_t C) {
     if (!EstCandidate(L, C)) return IssueCoup::Refuse;
-    Place(NombreCourant + 1, Indice(L, C));
-    Refaits.Joue(L, C);
-    PasseLesDonnes();
-    switch (Etat()) {
-    case EtatPartie::Gagnee:
-        return IssueCoup::Gagne;
-    case EtatPartie::Bloquee:
-        return IssueCoup::Bloque;
-    default:
-        return IssueCoup::Continue;
-    }
+    const int x = Indice(L, C);
+    return Fait({Action::Genre::Pose, static_cast<int8_t>(x),
+                 static_cast<int16_t>(NombreCourant + 1), NotesCases[x]});
 }
 
-void PartieDefi::RameneA(int n) {
-    // From the highest down, so that the player's lowest number ends on top of the redo list.
-    for (int m = NombreCourant; m > n; --m) {
-        if (!D.Donne(m)) {
-            Refaits.Retire(CaseDe(m).L, CaseDe(m).C);
-            Grille[Cellule[m]] = 0;
-        }
-        Cellule[m] = Defi::PasDonne;
+IssueCoup PartieDefi::PlaceNombre(int16_t n, int16_t L, int16_t C) {
+    if (n < 1 || n > D.NbCases() || !Dedans(L, C)) return IssueCoup::Refuse;
+    const int x = Indice(L, C);
+    if (Grille[x] != 0 || Cellule[n] != Defi::PasDonne) return IssueCoup::Refuse;
+    return Fait({Action::Genre::Pose, static_cast<int8_t>(x), n, NotesCases[x]});
+}
+
+IssueCoup PartieDefi::Enleve(int16_t L, int16_t C) {
+    if (!Dedans(L, C)) return IssueCoup::Refuse;
+    const int x = Indice(L, C);
+    const int16_t v = Grille[x];
+    if (v == 0 || D.Donne(v)) return IssueCoup::Refuse;
+    return Fait({Action::Genre::Enleve, static_cast<int8_t>(x), v, {}});
+}
+
+IssueCoup PartieDefi::Prolonge(int16_t Ln, int16_t Cn, int16_t L, int16_t C, bool arriere) {
+    if (!Dedans(Ln, Cn) || !Dedans(L, C)) return IssueCoup::Refuse;
+    const int v = Grille[Indice(Ln, Cn)];
+    if (v == 0 || !Defi::EstUnCoup(D.Mode, Indice(Ln, Cn), Indice(L, C))) return IssueCoup::Refuse;
+    const int pas = arriere ? -1 : 1;
+    int m = v + pas;
+    while (m >= 1 && m <= D.NbCases() && Cellule[m] != Defi::PasDonne)
+        m += pas;
+    if (m < 1 || m > D.NbCases()) return IssueCoup::Refuse;
+    return PlaceNombre(static_cast<int16_t>(m), L, C);
+}
+
+IssueCoup PartieDefi::BasculeNote(int16_t L, int16_t C, int16_t n) {
+    if (n < 1 || n > D.NbCases() || !Dedans(L, C) || Grille[Indice(L, C)] != 0)
+        return IssueCoup::Refuse;
+    return Fait({Action::Genre::Note, static_cast<int8_t>(Indice(L, C)), n, {}});
+}
+
+std::vector<int16_t> PartieDefi::Notes(int16_t L, int16_t C) const {
+    std::vector<int16_t> r;
+    if (!Dedans(L, C)) return r;
+    const Marques& m = NotesCases[Indice(L, C)];
+    for (int n = 1; n <= D.NbCases(); ++n) {
+        if (m.test(n)) r.push_back(static_cast<int16_t>(n));
     }
-    NombreCourant = static_cast<int16_t>(n);
+    return r;
+}
+
+std::vector<NotesCase> PartieDefi::ToutesLesNotes() const {
+    std::vector<NotesCase> r;
+    for (int16_t L = 0; L <= MaxLC(); ++L) {
+        for (int16_t C = 0; C <= MaxLC(); ++C) {
+            if (NotesCases[Indice(L, C)].any()) r.push_back({L, C, Notes(L, C)});
+        }
+    }
+    return r;
+}
+
+bool PartieDefi::AConflit() const {
+    for (int x = 0; x < D.NbCases(); ++x) {
+        if (EnConflits[x] != ConflitCase::Aucun) return true;
+    }
+    return false;
 }
 
 IssueCoup PartieDefi::RetireDernier() {
-    int m = NombreCourant;
-    while (m > 1 && D.Donne(m))
-        --m;
-    if (m <= 1) return IssueCoup::Refuse;
-    // The number before the player's last one was current when it was placed.
-    RameneA(m - 1);
-    return IssueCoup::Continue;
+    if (NbFaites == 0) return IssueCoup::Refuse;
+    Defait(Actions[--NbFaites]);
+    Recalcule();
+    return Issue();
 }
 
 IssueCoup PartieDefi::RevientA(int16_t L, int16_t C) {
-    if (L < 0 || L > MaxLC() || C < 0 || C > MaxLC()) return IssueCoup::Refuse;
+    if (!Dedans(L, C)) return IssueCoup::Refuse;
     const int v = Valeur(L, C);
     if (v == 0 || v > NombreCourant) return IssueCoup::Refuse;
     int w = v;
     while (w < D.NbCases() && D.Donne(w + 1))
         ++w;
     if (w >= NombreCourant) return IssueCoup::Refuse;
-    RameneA(w);
-    return IssueCoup::Continue;
+    // The givens alone are the first position, where the chain stands at the end of the run of
+    // givens from 1, no higher than w.
+    while (NombreCourant > w && NbFaites > 0) {
+        Defait(Actions[--NbFaites]);
+        Recalcule();
+    }
+    return Issue();
 }
 
 IssueCoup PartieDefi::Refait() {
-    if (!Refaits.PeutRefaire()) return IssueCoup::Refuse;
-    const Historique::Case c = Refaits.Prochain();
-    return Joue(c.L, c.C);
+    if (!PeutRefaire()) return IssueCoup::Refuse;
+    Execute(Actions[NbFaites++]);
+    Recalcule();
+    return Issue();
 }
 
 int16_t PartieDefi::NbDir(int16_t L, int16_t C) const {
@@ -153,7 +270,7 @@ int16_t PartieDefi::NbDir(int16_t L, int16_t C) const {
         const int m = Grille[l * cote + c];
         if (m == 0) {
             ++nb;
-        } else if (Grille[x] == 0 && m > NombreCourant + 1 && !D.Donne(m - 1)) {
+        } else if (Grille[x] == 0 && m > NombreCourant + 1 && Cellule[m - 1] == Defi::PasDonne) {
             ++nb;
         }
     }
@@ -162,21 +279,22 @@ int16_t PartieDefi::NbDir(int16_t L, int16_t C) const {
 
 Defi PartieDefi::Position() const {
     Defi p = D;
-    for (int m = 1; m <= NombreCourant; ++m)
-        p.CaseDe[m] = Cellule[m];
+    p.CaseDe = Cellule;
     return p;
 }
 
 uint32_t PartieDefi::CouleurIndice(int16_t L, int16_t C, int16_t niveau, uint64_t budget,
                                    std::stop_token arret) const {
     if (niveau <= 1 || !EstCandidate(L, C)) return CoulIndiceBleu;
+    // A conflict stays whatever the next number does.
+    if (AConflit()) return CoulIndiceOrange;
     const int n = NombreCourant + 1;
     Defi apres = Position();
     apres.CaseDe[n] = static_cast<int8_t>(Indice(L, C));
     if (!Solveur.PasseLesCoupes(apres)) return CoulIndiceOrange;
     if (niveau == 2) return CoulIndiceBleu;
     int fin = n;
-    while (fin < D.NbCases() && D.Donne(fin + 1))
+    while (fin < D.NbCases() && Cellule[fin + 1] != Defi::PasDonne)
         ++fin;
     if (fin == D.NbCases()) return CoulIndiceVert;
     const SolveurDefi::Resultat r = Solveur.Compte(apres, 1, budget, nullptr, arret);
@@ -216,21 +334,32 @@ CoupSuivant PartieDefi::Suivant(uint64_t budget, std::stop_token arret) const {
 
 PartieDefi::IssueRecherche PartieDefi::Recherche(SolveurDefi::Solution& solution, uint64_t budget,
                                                  std::stop_token arret) const {
+    if (AConflit()) return IssueRecherche::Aucune;
     const SolveurDefi::Resultat r = Solveur.Compte(Position(), 1, budget, &solution, arret);
     if (r.NbSolutions > 0) return IssueRecherche::Trouvee;
     return r.Complet ? IssueRecherche::Aucune : IssueRecherche::Interrompue;
 }
 
 void PartieDefi::Applique(const SolveurDefi::Solution& solution) {
-    for (int m = NombreCourant + 1; m <= D.NbCases(); ++m)
-        Place(m, solution[m]);
-    Refaits.Vide();
+    Actions.resize(NbFaites);
+    for (int m = 1; m <= D.NbCases(); ++m) {
+        if (Cellule[m] != Defi::PasDonne) continue;
+        assert(Grille[solution[m]] == 0);
+        const Action a{Action::Genre::Pose, solution[m], static_cast<int16_t>(m),
+                       NotesCases[solution[m]]};
+        Execute(a);
+        Actions.push_back(a);
+    }
+    NbFaites = Actions.size();
+    Recalcule();
 }
 
 void PartieDefi::VersPlateau(Plateau& p) const {
     p.ChgtModeJeu(D.Mode);
     p.InitCarre(true);
-    for (int m = 1; m <= NombreCourant; ++m) {
+    int fin = NombreCourant;
+    if (fin < D.NbCases() && !D.Donne(fin) && D.Donne(fin + 1)) --fin;
+    for (int m = 1; m <= fin; ++m) {
         [[maybe_unused]] const IssueCoup issue = p.PoseNombre(CaseDe(m).L, CaseDe(m).C);
         assert(issue != IssueCoup::Refuse);
     }

@@ -1,5 +1,6 @@
 #include "FichierPartie.h"
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <iterator>
@@ -64,6 +65,26 @@ constexpr Raison RDefiMode{"le défi est celui d'un autre jeu que la partie",
                            "the challenge is for another game than the saved one"};
 constexpr Raison RDefiDonne{"le nombre donné %1 n'est pas sur sa case (%2,%3) dans la grille",
                             "given number %1 is not on its cell (%2,%3) in the grid"};
+constexpr Raison RLigneEntree{"ligne %1, entrée %2 : ", "line %1, entry %2: "};
+constexpr Raison RLibresSansDefi{"des nombres placés ou des notes sans défi à la ligne 16",
+                                 "numbers placed or pencil marks without a challenge on line 16"};
+constexpr Raison RLigneEnDouble{"une seconde ligne « %1 »", "a second “%1” line"};
+constexpr Raison RTroisNombres{"3 nombres attendus (nombre, ligne, colonne), %1 trouvés",
+                               "3 numbers expected (number, row, column), %1 found"};
+constexpr Raison RNotesNombres{"la ligne, la colonne puis au moins une note attendues, %1 "
+                               "nombres trouvés",
+                               "the row, the column and at least one mark expected, %1 found"};
+constexpr Raison RNotesCroissantes{"notes attendues en ordre croissant, sans doublon",
+                                   "marks expected in increasing order, without repeats"};
+constexpr Raison RPlaceDonne{"le %1 est un nombre donné du défi",
+                             "%1 is a given number of the challenge"};
+constexpr Raison RPlaceDejaLa{"le %1 est déjà sur le plateau", "%1 is on the board already"};
+constexpr Raison RCaseOccupee{"la case (%1,%2) porte déjà le %3",
+                              "the cell (%1,%2) already holds %3"};
+constexpr Raison RNotesSurNombre{"la case (%1,%2) porte le %3 : pas de notes sur un nombre",
+                                 "the cell (%1,%2) holds %3: no marks on a number"};
+constexpr Raison RNotesEnDouble{"la case (%1,%2) a déjà ses notes",
+                                "the cell (%1,%2) has its marks already"};
 constexpr Raison RDefiCouvert{"la case (%2,%3) du nombre donné %1 porte déjà le %4",
                               "the cell (%2,%3) of given number %1 already holds %4"};
 
@@ -226,6 +247,118 @@ std::string LitDefi(std::string_view langue, std::string_view code, const Platea
     return Lieu(langue, NbLignes + 1, 0) + Dit(RDefiEcarte, langue, {raison});
 }
 
+std::vector<std::string_view> Coupe(std::string_view ligne, std::string_view sep) {
+    std::vector<std::string_view> r;
+    for (;;) {
+        const size_t i = ligne.find(sep);
+        r.push_back(ligne.substr(0, i));
+        if (i == std::string_view::npos) return r;
+        ligne.remove_prefix(i + sep.size());
+    }
+}
+
+// One of the lines after the 16th, its entries read as numbers in range: numbers placed
+// (N L C) or the pencil marks of a cell (L C n...). Returns the reason, or "".
+std::string LitLigneLibre(std::string_view langue, std::string_view texte, int no, bool notes,
+                          ModeDeJeu mode, std::vector<std::vector<int16_t>>& entrees) {
+    const int64_t nbCases = NbCasesDuMode(mode), maxLC = MaxLCDuMode(mode);
+    const std::vector<std::string_view> morceaux = Coupe(texte, "; ");
+    for (size_t e = 0; e < morceaux.size(); ++e) {
+        const std::string lieu =
+            Dit(RLigneEntree, langue, {std::to_string(no), std::to_string(e + 1)});
+        const std::vector<std::string_view> champs = Coupe(morceaux[e], " ");
+        const std::string nb = std::to_string(champs.size());
+        if (!notes && champs.size() != 3) return lieu + Dit(RTroisNombres, langue, {nb});
+        if (notes && champs.size() < 3) return lieu + Dit(RNotesNombres, langue, {nb});
+        std::vector<int16_t> v;
+        for (size_t i = 0; i < champs.size(); ++i) {
+            // Placed: N, then L and C; marks: L and C, then the marks.
+            const bool estCase = notes ? i < 2 : i > 0;
+            int64_t x = 0;
+            const std::string raison =
+                LitChamp(langue, champs[i], estCase ? 0 : 1, estCase ? maxLC : nbCases, x);
+            if (!raison.empty()) return lieu + raison;
+            if (notes && i > 2 && x <= v.back()) return lieu + Dit(RNotesCroissantes, langue);
+            v.push_back(static_cast<int16_t>(x));
+        }
+        entrees.push_back(std::move(v));
+    }
+    return {};
+}
+
+// The lines after the 16th of a défi kept, checked against the grid and the givens, into lu.
+std::string LitLignesLibres(std::string_view langue, const std::vector<std::string_view>& lignes,
+                            bool avecDefi, PartieLue& lu) {
+    struct Lue {
+        int No = 0;
+        std::vector<std::vector<int16_t>> Entrees;
+    } places, notes;
+    for (size_t i = NbLignes; i < lignes.size(); ++i) {
+        const std::string_view l = lignes[i];
+        const bool estPlaces = l.starts_with(FichierPartie::EnteteHorsOrdre);
+        if (!estPlaces && !l.starts_with(FichierPartie::EnteteNotes)) continue;
+        const int no = static_cast<int>(i) + 1;
+        if (!avecDefi) return Lieu(langue, no, 0) + Dit(RLibresSansDefi, langue);
+        Lue& lue = estPlaces ? places : notes;
+        const std::string_view entete =
+            estPlaces ? FichierPartie::EnteteHorsOrdre : FichierPartie::EnteteNotes;
+        if (lue.No != 0) {
+            return Lieu(langue, no, 0) +
+                   Dit(RLigneEnDouble, langue, {std::string(entete.substr(0, entete.find(' ')))});
+        }
+        lue.No = no;
+        if (auto r = LitLigneLibre(langue, l.substr(entete.size()), no, !estPlaces, lu.Mode,
+                                   lue.Entrees);
+            !r.empty())
+            return r;
+    }
+    if (!lu.DefiPartie) return {};
+
+    // What each cell holds, and where each number is: the grid, the givens, then the numbers
+    // placed as they come.
+    const Defi& d = *lu.DefiPartie;
+    int16_t sur[10][10] = {};
+    std::array<bool, 101> present{};
+    for (int L = 0; L < 10; ++L) {
+        for (int C = 0; C < 10; ++C) {
+            sur[L][C] = lu.Carre[L][C];
+            present[lu.Carre[L][C]] = true;
+        }
+    }
+    for (int m = 1; m <= d.NbCases(); ++m) {
+        if (d.Donne(m)) sur[d.CaseDe[m] / d.Cote()][d.CaseDe[m] % d.Cote()] = int16_t(m);
+    }
+    const auto lieu = [&](int no, size_t e) {
+        return Dit(RLigneEntree, langue, {std::to_string(no), std::to_string(e + 1)});
+    };
+    for (size_t e = 0; e < places.Entrees.size(); ++e) {
+        const auto& v = places.Entrees[e];
+        const int16_t n = v[0], L = v[1], C = v[2];
+        const std::string l = std::to_string(L), c = std::to_string(C);
+        if (d.Donne(n)) return lieu(places.No, e) + Dit(RPlaceDonne, langue, {std::to_string(n)});
+        if (present[n]) return lieu(places.No, e) + Dit(RPlaceDejaLa, langue, {std::to_string(n)});
+        if (sur[L][C] != 0)
+            return lieu(places.No, e) +
+                   Dit(RCaseOccupee, langue, {l, c, std::to_string(sur[L][C])});
+        sur[L][C] = n;
+        present[n] = true;
+        lu.HorsOrdre.push_back({n, L, C});
+    }
+    std::array<bool, 100> marquee{};
+    for (size_t e = 0; e < notes.Entrees.size(); ++e) {
+        const auto& v = notes.Entrees[e];
+        const int16_t L = v[0], C = v[1];
+        const std::string l = std::to_string(L), c = std::to_string(C);
+        if (sur[L][C] != 0)
+            return lieu(notes.No, e) +
+                   Dit(RNotesSurNombre, langue, {l, c, std::to_string(sur[L][C])});
+        if (marquee[L * 10 + C]) return lieu(notes.No, e) + Dit(RNotesEnDouble, langue, {l, c});
+        marquee[L * 10 + C] = true;
+        lu.Notes.push_back({L, C, std::vector<int16_t>(v.begin() + 2, v.end())});
+    }
+    return {};
+}
+
 } // namespace
 
 std::string FichierPartie::RaisonCode(RefusCode r, std::string_view langue) {
@@ -274,20 +407,20 @@ std::string FichierPartie::Lit(std::string_view texte, PartieLue& partie, std::s
     if (texte.empty()) return Dit(RVide, langue);
 
     // Files from other systems may end their lines in LF or CR alone.
-    std::array<std::string_view, NbLignes + 1> lignes;
-    int nbLignes = 0;
+    std::vector<std::string_view> lignes;
     size_t pos = 0;
-    while (pos < texte.size() && nbLignes < NbLignes + 1) {
+    while (pos < texte.size()) {
         const size_t fin = texte.find_first_of("\r\n", pos);
         if (fin == std::string_view::npos) {
-            lignes[nbLignes++] = texte.substr(pos);
+            lignes.push_back(texte.substr(pos));
             pos = texte.size();
         } else {
-            lignes[nbLignes++] = texte.substr(pos, fin - pos);
+            lignes.push_back(texte.substr(pos, fin - pos));
             pos = fin + 1;
             if (texte[fin] == '\r' && pos < texte.size() && texte[pos] == '\n') ++pos;
         }
     }
+    const int nbLignes = static_cast<int>(lignes.size());
     const auto ligne = [&](int no, std::string_view& l) {
         if (no > nbLignes) return Lieu(langue, no, 0) + Dit(RAbsente, langue);
         l = lignes[no - 1];
@@ -342,9 +475,9 @@ std::string FichierPartie::Lit(std::string_view texte, PartieLue& partie, std::s
     Applique(lu, s);
     if (!s.ControleCarre()) return RaisonIncoherence(langue, s);
 
-    if (nbLignes > NbLignes && lignes[NbLignes].starts_with(EnteteDefi)) {
-        lu.AvisDefi = LitDefi(langue, lignes[NbLignes].substr(EnteteDefi.size()), s, lu);
-    }
+    const bool avecDefi = nbLignes > NbLignes && lignes[NbLignes].starts_with(EnteteDefi);
+    if (avecDefi) lu.AvisDefi = LitDefi(langue, lignes[NbLignes].substr(EnteteDefi.size()), s, lu);
+    if (auto r = LitLignesLibres(langue, lignes, avecDefi, lu); !r.empty()) return r;
     partie = lu;
     return {};
 }
@@ -355,7 +488,8 @@ void FichierPartie::Applique(const PartieLue& partie, Plateau& p) {
 
 std::unique_ptr<JeuRegles> FichierPartie::Position(const PartieLue& partie) {
     if (partie.DefiPartie) {
-        if (auto repris = PartieDefi::Reprend(*partie.DefiPartie, partie.Carre))
+        if (auto repris = PartieDefi::Reprend(*partie.DefiPartie, partie.Carre, partie.HorsOrdre,
+                                              partie.Notes))
             return std::make_unique<JeuDefi>(std::move(*repris));
     }
     auto jeu = std::make_unique<JeuPlateau>();
@@ -366,5 +500,31 @@ std::unique_ptr<JeuRegles> FichierPartie::Position(const PartieLue& partie) {
 std::string FichierPartie::Ecrit(const JeuRegles& jeu, std::optional<ModeDeJeu> mode) {
     Plateau p;
     jeu.VersPlateau(p);
-    return Ecrit(p, mode.value_or(jeu.ModeJeu()), jeu.Donnes());
+    std::string t = Ecrit(p, mode.value_or(jeu.ModeJeu()), jeu.Donnes());
+    if (jeu.Donnes() == nullptr) return t;
+    // Whatever the player put down off the chain the 15 lines hold.
+    std::vector<NombrePlace> places;
+    std::string notes;
+    for (int16_t L = 0; L <= jeu.MaxLC(); ++L) {
+        for (int16_t C = 0; C <= jeu.MaxLC(); ++C) {
+            const int16_t n = jeu.NombreSurCase(L, C);
+            if (n != 0 && jeu.Donne(L, C) == 0 && p.Carre(L, C) != n) places.push_back({n, L, C});
+            const std::vector<int16_t> marques = jeu.Notes(L, C);
+            if (marques.empty()) continue;
+            notes += notes.empty() ? EnteteNotes : "; ";
+            notes += Texte::Canonique(L) + ' ' + Texte::Canonique(C);
+            for (const int16_t m : marques)
+                notes += ' ' + Texte::Canonique(m);
+        }
+    }
+    std::sort(places.begin(), places.end(),
+              [](const NombrePlace& a, const NombrePlace& b) { return a.N < b.N; });
+    for (size_t i = 0; i < places.size(); ++i) {
+        t += i == 0 ? EnteteHorsOrdre : "; ";
+        t += Texte::Canonique(places[i].N) + ' ' + Texte::Canonique(places[i].L) + ' ' +
+             Texte::Canonique(places[i].C);
+    }
+    if (!places.empty()) t += FinDeLigne;
+    if (!notes.empty()) t += notes + std::string(FinDeLigne);
+    return t;
 }

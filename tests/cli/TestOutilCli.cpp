@@ -20,6 +20,7 @@
 #include "CodeDefi.h"
 #include "FichierPartie.h"
 #include "GenerateurDefi.h"
+#include "JeuDefi.h"
 #include "OutilsPlateau.h"
 #include "PartieDefi.h"
 #include "Plateau.h"
@@ -32,7 +33,6 @@ extern char** environ;
 namespace {
 
 namespace fs = std::filesystem;
-
 
 // The tour's first thirty numbers. Of the six empty cells, (0,5) and (1,5) have one empty
 // neighbour each, so a completion must run from one to the other: only (1,5) continues.
@@ -562,7 +562,7 @@ TEST_F(OutilCli, DefiEtSonCode) {
               1);
     const Issue verifie = Lance({"check", f});
     EXPECT_EQ(verifie.Code, 0);
-    EXPECT_EQ(verifie.Sortie, "valide\ndéfi : une solution\n");
+    EXPECT_EQ(verifie.Sortie, "valide\ndéfi : une solution\nposition : en cours\n");
 }
 
 TEST_F(OutilCli, DefiRefusesEtComptes) {
@@ -618,7 +618,7 @@ TEST_F(OutilCli, DefiRefusesEtComptes) {
                  texte.substr(0, ligne16) + codeDe({{1, d.CaseDe[1]}}) + "\r\n");
     EcritFichier(Dossier / "faux.tessorine", texte.substr(0, ligne16) + typo + "\r\n");
     const Issue i = Lance({"check", (Dossier / "plusieurs.tessorine").string()});
-    EXPECT_EQ(i.Sortie, "valide\ndéfi : plusieurs solutions\n");
+    EXPECT_EQ(i.Sortie, "valide\ndéfi : plusieurs solutions\nposition : en cours\n");
     const Issue j = Lance({"check", (Dossier / "faux.tessorine").string()});
     EXPECT_EQ(j.Code, 0);
     EXPECT_EQ(j.Sortie, "valide\n");
@@ -702,4 +702,38 @@ TEST_F(OutilCli, HintsDUnDefiGardeLesDonnes) {
     EXPECT_EQ(i.Code, 0);
     EXPECT_EQ(i.Sortie, attendu);
     EXPECT_EQ(i.Erreur, "");
+}
+
+// check tells where a défi played in any order stands, and solve keeps every number placed: a
+// position in conflict has no solution and is written back whole.
+TEST_F(OutilCli, CheckEtSolveDUnDefiJoueLibrement) {
+    const fs::path f = Dossier / "libre.tessorine";
+    Defi seul1(Cavalier6);
+    seul1.CaseDe[1] = 0;
+    JeuDefi loin(seul1);
+    ASSERT_NE(loin.PlaceNombre(3, 5, 5), IssueCoup::Refuse);
+    ASSERT_NE(loin.BasculeNote(0, 1, 7), IssueCoup::Refuse);
+    EcritFichier(f, FichierPartie::Ecrit(loin));
+    EXPECT_EQ(Lance({"check", f.string()}).Sortie,
+              "valide\ndéfi : plusieurs solutions\nposition : en conflit\n"
+              "conflit 0,0 sans-jonction\nconflit 5,5 sans-jonction\n");
+    const Issue aucune = Lance({"solve", f.string()});
+    EXPECT_EQ(aucune.Erreur, "Aucune solution depuis cette position.\n");
+    EXPECT_EQ(aucune.Sortie, LitFichier(f));
+
+    // The tour with its 2 and 3 missing, placed from the 3 down: won.
+    std::istringstream in(Tour6);
+    Defi tour(Cavalier6);
+    int cellule[37] = {};
+    for (int i = 0, n = 0; in >> n; ++i)
+        cellule[n] = i;
+    for (int n = 1; n <= 36; ++n)
+        if (n != 2 && n != 3) tour.CaseDe[n] = static_cast<int8_t>(cellule[n]);
+    JeuDefi gagne(tour);
+    for (int n : {3, 2})
+        ASSERT_NE(gagne.PlaceNombre(int16_t(n), int16_t(cellule[n] / 6), int16_t(cellule[n] % 6)),
+                  IssueCoup::Refuse);
+    EcritFichier(f, FichierPartie::Ecrit(gagne));
+    EXPECT_EQ(Lance({"check", f.string()}).Sortie,
+              "valide\ndéfi : une solution\nposition : gagnée\n");
 }

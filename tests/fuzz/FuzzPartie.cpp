@@ -1,5 +1,6 @@
-// libFuzzer on the saved-game reader, a défi's 16th line included. Any bytes may come in; whatever the reader accepts must
-// go onto a board and come back unchanged through the writer, or the fuzzer stops.
+// libFuzzer on the saved-game reader, a défi's 16th line included. Any bytes may come in; whatever
+// the reader accepts must go onto a board and come back unchanged through the writer, or the fuzzer
+// stops.
 
 #include <algorithm>
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <string_view>
 
 #include "FichierPartie.h"
+#include "JeuRegles.h"
 #include "Plateau.h"
 
 namespace {
@@ -55,5 +57,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     FichierPartie::Applique(relue, q);
     if (FichierPartie::Ecrit(q, std::nullopt, defi) != ecrit)
         Echec("la deuxième écriture diffère", ecrit);
+    // A défi's numbers placed out of order and pencil marks: the position read is written and
+    // read back the same, whatever order its lines came in.
+    if (defi != nullptr) {
+        const std::string libre = FichierPartie::Ecrit(*FichierPartie::Position(partie));
+        PartieLue relueLibre;
+        const std::string r = FichierPartie::Lit(libre, relueLibre);
+        if (!r.empty()) Echec("la position libre écrite est refusée", r + "\n" + libre);
+        if (FichierPartie::Ecrit(*FichierPartie::Position(relueLibre)) != libre)
+            Echec("la position libre relue diffère", libre);
+    }
     return 0;
 }
