@@ -150,6 +150,7 @@ class WinMain : public QMainWindow {
     // Plays cell (L, C) as a click released on it does, magic or not; the hint worker has been
     // abandoned and the board is the UI thread's.
     void JoueCase(int16_t L, int16_t C, bool magic);
+    void AnnonceCoup(const ChangementPartie& ch, bool magic);
     // Enter: the cell under the cursor played as a click; the cursor shown first when hidden.
     void JoueCurseur(bool magic);
     // Takes back the last number.

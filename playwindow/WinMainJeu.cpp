@@ -36,10 +36,19 @@ void WinMain::JoueCase(int16_t L, int16_t C, bool magic) {
         return;
     }
     const ChangementPartie ch = PartieCour.Joue(L, C, MsMaintenant());
+    if (ch.Issue == IssueCoup::Refuse) {
+        AppliqueChangement(ch);
+        VueJeu->RefuseClic(L, C);
+        return;
+    }
+    AnnonceCoup(ch, magic);
+}
+
+// A move made: its sound, the win's flash, and the hints of the new position.
+void WinMain::AnnonceCoup(const ChangementPartie& ch, bool magic) {
     AppliqueChangement(ch);
     switch (ch.Issue) {
     case IssueCoup::Refuse:
-        VueJeu->RefuseClic(L, C);
         return;
     case IssueCoup::Continue:
         Sons::PlayT(Sons::SonCarte2(), false);
@@ -92,9 +101,10 @@ void WinMain::Refaire() {
     L_ThreadAffCarre(-2, false);
     if (!PartieCour.PeutRefaire()) return;
     if (!AbandonRechercheGlobale()) return;
-    // Put back exactly as a click would put it: the same rules, sounds and hints.
-    const Historique::Case c = PartieCour.ProchainRefait();
-    JoueCase(c.L, c.C, false);
+    // Put back as the kind of game keeps its actions (a défi's may be a number placed out of
+    // order or a pencil mark), with the sounds and hints of a click.
+    const ChangementPartie ch = PartieCour.Refait(MsMaintenant());
+    if (ch.PlateauChange) AnnonceCoup(ch, false);
 }
 
 // --- Keys ----------------------------------------------------------------------------------
