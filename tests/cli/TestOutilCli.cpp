@@ -33,7 +33,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-
 // The tour's first thirty numbers. Of the six empty cells, (0,5) and (1,5) have one empty
 // neighbour each, so a completion must run from one to the other: only (1,5) continues.
 constexpr const char* Tour6Jusqua30 = R"(
@@ -629,7 +628,7 @@ TEST_F(OutilCli, DefiRefusesEtComptes) {
 // solve on a défi's game keeps the givens: a wrong 3 next to the given 2 has no completion,
 // unless the magic key lets the search take the player's numbers back.
 TEST_F(OutilCli, SolveDUnDefiGardeLesDonnes) {
-    const Defi d = *GenerateurDefi::Genere(Cavalier6, NiveauDefi::Moyen, 4);
+    const Defi d = *GenerateurDefi::Genere(Cavalier6, NiveauDefi::Moyen, 18);
     ASSERT_TRUE(d.Donne(1) && d.Donne(2) && !d.Donne(3));
     SolveurDefi::Solution solution;
     ASSERT_EQ(SolveurDefi(Cavalier6).Compte(d, 2, UINT64_MAX, &solution).NbSolutions, 1);
