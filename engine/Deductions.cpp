@@ -185,7 +185,7 @@ bool Deductions::Essais(Etat& e) const {
     for (int i = 0; i < nb; ++i)
         taille[ordre[i]] = Compte(e.Cand[ordre[i]]);
     std::stable_sort(ordre, ordre + nb, [&](int x, int y) { return taille[x] < taille[y]; });
-    for (int i = 0; i < nb; ++i) {
+    for (int i = 0; i < nb && taille[ordre[i]] <= CasesEssai; ++i) {
         const int m = ordre[i];
         for (Masque v = e.Cand[m]; v != 0; v &= v - 1) {
             const int x = Masques::Premier(v);

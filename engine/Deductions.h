@@ -50,6 +50,9 @@ class Deductions {
     static constexpr int NbRegles = 5;
     // The deductions a trial follows before giving up on finding a contradiction.
     static constexpr int BorneEssai = 20;
+    // Trials are made only for the numbers left with this many cells at most: a choice a player
+    // can hold in mind.
+    static constexpr int CasesEssai = 3;
 
     // The word for each rule, fixed: what the command-line tool prints and the texts are keyed by.
     static const char* Code(RegleDeduction r);
