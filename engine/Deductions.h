@@ -39,8 +39,10 @@ enum class RegleDeduction : uint8_t { UneCase, UneValeur, Impasse, Couleur, Essa
 //    number keeps only the cells of its colour relative to a known number.
 // 5. essai (a short trial): a candidate placement is tried, and followed by rules 1 to 4 for at
 //    most BorneEssai deductions; if that reaches a contradiction (a missing number with no cell
-//    left, or a free cell with no number left), the candidate is struck. Placements are tried
-//    for the numbers with the fewest candidate cells first; one trial is never nested in another.
+//    left, a free cell with no number left, or two consecutive known numbers not a move apart),
+//    the candidate is struck. Only the numbers left with CasesEssai cells at most are tried, those
+//    with the fewest first, and the first contradiction ends the round; one trial is never nested
+//    in another.
 //
 // Every rule is sound: whatever it places belongs to every solution of the position, so on a défi
 // with one solution the solver only ever places that solution's numbers.
