@@ -20,6 +20,7 @@
 #include "CodeDefi.h"
 #include "Comptage.h"
 #include "Course.h"
+#include "Deductions.h"
 #include "EntourageCli.h"
 #include "FichierPartie.h"
 #include "FichierTexte.h"
@@ -583,12 +584,26 @@ std::string PartieDuDefi(const Defi& d) {
     return FichierPartie::Ecrit(p, d.Mode, &d);
 }
 
+// The path of the deduction rules from the givens, "N L,C RÈGLE" a line, then the level it
+// grades the défi at (a défi the rules cannot finish, only a code can be one, is "Difficile",
+// as the game shows it). Fixed words, the same in every language.
+void EcritEtapes(const Defi& d) {
+    const Deductions::Parcours p = Deductions(d.Mode).Resout(d);
+    for (const Deductions::Etape& e : p.Etapes)
+        std::cout << e.Nombre << ' ' << e.Case / d.Cote() << ',' << e.Case % d.Cote() << ' '
+                  << Deductions::Code(e.Regle) << '\n';
+    static constexpr const char* Niveaux[] = {"Facile", "Moyen", "Difficile"};
+    const NiveauDefi niveau = Deductions::Niveau(p, d.Mode).value_or(NiveauDefi::Difficile);
+    std::cout << "niveau " << Niveaux[static_cast<int>(niveau) - 1] << '\n';
+}
+
 int CommandeDefi(int argc, char** argv) {
     Arguments a(argc, argv, 2,
                 {{"--niveau", "--level", true},
                  {"--graine", "--seed", true},
                  {"--jour", "--day", true},
                  {"--code", "", true},
+                 {"--etapes", "--steps", false},
                  {"--output", "-o", true}});
     if (!a.Erreur.empty()) return ErreurUsage(a.Erreur);
     NiveauDefi niveau = NiveauDefi::Moyen;
@@ -596,8 +611,13 @@ int CommandeDefi(int argc, char** argv) {
     std::optional<std::array<int, 3>> date;
     std::optional<std::string_view> code;
     std::string sortie;
+    bool etapes = false;
     bool niveauDonne = false;
     for (const auto& [nom, valeur] : a.Valeurs) {
+        if (nom == "--etapes") {
+            etapes = true;
+            continue;
+        }
         if (nom == "--niveau") {
             const auto n = LitEntier(valeur, 1, 3);
             if (!n) return ErreurUsage(T("NiveauDefiInvalide", {Cite(valeur)}));
@@ -623,6 +643,7 @@ int CommandeDefi(int argc, char** argv) {
         }
     }
     if (graine && date) return ErreurUsage(T("GraineEtJour"));
+    if (etapes && sortie == "-") return ErreurUsage(T("EtapesEtSortie"));
 
     Defi d;
     if (code) {
@@ -659,6 +680,7 @@ int CommandeDefi(int argc, char** argv) {
                 std::cout << d.CaseDe[n] / d.Cote() << ',' << d.CaseDe[n] % d.Cote() << ' ' << n
                           << '\n';
         }
+        if (etapes) EcritEtapes(d);
     }
     std::cout << std::flush;
     return OutilCli::SortieOk;

@@ -21,8 +21,9 @@ constexpr TexteCli Table[]{
   tessorine-cli hints FICHIER [--level N] [--budget TOPS]
   tessorine-cli check FICHIER
   tessorine-cli check --defi CODE
-  tessorine-cli defi MODE [--niveau 1|2|3] [--graine N | --jour AAAA-MM-JJ] [-o FICHIER]
-  tessorine-cli defi --code CODE [-o FICHIER]
+  tessorine-cli defi MODE [--niveau 1|2|3] [--graine N | --jour AAAA-MM-JJ] [--etapes]
+                     [-o FICHIER]
+  tessorine-cli defi --code CODE [--etapes] [-o FICHIER]
   tessorine-cli --help
   tessorine-cli --version
 
@@ -64,13 +65,22 @@ Commandes :
                          raison du refus.
   defi   Tire un défi (des nombres donnés, une seule solution) et affiche son code, puis
          « L,C N » pour chaque nombre donné N, par N croissant.
-           --niveau N    1 Facile, 2 Moyen (défaut), 3 Difficile : de moins en moins de
-                         nombres donnés (40 % du plateau, puis 25 % sur 6 × 6 ou 33 % sur
-                         10 × 10, puis le moins possible).
+           --niveau N    1 Facile, 2 Moyen (défaut), 3 Difficile, selon le raisonnement
+                         qu'il demande : les règles une-case et une-valeur suffisent ; il
+                         faut impasse ou couleur ; il faut un essai, ou impasse et couleur
+                         au moins autant de fois que le plateau a de cases de côté.
            --graine N    tire le défi de ce nombre (0 à 18446744073709551615) : le même
                          défi partout ; sans elle, un défi au hasard.
            --jour AAAA-MM-JJ  le défi du jour de cette date (niveau Moyen).
            --code CODE   affiche le défi d'un code, ou la raison de son refus.
+           --etapes      affiche ensuite le chemin du solveur par règles, une ligne
+                         « N L,C RÈGLE » par nombre déduit, dans l'ordre où il les trouve,
+                         puis « niveau Facile », « niveau Moyen » ou « niveau Difficile ».
+                         RÈGLE : une-case (une seule case pour ce nombre), une-valeur (un
+                         seul nombre pour cette case), impasse (une case qui n'a plus qu'une
+                         voisine libre au plus), couleur (le cavalier change de couleur à
+                         chaque coup), essai (un court essai mène à une contradiction). Pas
+                         avec -o -.
            -o FICHIER    écrit aussi le défi comme partie enregistrée.
 
 MODE : 0 ou etoile10 (ou star10), 1 ou etoile6 (star6), 2 ou cavalier10 (knight10),
@@ -85,8 +95,9 @@ Codes de sortie : 0 succès, 1 fichier ou code illisible, invalide ou impossible
   tessorine-cli hints FILE [--level N] [--budget TICKS]
   tessorine-cli check FILE
   tessorine-cli check --defi CODE
-  tessorine-cli defi MODE [--level 1|2|3] [--seed N | --day YYYY-MM-DD] [-o FILE]
-  tessorine-cli defi --code CODE [-o FILE]
+  tessorine-cli defi MODE [--level 1|2|3] [--seed N | --day YYYY-MM-DD] [--steps]
+                     [-o FILE]
+  tessorine-cli defi --code CODE [--steps] [-o FILE]
   tessorine-cli --help
   tessorine-cli --version
 
@@ -127,21 +138,30 @@ Commands:
                          reason it is refused.
   defi   Draws a challenge (given numbers, exactly one solution) and prints its code, then
          “ROW,COL N” for each given number N, by increasing N.
-           --level N     1 easy, 2 medium (default), 3 hard: fewer and fewer given numbers
-                         (40 %, then 25 % on 6 × 6 or 33 % on 10 × 10, then as few as can be).
-                         Also --niveau.
+           --level N     1 easy, 2 medium (default), 3 hard, by the reasoning it needs:
+                         the rules une-case and une-valeur are enough; it needs impasse or
+                         couleur; it needs a trial, or impasse and couleur at least as many
+                         times as the board has cells along a side. Also --niveau.
            --seed N      draws the challenge from this number (0 to 18446744073709551615):
                          the same challenge everywhere; without it, a random one. Also --graine.
            --day YYYY-MM-DD  the daily challenge of that date (medium). Also --jour.
            --code CODE   prints the challenge of a code, or the reason it is refused.
+           --steps       then prints the path of the rule solver, one line “N ROW,COL RULE”
+                         per number deduced, in the order it finds them, then “niveau
+                         Facile”, “niveau Moyen” or “niveau Difficile” (easy, medium, hard).
+                         RULE: une-case (one cell for this number), une-valeur (one number
+                         for this cell), impasse (dead end: a cell left with one free
+                         neighbour at most), couleur (the knight changes color at every
+                         move), essai (a short trial leads to a contradiction). Not with
+                         -o -. Also --etapes.
            -o FILE       also writes the challenge as a saved game.
 
 MODE: 0 or star10 (also etoile10), 1 or star6 (etoile6), 2 or knight10 (cavalier10),
 3 or knight6 (cavalier6).
 FILE “-”: the standard input; OUTPUT “-”: the standard output.
 The results are the same in every language, so that scripts can rely on them: “valide”,
-“(partiel)”, “total”, “plateau”, the color words “bleu”, “orange” and “vert”, and the
-“défi : …” lines are fixed result words.
+“(partiel)”, “total”, “plateau”, the color words “bleu”, “orange” and “vert”, the
+“défi : …” lines, the rule words and the “niveau …” line are fixed result words.
 Exit codes: 0 success, 1 file or code unreadable, invalid or impossible to write,
 2 incorrect usage, 130 interrupted by Ctrl+C.
 )",
@@ -212,6 +232,8 @@ Exit codes: 0 success, 1 file or code unreadable, invalid or impossible to write
     {"JourInvalide", "jour %1 invalide : attendu une date AAAA-MM-JJ",
      "invalid day %1: expected a date YYYY-MM-DD", nullptr},
     {"GraineEtJour", "--graine ou --jour, pas les deux", "--seed or --day, not both", nullptr},
+    {"EtapesEtSortie", "--etapes écrit sur la sortie standard, que -o - prend déjà",
+     "--steps prints to the standard output, which -o - already takes", nullptr},
     {"CodeEtMode", "--code donne le défi : ni MODE, ni --niveau, ni --graine, ni --jour",
      "--code gives the challenge: no MODE, --level, --seed or --day", nullptr},
     {"CodeRefuse", "code de défi %1 refusé : %2", "challenge code %1 refused: %2", nullptr},

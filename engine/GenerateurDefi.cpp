@@ -1,6 +1,7 @@
 #include "GenerateurDefi.h"
 
 #include "Aleatoire.h"
+#include "Deductions.h"
 
 namespace {
 
@@ -100,19 +101,6 @@ uint64_t GenerateurDefi::BudgetPreuve(ModeDeJeu mode, NiveauDefi niveau) {
     return niveau == NiveauDefi::Difficile ? 120000 : 60000;
 }
 
-int GenerateurDefi::Cible(ModeDeJeu mode, NiveauDefi niveau) {
-    const int n = Defi::NbCasesDe(mode);
-    switch (niveau) {
-    case NiveauDefi::Facile:
-        return n * 40 / 100;
-    case NiveauDefi::Moyen:
-        return n == 36 ? 9 : 33;
-    case NiveauDefi::Difficile:
-        break;
-    }
-    return 1;
-}
-
 std::optional<SolveurDefi::Solution> GenerateurDefi::Tour(ModeDeJeu mode, uint64_t graine,
                                                           std::stop_token arret) {
     Aleatoire alea(Aleatoire::Melange(graine, SelTour + static_cast<uint64_t>(mode)));
@@ -130,17 +118,17 @@ int GenerateurDefi::Plafond(ModeDeJeu mode, NiveauDefi niveau) {
 
 std::optional<Defi> GenerateurDefi::Genere(ModeDeJeu mode, NiveauDefi niveau, uint64_t graine,
                                            std::stop_token arret) {
-    // A draw whose givens could not come down under the ceiling is drawn again from a seed
-    // derived from this one, a few times, keeping the best.
-    std::optional<Defi> meilleur;
-    for (uint64_t essai = 0; essai < 8; ++essai) {
+    // Draws until one is graded at its level, each from a seed derived from this one. A draw
+    // stops taking givens away as soon as one more would need a stronger rule, so it ends at its
+    // level or below; the last draws are kept as they come should a level never be met.
+    std::optional<Defi> dernier;
+    for (uint64_t essai = 0; essai < NbTiragesMax; ++essai) {
         const uint64_t g = essai == 0 ? graine : Aleatoire::Melange(graine, essai);
-        std::optional<Defi> d = Tire(mode, niveau, g, arret);
-        if (!d) return std::nullopt;
-        if (!meilleur || d->NbDonnes() < meilleur->NbDonnes()) meilleur = d;
-        if (meilleur->NbDonnes() <= Plafond(mode, niveau)) break;
+        dernier = Tire(mode, niveau, g, arret);
+        if (!dernier) return std::nullopt;
+        if (dernier->NbDonnes() <= Plafond(mode, niveau) && NiveauDe(*dernier) == niveau) break;
     }
-    return meilleur;
+    return dernier;
 }
 
 std::optional<Defi> GenerateurDefi::Tire(ModeDeJeu mode, NiveauDefi niveau, uint64_t graine,
@@ -164,18 +152,23 @@ std::optional<Defi> GenerateurDefi::Tire(ModeDeJeu mode, NiveauDefi niveau, uint
     }
 
     const SolveurDefi solveur(mode);
+    const Deductions ded(mode);
+    const RegleDeduction plusForte = niveau == NiveauDefi::Facile  ? RegleDeduction::UneValeur
+                                     : niveau == NiveauDefi::Moyen ? RegleDeduction::Couleur
+                                                                   : RegleDeduction::Essai;
     const uint64_t budget = BudgetPreuve(mode, niveau);
-    const int cible = Cible(mode, niveau);
-    int nbDonnes = n;
-    for (int i = 0; i < n - 1 && nbDonnes > cible; ++i) {
+    for (int i = 0; i < n - 1; ++i) {
         if (arret.stop_requested()) return std::nullopt;
         const int m = ordre[i];
         d.CaseDe[m] = Defi::PasDonne;
-        if (solveur.Compte(d, 2, budget).Unique()) {
-            --nbDonnes;
-        } else {
-            d.CaseDe[m] = (*tour)[m]; // a second solution, or no proof within the budget
+        // The count first: a removal that leaves two solutions is refused at once, where the
+        // rules would have tried every trial before giving up.
+        bool garde = solveur.Compte(d, 2, budget).Unique();
+        if (garde) {
+            const auto grade = Deductions::Niveau(ded.Resout(d, plusForte, 1000, arret), mode);
+            garde = grade && *grade <= niveau;
         }
+        if (!garde) d.CaseDe[m] = (*tour)[m];
     }
     return d;
 }
@@ -196,8 +189,6 @@ uint64_t GenerateurDefi::Travail(const Defi& d) {
 }
 
 NiveauDefi GenerateurDefi::NiveauDe(const Defi& d) {
-    const int n = d.NbDonnes();
-    if (n >= Cible(d.Mode, NiveauDefi::Facile)) return NiveauDefi::Facile;
-    if (n >= Cible(d.Mode, NiveauDefi::Moyen)) return NiveauDefi::Moyen;
-    return NiveauDefi::Difficile;
+    // A défi the rules cannot solve (only a shared code can be one) is shown as the hardest.
+    return Deductions::Niveau(Deductions(d.Mode).Resout(d), d.Mode).value_or(NiveauDefi::Difficile);
 }

@@ -8,16 +8,18 @@
 #include "SolveurDefi.h"
 
 // Draws défis: a random full solution (a tour of the board), then givens taken away one by one,
-// in a random order, as long as the solver proves the solution still unique within its budget.
-// A removal whose proof runs out of budget is undone, so every défi handed out has been proved
-// to have exactly one solution.
+// in a random order. A removal stays only when the défi left is still solved by the rules of its
+// level (Deductions) without going above it, and the counting solver proves the solution still
+// unique within its budget; otherwise the given is put back. A draw thus ends with as few givens
+// as its level's rules allow, and every défi handed out has been proved to have exactly one
+// solution.
 //
-// The levels are graded by the number of givens left, the measure a player feels first: the
-// fewer the givens, the longer the stretches to find. "Facile" stops taking givens away at
-// 40 % of the board (14 of 36, 40 of 100), "Moyen" at 25 % (9 of 36, 25 of 100), and
-// "Difficile" takes away every given it can. With fewer givens the solver's own work to prove
-// the défi grows too (Travail below), which is the second measure: the tests check that both
-// are ordered on average.
+// The levels are graded by the reasoning they need, the way a player of number-path puzzles
+// feels them: "Facile" is solved by rules 1 and 2 alone, "Moyen" needs rule 3 or 4 but no trial
+// and no long chain of them, "Difficile" needs a trial or a long chain (Deductions::Niveau). A
+// draw that ends below its level (every removal left would have gone above) is drawn again from
+// a seed derived from the first, and so is one whose givens stay above the ceiling of its code's
+// length.
 //
 // The same (mode, level, seed) gives the same défi on every machine: the random source and its
 // bounded draws are our own (Aleatoire).
@@ -25,11 +27,13 @@ class GenerateurDefi {
   public:
     // What the generator's proofs may spend, per proof, in cells tried.
     static uint64_t BudgetPreuve(ModeDeJeu mode, NiveauDefi niveau);
-    // The number of givens a level stops at (it may end above it when no more can go).
-    static int Cible(ModeDeJeu mode, NiveauDefi niveau);
+    // The draws Genere makes at most for one seed; past them, the last one is handed out as it
+    // is (graded below its level, or above the ceiling).
+    static constexpr uint64_t NbTiragesMax = 64;
 
-    // The level a défi's givens put it at, as the generator grades them: what a shared code or
-    // a saved défi, which do not name their level, is shown as.
+    // The level a défi's reasoning puts it at, as the generator grades it: what a shared code or
+    // a saved défi, which do not name their level, is shown as. A défi the rules cannot solve
+    // is "Difficile".
     static NiveauDefi NiveauDe(const Defi& d);
     // The most givens a défi of the level may keep, so that its code stays short (24
     // characters for a 6 x 6 "Moyen", 100 for any 10 x 10).

@@ -12,12 +12,14 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "CodeDefi.h"
+#include "Deductions.h"
 #include "FichierPartie.h"
 #include "GenerateurDefi.h"
 #include "JeuDefi.h"
@@ -565,6 +567,61 @@ TEST_F(OutilCli, DefiEtSonCode) {
     EXPECT_EQ(verifie.Sortie, "valide\ndéfi : une solution\nposition : en cours\n");
 }
 
+// --etapes: after the givens, the rules' path, "N L,C RÈGLE" a line, then the level. The numbers
+// it places complete the défi's one solution, with the rules its level allows, and the words do
+// not change with the language.
+TEST_F(OutilCli, EtapesDUnDefi) {
+    for (int niveau = 1; niveau <= 3; ++niveau) {
+        SCOPED_TRACE(niveau);
+        const std::string n = std::to_string(niveau);
+        const Defi d = *GenerateurDefi::Genere(Etoile6, NiveauDefi(niveau), 7);
+        const Issue i = Lance({"defi", "etoile6", "--niveau", n, "--graine", "7", "--etapes"});
+        EXPECT_EQ(i.Code, 0) << i.Erreur;
+        const std::string entete = LignesDefi(d);
+        ASSERT_TRUE(i.Sortie.starts_with(entete)) << i.Sortie;
+        std::istringstream etapes(i.Sortie.substr(entete.size()));
+        SolveurDefi::Solution solution;
+        ASSERT_TRUE(SolveurDefi(Etoile6).Compte(d, 2, UINT64_MAX, &solution).Unique());
+        Defi plein = d;
+        std::string ligne, niveauLu;
+        std::set<std::string> regles;
+        while (std::getline(etapes, ligne)) {
+            if (ligne.starts_with("niveau ")) {
+                niveauLu = ligne.substr(7);
+                break;
+            }
+            int nombre = 0, L = -1, C = -1;
+            char virgule = 0;
+            std::string regle;
+            std::istringstream(ligne) >> nombre >> L >> virgule >> C >> regle;
+            ASSERT_TRUE(nombre >= 1 && nombre <= 36 && !plein.Donne(nombre)) << ligne;
+            EXPECT_EQ(L * 6 + C, solution[nombre]) << ligne;
+            plein.CaseDe[nombre] = static_cast<int8_t>(L * 6 + C);
+            regles.insert(regle);
+        }
+        EXPECT_EQ(plein.NbDonnes(), 36);
+        EXPECT_FALSE(std::getline(etapes, ligne)) << ligne;
+        const char* noms[] = {"Facile", "Moyen", "Difficile"};
+        EXPECT_EQ(niveauLu, noms[niveau - 1]);
+        for (const std::string& r : regles) {
+            EXPECT_TRUE(Deductions::DeCode(r)) << r;
+            if (niveau == 1) {
+                EXPECT_TRUE(r == "une-case" || r == "une-valeur") << r;
+            }
+        }
+        if (niveau == 3) {
+            EXPECT_TRUE(regles.contains("essai") || regles.contains("impasse"));
+        }
+
+        // The same words from its code, and in English.
+        EXPECT_EQ(Lance({"defi", "--code", CodeDefi::Ecrit(d), "--etapes"}).Sortie, i.Sortie);
+        ::setenv("LC_ALL", "en_GB.UTF-8", 1);
+        EXPECT_EQ(Lance({"defi", "star6", "--level", n, "--seed", "7", "--steps"}).Sortie,
+                  i.Sortie);
+        ::setenv("LC_ALL", "fr_FR.UTF-8", 1);
+    }
+}
+
 TEST_F(OutilCli, DefiRefusesEtComptes) {
     const auto codeDe = [](std::initializer_list<std::pair<int, int>> donnes) {
         Defi d(Cavalier6);
@@ -595,6 +652,8 @@ TEST_F(OutilCli, DefiRefusesEtComptes) {
         {{"defi", "knight6", "--graine", "1", "--jour", "2026-01-01"}, 2, "", "pas les deux"},
         {{"defi", "knight6", "--code", plusieurs}, 2, "", "--code"},
         {{"defi", "knight6", "-o", ""}, 2, "", "fichier de sortie vide"},
+        {{"defi", "knight6", "--etapes", "-o", "-"}, 2, "", "--etapes"},
+        {{"defi", "knight6", "--etapes=oui"}, 2, "", "ne prend pas de valeur"},
     };
     for (const Cas& c : cas) {
         std::string ligne;
@@ -629,7 +688,7 @@ TEST_F(OutilCli, DefiRefusesEtComptes) {
 // solve on a défi's game keeps the givens: a wrong 3 next to the given 2 has no completion,
 // unless the magic key lets the search take the player's numbers back.
 TEST_F(OutilCli, SolveDUnDefiGardeLesDonnes) {
-    const Defi d = *GenerateurDefi::Genere(Cavalier6, NiveauDefi::Moyen, 4);
+    const Defi d = *GenerateurDefi::Genere(Cavalier6, NiveauDefi::Moyen, 18);
     ASSERT_TRUE(d.Donne(1) && d.Donne(2) && !d.Donne(3));
     SolveurDefi::Solution solution;
     ASSERT_EQ(SolveurDefi(Cavalier6).Compte(d, 2, UINT64_MAX, &solution).NbSolutions, 1);

@@ -128,12 +128,16 @@ TEST(GenerateurDefiLent, UniciteContreComptageNaif) {
         for (uint64_t graine = 0; graine < 50; ++graine) {
             const auto niveau = static_cast<NiveauDefi>(1 + graine % 3);
             const Defi d = *GenerateurDefi::Genere(mode, niveau, graine);
-            const auto tour = *GenerateurDefi::Tour(mode, graine);
-            for (int m = 1; m <= 36; ++m) {
-                if (d.Donne(m)) {
-                    ASSERT_EQ(d.CaseDe[m], tour[m]) << graine;
-                }
+            // The tour of one of the draws: the seed's own or one derived from it.
+            bool unTour = false;
+            for (uint64_t essai = 0; essai < GenerateurDefi::NbTiragesMax && !unTour; ++essai) {
+                const auto tour = *GenerateurDefi::Tour(
+                    mode, essai == 0 ? graine : Aleatoire::Melange(graine, essai));
+                unTour = true;
+                for (int m = 1; m <= 36; ++m)
+                    unTour = unTour && (!d.Donne(m) || d.CaseDe[m] == tour[m]);
             }
+            ASSERT_TRUE(unTour) << graine;
             ASSERT_TRUE(d.Donne(1));
             ASSERT_EQ(CompteNaif(d), 1) << mode << " " << graine << " " << CodeDefi::Ecrit(d);
             // One given less on a "Difficile" défi leaves the plain count too much to do.
@@ -158,14 +162,14 @@ TEST(GenerateurDefi, GrainesEpinglees) {
         uint64_t graine;
         const char* code;
     } cas[] = {
-        {Etoile6, NiveauDefi::Facile, 1, "1F6ASAG10YX5K3R2PHMA8EWC18Y"},
-        {Etoile6, NiveauDefi::Moyen, 2, "1CM10G21N6PHG21S1F3R3"},
+        {Etoile6, NiveauDefi::Facile, 1, "1C208AGH0YY8HVHGZ2G9"},
+        {Etoile6, NiveauDefi::Moyen, 2, "1C402G21N73EM3J2Y7G0"},
         {Cavalier6, NiveauDefi::Difficile, 3, "1Y004R04HJC08JXCET"},
-        {Cavalier6, NiveauDefi::Moyen, 4, "1Y006142DF21HV0G1GP82"},
+        {Cavalier6, NiveauDefi::Moyen, 4, "1X006146DET1HV0G90RB4W"},
         {Etoile10, NiveauDefi::Moyen, 5,
-         "1782HG2586206T0WCGJJACNE8RAQKT3KPEQWRSJ57P1ANRH66KX868QDARGN8VF4PV74D"},
+         "1682HG2186206T0WCGJJACNE1AYF8EESTCCS2KV0NAW8K39YM34BPNC8AMDQJBDKJS"},
         {Cavalier10, NiveauDefi::Facile, 6,
-         "1Q5A5M99P0AEAHC0NS0JR9E11A7MNQFQCK1R6ZT2MHB043C9C9G80GN802T92XNMJQ8EBBDK14DRDR9"},
+         "1M4A1G89448A2HC0NS0JW9F3VEZ4REZTJ520W4K04802T92XNMJQ8EBBDK14DRH3EX"},
     };
     for (const Cas& c : cas) {
         const Defi d = *GenerateurDefi::Genere(c.mode, c.niveau, c.graine);
@@ -193,35 +197,29 @@ TEST(GenerateurDefi, ArretDemande) {
 
 namespace {
 
-// Over many seeds, fewer givens and more work for the solver from one level to the next; and
-// the codes stay within their lengths.
-void NiveauxOrdonnes(ModeDeJeu mode, int nbGraines, size_t longueurMoyen, size_t longueurMax) {
-    double donnes[4] = {}, travail[4] = {};
+// Over many seeds, the codes stay within their lengths (the levels themselves, graded by the
+// rules they need, are TestDeductions' matter).
+void CodesCourts(ModeDeJeu mode, int nbGraines, size_t longueurMoyen, size_t longueurMax) {
     for (int niveau = 1; niveau <= 3; ++niveau) {
         for (int g = 0; g < nbGraines; ++g) {
             const Defi d = *GenerateurDefi::Genere(mode, NiveauDefi(niveau), 1000 + g);
-            donnes[niveau] += d.NbDonnes();
-            travail[niveau] += static_cast<double>(GenerateurDefi::Travail(d));
             const size_t longueur = CodeDefi::Ecrit(d).size();
             EXPECT_LE(longueur, niveau == 2 ? longueurMoyen : longueurMax) << niveau << " " << g;
+            EXPECT_LE(d.NbDonnes(), GenerateurDefi::Plafond(mode, NiveauDefi(niveau)));
         }
     }
-    EXPECT_GT(donnes[1], donnes[2]) << mode;
-    EXPECT_GT(donnes[2], donnes[3]) << mode;
-    EXPECT_LT(travail[1], travail[2]) << mode;
-    EXPECT_LT(travail[2], travail[3]) << mode;
 }
 
 } // namespace
 
-TEST(GenerateurDefi, NiveauxOrdonnes6x6) {
-    NiveauxOrdonnes(Etoile6, 40, 24, 30);
-    NiveauxOrdonnes(Cavalier6, 40, 24, 30);
+TEST(GenerateurDefi, CodesCourts6x6) {
+    CodesCourts(Etoile6, 40, 24, 30);
+    CodesCourts(Cavalier6, 40, 24, 30);
 }
 
-TEST(GenerateurDefiLent, NiveauxOrdonnes10x10) {
-    NiveauxOrdonnes(Etoile10, 12, 100, 100);
-    NiveauxOrdonnes(Cavalier10, 12, 100, 100);
+TEST(GenerateurDefiLent, CodesCourts10x10) {
+    CodesCourts(Etoile10, 12, 100, 100);
+    CodesCourts(Cavalier10, 12, 100, 100);
 }
 
 TEST(CodeDefi, AllerRetour) {
