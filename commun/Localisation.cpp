@@ -529,6 +529,23 @@ constexpr TexteNomme Table[]{
                        "Txt_ToucheMagiqueActuelle"),
     //: Shown in the empty box where a défi code is typed.
     QT_TRANSLATE_NOOP3("Localisation", "Tapez ou collez un code", "Txt_DefiCodeVide"),
+    //: a screen reader's description of a number a search placed: %1 the number
+    QT_TRANSLATE_NOOP3("Localisation", "%1, placé par une recherche", "Acc_CaseRecherche"),
+    QT_TRANSLATE_NOOP3("Localisation", "Animations", "WinPref_CheckBoxAnimations"),
+    QT_TRANSLATE_NOOP3("Localisation",
+                       "Le plateau s'illumine un instant quand il est rempli. Décochée, une "
+                       "victoire n'a que son carillon et son message.",
+                       "WinPref_CheckBoxAnimations_HT"),
+    QT_TRANSLATE_NOOP3("Localisation", "Couleurs :", "WinPref_StaticTextCouleurs"),
+    //: the game's own colours for the hints and the path
+    QT_TRANSLATE_NOOP3("Localisation", "Standard", "WinPref_CouleursStandard"),
+    //: colours that players with a red-green colour deficiency tell apart
+    QT_TRANSLATE_NOOP3("Localisation", "Daltonisme", "WinPref_CouleursDaltonisme"),
+    QT_TRANSLATE_NOOP3("Localisation",
+                       "Les couleurs des aides et du tracé du chemin : « Daltonisme » les "
+                       "choisit faciles à distinguer quand on confond le rouge et le vert. Les "
+                       "aperçus ci-dessus les montrent.",
+                       "WinPref_StaticTextCouleurs_HT"),
 };
 
 // The translations the program carries, built in by qt_add_translations; French is the source
@@ -801,6 +818,13 @@ ACCESSEUR(Fich_Raison)
 ACCESSEUR(StTextEtat_RechRelecture)
 ACCESSEUR(Txt_ToucheMagiqueActuelle)
 ACCESSEUR(Txt_DefiCodeVide)
+ACCESSEUR(Acc_CaseRecherche)
+ACCESSEUR(WinPref_CheckBoxAnimations)
+ACCESSEUR(WinPref_CheckBoxAnimations_HT)
+ACCESSEUR(WinPref_StaticTextCouleurs)
+ACCESSEUR(WinPref_CouleursStandard)
+ACCESSEUR(WinPref_CouleursDaltonisme)
+ACCESSEUR(WinPref_StaticTextCouleurs_HT)
 
 #undef ACCESSEUR
 

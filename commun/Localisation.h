@@ -253,6 +253,13 @@ class Localisation {
     static QString WinPref_ChBoxAutoUpdt_HT(const QString& langue = QString());
     static QString WinPref_CheckBoxAffFormes_HT(const QString& langue = QString());
     static QString WinPref_StaticTextLangue_HT(const QString& langue = QString());
+    static QString Acc_CaseRecherche(const QString& langue = QString());
+    static QString WinPref_CheckBoxAnimations(const QString& langue = QString());
+    static QString WinPref_CheckBoxAnimations_HT(const QString& langue = QString());
+    static QString WinPref_StaticTextCouleurs(const QString& langue = QString());
+    static QString WinPref_CouleursStandard(const QString& langue = QString());
+    static QString WinPref_CouleursDaltonisme(const QString& langue = QString());
+    static QString WinPref_StaticTextCouleurs_HT(const QString& langue = QString());
     static QString Fich_Raison(const QString& langue = QString());
     // "Recherche…" refused during the path replay.
     static QString StTextEtat_RechRelecture(const QString& langue = QString());

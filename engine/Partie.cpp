@@ -32,6 +32,7 @@ void Partie::RemetFaits(DebutPartie debut) {
     // A game that starts on numbers of its own (a défi's givens) is the player's from there on.
     PremierNombre = DebutVide && Position->Nombre() >= 1;
     PlaceesRecherche = 0;
+    ParRecherche.fill(0);
     Aidee = false;
     Gagnee = false;
     MsJeu = 0;
@@ -134,6 +135,21 @@ void Partie::NoteCoupJoue(IssueCoup issue, GainRecords& g) {
     }
 }
 
+bool Partie::PlaceeParRecherche(int16_t L, int16_t C) const {
+    if (L < 0 || L > Position->MaxLC() || C < 0 || C > Position->MaxLC()) return false;
+    const int16_t v = ParRecherche[size_t(L * 10 + C)];
+    return v != 0 && Position->Carre(L, C) == v;
+}
+
+void Partie::OublieRetirees() {
+    for (int16_t L = 0; L <= Position->MaxLC(); ++L) {
+        for (int16_t C = 0; C <= Position->MaxLC(); ++C) {
+            int16_t& v = ParRecherche[size_t(L * 10 + C)];
+            if (v != 0 && Position->Carre(L, C) != v) v = 0;
+        }
+    }
+}
+
 ChangementPartie Partie::RevientA(int16_t L, int16_t C) {
     if (!Position->RevientA(L, C)) return {};
     return ApresRetour();
@@ -145,6 +161,8 @@ ChangementPartie Partie::RetireDernier() {
 }
 
 ChangementPartie Partie::ApresRetour() {
+    // A number of a search's taken back and put again by the player is the player's.
+    OublieRetirees();
     OublieAnnonces();
     // Undoing a number taken off can fill the board again: a board won before, whose win
     // counted then, and which leaves nothing to save.
@@ -215,6 +233,7 @@ ChangementPartie Partie::RecommenceDefi() {
     // The same game again: what it was (won, helped, solved by a search) and its time stay
     // with it, so that a win counts once.
     if (!Position->Recommence()) return {};
+    OublieRetirees();
     OublieAnnonces();
     ModifPartie = false;
     return Rapport();
@@ -243,7 +262,21 @@ void Partie::DebutRecherche() {
 ChangementPartie Partie::FinRecherche(const JeuRegles& resultat, bool interrompue) {
     const bool globale = EnRecherche ? Globale : Position->CompteComplet();
     EnRecherche = false;
+    std::array<int16_t, 100> avant{};
+    for (int16_t L = 0; L <= Position->MaxLC(); ++L)
+        for (int16_t C = 0; C <= Position->MaxLC(); ++C)
+            avant[size_t(L * 10 + C)] = Position->Carre(L, C);
     PlaceesRecherche += Position->AdopteRecherche(resultat, interrompue);
+    // Every number the board holds now that it did not hold on that cell before is the
+    // search's; what it took away is forgotten.
+    OublieRetirees();
+    for (int16_t L = 0; L <= Position->MaxLC(); ++L) {
+        for (int16_t C = 0; C <= Position->MaxLC(); ++C) {
+            const int16_t v = Position->Carre(L, C);
+            if (v != 0 && v != avant[size_t(L * 10 + C)] && Position->Donne(L, C) == 0)
+                ParRecherche[size_t(L * 10 + C)] = v;
+        }
+    }
     Record = false;
     const bool enAttente = Position->Suspendue().EnAttente();
     const bool resolue = Position->Nombre() == Position->NbCases() && !enAttente;

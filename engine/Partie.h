@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -200,6 +201,9 @@ class Partie {
     bool Commencee() const { return PremierNombre; }
     // Numbers a search has placed on this game's board.
     int NbPlaceesRecherche() const { return PlaceesRecherche; }
+    // The number on (L, C) is one a search placed, and the player has not taken it back since
+    // (a défi's given never is). Not kept in a saved game.
+    bool PlaceeParRecherche(int16_t L, int16_t C) const;
     bool DejaGagnee() const { return Gagnee; }
     // The last win beat the best time (an ordinary game's or a défi's level's); forgotten at
     // the next change.
@@ -243,6 +247,9 @@ class Partie {
     void OublieAnnonces();
     void MajCompteInterne(int64_t maintenantMs);
     ChangementPartie Rapport() const;
+    // The numbers a search placed that the board no longer holds are forgotten: put back by
+    // the player, they are the player's.
+    void OublieRetirees();
     RecordsJeu* RecordsDuMode();
     // A position takes the board: the game's facts start afresh from debut, or go on as the
     // automatic save left them.
@@ -266,6 +273,8 @@ class Partie {
     bool DebutVide = true;
     bool PremierNombre = false;
     int PlaceesRecherche = 0;
+    // The number a search placed on each cell (row-major, 10 a row; 0: none).
+    std::array<int16_t, 100> ParRecherche{};
     bool Aidee = false;
     bool Gagnee = false;
     bool Record = false;

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <initializer_list>
 #include <map>
-#include <tuple>
 #include <numeric>
+#include <tuple>
 
 #include "Indices.h"
 #include "Plateau.h"
@@ -41,21 +41,8 @@ bool EstIndice(QRgb fond) {
     return fond == CoulIndiceBleu || fond == CoulIndiceOrange || fond == CoulIndiceVert;
 }
 
-// WCAG 2 relative luminance and contrast ratio.
-double Lineaire(int composante) {
-    const double v = composante / 255.0;
-    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-}
-
-double Luminance(QRgb c) {
-    return 0.2126 * Lineaire(qRed(c)) + 0.7152 * Lineaire(qGreen(c)) +
-           0.0722 * Lineaire(qBlue(c));
-}
-
-double Contraste(QRgb a, QRgb b) {
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+using Palettes::Contraste;
+using Palettes::Luminance;
 
 QRgb Melange(QRgb dessus, QRgb dessous, double opacite) {
     const auto m = [&](int a, int b) {
@@ -88,10 +75,11 @@ QRgb Ecarte(QRgb c, std::initializer_list<QRgb> fonds) {
 }
 
 // The shape colours of the hints: their fill's hue, dark, over a light halo.
-QRgb CouleurForme(QRgb fond) {
-    if (fond == CoulIndiceBleu) return 0x0A1A78;
-    if (fond == CoulIndiceOrange) return 0x6E2C00;
-    return 0x1A4400;
+QRgb CouleurForme(QRgb fond, Palette palette) {
+    const CouleursPalette& c = Palettes::De(palette);
+    if (fond == CoulIndiceBleu) return c.FormeBleu;
+    if (fond == CoulIndiceOrange) return c.FormeOrange;
+    return c.FormeVert;
 }
 
 // How far from the chord an arc's middle stands, in cells: the cells it passes beside keep
@@ -131,19 +119,22 @@ QRgb DessinPlateau::FondAffiche(QRgb fond, QRgb couleurTexte) {
 QRgb DessinPlateau::TexteAffiche(QRgb couleurTexte, QRgb fond, uint8_t transp) const {
     // Asked for every text of every frame, with few distinct questions: the answers are kept.
     // Only the UI thread draws the board; a picture drawn elsewhere (a test's) keeps its own.
-    using Question = std::tuple<QRgb, QRgb, uint8_t, QRgb, QRgb>;
+    using Question = std::tuple<QRgb, QRgb, uint8_t, QRgb, QRgb, Palette>;
     thread_local std::map<Question, QRgb> reponses;
-    const Question q{couleurTexte, fond, transp, DecorSombre, DecorClair};
+    const Palette palette = PaletteCourante();
+    const Question q{couleurTexte, fond, transp, DecorSombre, DecorClair, palette};
     if (const auto it = reponses.find(q); it != reponses.end()) return it->second;
     if (reponses.size() > 4096) reponses.clear();
-    return reponses[q] = TexteCalcule(couleurTexte, fond, transp);
+    return reponses[q] = TexteCalcule(couleurTexte, fond, transp, palette);
 }
 
-QRgb DessinPlateau::TexteCalcule(QRgb couleurTexte, QRgb fond, uint8_t transp) const {
+QRgb DessinPlateau::TexteCalcule(QRgb couleurTexte, QRgb fond, uint8_t transp,
+                                 Palette palette) const {
     if (EstIndice(fond)) {
         const double opacite = (255 - transp) / 255.0;
+        const QRgb vu = Palettes::Indice(fond, palette);
         return Ecarte(couleurTexte,
-                      {Melange(fond, DecorSombre, opacite), Melange(fond, DecorClair, opacite)});
+                      {Melange(vu, DecorSombre, opacite), Melange(vu, DecorClair, opacite)});
     }
     if (fond == CoulSansFond) return Ecarte(couleurTexte, {DecorSombre, DecorClair});
     return Ecarte(couleurTexte, {FondAffiche(fond, couleurTexte)});
@@ -277,7 +268,8 @@ void DessinPlateau::DessCell(QPainter& g, const GeometriePlateau& geo, const QIm
     if (calques == nullptr) {
         const bool formes = DrapFormes != nullptr && DrapFormes->load();
         const bool enCoin = DrapFormesEnCoin != nullptr && DrapFormesEnCoin->load();
-        DessineDessus(g, carre.x(), carre.y(), texte, fondAff, encre, geo, transp, formes, enCoin);
+        DessineDessus(g, carre.x(), carre.y(), texte, fondAff, encre, geo, transp, formes, enCoin,
+                      PaletteCourante());
         return;
     }
     g.drawImage(carre.topLeft(), Calque(*calques, texte, fondAff, encre, geo, transp));
@@ -294,7 +286,7 @@ void DessinPlateau::DessTexte(QPainter& g, const GeometriePlateau& geo, int16_t 
 }
 
 void DessinPlateau::DessChemin(QPainter& g, const GeometriePlateau& geo, const int16_t* carres,
-                               int16_t nombre) {
+                               int16_t nombre, Palette palette) {
     if (nombre < 2) return;
     // Where each number stands, from the 10 x 10 layout of the board's cells.
     int rang[101] = {};
@@ -311,27 +303,29 @@ void DessinPlateau::DessChemin(QPainter& g, const GeometriePlateau& geo, const i
     g.setBrush(Qt::NoBrush);
     // The older moves light and thin, the last ones in a deeper orange, the newest the
     // strongest: the end of the path reads at a glance on a full board.
-    QPen ancien(QColor(0xFF, 0xA0, 0x30, 150), largeur, Qt::SolidLine, Qt::RoundCap,
-                Qt::RoundJoin);
+    const CouleursPalette& couleurs = Palettes::De(palette);
+    QColor teinteAncienne = QColor::fromRgb(couleurs.CheminAncien);
+    teinteAncienne.setAlpha(150);
+    QPen ancien(teinteAncienne, largeur, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     for (int v = 1; v < nombre; ++v) {
         if (!trouve[v] || !trouve[v + 1]) continue;
         const int age = nombre - 1 - v; // 0 for the newest move
         if (age < NbCoupsRecents) {
             QPen recent = ancien;
-            recent.setColor(QColor(0xE0, 0x68, 0x00, 255 - 16 * age));
+            QColor teinte = QColor::fromRgb(couleurs.CheminRecent);
+            teinte.setAlpha(255 - 16 * age);
+            recent.setColor(teinte);
             recent.setWidthF(largeur * (2.0 - 0.15 * age));
             g.setPen(recent);
         } else {
             g.setPen(ancien);
         }
-        g.drawPath(TraitCoup(geo, rang[v] / 10, rang[v] % 10, rang[v + 1] / 10,
-                             rang[v + 1] % 10));
+        g.drawPath(TraitCoup(geo, rang[v] / 10, rang[v] % 10, rang[v + 1] / 10, rang[v + 1] % 10));
     }
     g.restore();
 }
 
-QPainterPath DessinPlateau::TraitCoup(const GeometriePlateau& geo, int L1, int C1, int L2,
-                                      int C2) {
+QPainterPath DessinPlateau::TraitCoup(const GeometriePlateau& geo, int L1, int C1, int L2, int C2) {
     const auto centre = [&](int L, int C) {
         return geo.Case(L, C).adjusted(geo.Ligne(), geo.Ligne(), 0, 0).center();
     };
@@ -395,6 +389,20 @@ void DessinPlateau::DessDonne(QPainter& g, const GeometriePlateau& geo, int L, i
     g.restore();
 }
 
+void DessinPlateau::DessRecherche(QPainter& g, const GeometriePlateau& geo, int L, int C) {
+    const QRectF c = geo.Case(L, C).adjusted(geo.Ligne(), geo.Ligne(), 0, 0);
+    const double r = std::max(1.0, geo.Lh() / 26);
+    const double pas = std::max(3.5 * r, geo.Lh() / 7);
+    const QPointF milieu(c.center().x(), c.bottom() - geo.Marge() - geo.Lh() * 0.16);
+    g.save();
+    g.setRenderHint(QPainter::Antialiasing, true);
+    g.setPen(Qt::NoPen);
+    g.setBrush(QColor::fromRgb(CoulTexteNombre));
+    for (const int k : {-1, 0, 1})
+        g.drawEllipse(milieu + QPointF(k * pas, 0), r, r);
+    g.restore();
+}
+
 void DessinPlateau::DessRefus(QPainter& g, const GeometriePlateau& geo, int L, int C) {
     const QRectF c = geo.Case(L, C).adjusted(geo.Ligne(), geo.Ligne(), 0, 0);
     const double e = std::max(3.0, geo.Lh() / 10);
@@ -435,7 +443,7 @@ void DessinPlateau::DessMarqueCoup(QPainter& g, const GeometriePlateau& geo, int
 }
 
 void DessinPlateau::DessForme(QPainter& g, double x, double y, QRgb fond,
-                              const GeometriePlateau& geo, bool enCoin) {
+                              const GeometriePlateau& geo, bool enCoin, Palette palette) {
     const double LH = geo.Lh();
     const QRectF interieur(x + geo.Ligne(), y + geo.Ligne(), LH - geo.Ligne(), LH - geo.Ligne());
     // In the middle of an empty cell; in the top left corner, smaller, beside a count.
@@ -445,7 +453,7 @@ void DessinPlateau::DessForme(QPainter& g, double x, double y, QRgb fond,
     const QPointF centre =
         enCoin ? interieur.topLeft() + QPointF(1, 1) * (geo.Marge() + LH * 0.03 + cote / 2)
                : interieur.center();
-    const QColor sombre = QColor::fromRgb(CouleurForme(fond));
+    const QColor sombre = QColor::fromRgb(CouleurForme(fond, palette));
     g.save();
     g.setRenderHint(QPainter::Antialiasing, true);
     for (const bool dessous : {true, false}) {
@@ -479,15 +487,17 @@ const QImage& DessinPlateau::Calque(Calques& calques, const QString& texte, QRgb
                                     uint8_t transp) const {
     const bool formes = DrapFormes != nullptr && DrapFormes->load();
     const bool enCoin = DrapFormesEnCoin != nullptr && DrapFormesEnCoin->load();
+    const Palette palette = PaletteCourante();
     if (calques.CoteDev != geo.CoteDev || calques.Dpr != geo.Dpr ||
         (calques.Transp != transp && fond != CoulSansFond) || calques.Formes != formes ||
-        calques.FormesEnCoin != enCoin) {
+        calques.FormesEnCoin != enCoin || calques.Couleurs != palette) {
         calques.Images.clear();
         calques.CoteDev = geo.CoteDev;
         calques.Dpr = geo.Dpr;
         if (fond != CoulSansFond) calques.Transp = transp;
         calques.Formes = formes;
         calques.FormesEnCoin = enCoin;
+        calques.Couleurs = palette;
     }
     const Calques::Cle cle{texte, fond, couleurTexte};
     auto it = calques.Images.find(cle);
@@ -498,7 +508,8 @@ const QImage& DessinPlateau::Calque(Calques& calques, const QString& texte, QRgb
         {
             QPainter c(&calque);
             c.setFont(Police(geo.Lh()));
-            DessineDessus(c, 0, 0, texte, fond, couleurTexte, geo, transp, formes, enCoin);
+            DessineDessus(c, 0, 0, texte, fond, couleurTexte, geo, transp, formes, enCoin,
+                          calques.Couleurs);
         }
         it = calques.Images.emplace(cle, std::move(calque)).first;
     }
@@ -506,8 +517,8 @@ const QImage& DessinPlateau::Calque(Calques& calques, const QString& texte, QRgb
 }
 
 void DessinPlateau::DessineDessus(QPainter& g, double x, double y, const QString& texte, QRgb fond,
-                                  QRgb couleurTexte, const GeometriePlateau& geo,
-                                  uint8_t transp, bool formes, bool enCoin) const {
+                                  QRgb couleurTexte, const GeometriePlateau& geo, uint8_t transp,
+                                  bool formes, bool enCoin, Palette palette) const {
     const double LH = geo.Lh();
     // The fill leaves a gap of MargeDev inside the grid line, all round; corner arcs LH / 3
     // wide and high: radii of LH / 6.
@@ -526,14 +537,14 @@ void DessinPlateau::DessineDessus(QPainter& g, double x, double y, const QString
             c.setRenderHint(QPainter::Antialiasing, true);
             QPainterPath chemin;
             chemin.addRoundedRect(remplissage.translated(-interieur.topLeft()), LH / 6, LH / 6);
-            c.fillPath(chemin, QColor::fromRgb(fond));
+            c.fillPath(chemin, QColor::fromRgb(Palettes::Indice(fond, palette)));
         }
         const qreal opacite = g.opacity();
         g.setOpacity((255 - transp) / 255.0);
         g.drawImage(interieur.topLeft(), carre);
         g.setOpacity(opacite);
         // At full strength whatever the fill's transparency: the shape does not fade with it.
-        if (formes) DessForme(g, x, y, fond, geo, enCoin);
+        if (formes) DessForme(g, x, y, fond, geo, enCoin, palette);
     } else if (fond != CoulSansFond) {
         QPainterPath chemin;
         chemin.addRoundedRect(remplissage, LH / 6, LH / 6);
@@ -549,8 +560,8 @@ void DessinPlateau::DessineDessus(QPainter& g, double x, double y, const QString
         const double encre = QFontMetricsF(police).tightBoundingRect(texte).width();
         if (encre > largeurMax && police.pixelSize() > 1) {
             QFont reduite = police;
-            reduite.setPixelSize(std::max(
-                1, static_cast<int>(std::floor(police.pixelSize() * largeurMax / encre))));
+            reduite.setPixelSize(
+                std::max(1, static_cast<int>(std::floor(police.pixelSize() * largeurMax / encre))));
             g.setFont(reduite);
         }
         const QFontMetricsF mesure(g.font());

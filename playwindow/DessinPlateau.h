@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "Palette.h"
+
 class QPainter;
 class QPainterPath;
 
@@ -17,11 +19,11 @@ class QPainterPath;
 // same width and every cell the same side at any pixel ratio (1.25 and 1.5 included). Every mark
 // on the board (grid, cells, texts, path, cursor) is placed from it.
 struct GeometriePlateau {
-    int NbCotes = 0;  // cells on a side
-    qreal Dpr = 1;    // device pixels per logical pixel
-    int CoteDev = 0;  // side of a cell, its grid line at the top and left included
-    int LigneDev = 1; // width of a grid line
-    int MargeDev = 1; // gap between the grid line and a cell's fill
+    int NbCotes = 0;          // cells on a side
+    qreal Dpr = 1;            // device pixels per logical pixel
+    int CoteDev = 0;          // side of a cell, its grid line at the top and left included
+    int LigneDev = 1;         // width of a grid line
+    int MargeDev = 1;         // gap between the grid line and a cell's fill
     int OxDev = 0, OyDev = 0; // top left of the grid on the canvas
 
     // The largest square board that fits a canvas of logical size taille, centred on it.
@@ -94,6 +96,7 @@ class DessinPlateau {
         qreal Dpr = 0;
         uint8_t Transp = 0;
         bool Formes = false, FormesEnCoin = false;
+        Palette Couleurs = Palette::Standard;
         std::unordered_map<Cle, QImage, HacheCle> Images;
         // The fill each cell was last drawn with: a text laid later over the path (DessTexte)
         // takes the colour that reads on it.
@@ -114,7 +117,7 @@ class DessinPlateau {
     // Thin lines from the centre of each number's cell to the next one's, 1 to nombre; the
     // last moves stronger than the older ones.
     static void DessChemin(QPainter& g, const GeometriePlateau& geo, const int16_t* carres,
-                           int16_t nombre);
+                           int16_t nombre, Palette palette = Palette::Standard);
     // The line of one move, from cell (L1, C1) to (L2, C2): straight, or a shallow arc on the
     // left of the way when the straight line would cross the centre of a cell between.
     static QPainterPath TraitCoup(const GeometriePlateau& geo, int L1, int C1, int L2, int C2);
@@ -130,6 +133,10 @@ class DessinPlateau {
     // left. atteint: play has reached it (it shows the path's fill; the mark is light), else
     // it shows CoulDonneAVenir (the mark is dark).
     static void DessDonne(QPainter& g, const GeometriePlateau& geo, int L, int C, bool atteint);
+    // The mark of a number a search placed on cell (L, C), which tells it from the player's by
+    // its shape, not its colour alone: three dots in a row at the foot of the cell, under the
+    // number, light on the dark fill of any number.
+    static void DessRecherche(QPainter& g, const GeometriePlateau& geo, int L, int C);
     // A refused click on cell (L, C): a red frame inside it, the colour of a blocked game.
     static void DessRefus(QPainter& g, const GeometriePlateau& geo, int L, int C);
     // A win's flash over the whole grid at moment t of its course (0 to 1): a white veil that
@@ -143,6 +150,13 @@ class DessinPlateau {
     void SuitFormes(const std::atomic<bool>* formes, const std::atomic<bool>* enCoin) {
         DrapFormes = formes;
         DrapFormesEnCoin = enCoin;
+    }
+    // The hints' fills and shapes and the path lines are drawn in the palette *palette, read
+    // at each drawing; without it, in the standard one. The hints keep their engine colours as
+    // arguments (CoulIndiceBleu...): the drawing shows them in the palette.
+    void SuitPalette(const std::atomic<Palette>* palette) { DrapPalette = palette; }
+    Palette PaletteCourante() const {
+        return DrapPalette != nullptr ? DrapPalette->load() : Palette::Standard;
     }
     // The fill a cell shows for fond under a text of colour couleurTexte: the hint fills and the
     // no-fill marker as they are, another fill deepened (or lightened) just enough for the text
@@ -159,16 +173,17 @@ class DessinPlateau {
                          const GeometriePlateau& geo, uint8_t transp) const;
     // The fill and the text of a cell whose square starts at (x, y).
     void DessineDessus(QPainter& g, double x, double y, const QString& texte, QRgb fond,
-                       QRgb couleurTexte, const GeometriePlateau& geo, uint8_t transp,
-                       bool formes, bool enCoin) const;
+                       QRgb couleurTexte, const GeometriePlateau& geo, uint8_t transp, bool formes,
+                       bool enCoin, Palette palette) const;
     // The shape of a hint fill over the cell whose square starts at (x, y).
     static void DessForme(QPainter& g, double x, double y, QRgb fond, const GeometriePlateau& geo,
-                          bool enCoin);
-    QRgb TexteCalcule(QRgb couleurTexte, QRgb fond, uint8_t transp) const;
+                          bool enCoin, Palette palette);
+    QRgb TexteCalcule(QRgb couleurTexte, QRgb fond, uint8_t transp, Palette palette) const;
 
     QImage Decor;
     // The darkest and the lightest pixel of CanvasFond, for the contrast of the texts over it.
     QRgb DecorSombre = 0, DecorClair = 0xFFFFFF;
     const std::atomic<bool>* DrapFormes = nullptr;
     const std::atomic<bool>* DrapFormesEnCoin = nullptr;
+    const std::atomic<Palette>* DrapPalette = nullptr;
 };

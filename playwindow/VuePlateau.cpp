@@ -2,7 +2,6 @@
 
 #include <QAccessible>
 #include <QAction>
-#include <QApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
@@ -40,6 +39,7 @@ VuePlateau::VuePlateau(const Partie& partie, Reglages& reglages, Horloge& horlog
     : PartieSuivie(partie), R(reglages), Horl(horloge), Travaux(travaux), Magique(magique) {
     // The hints' shapes follow the preference as it changes; beside the counts, in a corner.
     Dessin.SuitFormes(&R.AffFormes, &R.AffNbDir);
+    Dessin.SuitPalette(&R.Couleurs);
     CanvasBid = new CanevasPlateau(*this, contenu);
     CanvasBid->setGeometry(20, 14, CoteCanvas, CoteCanvas);
     CanvasBid->setAccessibleName(Localisation::Acc_Plateau());
@@ -50,6 +50,7 @@ VuePlateau::VuePlateau(const Partie& partie, Reglages& reglages, Horloge& horlog
     // The flash is drawn at the screen's pace; its course follows the clock, not the ticks.
     TimerEclat.setInterval(16);
     connect(&TimerEclat, &QTimer::timeout, this, &VuePlateau::TimerEclat_Action);
+    connect(&TimerRejeu, &QTimer::timeout, this, &VuePlateau::TimerRejeu_Action);
 
     QWidget* fenetre = contenu->window();
     const auto ajoute = [this, fenetre](QList<QKeySequence> touches, int sens) {
@@ -87,6 +88,8 @@ void VuePlateau::Ouverture() {
     Dessin.DessineDecor(EcranTamp);
     ClicL = ClicC = Plateau::PasDeCase;
     Rejoue = -1;
+    RejeuJoue = false;
+    TimerRejeu.stop();
 }
 
 void VuePlateau::Place(int dw, int dh) {
@@ -246,11 +249,19 @@ void VuePlateau::RendEcran() {
     g.setCompositionMode(QPainter::CompositionMode_SourceOver);
     const uint8_t transp = R.Transp.load();
     const bool nbDir = R.AffNbDir.load();
+    // A replay shows the numbers up to its step, the board as it was then: no hints, no
+    // counts, a défi's givens further on as still ahead.
+    const bool rejeu = !instant && Rejoue >= 0;
+    const auto vu = [&](int16_t i, int16_t j) {
+        const int16_t v = b.Carre(i, j);
+        return rejeu && v > Rejoue ? int16_t(0) : v;
+    };
+    const int16_t nombre = rejeu ? Rejoue : b.Nombre();
     // The path runs under the numbers: the fills first, then the path, then the texts.
-    const bool chemin = R.AffChemin.load() && b.Nombre() >= 2;
+    const bool chemin = R.AffChemin.load() && nombre >= 2;
     const QRgb texteVide = qRgb(240, transp / 2, 140);
     const auto compte = [&](int16_t i, int16_t j) {
-        return nbDir ? QString::number(b.NbDir(i, j)) : QString();
+        return nbDir && !rejeu ? QString::number(b.NbDir(i, j)) : QString();
     };
     struct Texte_ {
         int16_t L, C;
@@ -267,17 +278,17 @@ void VuePlateau::RendEcran() {
         if (!texte.isEmpty()) textes.push_back({i, j, texte, couleur});
     };
     // The current cell: the position's own, or the step a replay shows.
-    const bool rejeu = !instant && Rejoue >= 0;
     const int16_t curL = rejeu ? RejeuL : b.CL(), curC = rejeu ? RejeuC : b.CC();
     const uint32_t curCouleur =
         rejeu ? (Rejoue == b.NbCases() ? CoulGagne : CoulEnCours) : b.CoulCase();
-    bool donnes = false;
+    bool donnes = false, recherchees = false;
     for (int16_t i = 0; i <= b.MaxLC(); ++i) {
         for (int16_t j = 0; j <= b.MaxLC(); ++j) {
-            const int16_t v = b.Carre(i, j);
+            const int16_t v = vu(i, j);
             const int16_t donne = b.Donne(i, j);
             donnes = donnes || donne != 0;
-            const uint32_t c = couleurs[i * 10 + j];
+            recherchees = recherchees || (v != 0 && ParRecherche(b, i, j));
+            const uint32_t c = rejeu ? 0 : couleurs[i * 10 + j];
             if (i == curL && j == curC) {
                 dessCell(i, j, QString::number(v), curCouleur, CoulTexteNombre);
             } else if (c != 0 && b.EstCandidate(i, j)) {
@@ -295,9 +306,9 @@ void VuePlateau::RendEcran() {
         int16_t carres[100] = {};
         for (int16_t i = 0; i <= b.MaxLC(); ++i) {
             for (int16_t j = 0; j <= b.MaxLC(); ++j)
-                carres[i * 10 + j] = b.Carre(i, j);
+                carres[i * 10 + j] = vu(i, j);
         }
-        DessinPlateau::DessChemin(g, geo, carres, b.Nombre());
+        DessinPlateau::DessChemin(g, geo, carres, nombre, Dessin.PaletteCourante());
         for (const Texte_& t : textes)
             Dessin.DessTexte(g, geo, t.L, t.C, t.texte, t.couleur, Calques);
     }
@@ -305,7 +316,15 @@ void VuePlateau::RendEcran() {
     if (donnes) {
         for (int16_t i = 0; i <= b.MaxLC(); ++i) {
             for (int16_t j = 0; j <= b.MaxLC(); ++j) {
-                if (b.Donne(i, j) != 0) DessinPlateau::DessDonne(g, geo, i, j, b.Carre(i, j) != 0);
+                if (b.Donne(i, j) != 0) DessinPlateau::DessDonne(g, geo, i, j, vu(i, j) != 0);
+            }
+        }
+    }
+    if (recherchees) {
+        for (int16_t i = 0; i <= b.MaxLC(); ++i) {
+            for (int16_t j = 0; j <= b.MaxLC(); ++j) {
+                if (vu(i, j) != 0 && ParRecherche(b, i, j))
+                    DessinPlateau::DessRecherche(g, geo, i, j);
             }
         }
     }
@@ -325,6 +344,13 @@ void VuePlateau::RemetMesures() {
 }
 
 // --- Hints ---------------------------------------------------------------------------------
+
+bool VuePlateau::ParRecherche(const JeuRegles& b, int16_t L, int16_t C) const {
+    // A search's snapshot: what it holds beyond the live board is the search's own.
+    if (&b != &Jeu() && b.Carre(L, C) != Jeu().Carre(L, C))
+        return b.Carre(L, C) != 0 && b.Donne(L, C) == 0;
+    return PartieSuivie.PlaceeParRecherche(L, C);
+}
 
 const JeuRegles& VuePlateau::Montre() const {
     return Travaux.RechercheActive() && InstantRech.Jeu != nullptr ? *InstantRech.Jeu : Jeu();
@@ -441,7 +467,8 @@ QString VuePlateau::DescriptionCurseur() const {
         return Localisation::Acc_Case().arg(CurL + 1).arg(CurC + 1).arg(donne);
     }
     const int16_t v = dedans ? b.Carre(L, C) : int16_t(0);
-    const QString texte = v > 0 ? QString::number(v) : Localisation::Acc_CaseVide();
+    QString texte = v > 0 ? QString::number(v) : Localisation::Acc_CaseVide();
+    if (v > 0 && ParRecherche(b, L, C)) texte = Localisation::Acc_CaseRecherche().arg(v);
     return Localisation::Acc_Case().arg(CurL + 1).arg(CurC + 1).arg(texte);
 }
 
@@ -475,34 +502,72 @@ bool VuePlateau::DeplaceCurseur(int touche) {
 
 // --- Path replay ---------------------------------------------------------------------------
 
-bool VuePlateau::FinRejeu() {
-    if (Rejoue < 0) return false;
-    Rejoue = -1;
+int VuePlateau::PeriodeRejeuMs(int16_t nbCases) {
+    return nbCases > 36 ? 50 : 125;
+}
+
+void VuePlateau::MontreRejeu(int16_t n) {
+    const int16_t nbCases = Jeu().NbCases();
+    // Laid down whole, the board is the game's own again: the replay ends there.
+    if (n >= nbCases) {
+        FinRejeu();
+        return;
+    }
+    Rejoue = std::max<int16_t>(0, n);
+    RejeuL = RejeuC = Plateau::PasDeCase;
+    if (Rejoue > 0) {
+        const Historique::Case k = Jeu().CaseDe(Rejoue);
+        if (k.L == Plateau::PasDeCase) {
+            Fncts::AlerteDev(Q(ErreurAuteurs + "KeyDown, where is " + Nb(Rejoue) + " ?"));
+            FinRejeu();
+            return;
+        }
+        RejeuL = k.L;
+        RejeuC = k.C;
+    }
     Redessine();
+}
+
+bool VuePlateau::BasculeRejeu() {
+    if (Jeu().NbCases() <= 0 || Jeu().Nombre() < Jeu().NbCases()) return false;
+    if (!RejeuEnCours()) {
+        MontreRejeu(0);
+        RejeuJoue = true;
+    } else {
+        RejeuJoue = !RejeuJoue;
+    }
+    if (RejeuJoue)
+        TimerRejeu.start(PeriodeRejeuMs(Jeu().NbCases()));
+    else
+        TimerRejeu.stop();
     return true;
 }
 
 bool VuePlateau::PasRejeu(bool arriere) {
-    // The replay walks a cell of its own along the path: the game itself does not change.
-    const int16_t nbCases = Jeu().NbCases();
-    if (Rejoue == -1) Rejoue = nbCases;
-    if (arriere)
-        Rejoue = Rejoue == 1 ? nbCases : static_cast<int16_t>(Rejoue - 1);
-    else
-        Rejoue = Rejoue == nbCases ? int16_t(1) : static_cast<int16_t>(Rejoue + 1);
-    const Historique::Case k = Jeu().CaseDe(Rejoue);
-    if (k.L == Plateau::PasDeCase) {
-        Fncts::AlerteDev(Q(ErreurAuteurs + "KeyDown, where is " + Nb(Rejoue) + " ?"));
-        Rejoue = -1;
-        return false;
-    }
-    RejeuL = k.L;
-    RejeuC = k.C;
-    // Back on the last number, the replay has walked the whole path: it ends there, and the
-    // board shows its end as it did before the replay began.
-    if (Rejoue == nbCases) Rejoue = -1;
+    if (!RejeuEnCours()) return false;
+    RejeuJoue = false;
+    TimerRejeu.stop();
+    MontreRejeu(static_cast<int16_t>(arriere ? Rejoue - 1 : Rejoue + 1));
+    return true;
+}
+
+bool VuePlateau::FinRejeu() {
+    RejeuJoue = false;
+    TimerRejeu.stop();
+    if (Rejoue < 0) return false;
+    Rejoue = -1;
+    RejeuL = RejeuC = Plateau::PasDeCase;
     Redessine();
     return true;
+}
+
+void VuePlateau::TimerRejeu_Action() {
+    if (!RejeuEnCours()) {
+        TimerRejeu.stop();
+        return;
+    }
+    MontreRejeu(static_cast<int16_t>(Rejoue + 1));
+    emit RejeuAvance();
 }
 
 // --- Signs over the board ------------------------------------------------------------------
@@ -574,9 +639,10 @@ void VuePlateau::TimerRefus_Action() {
 }
 
 void VuePlateau::LanceEclat() {
-    // The desktop's own animation setting, which Qt reads from the platform theme: with it off,
-    // a win has its chime and its words, no flash.
-    if (!QApplication::isEffectEnabled(Qt::UI_General)) return;
+    // A player who asks for less motion has the chime and the words of a win, no flash. The
+    // desktop's setting is not asked: Qt's platform themes report none, or only a general
+    // effects level that a desktop without a theme plugin leaves off whatever its own setting.
+    if (!R.Animations) return;
     DebutEclatUs = Horl.Microsecondes();
     TimerEclat.start();
     CanvasBid->update();

@@ -94,14 +94,27 @@ class VuePlateau : public QObject {
     void DecritCurseur();
 
     // --- Path replay ---------------------------------------------------------------------
-    // The path replay (Space on a full board): the number shown as current (-1: no replay).
-    // The replay only shows: the board keeps its own current cell.
+    // The replay of a full board (Space): its numbers laid down one by one on an empty board,
+    // PeriodeRejeuMs apart, until the board is whole again, where it ends. Space pauses it and
+    // plays it on; an arrow key, playing or paused, steps it by one number (Right and Down
+    // forwards, Left and Up back) and leaves it paused; Escape, a click, a take-back and
+    // whatever shows the board afresh end it. It only shows: the game does not change.
+    // The numbers shown so far (0 to NbCases; -1: no replay).
     int16_t AffEnCours() const { return Rejoue; }
     bool RejeuEnCours() const { return Rejoue >= 0; }
-    // One step of the replay (a step back when arriere); FinRejeu ends it. True when the board
-    // shown has changed.
+    bool RejeuEnPause() const { return RejeuEnCours() && !RejeuJoue; }
+    // The time between two numbers: about 8 a second on the 6 x 6 board, 20 on the 10 x 10.
+    static int PeriodeRejeuMs(int16_t nbCases);
+    // Space on a full board: starts the replay from the empty board, or pauses it, or plays it
+    // on. True when what the board or its line shows has changed.
+    bool BasculeRejeu();
+    // One number more (one less when arriere), the replay then paused; true when one was under
+    // way. FinRejeu ends it, the board whole again.
     bool PasRejeu(bool arriere);
     bool FinRejeu();
+
+    // The colours the board is drawn in (the settings' palette).
+    Palette PaletteCourante() const { return Dessin.PaletteCourante(); }
 
     // --- Signs over the board --------------------------------------------------------------
     // The last "Coup suivant" answer: its cell marked, and its words.
@@ -128,14 +141,23 @@ class VuePlateau : public QObject {
     Mesures LitMesures() const;
     void RemetMesures();
 
+  signals:
+    // The replay has laid a number down by itself, or ended: the line under the board follows.
+    void RejeuAvance();
+
   private slots:
     void TimerRefus_Action();
     void TimerEclat_Action();
+    void TimerRejeu_Action();
 
   private:
     friend struct AccesVue; // tests that look at the marks and timers
 
     QString DescriptionCurseur() const;
+    // The replay shows the numbers 1 to n (n from 0 to NbCases; NbCases ends it).
+    void MontreRejeu(int16_t n);
+    // The number on (L, C) of the position shown was placed by a search.
+    bool ParRecherche(const JeuRegles& b, int16_t L, int16_t C) const;
     // The hint fills of p at niveau, as the position gives them (levels 1 and 2: no trial).
     static void CalculeCouleurs(const JeuRegles& p, int16_t niveau, uint32_t* couleurs);
     // The position shown now: a search's latest snapshot while it runs, the live game's else.
@@ -150,9 +172,12 @@ class VuePlateau : public QObject {
     const Partie& PartieSuivie;
     CanevasPlateau* CanvasBid = nullptr;
     GestionClic SurClic;
-    // The replay's number shown as current (-1: none) and its cell.
+    // The numbers the replay shows (-1: none), the cell of the last of them (PasDeCase before
+    // the 1) and the timer that lays the next one down.
     int16_t Rejoue = -1;
     int16_t RejeuL = Plateau::PasDeCase, RejeuC = Plateau::PasDeCase;
+    QTimer TimerRejeu;
+    bool RejeuJoue = false;
     // The marked cell of the last "Coup suivant" answer (-20: none), and the answer's words.
     int16_t MarqueL = Plateau::PasDeCase, MarqueC = Plateau::PasDeCase;
     QLabel* StTextCoupSuivant = nullptr;

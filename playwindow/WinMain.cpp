@@ -67,6 +67,7 @@ WinMain::WinMain(Reglages& reglages, Horloge* horloge, QWidget* parent)
     VueJeu->Canevas()->stackUnder(LigneJeu->StaticTextNbSol);
     VueJeu->QuandClic(
         [this](int16_t L, int16_t C, bool valide, bool magic) { ClicCase(L, C, valide, magic); });
+    connect(VueJeu.get(), &VuePlateau::RejeuAvance, this, &WinMain::MajEtat);
     Sauve = std::make_unique<Sauvegardes>(PartieCour, R, *Horl);
     // The défis' side: a child of the window, which tests find by its type.
     Defis = new PilotageDefi(PartieCour, *Service, *LigneJeu, this,

@@ -134,6 +134,13 @@ bool WinMain::Event_KeyDown(int touche, const QString& texte) {
     default:
         break;
     }
+    // During a replay the arrows step it; the cursor waits for its end.
+    const bool fleche = touche == Qt::Key_Left || touche == Qt::Key_Right || touche == Qt::Key_Up ||
+                        touche == Qt::Key_Down;
+    if (fleche && VueJeu->RejeuEnCours()) {
+        if (VueJeu->PasRejeu(touche == Qt::Key_Left || touche == Qt::Key_Up)) MajEtat();
+        return true;
+    }
     if (VueJeu->DeplaceCurseur(touche)) return true;
     if (Service->RechercheActive()) {
         if (touche == Qt::Key_Escape) ArretRechercheEchap();
@@ -150,7 +157,7 @@ bool WinMain::Event_KeyDown(int touche, const QString& texte) {
         if (Defis->Arrete()) return true;
         if (VueJeu->FinRejeu()) MajEtat();
     } else if (touche == Qt::Key_Space) {
-        if (Jeu().Nombre() == Jeu().NbCases() && VueJeu->PasRejeu(magic)) MajEtat();
+        if (VueJeu->BasculeRejeu()) MajEtat();
     } else if (touche == Qt::Key_Less || touche == Qt::Key_Greater ||
                texte == QStringLiteral("<") || texte == QStringLiteral(">")) {
         if (inactif) L_ThreadAffCarre(3, true);

@@ -47,6 +47,8 @@ ValeursPrefs ValeursDe(const Reglages& r) {
     v.DiagAlert = r.DiagAlert;
     v.N_Magic = r.N_Magic.load();
     v.AffFormes = r.AffFormes.load();
+    v.Animations = r.Animations;
+    v.Couleurs = static_cast<uint8_t>(r.Couleurs.load());
     return v;
 }
 
@@ -66,6 +68,8 @@ void Applique(const ValeursPrefs& v, Reglages& r) {
     r.DiagAlert = v.DiagAlert;
     r.N_Magic.store(v.N_Magic);
     r.AffFormes.store(v.AffFormes);
+    r.Animations = v.Animations;
+    r.Couleurs.store(v.Couleurs == 1 ? Palette::Daltonisme : Palette::Standard);
 }
 
 // Puts the window at lu when it lies whole on the screen below its top 30 pixels, else at
@@ -157,8 +161,7 @@ bool PrefsCharger(Reglages& r, const QDateTime& dateDuJour, QWidget& winMain, Co
     prefs.DefinitControles(r);
     // The play window's size first, as its place depends on it; never beyond the screen, never
     // under its first size (resize keeps to its minimum).
-    if (v.TailleJeu.isValid())
-        winMain.resize(v.TailleJeu.boundedTo(ecran.size() - QSize(0, 30)));
+    if (v.TailleJeu.isValid()) winMain.resize(v.TailleJeu.boundedTo(ecran.size() - QSize(0, 30)));
     Place(winMain, v.FenetreJeu.topLeft(), ecran, nullptr);
     const QPoint repliPrefs(20, 60);
     Place(prefs.Fenetre(), v.FenetrePref.topLeft(), ecran, &repliPrefs);

@@ -19,4 +19,6 @@ void Reglages::Defauts(const QDateTime& dateDuJour) {
     FichPartie.clear();
     Langue.clear();
     AffFormes.store(false);
+    Animations = true;
+    Couleurs.store(Palette::Standard);
 }

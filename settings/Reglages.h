@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdint>
 
+#include "Palette.h"
 #include "Statistiques.h"
 
 // The settings record: what the preferences file keeps between runs. A worker reads three of
@@ -38,6 +39,10 @@ class Reglages {
 
     // Readable hints: a shape on each hint fill besides its colour.
     std::atomic<bool> AffFormes{false};
+    // A win's flash over the board; off for a player who asks for less motion.
+    bool Animations = true;
+    // The colours of the hints, the path and the preferences' legend.
+    std::atomic<Palette> Couleurs{Palette::Standard};
 
     // The records of the four games: a file of their own, never the preferences file's.
     Statistiques Stats;

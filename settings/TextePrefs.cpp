@@ -1,6 +1,7 @@
 #include "TextePrefs.h"
 
 #include <QStringList>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -12,6 +13,10 @@ constexpr char16_t FormatDate[] = u"yyyy-MM-dd HH:mm:ss";
 
 // The hints' shapes: a line appended after the 17 first ones, written last.
 constexpr char16_t CleFormes[] = u"Formes";
+constexpr char16_t CleAnimations[] = u"Animations";
+constexpr char16_t CleCouleurs[] = u"Couleurs";
+// The values of "Couleurs", by palette.
+constexpr const char16_t* NomsCouleurs[] = {u"Standard", u"Daltonisme"};
 
 bool Chiffre(QChar c) {
     return c >= u'0' && c <= u'9';
@@ -178,6 +183,13 @@ bool AppliqueLigne(QStringView ligne, ValeursPrefs& v) {
         v.Langue = code == u"fr" || code == u"en" ? code : QString();
     } else if (EstCle(cle, CleFormes)) {
         v.AffFormes = Booleen(valeur);
+    } else if (EstCle(cle, CleAnimations)) {
+        v.Animations = Booleen(valeur);
+    } else if (EstCle(cle, CleCouleurs)) {
+        // As for the language: a name not known is the default.
+        v.Couleurs = 0;
+        for (uint8_t i = 0; i < std::size(NomsCouleurs); ++i)
+            if (EstCle(valeur, NomsCouleurs[i])) v.Couleurs = i;
     } else {
         return false;
     }
@@ -214,9 +226,9 @@ QString Ecrit(const ValeursPrefs& v) {
         QString::number(v.N_Magic),
         Position(v.FenetreJeu),
         Position(v.FenetrePref),
-        v.TailleJeu.isValid() ? QString::number(v.TailleJeu.width()) + u',' +
-                                    QString::number(v.TailleJeu.height())
-                              : QString(),
+        v.TailleJeu.isValid()
+            ? QString::number(v.TailleJeu.width()) + u',' + QString::number(v.TailleJeu.height())
+            : QString(),
         booleen(v.AffChemin),
         v.Langue.isEmpty() ? QStringLiteral("Auto") : v.Langue,
     };
@@ -251,6 +263,14 @@ QString Ecrit(const ValeursPrefs& v) {
     texte += QStringView(CleFormes);
     texte += QStringView(Separateur);
     texte += booleen(v.AffFormes);
+    texte += QLatin1String(FinDeLigne);
+    texte += QStringView(CleAnimations);
+    texte += QStringView(Separateur);
+    texte += booleen(v.Animations);
+    texte += QLatin1String(FinDeLigne);
+    texte += QStringView(CleCouleurs);
+    texte += QStringView(Separateur);
+    texte += QStringView(NomsCouleurs[v.Couleurs < std::size(NomsCouleurs) ? v.Couleurs : 0]);
     texte += QLatin1String(FinDeLigne);
     return texte;
 }

@@ -37,6 +37,11 @@ struct ValeursPrefs {
 
     // A shape on each hint fill ("Formes", after the lines above; off in older files).
     bool AffFormes = false;
+    // A win's flash ("Animations", on in older files) and the colours ("Couleurs": "Standard",
+    // or "Daltonisme" for the palette safe for colour-blind players; any other value, or none,
+    // is the standard one), after "Formes".
+    bool Animations = true;
+    uint8_t Couleurs = 0;
 };
 
 // The text of the preferences file: no file access, no window, Qt Core only.
@@ -58,7 +63,7 @@ bool AppliqueLigne(QStringView ligne, ValeursPrefs& v);
 // Applies every line of a whole file's text, in order.
 void Lit(QStringView texte, ValeursPrefs& v);
 
-// The 18 lines in their order, each followed by the platform's line ending. A path that holds
+// The 21 lines in their order, each followed by the platform's line ending. A path that holds
 // a line break cannot be stored on its line and is written empty.
 QString Ecrit(const ValeursPrefs& v);
 

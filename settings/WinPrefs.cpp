@@ -18,6 +18,7 @@
 #include "FenetresFncts.h"
 #include "Fncts.h"
 #include "HotePrefs.h"
+#include "Indices.h"
 #include "Localisation.h"
 #include "Reglages.h"
 #include "Sons.h"
@@ -25,15 +26,16 @@
 namespace {
 
 constexpr int Largeur = 236;
-constexpr int Hauteur = 335;
+constexpr int Hauteur = 385;
 // The layout was drawn where a point is a pixel: the system font at 13 pixels fits its heights.
 constexpr int PoliceFenetrePx = 13;
 
 const QString ErreurAuteurs = QStringLiteral("Error ! Please contact the authors.\n");
 
-// The hint colours of the previews, in the order of the canvases 1a, 2a, 2b, 3a, 3b, 3c.
-constexpr std::array<QRgb, 6> CouleursApercus{0x0000FF, 0x0000FF, 0xFF8000,
-                                              0x0000FF, 0xFF8000, 0x5FB806};
+// The hints of the previews, in the order of the canvases 1a, 2a, 2b, 3a, 3b, 3c, shown in the
+// palette chosen.
+constexpr std::array<QRgb, 6> CouleursApercus{CoulIndiceBleu, CoulIndiceBleu,   CoulIndiceOrange,
+                                              CoulIndiceBleu, CoulIndiceOrange, CoulIndiceVert};
 const std::array<QRect, 6> CadresApercus{QRect(66, 98, 16, 16),  QRect(44, 120, 16, 16),
                                          QRect(66, 120, 16, 16), QRect(22, 142, 16, 16),
                                          QRect(44, 142, 16, 16), QRect(66, 142, 16, 16)};
@@ -132,7 +134,7 @@ WinPrefs::WinPrefs(Reglages& reglages, HotePrefs& hote, QWidget* parent)
     for (size_t i = 0; i < Canvas.size(); ++i) {
         const QRgb couleur = CouleursApercus[i];
         Canvas[i] = new CanevasSimple(this, CadresApercus[i], [this, couleur](QPainter& p) {
-            p.drawImage(QPointF(0, 0), DessPtitCarre(couleur));
+            p.drawImage(QPointF(0, 0), DessPtitCarre(Palettes::Indice(couleur, R.Couleurs.load())));
         });
         Canvas[i]->setObjectName(QString::fromLatin1(NomsApercus[i]));
     }
@@ -167,11 +169,11 @@ WinPrefs::WinPrefs(Reglages& reglages, HotePrefs& hote, QWidget* parent)
                                         Localisation::WinPref_CheckBoxDiagAlert(), false);
     CheckBoxAutoUpdt = Case<QCheckBox>(this, "CheckBoxAutoUpdt", QRect(20, 245, 196, 20),
                                        Localisation::WinPref_ChBoxAutoUpdt(), false);
-    StaticTextLangue = Etiquette(this, "StaticTextLangue", QRect(20, 299, 80, 20),
+    StaticTextLangue = Etiquette(this, "StaticTextLangue", QRect(20, 349, 80, 20),
                                  Localisation::WinPref_StaticTextLangue());
     ComboLangue = new QComboBox(this);
     ComboLangue->setObjectName(QStringLiteral("ComboLangue"));
-    ComboLangue->setGeometry(100, 297, 116, 24);
+    ComboLangue->setGeometry(100, 347, 116, 24);
     ComboLangue->addItem(Localisation::WinPref_LangueAuto(), QString());
     for (const QString& code : Localisation::Langues())
         ComboLangue->addItem(Localisation::NomLangue(code), code);
@@ -182,15 +184,27 @@ WinPrefs::WinPrefs(Reglages& reglages, HotePrefs& hote, QWidget* parent)
     // The hints' shapes, in a row added under the others.
     CheckBoxAffFormes = Case<QCheckBox>(this, "CheckBoxAffFormes", QRect(20, 267, 196, 20),
                                         Localisation::WinPref_CheckBoxAffFormes(), false);
+    // A win's flash and the colours, under it, before the language.
+    CheckBoxAnimations = Case<QCheckBox>(this, "CheckBoxAnimations", QRect(20, 289, 196, 20),
+                                         Localisation::WinPref_CheckBoxAnimations(), true);
+    StaticTextCouleurs = Etiquette(this, "StaticTextCouleurs", QRect(20, 319, 80, 20),
+                                   Localisation::WinPref_StaticTextCouleurs());
+    ComboCouleurs = new QComboBox(this);
+    ComboCouleurs->setObjectName(QStringLiteral("ComboCouleurs"));
+    ComboCouleurs->setGeometry(100, 317, 116, 24);
+    ComboCouleurs->addItem(Localisation::WinPref_CouleursStandard());
+    ComboCouleurs->addItem(Localisation::WinPref_CouleursDaltonisme());
+    StaticTextCouleurs->setBuddy(ComboCouleurs);
 
     // Top to bottom as the window reads, left before right.
     const QList<QWidget*> ordre{
-        StaticTextVol,    SliderVol,         StaticTextTransp, SliderTransp,
-        StaticTextAide,   RadioButtAide[0],  Canvas[0],        RadioButtAide[1],
-        Canvas[1],        Canvas[2],         RadioButtAide[2], Canvas[3],
-        Canvas[4],        Canvas[5],         RadioButtAide[3], EditFieldTpsCalcul,
-        CheckBoxAffNbDir, CheckBoxAffChemin, CheckBoxSauvPart, CheckBoxDiagAlert,
-        CheckBoxAutoUpdt, CheckBoxAffFormes, StaticTextLangue, ComboLangue};
+        StaticTextVol,    SliderVol,         StaticTextTransp,   SliderTransp,
+        StaticTextAide,   RadioButtAide[0],  Canvas[0],          RadioButtAide[1],
+        Canvas[1],        Canvas[2],         RadioButtAide[2],   Canvas[3],
+        Canvas[4],        Canvas[5],         RadioButtAide[3],   EditFieldTpsCalcul,
+        CheckBoxAffNbDir, CheckBoxAffChemin, CheckBoxSauvPart,   CheckBoxDiagAlert,
+        CheckBoxAutoUpdt, CheckBoxAffFormes, CheckBoxAnimations, StaticTextCouleurs,
+        ComboCouleurs,    StaticTextLangue,  ComboLangue};
     // Controls that take no focus keep their place in the list but cannot be chained.
     QWidget* precedent = nullptr;
     for (QWidget* c : ordre) {
@@ -219,6 +233,8 @@ WinPrefs::WinPrefs(Reglages& reglages, HotePrefs& hote, QWidget* parent)
     connect(CheckBoxAutoUpdt, &QCheckBox::toggled, this, &WinPrefs::CheckBoxAutoUpdt_Action);
     connect(ComboLangue, &QComboBox::currentIndexChanged, this, &WinPrefs::ComboLangue_Action);
     connect(CheckBoxAffFormes, &QCheckBox::toggled, this, &WinPrefs::CheckBoxAffFormes_Action);
+    connect(CheckBoxAnimations, &QCheckBox::toggled, this, &WinPrefs::CheckBoxAnimations_Action);
+    connect(ComboCouleurs, &QComboBox::currentIndexChanged, this, &WinPrefs::ComboCouleurs_Action);
 
     Retraduit();
     Event_Opening();
@@ -250,6 +266,8 @@ void WinPrefs::DefinitControles(const Reglages& r) {
     CheckBoxAutoUpdt->setChecked(r.AutoCheckUpdt);
     ComboLangue->setCurrentIndex(std::max(0, ComboLangue->findData(r.Langue)));
     CheckBoxAffFormes->setChecked(r.AffFormes.load());
+    CheckBoxAnimations->setChecked(r.Animations);
+    ComboCouleurs->setCurrentIndex(static_cast<int>(r.Couleurs.load()));
 }
 
 void WinPrefs::Montre() {
@@ -422,6 +440,10 @@ void WinPrefs::Retraduit() {
     // The languages' own names never change.
     ComboLangue->setItemText(0, Localisation::WinPref_LangueAuto());
     CheckBoxAffFormes->setText(Localisation::WinPref_CheckBoxAffFormes());
+    CheckBoxAnimations->setText(Localisation::WinPref_CheckBoxAnimations());
+    StaticTextCouleurs->setText(Localisation::WinPref_StaticTextCouleurs());
+    ComboCouleurs->setItemText(0, Localisation::WinPref_CouleursStandard());
+    ComboCouleurs->setItemText(1, Localisation::WinPref_CouleursDaltonisme());
     // What each control changes. The sliders' own tooltips show their values: what they change
     // is said by their labels' tooltips and told to a screen reader with the sliders.
     StaticTextVol->setToolTip(Localisation::WinPref_StaticTextVol_HT());
@@ -441,6 +463,9 @@ void WinPrefs::Retraduit() {
     CheckBoxDiagAlert->setToolTip(Localisation::WinPref_CheckBoxDiagAlert_HT());
     CheckBoxAutoUpdt->setToolTip(Localisation::WinPref_ChBoxAutoUpdt_HT());
     CheckBoxAffFormes->setToolTip(Localisation::WinPref_CheckBoxAffFormes_HT());
+    CheckBoxAnimations->setToolTip(Localisation::WinPref_CheckBoxAnimations_HT());
+    StaticTextCouleurs->setToolTip(Localisation::WinPref_StaticTextCouleurs_HT());
+    ComboCouleurs->setToolTip(Localisation::WinPref_StaticTextCouleurs_HT());
     StaticTextLangue->setToolTip(Localisation::WinPref_StaticTextLangue_HT());
     ComboLangue->setToolTip(Localisation::WinPref_StaticTextLangue_HT());
 }
@@ -452,6 +477,27 @@ void WinPrefs::CheckBoxAffFormes_Action(bool valeur) {
         return;
     }
     R.AffFormes.store(valeur);
+    Hote.RedessinePlateau(R.Aide.load());
+}
+
+void WinPrefs::CheckBoxAnimations_Action(bool valeur) {
+    if (Fncts::AinitProg)
+        R.Animations = valeur;
+    else
+        VerifieChargement(R.Animations == valeur, QStringLiteral("Animations"), Oui(R.Animations),
+                          Oui(valeur));
+}
+
+void WinPrefs::ComboCouleurs_Action(int index) {
+    const Palette palette = index == 1 ? Palette::Daltonisme : Palette::Standard;
+    if (!Fncts::AinitProg) {
+        VerifieChargement(R.Couleurs.load() == palette, QStringLiteral("Couleurs"),
+                          QString::number(static_cast<int>(R.Couleurs.load())),
+                          QString::number(index));
+        return;
+    }
+    R.Couleurs.store(palette);
+    RafraichPtitCarre();
     Hote.RedessinePlateau(R.Aide.load());
 }
 

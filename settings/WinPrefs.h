@@ -51,6 +51,9 @@ class WinPrefs : public QWidget, public ControlesPrefs {
     // index 0 automatic, then the languages in Localisation::Langues' order.
     void ComboLangue_Action(int index);
     void CheckBoxAffFormes_Action(bool valeur);
+    void CheckBoxAnimations_Action(bool valeur);
+    // index: the palette (Palette's values, in order).
+    void ComboCouleurs_Action(int index);
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -92,5 +95,8 @@ class WinPrefs : public QWidget, public ControlesPrefs {
     QLabel* StaticTextLangue = nullptr;
     QComboBox* ComboLangue = nullptr;
     QCheckBox* CheckBoxAffFormes = nullptr;
+    QCheckBox* CheckBoxAnimations = nullptr;
+    QLabel* StaticTextCouleurs = nullptr;
+    QComboBox* ComboCouleurs = nullptr;
     QLabel* StaticTextUnite = nullptr;
 };

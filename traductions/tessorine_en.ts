@@ -1207,5 +1207,43 @@ The game speaks French or English: “Language” in the Preferences. “Automat
         <extracomment>Shown in the empty box where a défi code is typed.</extracomment>
         <translation>Type or paste a code</translation>
     </message>
+    <message>
+        <source>%1, placé par une recherche</source>
+        <comment>Acc_CaseRecherche</comment>
+        <extracomment>a screen reader&apos;s description of a number a search placed: %1 the number</extracomment>
+        <translation>%1, placed by a search</translation>
+    </message>
+    <message>
+        <source>Animations</source>
+        <comment>WinPref_CheckBoxAnimations</comment>
+        <translation>Animations</translation>
+    </message>
+    <message>
+        <source>Le plateau s&apos;illumine un instant quand il est rempli. Décochée, une victoire n&apos;a que son carillon et son message.</source>
+        <comment>WinPref_CheckBoxAnimations_HT</comment>
+        <translation>The board lights up for a moment when it is full. Unchecked, a win has only its chime and its message.</translation>
+    </message>
+    <message>
+        <source>Couleurs&#xa0;:</source>
+        <comment>WinPref_StaticTextCouleurs</comment>
+        <translation>Colors:</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <comment>WinPref_CouleursStandard</comment>
+        <extracomment>the game&apos;s own colours for the hints and the path</extracomment>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Daltonisme</source>
+        <comment>WinPref_CouleursDaltonisme</comment>
+        <extracomment>colours that players with a red-green colour deficiency tell apart</extracomment>
+        <translation>Color-blind</translation>
+    </message>
+    <message>
+        <source>Les couleurs des aides et du tracé du chemin&#xa0;: «&#xa0;Daltonisme&#xa0;» les choisit faciles à distinguer quand on confond le rouge et le vert. Les aperçus ci-dessus les montrent.</source>
+        <comment>WinPref_StaticTextCouleurs_HT</comment>
+        <translation>The colors of the hints and of the path: “Color-blind” picks colors that are easy to tell apart when red and green look alike. The previews above show them.</translation>
+    </message>
 </context>
 </TS>

@@ -1448,7 +1448,8 @@ void TestJoueurAgite::VerifieEtat() {
             temps(Localisation::StTextEtat_Resolue().arg(n).arg(nb));
             // "Recherche…" asked for during the replay.
             aussi << Localisation::StTextEtat_RechRelecture();
-            for (int k = 1; k <= nb; ++k)
+            // The replay starts from the empty board, and lays its numbers down by itself.
+            for (int k = 0; k <= nb; ++k)
                 aussi << Localisation::StTextEtat_Relecture().arg(k).arg(nb);
             break;
         case EtatPartie::Bloquee:
@@ -1487,6 +1488,7 @@ void TestJoueurAgite::VerifieEtat() {
     };
     if (aussi.contains(ligne->text()) || aussi.contains(texte())) return;
     const auto conforme = [&] {
+        if (aussi.contains(ligne->text()) || aussi.contains(texte())) return true;
         if (!prefixe.isEmpty() && !ligne->text().startsWith(prefixe) &&
             !aussi.contains(ligne->text()))
             return false;

@@ -12,9 +12,9 @@
 #include <csignal>
 
 #include "App.h"
-#include "Menubar1.h"
 #include "FichierPartie.h"
 #include "Fncts.h"
+#include "Menubar1.h"
 #include "Plateau.h"
 #include "WinMain.h"
 
@@ -131,7 +131,7 @@ class TestSignaux : public QObject {
             QCOMPARE(Lit(sauve), partie);
         }
         const QByteArray lues = Lit(prefs);
-        QCOMPARE(lues.count('\n'), 19);
+        QCOMPARE(lues.count('\n'), 21);
         QVERIFY(lues.contains("Fenetre Jeu :@: "));
         // A key out of range is kept as it was read.
         if (prefsAvant.contains("TouchMagic")) QVERIFY(Lignes(lues).contains("TouchMagic :@: 7"));

@@ -29,8 +29,8 @@ class TestLocalisation : public QObject {
             noms << QString::fromUtf8(nom.data(), qsizetype(nom.size()));
             QVERIFY2(!Localisation::Texte(nom).isEmpty(), nom.data());
         }
-        QCOMPARE(Localisation::NbTextes(), 199);
-        QCOMPARE(noms.size(), 199);
+        QCOMPARE(Localisation::NbTextes(), 206);
+        QCOMPARE(noms.size(), 206);
         QVERIFY(alertes.isEmpty());
     }
 
@@ -236,6 +236,13 @@ class TestLocalisation : public QObject {
             {"StTextEtat_RechRelecture", Localisation::StTextEtat_RechRelecture},
             {"Txt_ToucheMagiqueActuelle", Localisation::Txt_ToucheMagiqueActuelle},
             {"Txt_DefiCodeVide", Localisation::Txt_DefiCodeVide},
+            {"Acc_CaseRecherche", Localisation::Acc_CaseRecherche},
+            {"WinPref_CheckBoxAnimations", Localisation::WinPref_CheckBoxAnimations},
+            {"WinPref_CheckBoxAnimations_HT", Localisation::WinPref_CheckBoxAnimations_HT},
+            {"WinPref_StaticTextCouleurs", Localisation::WinPref_StaticTextCouleurs},
+            {"WinPref_CouleursStandard", Localisation::WinPref_CouleursStandard},
+            {"WinPref_CouleursDaltonisme", Localisation::WinPref_CouleursDaltonisme},
+            {"WinPref_StaticTextCouleurs_HT", Localisation::WinPref_StaticTextCouleurs_HT},
         };
         QCOMPARE(int(std::size(accesseurs)), Localisation::NbTextes());
         for (const auto& [nom, accesseur] : accesseurs) {
@@ -391,8 +398,9 @@ class TestLocalisation : public QObject {
     // markers as the French and English typography; the ones that read the same are named.
     void anglaisComplet() {
         const QSet<QString> identiques{
-            "StTextEtat_CoupsTemps", "Menu_Options", "Btn_FAQ", "Txt_Attente",
-            "StTextEtat_Coups",      "Acc_Notes",    "Btn_OK"};
+            "StTextEtat_CoupsTemps",   "Menu_Options", "Btn_FAQ", "Txt_Attente",
+            "StTextEtat_Coups",        "Acc_Notes",    "Btn_OK",  "WinPref_CheckBoxAnimations",
+            "WinPref_CouleursStandard"};
         const QRegularExpression marques(QStringLiteral("%\\d|\u00BF%|\r|\n"));
         // The design's French says "la touche Magique"; the English names the key itself.
         const QSet<QString> nommentLaTouche{"StTextNotes_a", "StTextNotes_a_HT", "StTextNotes_b"};

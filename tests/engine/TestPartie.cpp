@@ -159,6 +159,33 @@ TEST(Partie, CeQuiCompteAuxRecords) {
     }
 }
 
+// Which numbers a search placed, after each sequence: the numbers of the tour from lo to hi
+// (none when lo is 0). Taken back, a search's number is forgotten, put back by the player too.
+TEST(Partie, NombresDeLaRecherche) {
+    struct Cas {
+        const char* actes;
+        int lo, hi;
+    };
+    const Cas cas[] = {
+        {"J5", 0, 0},          {"J5 S20", 6, 20},       {"J5 S20 R", 6, 19},
+        {"J5 S20 R F", 6, 19}, {"J5 S20 R J20", 6, 19}, {"J5 S20 A10 J36", 6, 10},
+        {"J5 A3 S20", 4, 20},  {"I20", 1, 20},          {"I20 X", 1, 20},
+        {"J5 S20 N", 0, 0},    {"J5 S20 C20", 0, 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.actes);
+        Joueur j;
+        j.Deroule(c.actes);
+        for (int n = 1; n <= 36; ++n) {
+            const Historique::Case k = j.tour[size_t(n - 1)];
+            EXPECT_EQ(j.g.PlaceeParRecherche(k.L, k.C), n >= c.lo && n <= c.hi && c.lo > 0)
+                << "number " << n;
+        }
+    }
+    Joueur j;
+    EXPECT_FALSE(j.g.PlaceeParRecherche(-1, 0) || j.g.PlaceeParRecherche(6, 6));
+}
+
 // The report of a change: a refused move changes nothing; the winning move says so once, with
 // its time and the record it beats; a take-back from it says the game goes on.
 TEST(Partie, RapportDesChangements) {

@@ -17,5 +17,6 @@ struct AccesVue {
     static int16_t& RefusC(VuePlateau& v) { return v.RefusC; }
     static QTimer& TimerRefus(VuePlateau& v) { return v.TimerRefus; }
     static QTimer& TimerEclat(VuePlateau& v) { return v.TimerEclat; }
+    static QTimer& TimerRejeu(VuePlateau& v) { return v.TimerRejeu; }
     static QLabel* StTextCoupSuivant(VuePlateau& v) { return v.StTextCoupSuivant; }
 };

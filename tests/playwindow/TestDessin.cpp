@@ -9,6 +9,7 @@
 
 #include "DessinPlateau.h"
 #include "Indices.h"
+#include "Palette.h"
 #include "Plateau.h"
 
 namespace {
@@ -75,7 +76,6 @@ struct Toile {
     }
 };
 
-
 // The starts and widths of the runs of grid colour along a row (or a column) of the picture.
 struct Traits {
     std::vector<int> debuts, largeurs;
@@ -123,6 +123,10 @@ class TestDessin : public QObject {
     void formesDesAides();
     void marqueDonne_data();
     void marqueDonne();
+    void rapportDeContraste_data();
+    void rapportDeContraste();
+    void marqueRecherche_data();
+    void marqueRecherche();
 };
 
 void TestDessin::geometrie_data() {
@@ -181,8 +185,8 @@ void TestDessin::remplissages_data() {
                                 << uint(Melange(CoulIndiceOrange, Decor, 60 / 255.0));
     QTest::newRow("nombre opaque malgre 255") << uint(CoulNombre) << 255 << uint(CoulNombre);
     // Deepened under its white number, as every opaque fill that would not carry it.
-    QTest::newRow("case courante") << uint(0x0080FF) << 195
-                                   << uint(DessinPlateau::FondAffiche(0x0080FF, CoulTexteNombre));
+    QTest::newRow("case courante")
+        << uint(0x0080FF) << 195 << uint(DessinPlateau::FondAffiche(0x0080FF, CoulTexteNombre));
     QTest::newRow("sans fond") << uint(CoulSansFond) << 0 << uint(Decor);
 }
 
@@ -268,8 +272,9 @@ void TestDessin::texteCentre() {
     QVERIFY2(std::abs((haut + bas) / 2.0 - lh / 2.0) <= lh / 8.0,
              qPrintable(QStringLiteral("%1..%2").arg(haut).arg(bas)));
     const int marge = lh / 10;
-    QVERIFY2(gauche >= marge && droite < lh - marge && haut >= marge && bas < lh - marge,
-             qPrintable(QStringLiteral("%1..%2 x %3..%4").arg(gauche).arg(droite).arg(haut).arg(bas)));
+    QVERIFY2(
+        gauche >= marge && droite < lh - marge && haut >= marge && bas < lh - marge,
+        qPrintable(QStringLiteral("%1..%2 x %3..%4").arg(gauche).arg(droite).arg(haut).arg(bas)));
 }
 
 // At pixel ratio 2 the picture has twice the pixels and the same geometry: a grid line is two
@@ -404,9 +409,9 @@ void TestDessin::grilleComplete() {
 // both games from every cell, on both boards, at both densities: the straight and diagonal
 // jumps of Étoile bend, clear of the numbers of the cells they pass beside.
 void TestDessin::arcsHorsDesCentres() {
-    const std::vector<QPoint> etoile{{3, 0}, {-3, 0}, {0, 3}, {0, -3},
+    const std::vector<QPoint> etoile{{3, 0}, {-3, 0}, {0, 3},  {0, -3},
                                      {2, 2}, {2, -2}, {-2, 2}, {-2, -2}};
-    const std::vector<QPoint> cavalier{{1, 2}, {2, 1}, {-1, 2}, {-2, 1},
+    const std::vector<QPoint> cavalier{{1, 2},  {2, 1},  {-1, 2},  {-2, 1},
                                        {1, -2}, {2, -1}, {-1, -2}, {-2, -1}};
     for (const qreal dpr : {1.0, 1.5}) {
         for (const int maxLC : {5, 9}) {
@@ -436,7 +441,10 @@ void TestDessin::arcsHorsDesCentres() {
                             }
                             QVERIFY2(plusPres >= 0.25 * geo.Lh(),
                                      qPrintable(QStringLiteral("%1,%2 -> %3,%4: %5")
-                                                    .arg(L).arg(C).arg(L2).arg(C2)
+                                                    .arg(L)
+                                                    .arg(C)
+                                                    .arg(L2)
+                                                    .arg(C2)
                                                     .arg(plusPres / geo.Lh())));
                         }
                     }
@@ -527,8 +535,10 @@ void TestDessin::contrasteNombres_data() {
     QTest::addColumn<uint>("fond");
     QTest::addColumn<uint>("couleur");
     QTest::addColumn<int>("transp");
+    QTest::addColumn<int>("palette");
     const auto nombre = [](const char* nom, QRgb fond) {
-        QTest::newRow(nom) << QStringLiteral("100") << uint(fond) << uint(CoulTexteNombre) << 195;
+        QTest::newRow(nom) << QStringLiteral("100") << uint(fond) << uint(CoulTexteNombre) << 195
+                           << 0;
     };
     nombre("sur nombre", CoulNombre);
     nombre("sur en cours", CoulEnCours);
@@ -538,10 +548,14 @@ void TestDessin::contrasteNombres_data() {
                                                   {"orange", CoulIndiceOrange},
                                                   {"vert", CoulIndiceVert},
                                                   {"décor", CoulSansFond}};
-    for (const auto& [nom, fond] : fonds) {
-        for (const int transp : {0, 127, 195, 235}) {
-            QTest::addRow("compte sur %s, %d", nom, transp)
-                << QStringLiteral("8") << uint(fond) << uint(CouleurCompte(transp)) << transp;
+    // Both palettes, over the whole range of the opacity setting.
+    for (const int palette : {0, 1}) {
+        for (const auto& [nom, fond] : fonds) {
+            for (const int transp : {0, 127, 195, 235}) {
+                QTest::addRow("compte sur %s, %d, palette %d", nom, transp, palette)
+                    << QStringLiteral("8") << uint(fond) << uint(CouleurCompte(transp)) << transp
+                    << palette;
+            }
         }
     }
 }
@@ -555,7 +569,10 @@ void TestDessin::contrasteNombres() {
     QFETCH(uint, fond);
     QFETCH(uint, couleur);
     QFETCH(int, transp);
-    const DessinPlateau dessin;
+    QFETCH(int, palette);
+    DessinPlateau dessin;
+    const std::atomic<Palette> choix{Palette(palette)};
+    dessin.SuitPalette(&choix);
     for (const bool parChemin : {false, true}) {
         Toile t(dessin, 9, 1.0, 1001);
         DessinPlateau::Calques calques;
@@ -630,10 +647,9 @@ void TestDessin::formesDesAides() {
             // The shape's middle, and its size against the one in the middle of a cell.
             const double s = enCoin ? 0.32 / 0.42 : 1.0;
             const double bord = t.geo.Ligne() + t.geo.Marge() + LH * (0.03 + 0.16);
-            const QPointF m = enCoin ? c.topLeft() + QPointF(bord, bord)
-                                     : t.geo.Case(2, 2 + k)
-                                           .adjusted(t.geo.Ligne(), t.geo.Ligne(), 0, 0)
-                                           .center();
+            const QPointF m =
+                enCoin ? c.topLeft() + QPointF(bord, bord)
+                       : t.geo.Case(2, 2 + k).adjusted(t.geo.Ligne(), t.geo.Ligne(), 0, 0).center();
             const auto sombre = [&](double dx, double dy) {
                 return Luminance(Px(t.image, m.x() + dx * s * LH, m.y() + dy * s * LH)) < 0.1;
             };
@@ -645,12 +661,15 @@ void TestDessin::formesDesAides() {
             if (!avec) continue;
             const bool centre = sombre(0, 0), diagonale = sombre(0.085, 0.085),
                        anneau = sombre(0.175, 0) && sombre(0, -0.175);
-            const bool attendu[3][3] = {{true, false, false}, {true, true, false},
-                                        {false, false, true}};
+            const bool attendu[3][3] = {
+                {true, false, false}, {true, true, false}, {false, false, true}};
             QVERIFY2(centre == attendu[k][0] && diagonale == attendu[k][1] &&
                          anneau == attendu[k][2],
                      qPrintable(QStringLiteral("hint %1: %2 %3 %4")
-                                    .arg(k).arg(centre).arg(diagonale).arg(anneau)));
+                                    .arg(k)
+                                    .arg(centre)
+                                    .arg(diagonale)
+                                    .arg(anneau)));
         }
     }
 }
@@ -693,7 +712,70 @@ void TestDessin::marqueDonne() {
     for (double d = 0; d < c.width() / 4; d += 0.5 / dpr)
         coin += ressort(c.left() + d, c.top() + d);
     QVERIFY2(cadre >= 1 && coin >= 3, qPrintable(QStringLiteral("%1 %2").arg(cadre).arg(coin)));
-    QCOMPARE(Px(marque, c.center().x(), c.center().y()), Px(t.image, c.center().x(), c.center().y()));
+    QCOMPARE(Px(marque, c.center().x(), c.center().y()),
+             Px(t.image, c.center().x(), c.center().y()));
+}
+
+void TestDessin::rapportDeContraste_data() {
+    QTest::addColumn<uint>("a");
+    QTest::addColumn<uint>("b");
+    QTest::addColumn<double>("rapport");
+    QTest::newRow("noir sur blanc") << 0x000000u << 0xFFFFFFu << 21.0;
+    QTest::newRow("même couleur") << 0x5FB806u << 0x5FB806u << 1.0;
+    QTest::newRow("sens indifférent") << 0xFFFFFFu << 0x767676u << 4.54;
+    QTest::newRow("bleu d'Okabe et Ito sur blanc") << 0x0072B2u << 0xFFFFFFu << 5.19;
+    QTest::newRow("vert d'Okabe et Ito sur noir") << 0x009E73u << 0x000000u << 6.13;
+}
+
+// The WCAG 2 contrast ratio, on pairs whose ratio is known.
+void TestDessin::rapportDeContraste() {
+    QFETCH(uint, a);
+    QFETCH(uint, b);
+    QFETCH(double, rapport);
+    QVERIFY2(std::abs(Palettes::Contraste(a, b) - rapport) < 0.01,
+             qPrintable(QString::number(Palettes::Contraste(a, b))));
+}
+
+void TestDessin::marqueRecherche_data() {
+    QTest::addColumn<qreal>("dpr");
+    QTest::addColumn<uint>("fond");
+    QTest::newRow("nombre, 1") << 1.0 << uint(CoulNombre);
+    QTest::newRow("nombre, 1.5") << 1.5 << uint(CoulNombre);
+    QTest::newRow("en cours, 1") << 1.0 << uint(CoulEnCours);
+    QTest::newRow("gagné, 2") << 2.0 << uint(CoulGagne);
+}
+
+// A number a search placed tells itself from the player's by a shape: three dots at the foot of
+// the cell stand out from every number's fill (a contrast of 3 at least), on the small board
+// cells too, and the middle of the cell, where the number goes, is left alone.
+void TestDessin::marqueRecherche() {
+    QFETCH(qreal, dpr);
+    QFETCH(uint, fond);
+    DessinPlateau dessin(DecorUni(0xF3DFC4));
+    Toile t(dessin, 9, dpr, 331);
+    QPainter g(&t.image);
+    dessin.DessCell(g, t.geo, t.grille, 2, 3, QString(), fond, CoulTexteNombre, 0);
+    g.end();
+    QImage marque = t.image;
+    QPainter m(&marque);
+    DessinPlateau::DessRecherche(m, t.geo, 2, 3);
+    m.end();
+    const QRectF c = t.geo.Case(2, 3).adjusted(t.geo.Ligne(), t.geo.Ligne(), 0, 0);
+    // The runs of marked pixels along the lower part of the cell, row by row: three dots.
+    int points = 0;
+    for (double y = c.center().y(); y < c.bottom() && points < 3; y += 0.5 / dpr) {
+        int runs = 0;
+        bool dedans = false;
+        for (double x = c.left(); x < c.right(); x += 0.5 / dpr) {
+            const bool ressort = Contraste(Px(marque, x, y), Px(t.image, x, y)) >= 3;
+            if (ressort && !dedans) ++runs;
+            dedans = ressort;
+        }
+        points = std::max(points, runs);
+    }
+    QCOMPARE(points, 3);
+    QCOMPARE(Px(marque, c.center().x(), c.center().y()),
+             Px(t.image, c.center().x(), c.center().y()));
 }
 
 QTEST_MAIN(TestDessin)

@@ -13,11 +13,12 @@
 #include <QTimer>
 #include <QtTest>
 #include <chrono>
+#include <map>
 #include <memory>
 #include <thread>
 
-#include "AccesVue.h"
 #include "AccesFenetre.h"
+#include "AccesVue.h"
 #include "CanevasPlateau.h"
 #include "DessinPlateau.h"
 #include "Doublures.h"
@@ -503,73 +504,114 @@ void TestFenetre::rechercheGlobaleEnAttente() {
     QCOMPARE(Lecteur.Lus().last(), QStringLiteral("Zoum"));
 }
 
-// The click that fills the board wins; then the space bar replays the path forwards and, with the
-// magic key, backwards, wrapping at both ends, highlighting the current step.
+// The click that fills the board wins; then the space bar replays the path: its numbers laid
+// down one by one from an empty board at the replay's pace, paused and played on by the space
+// bar, stepped by the arrows, ended by Escape or by its last number, the board whole again. The
+// timer's action is run by hand, the timer itself stopped once its pace is checked.
 void TestFenetre::partieGagneeEtRejeu() {
     R->Aide = 0;
     const auto tour = Tournee6();
     QCOMPARE(tour.size(), size_t(36));
+    // What the cells of 1, 2 and 36 show empty.
+    std::map<int, QRgb> vides;
+    for (const int k : {0, 1, 35})
+        vides[k] = PxCase(tour[size_t(k)].L, tour[size_t(k)].C);
     QVERIFY(Joue(tour, 36));
     QCOMPARE(Lecteur.Lus().last(), QStringLiteral("Carillon"));
     QCOMPARE(P().CoulCase(), CoulGagne);
     QVERIFY(!W->PartieCourante().Modifiee());
     QCOMPARE(PxCase(tour[35].L, tour[35].C), Affiche(CoulGagne));
+    const QString fin = QStringLiteral("Gagné\u202F! 36 / 36 · 0:00 · record battu");
+
+    QTimer& minuterie = AccesVue::TimerRejeu(W->Vue());
+    const auto joue = [&] {
+        QVERIFY(minuterie.isActive());
+        QCOMPARE(minuterie.interval(), VuePlateau::PeriodeRejeuMs(36));
+        minuterie.stop();
+        QVERIFY(!W->Vue().RejeuEnPause());
+    };
+    const auto pas = [&](int n) {
+        for (int i = 0; i < n; ++i)
+            QVERIFY(QMetaObject::invokeMethod(&W->Vue(), "TimerRejeu_Action"));
+    };
+    const auto etat = [this] { return W->Ligne().StTextEtat->text(); };
+    QCOMPARE(VuePlateau::PeriodeRejeuMs(36), 125);
+    QCOMPARE(VuePlateau::PeriodeRejeuMs(100), 50);
 
     QVERIFY(Touche(Qt::Key_Space));
-    QCOMPARE(W->Vue().AffEnCours(), int16_t(1));
-    QCOMPARE(AccesVue::RejeuL(W->Vue()), tour[0].L);
-    QCOMPARE(AccesVue::RejeuC(W->Vue()), tour[0].C);
+    joue();
+    QCOMPARE(W->Vue().AffEnCours(), int16_t(0));
+    QCOMPARE(PxCase(tour[0].L, tour[0].C), vides[0]);
+    QCOMPARE(PxCase(tour[35].L, tour[35].C), vides[35]);
+    QCOMPARE(etat(), QStringLiteral("Relecture 0 / 36"));
+    pas(1);
+    QCOMPARE(std::make_pair(AccesVue::RejeuL(W->Vue()), AccesVue::RejeuC(W->Vue())),
+             std::make_pair(tour[0].L, tour[0].C));
     QCOMPARE(PxCase(tour[0].L, tour[0].C), Affiche(CoulEnCours));
-    QCOMPARE(PxCase(tour[35].L, tour[35].C), QRgb(CoulNombre));
-    const QString fin = QStringLiteral("Gagné\u202F! 36 / 36 · 0:00 · record battu");
-    for (int i = 2; i <= 35; ++i)
-        QVERIFY(Touche(Qt::Key_Space));
-    QCOMPARE(W->Ligne().StTextEtat->text(), QStringLiteral("Relecture 35 / 36"));
-    // The last step ends the replay on the last number: the board and the line are the end's.
+    QCOMPARE(PxCase(tour[1].L, tour[1].C), vides[1]);
+    pas(1);
+    QCOMPARE(PxCase(tour[0].L, tour[0].C), QRgb(CoulNombre));
+    QCOMPARE(PxCase(tour[1].L, tour[1].C), Affiche(CoulEnCours));
+    QCOMPARE(etat(), QStringLiteral("Relecture 2 / 36"));
+
+    // Space pauses; an arrow steps, playing or paused, and leaves it paused, never below the
+    // empty board; the keyboard cursor stays hidden.
     QVERIFY(Touche(Qt::Key_Space));
+    QVERIFY(W->Vue().RejeuEnPause() && !minuterie.isActive());
+    QVERIFY(Touche(Qt::Key_Right));
+    QCOMPARE(W->Vue().AffEnCours(), int16_t(3));
+    QCOMPARE(etat(), QStringLiteral("Relecture 3 / 36"));
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(Touche(Qt::Key_Left));
+    QCOMPARE(W->Vue().AffEnCours(), int16_t(0));
+    QCOMPARE(PxCase(tour[0].L, tour[0].C), vides[0]);
+    QVERIFY(!W->Vue().CurseurVisible());
+    QVERIFY(Touche(Qt::Key_Space));
+    joue();
+    QVERIFY(Touche(Qt::Key_Down));
+    QVERIFY(W->Vue().RejeuEnPause() && !minuterie.isActive());
+    QCOMPARE(W->Vue().AffEnCours(), int16_t(1));
+    QVERIFY(Touche(Qt::Key_Space));
+    joue();
+    pas(34);
+    QCOMPARE(etat(), QStringLiteral("Relecture 35 / 36"));
+    QCOMPARE(PxCase(tour[35].L, tour[35].C), vides[35]);
+    // The last number ends the replay: the board and the line are the end's.
+    pas(1);
     QCOMPARE(W->Vue().AffEnCours(), int16_t(-1));
-    QCOMPARE(W->Ligne().StTextEtat->text(), fin);
+    QVERIFY(!minuterie.isActive());
+    QCOMPARE(etat(), fin);
     QCOMPARE(PxCase(tour[35].L, tour[35].C), Affiche(CoulGagne));
     QCOMPARE(PxCase(tour[34].L, tour[34].C), QRgb(CoulNombre));
-    QVERIFY(Touche(Qt::Key_Space));
-    QCOMPARE(W->Vue().AffEnCours(), int16_t(1));
 
-    // "Recherche…" is refused during a replay, with the way out on the line; Escape stops it.
+    // "Recherche…" is refused during a replay, with the way out on the line; Escape ends it,
+    // the board whole again.
+    QVERIFY(Touche(Qt::Key_Space));
+    joue();
+    pas(5);
     Lecteur.Vide();
     W->Execute(Commande::OptionsAuto);
     QVERIFY(!W->Travaux().RechercheActive());
-    QCOMPARE(W->Vue().AffEnCours(), int16_t(1));
+    QCOMPARE(W->Vue().AffEnCours(), int16_t(5));
     QCOMPARE(Lecteur.Lus(), QStringList{QStringLiteral("Bop")});
-    QCOMPARE(W->Ligne().StTextEtat->text(),
-             QStringLiteral("Pas de recherche pendant la relecture\u00A0: Échap l'arrête"));
+    QCOMPARE(etat(), QStringLiteral("Pas de recherche pendant la relecture\u00A0: Échap l'arrête"));
     QVERIFY(Touche(Qt::Key_Escape));
     QCOMPARE(W->Vue().AffEnCours(), int16_t(-1));
-    QCOMPARE(W->Ligne().StTextEtat->text(), fin);
+    QVERIFY(!minuterie.isActive());
+    QCOMPARE(etat(), fin);
     QCOMPARE(PxCase(tour[0].L, tour[0].C), QRgb(CoulNombre));
     QCOMPARE(PxCase(tour[35].L, tour[35].C), Affiche(CoulGagne));
 
-    // Backwards, the first step shows the number before the last; from 1 the replay comes back
-    // to the last number, and ends there.
-    QVERIFY(Touche(Qt::Key_Space, Qt::ControlModifier));
-    QCOMPARE(W->Vue().AffEnCours(), int16_t(35));
-    for (int i = 34; i >= 1; --i)
-        QVERIFY(Touche(Qt::Key_Space, Qt::ControlModifier));
-    QCOMPARE(W->Vue().AffEnCours(), int16_t(1));
-    QVERIFY(Touche(Qt::Key_Space, Qt::ControlModifier));
-    QCOMPARE(W->Vue().AffEnCours(), int16_t(-1));
-    QCOMPARE(W->Ligne().StTextEtat->text(), fin);
-    QVERIFY(Touche(Qt::Key_Space, Qt::ControlModifier));
-    QCOMPARE(W->Vue().AffEnCours(), int16_t(35));
-    QCOMPARE(AccesVue::RejeuL(W->Vue()), tour[34].L);
-    // The replay only shows: the board's current cell stays on the last number.
+    // The replay only shows: the game stays whole under it. Taking back ends it.
+    QVERIFY(Touche(Qt::Key_Space));
+    joue();
+    pas(3);
     QCOMPARE(P().CL(), tour[35].L);
     QCOMPARE(P().CoulCase(), CoulGagne);
-    QCOMPARE(PxCase(tour[34].L, tour[34].C), Affiche(CoulEnCours));
     QCOMPARE(P().Nombre(), int16_t(36));
-
-    // Taking back ends the replay from the last number.
     QVERIFY(Touche(Qt::Key_Backspace));
     QCOMPARE(W->Vue().AffEnCours(), int16_t(-1));
+    QVERIFY(!minuterie.isActive());
     QCOMPARE(P().Nombre(), int16_t(35));
     QCOMPARE(P().CL(), tour[34].L);
     QCOMPARE(P().CC(), tour[34].C);
@@ -577,8 +619,8 @@ void TestFenetre::partieGagneeEtRejeu() {
 }
 
 // A refused click marks its cell for a moment beside its sound; a win flashes the board for
-// a moment, unless the desktop's animations are off. Both are stepped by hand: the clock and
-// the timers' actions, never a wait.
+// a moment, unless the player has turned the animations off. Both are stepped by hand: the clock
+// and the timers' actions, never a wait.
 void TestFenetre::signesSurLePlateau() {
     R->Aide = 0;
     Horl.MicroFixe = 5'000'000;
@@ -613,7 +655,7 @@ void TestFenetre::signesSurLePlateau() {
         bool animations;
     };
     for (const Cas c : {Cas{"animations", true}, Cas{"mouvement réduit", false}}) {
-        QApplication::setEffectEnabled(Qt::UI_General, c.animations);
+        R->Animations = c.animations;
         W->Execute(Commande::FichierNouvellePartie);
         QVERIFY(Attend());
         QVERIFY(Joue(tour, 36));
@@ -635,7 +677,7 @@ void TestFenetre::signesSurLePlateau() {
         QCOMPARE(pixel(coin) != pendant, c.animations);
         QCOMPARE(W->Ligne().StTextEtat->text().startsWith(QStringLiteral("Gagné")), true);
     }
-    QApplication::setEffectEnabled(Qt::UI_General, false);
+    R->Animations = true;
 }
 
 // A search from a position stops at the first solution and tidies the window up: chime, colour,
@@ -1251,7 +1293,7 @@ void TestFenetre::issuesEnMots() {
          'R',
          QStringLiteral(
              "Décompte fini\u00A0: 1\u202F205\u202F015 solutions depuis 6 cases de départ")},
-        {"relecture", tourEntier, {}, 0, ' ', QStringLiteral("Relecture 1 / 36")},
+        {"relecture", tourEntier, {}, 0, ' ', QStringLiteral("Relecture 0 / 36")},
     };
     QTemporaryDir dossier;
     QVERIFY(dossier.isValid());

@@ -208,6 +208,8 @@ class TestPreferences : public QObject {
         r.N_Magic.store(2);
         r.AffChemin.store(true);
         r.AffFormes.store(true);
+        r.Animations = false;
+        r.Couleurs.store(Palette::Daltonisme);
         QWidget winMain;
         winMain.setGeometry(50, 40, 400, 300);
         PrefsFactices prefs;
@@ -219,7 +221,7 @@ class TestPreferences : public QObject {
         QVERIFY(texte.contains("\nPartie en cours :@: /\\" +
                                QDir::cleanPath(partie).mid(1).replace(u'/', u'\\').toUtf8() +
                                "\n"));
-        QCOMPARE(texte.count('\n'), 19);
+        QCOMPARE(texte.count('\n'), 21);
         prefs.fenetre.hide(); // else the next start would find it open already
 
         Reglages relu;
@@ -242,9 +244,12 @@ class TestPreferences : public QObject {
         QCOMPARE(autreMain.size(), QSize(400, 300));
         QVERIFY(relu.AffChemin.load());
         QVERIFY(relu.AffFormes.load());
+        QVERIFY(!relu.Animations);
+        QCOMPARE(relu.Couleurs.load(), Palette::Daltonisme);
 
-        // A file written before the hints had shapes (its 18 lines, without "Formes") reads as
-        // without them, whatever the settings held before.
+        // A file written before the hints had shapes (its 18 lines, without "Formes" and the
+        // lines after it) reads as without them, with a win's flash and the standard colours,
+        // whatever the settings held before.
         QByteArray ancien = texte;
         ancien.truncate(ancien.indexOf("Formes :@: "));
         QCOMPARE(ancien.count('\n'), 18);
@@ -253,6 +258,8 @@ class TestPreferences : public QObject {
         QVERIFY(!Preferences::PrefsCharger(relu, QDateTime::currentDateTime(), autreMain,
                                            autresPrefs, Ecran));
         QVERIFY(!relu.AffFormes.load());
+        QVERIFY(relu.Animations);
+        QCOMPARE(relu.Couleurs.load(), Palette::Standard);
         QVERIFY(relu.AffChemin.load());
         autresPrefs.fenetre.hide();
         QCOMPARE(autresPrefs.fenetre.pos(), QPoint(600, 500));

@@ -26,6 +26,8 @@ QVariant Champ(const ValeursPrefs& v, const QString& nom) {
     if (nom == u"AffChemin") return v.AffChemin;
     if (nom == u"Langue") return v.Langue;
     if (nom == u"AffFormes") return v.AffFormes;
+    if (nom == u"Animations") return v.Animations;
+    if (nom == u"Couleurs") return int(v.Couleurs);
     qFatal("champ inconnu %s", qPrintable(nom));
 }
 
@@ -33,13 +35,14 @@ const QStringList TousLesChamps{
     u"DateLaunch"_qs, u"DejaDonne"_qs, u"AutoCheckUpdt"_qs, u"PartieEnCours"_qs, u"AffPref"_qs,
     u"TpsCalcul"_qs,  u"AffNbDir"_qs,  u"VolSons"_qs,       u"Transp"_qs,        u"Aide"_qs,
     u"SauvPart"_qs,   u"DiagAlert"_qs, u"N_Magic"_qs,       u"FenetreJeu"_qs,    u"FenetrePref"_qs,
-    u"TailleJeu"_qs,  u"AffChemin"_qs, u"Langue"_qs,       u"AffFormes"_qs};
+    u"TailleJeu"_qs,  u"AffChemin"_qs, u"Langue"_qs,        u"AffFormes"_qs,     u"Animations"_qs,
+    u"Couleurs"_qs};
 
 void Compare(const ValeursPrefs& a, const ValeursPrefs& b) {
     for (const QString& nom : TousLesChamps) {
         if (Champ(a, nom) != Champ(b, nom))
-            QFAIL(qPrintable(nom + QStringLiteral(": ") + Champ(a, nom).toString() + QStringLiteral(" != ") +
-                             Champ(b, nom).toString()));
+            QFAIL(qPrintable(nom + QStringLiteral(": ") + Champ(a, nom).toString() +
+                             QStringLiteral(" != ") + Champ(b, nom).toString()));
     }
 }
 
@@ -118,6 +121,18 @@ class TestTextePrefs : public QObject {
                                           << "AffFormes" << QVariant(true);
         QTest::newRow("formes absentes: sans") << "Chemin :@: True"
                                                << "AffFormes" << QVariant(false);
+        QTest::newRow("animations absentes: oui") << "Formes :@: True"
+                                                  << "Animations" << QVariant(true);
+        QTest::newRow("animations") << "Animations :@: false"
+                                    << "Animations" << QVariant(false);
+        QTest::newRow("animations, autre texte = False") << "Animations :@: oui"
+                                                         << "Animations" << QVariant(false);
+        QTest::newRow("couleurs absentes: standard") << "Formes :@: True"
+                                                     << "Couleurs" << QVariant(0);
+        QTest::newRow("couleurs daltonisme") << "Couleurs :@: DALTONISME"
+                                             << "Couleurs" << QVariant(1);
+        QTest::newRow("couleurs inconnues: standard") << "Couleurs :@: Daltonisme\nCouleurs :@: 1"
+                                                      << "Couleurs" << QVariant(0);
         QTest::newRow("chemin vide") << "Partie en cours :@: "
                                      << "PartieEnCours" << QVariant(QString());
         QTest::newRow("la valeur garde ses séparateurs") << "Partie en cours :@: a :@: b"
@@ -169,7 +184,7 @@ class TestTextePrefs : public QObject {
         QCOMPARE(TextePrefs::Nombre(texte), attendu);
     }
 
-    // The 19 lines in their order, with their exact spellings; what is written reads back.
+    // The 21 lines in their order, with their exact spellings; what is written reads back.
     void EcritEtRelit() {
         ValeursPrefs v;
         v.DateLaunch = QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9));
@@ -187,6 +202,8 @@ class TestTextePrefs : public QObject {
         v.AffChemin = true;
         v.Langue = QStringLiteral("en");
         v.AffFormes = true;
+        v.Animations = false;
+        v.Couleurs = 1;
         const QString texte = TextePrefs::Ecrit(v);
         QCOMPARE(texte, QStringLiteral("Date Launch :@: 2024-03-05 14:07:09\n"
                                        "Deja Envoye Don 02 :@: True\n"
@@ -206,7 +223,9 @@ class TestTextePrefs : public QObject {
                                        "Taille Jeu :@: 640,700\n"
                                        "Chemin :@: True\n"
                                        "Langue :@: en\n"
-                                       "Formes :@: True\n"));
+                                       "Formes :@: True\n"
+                                       "Animations :@: False\n"
+                                       "Couleurs :@: Daltonisme\n"));
         ValeursPrefs relu;
         relu.Aide = 2;
         TextePrefs::Lit(texte, relu);
@@ -219,8 +238,9 @@ class TestTextePrefs : public QObject {
         v.PartieEnCours = QStringLiteral("/\\tmp\\a\nVol :@: 3");
         v.DateLaunch = QDateTime();
         const QString texte = TextePrefs::Ecrit(v);
-        QCOMPARE(TextePrefs::Lignes(texte).size(), 19);
-        QVERIFY(texte.endsWith(u"\nLangue :@: Auto\nFormes :@: False\n"));
+        QCOMPARE(TextePrefs::Lignes(texte).size(), 21);
+        QVERIFY(texte.endsWith(
+            u"\nLangue :@: Auto\nFormes :@: False\nAnimations :@: True\nCouleurs :@: Standard\n"));
         QVERIFY(texte.contains(u"\nPartie en cours :@: \n"));
         QVERIFY(texte.startsWith(u"Date Launch :@: \n"));
     }

@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -68,7 +69,7 @@ class TestWinPrefs : public QObject {
 
     // The window as drawn, before the preferences are loaded.
     void disposition() {
-        QCOMPARE(w->size(), QSize(236, 335));
+        QCOMPARE(w->size(), QSize(236, 385));
         QVERIFY(w->windowFlags().testFlag(Qt::WindowCloseButtonHint));
         QVERIFY(!w->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(!w->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
@@ -83,6 +84,8 @@ class TestWinPrefs : public QObject {
         QCOMPARE(Ctrl<QWidget>("CheckBoxAutoUpdt")->geometry(), QRect(20, 245, 196, 20));
         QCOMPARE(Ctrl<QWidget>("CheckBoxAffFormes")->geometry(), QRect(20, 267, 196, 20));
         QVERIFY(!Ctrl<QCheckBox>("CheckBoxAffFormes")->isChecked());
+        QVERIFY(Ctrl<QCheckBox>("CheckBoxAnimations")->isChecked());
+        QCOMPARE(Ctrl<QComboBox>("ComboCouleurs")->currentIndex(), 0);
 
         QCOMPARE(Vol()->minimum(), 0);
         QCOMPARE(Vol()->maximum(), 100);
@@ -105,11 +108,11 @@ class TestWinPrefs : public QObject {
 
         // Tab order, as far as it concerns the controls that take the focus.
         // Top to bottom, as the window reads.
-        const QStringList attendu{"SliderVol",          "SliderTransp",      "RadioButtAide0",
-                                  "RadioButtAide1",     "RadioButtAide2",    "RadioButtAide3",
-                                  "EditFieldTpsCalcul", "CheckBoxAffNbDir",  "CheckBoxAffChemin",
-                                  "CheckBoxSauvPart",   "CheckBoxDiagAlert", "CheckBoxAutoUpdt",
-                                  "CheckBoxAffFormes",  "ComboLangue"};
+        const QStringList attendu{
+            "SliderVol",         "SliderTransp",       "RadioButtAide0",     "RadioButtAide1",
+            "RadioButtAide2",    "RadioButtAide3",     "EditFieldTpsCalcul", "CheckBoxAffNbDir",
+            "CheckBoxAffChemin", "CheckBoxSauvPart",   "CheckBoxDiagAlert",  "CheckBoxAutoUpdt",
+            "CheckBoxAffFormes", "CheckBoxAnimations", "ComboCouleurs",      "ComboLangue"};
         QStringList ordre;
         QWidget* c = Vol();
         do {
@@ -387,6 +390,31 @@ class TestWinPrefs : public QObject {
         QCOMPARE(vu.pixelColor(vu.width() / 2, vu.height() / 2).rgb(), QColor(0x5FB806).rgb());
     }
 
+    // The colours chosen go into the settings, the legend and the board at once; the flash's
+    // box into the settings only.
+    void couleursEtAnimations() {
+        Charge();
+        Fncts::AinitProg = true;
+        r.Transp.store(0);
+        const auto milieu = [this](const char* nom) {
+            const QImage vu = Ctrl<QWidget>(nom)->grab().toImage();
+            return vu.pixelColor(vu.width() / 2, vu.height() / 2).rgb() & 0xFFFFFF;
+        };
+        Ctrl<QComboBox>("ComboCouleurs")->setCurrentIndex(1);
+        QCOMPARE(r.Couleurs.load(), Palette::Daltonisme);
+        QCOMPARE(hote.Redessins, std::vector<int16_t>{r.Aide.load()});
+        QCOMPARE(milieu("Canvas1a"), QRgb(0x0072B2));
+        QCOMPARE(milieu("Canvas3b"), QRgb(0xE69F00));
+        QCOMPARE(milieu("Canvas3c"), QRgb(0x009E73));
+        Ctrl<QComboBox>("ComboCouleurs")->setCurrentIndex(0);
+        QCOMPARE(r.Couleurs.load(), Palette::Standard);
+        QCOMPARE(milieu("Canvas3c"), QRgb(0x5FB806));
+        Ctrl<QCheckBox>("CheckBoxAnimations")->setChecked(false);
+        QVERIFY(!r.Animations);
+        QCOMPARE(hote.Redessins.size(), size_t(2));
+        QVERIFY(alertes.isEmpty());
+    }
+
     // Under a dark palette the board keeps its light paper: a preview shows the colour a hint
     // has on the board, not the fill over the dark window.
     void petitsCarresSombres() {
@@ -414,11 +442,13 @@ class TestWinPrefs : public QObject {
             Localisation::DefinitLangue(QString::fromLatin1(langue));
             QCoreApplication::sendPostedEvents();
             for (const char* nom :
-                 {"StaticTextVol", "StaticTextTransp", "StaticTextAide", "RadioButtAide0",
-                  "RadioButtAide1", "RadioButtAide2", "RadioButtAide3", "EditFieldTpsCalcul",
-                  "StaticTextUnite", "CheckBoxAffNbDir", "CheckBoxAffChemin", "CheckBoxSauvPart",
-                  "CheckBoxDiagAlert", "CheckBoxAutoUpdt", "CheckBoxAffFormes", "StaticTextLangue",
-                  "ComboLangue"})
+                 {"StaticTextVol",      "StaticTextTransp",   "StaticTextAide",
+                  "RadioButtAide0",     "RadioButtAide1",     "RadioButtAide2",
+                  "RadioButtAide3",     "EditFieldTpsCalcul", "StaticTextUnite",
+                  "CheckBoxAffNbDir",   "CheckBoxAffChemin",  "CheckBoxSauvPart",
+                  "CheckBoxDiagAlert",  "CheckBoxAutoUpdt",   "CheckBoxAffFormes",
+                  "StaticTextLangue",   "ComboLangue",        "CheckBoxAnimations",
+                  "StaticTextCouleurs", "ComboCouleurs"})
                 QVERIFY2(Ctrl<QWidget>(nom)->toolTip().size() > 20, nom);
             QCOMPARE(Ctrl<QWidget>("CheckBoxDiagAlert")->toolTip(),
                      Localisation::WinPref_CheckBoxDiagAlert_HT());
