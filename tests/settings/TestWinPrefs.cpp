@@ -40,7 +40,7 @@ class TestWinPrefs : public QObject {
     // Start-up as the preferences file runs it: defaults, first values of the controls, the
     // file's values, the controls from the settings.
     void Charge(const std::function<void(Reglages&)>& fichier = {}) {
-        Fncts::AinitProg = false;
+        hote.Init = false;
         r.Defauts();
         w->ValeursDepart();
         if (fichier) fichier(r);
@@ -56,14 +56,14 @@ class TestWinPrefs : public QObject {
         Fncts::DefinitAlerte([this](const QString& t) { alertes << t; });
         Sons::DefinitLecteur(&lecteur);
         Sons::RemetLimiteur();
-        Fncts::AinitProg = false;
+        hote.Init = false;
         w = std::make_unique<WinPrefs>(r, hote);
     }
     void cleanup() {
         w.reset();
         Sons::DefinitLecteur(nullptr);
         Fncts::DefinitAlerte(nullptr);
-        Fncts::AinitProg = false;
+        hote.Init = false;
     }
 
     // The window as drawn, before the preferences are loaded.
@@ -206,7 +206,7 @@ class TestWinPrefs : public QObject {
         QFETCH(int, transp);
         QFETCH(QString, bulle);
         Charge();
-        Fncts::AinitProg = true;
+        hote.Init = true;
         Opacite()->setValue(valeur == 60 ? 61 : 60); // so that the value below is a change
         hote.Redessins.clear();
         Opacite()->setValue(valeur);
@@ -218,7 +218,7 @@ class TestWinPrefs : public QObject {
 
     void volume() {
         Charge();
-        Fncts::AinitProg = true;
+        hote.Init = true;
         Vol()->setValue(25);
         QCOMPARE(r.VolSons, uint8_t(25));
         QCOMPARE(Vol()->toolTip(), QStringLiteral("25"));
@@ -230,7 +230,7 @@ class TestWinPrefs : public QObject {
 
     void niveauxAide() {
         Charge();
-        Fncts::AinitProg = true;
+        hote.Init = true;
         Niveau(0)->setChecked(true);
         QCOMPARE(r.Aide.load(), uint8_t(0));
         QVERIFY(!Champ()->isEnabled());
@@ -265,7 +265,7 @@ class TestWinPrefs : public QObject {
 
     void champTpsCalcul() {
         Charge();
-        Fncts::AinitProg = true;
+        hote.Init = true;
         Niveau(3)->setChecked(true);
         Champ()->setFocus();
         Champ()->selectAll();
@@ -290,7 +290,7 @@ class TestWinPrefs : public QObject {
     void echapRecherche() {
         QFETCH(bool, dansChamp);
         Charge();
-        Fncts::AinitProg = true;
+        hote.Init = true;
         Niveau(3)->setChecked(true);
         QWidget* cible = dansChamp ? static_cast<QWidget*>(Champ()) : w.get();
         size_t sonsAuArret = 99;
@@ -354,7 +354,7 @@ class TestWinPrefs : public QObject {
         QFETCH(int, timersQuit);
         QFETCH(bool, decoche);
         Charge();
-        Fncts::AinitProg = true;
+        hote.Init = true;
         w->Montre();
         w->move(300, 200);
         Vol()->setValue(33);
