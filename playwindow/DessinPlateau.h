@@ -17,11 +17,11 @@ class QPainterPath;
 // same width and every cell the same side at any pixel ratio (1.25 and 1.5 included). Every mark
 // on the board (grid, cells, texts, path, cursor) is placed from it.
 struct GeometriePlateau {
-    int NbCotes = 0;  // cells on a side
-    qreal Dpr = 1;    // device pixels per logical pixel
-    int CoteDev = 0;  // side of a cell, its grid line at the top and left included
-    int LigneDev = 1; // width of a grid line
-    int MargeDev = 1; // gap between the grid line and a cell's fill
+    int NbCotes = 0;          // cells on a side
+    qreal Dpr = 1;            // device pixels per logical pixel
+    int CoteDev = 0;          // side of a cell, its grid line at the top and left included
+    int LigneDev = 1;         // width of a grid line
+    int MargeDev = 1;         // gap between the grid line and a cell's fill
     int OxDev = 0, OyDev = 0; // top left of the grid on the canvas
 
     // The largest square board that fits a canvas of logical size taille, centred on it.
@@ -118,8 +118,6 @@ class DessinPlateau {
     // The line of one move, from cell (L1, C1) to (L2, C2): straight, or a shallow arc on the
     // left of the way when the straight line would cross the centre of a cell between.
     static QPainterPath TraitCoup(const GeometriePlateau& geo, int L1, int C1, int L2, int C2);
-    // How many of the last moves stand out on the path.
-    static constexpr int NbCoupsRecents = 5;
     // The keyboard cursor on cell (L, C): a ring inside the cell that shows on every fill.
     static void DessCurseur(QPainter& g, const GeometriePlateau& geo, int L, int C);
     // The "Coup suivant" mark on cell (L, C): a round ring of a dark band between two light
@@ -154,13 +152,17 @@ class DessinPlateau {
     QRgb TexteAffiche(QRgb couleurTexte, QRgb fond, uint8_t transp) const;
 
   private:
+    friend struct AccesDessin; // tests that check how many moves stand out
+
+    // How many of the last moves stand out on the path.
+    static constexpr int NbCoupsRecents = 5;
     // The cell picture of a fill with its text, drawn into calques if it is not there yet.
     const QImage& Calque(Calques& calques, const QString& texte, QRgb fond, QRgb couleurTexte,
                          const GeometriePlateau& geo, uint8_t transp) const;
     // The fill and the text of a cell whose square starts at (x, y).
     void DessineDessus(QPainter& g, double x, double y, const QString& texte, QRgb fond,
-                       QRgb couleurTexte, const GeometriePlateau& geo, uint8_t transp,
-                       bool formes, bool enCoin) const;
+                       QRgb couleurTexte, const GeometriePlateau& geo, uint8_t transp, bool formes,
+                       bool enCoin) const;
     // The shape of a hint fill over the cell whose square starts at (x, y).
     static void DessForme(QPainter& g, double x, double y, QRgb fond, const GeometriePlateau& geo,
                           bool enCoin);

@@ -7,6 +7,7 @@
 #include <array>
 #include <map>
 
+#include "AccesDessin.h"
 #include "DessinPlateau.h"
 #include "Indices.h"
 #include "Plateau.h"
@@ -74,7 +75,6 @@ struct Toile {
         grille = image;
     }
 };
-
 
 // The starts and widths of the runs of grid colour along a row (or a column) of the picture.
 struct Traits {
@@ -181,8 +181,8 @@ void TestDessin::remplissages_data() {
                                 << uint(Melange(CoulIndiceOrange, Decor, 60 / 255.0));
     QTest::newRow("nombre opaque malgre 255") << uint(CoulNombre) << 255 << uint(CoulNombre);
     // Deepened under its white number, as every opaque fill that would not carry it.
-    QTest::newRow("case courante") << uint(0x0080FF) << 195
-                                   << uint(DessinPlateau::FondAffiche(0x0080FF, CoulTexteNombre));
+    QTest::newRow("case courante")
+        << uint(0x0080FF) << 195 << uint(DessinPlateau::FondAffiche(0x0080FF, CoulTexteNombre));
     QTest::newRow("sans fond") << uint(CoulSansFond) << 0 << uint(Decor);
 }
 
@@ -268,8 +268,9 @@ void TestDessin::texteCentre() {
     QVERIFY2(std::abs((haut + bas) / 2.0 - lh / 2.0) <= lh / 8.0,
              qPrintable(QStringLiteral("%1..%2").arg(haut).arg(bas)));
     const int marge = lh / 10;
-    QVERIFY2(gauche >= marge && droite < lh - marge && haut >= marge && bas < lh - marge,
-             qPrintable(QStringLiteral("%1..%2 x %3..%4").arg(gauche).arg(droite).arg(haut).arg(bas)));
+    QVERIFY2(
+        gauche >= marge && droite < lh - marge && haut >= marge && bas < lh - marge,
+        qPrintable(QStringLiteral("%1..%2 x %3..%4").arg(gauche).arg(droite).arg(haut).arg(bas)));
 }
 
 // At pixel ratio 2 the picture has twice the pixels and the same geometry: a grid line is two
@@ -404,9 +405,9 @@ void TestDessin::grilleComplete() {
 // both games from every cell, on both boards, at both densities: the straight and diagonal
 // jumps of Étoile bend, clear of the numbers of the cells they pass beside.
 void TestDessin::arcsHorsDesCentres() {
-    const std::vector<QPoint> etoile{{3, 0}, {-3, 0}, {0, 3}, {0, -3},
+    const std::vector<QPoint> etoile{{3, 0}, {-3, 0}, {0, 3},  {0, -3},
                                      {2, 2}, {2, -2}, {-2, 2}, {-2, -2}};
-    const std::vector<QPoint> cavalier{{1, 2}, {2, 1}, {-1, 2}, {-2, 1},
+    const std::vector<QPoint> cavalier{{1, 2},  {2, 1},  {-1, 2},  {-2, 1},
                                        {1, -2}, {2, -1}, {-1, -2}, {-2, -1}};
     for (const qreal dpr : {1.0, 1.5}) {
         for (const int maxLC : {5, 9}) {
@@ -436,7 +437,10 @@ void TestDessin::arcsHorsDesCentres() {
                             }
                             QVERIFY2(plusPres >= 0.25 * geo.Lh(),
                                      qPrintable(QStringLiteral("%1,%2 -> %3,%4: %5")
-                                                    .arg(L).arg(C).arg(L2).arg(C2)
+                                                    .arg(L)
+                                                    .arg(C)
+                                                    .arg(L2)
+                                                    .arg(C2)
                                                     .arg(plusPres / geo.Lh())));
                         }
                     }
@@ -454,7 +458,7 @@ void TestDessin::coupsRecents() {
     const int cases[7][2] = {{1, 1}, {1, 4}, {1, 7}, {4, 7}, {7, 7}, {7, 4}, {7, 1}};
     for (int v = 1; v <= 7; ++v)
         carres[size_t(cases[v - 1][0] * 10 + cases[v - 1][1])] = int16_t(v);
-    static_assert(DessinPlateau::NbCoupsRecents < 6);
+    static_assert(AccesDessin::NbCoupsRecents < 6);
     for (const qreal dpr : {1.0, 1.5}) {
         DessinPlateau dessin(DecorUni());
         Toile t(dessin, 9, dpr, 331);
@@ -630,10 +634,9 @@ void TestDessin::formesDesAides() {
             // The shape's middle, and its size against the one in the middle of a cell.
             const double s = enCoin ? 0.32 / 0.42 : 1.0;
             const double bord = t.geo.Ligne() + t.geo.Marge() + LH * (0.03 + 0.16);
-            const QPointF m = enCoin ? c.topLeft() + QPointF(bord, bord)
-                                     : t.geo.Case(2, 2 + k)
-                                           .adjusted(t.geo.Ligne(), t.geo.Ligne(), 0, 0)
-                                           .center();
+            const QPointF m =
+                enCoin ? c.topLeft() + QPointF(bord, bord)
+                       : t.geo.Case(2, 2 + k).adjusted(t.geo.Ligne(), t.geo.Ligne(), 0, 0).center();
             const auto sombre = [&](double dx, double dy) {
                 return Luminance(Px(t.image, m.x() + dx * s * LH, m.y() + dy * s * LH)) < 0.1;
             };
@@ -645,12 +648,15 @@ void TestDessin::formesDesAides() {
             if (!avec) continue;
             const bool centre = sombre(0, 0), diagonale = sombre(0.085, 0.085),
                        anneau = sombre(0.175, 0) && sombre(0, -0.175);
-            const bool attendu[3][3] = {{true, false, false}, {true, true, false},
-                                        {false, false, true}};
+            const bool attendu[3][3] = {
+                {true, false, false}, {true, true, false}, {false, false, true}};
             QVERIFY2(centre == attendu[k][0] && diagonale == attendu[k][1] &&
                          anneau == attendu[k][2],
                      qPrintable(QStringLiteral("hint %1: %2 %3 %4")
-                                    .arg(k).arg(centre).arg(diagonale).arg(anneau)));
+                                    .arg(k)
+                                    .arg(centre)
+                                    .arg(diagonale)
+                                    .arg(anneau)));
         }
     }
 }
@@ -693,7 +699,8 @@ void TestDessin::marqueDonne() {
     for (double d = 0; d < c.width() / 4; d += 0.5 / dpr)
         coin += ressort(c.left() + d, c.top() + d);
     QVERIFY2(cadre >= 1 && coin >= 3, qPrintable(QStringLiteral("%1 %2").arg(cadre).arg(coin)));
-    QCOMPARE(Px(marque, c.center().x(), c.center().y()), Px(t.image, c.center().x(), c.center().y()));
+    QCOMPARE(Px(marque, c.center().x(), c.center().y()),
+             Px(t.image, c.center().x(), c.center().y()));
 }
 
 QTEST_MAIN(TestDessin)
