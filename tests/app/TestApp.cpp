@@ -124,6 +124,8 @@ class TestApp : public QObject {
     void codesDeDefi();
     void collerApresUneBoite();
     void questionSeulementSiEnJeu();
+    void questionDeRechercheSiSuspendue_data();
+    void questionDeRechercheSiSuspendue();
 
   private:
     // Starts the program as far as the end of start-up.
@@ -1445,4 +1447,62 @@ void TestApp::questionSeulementSiEnJeu() {
     QCOMPARE(Rep.Questions.size(), size_t(1));
     QCOMPARE(Rep.Questions[0].message, Localisation::Txt_PartieEnCours());
     QCOMPARE(w.PartieCourante().Jeu().Nombre(), int16_t(coups.size() - 1));
+}
+
+void TestApp::questionDeRechercheSiSuspendue_data() {
+    QTest::addColumn<int>("arretMs");
+    QTest::newRow("arretee aussitot") << 0;
+    QTest::newRow("arretee dans la premiere case") << 20;
+    QTest::newRow("arretee plus loin") << 200;
+    QTest::newRow("finie") << -1;
+}
+
+// A full count stopped at any moment, or let finish: a click on the board asks about the count
+// only while one is suspended and could be resumed, after a save and a reload too; once the
+// player has answered "Arrêter", nothing asks about it again.
+void TestApp::questionDeRechercheSiSuspendue() {
+    QFETCH(int, arretMs);
+    Demarre();
+    WinMain& w = A->Fenetre();
+    QTest::keyRelease(&w, Qt::Key_Shift);
+    QTest::keyRelease(&w, Qt::Key_Control);
+    const auto enAttente = [&w] { return w.PartieCourante().Jeu().Suspendue().EnAttente(); };
+    const auto questionsRecherche = [this] {
+        const auto n = std::count_if(Rep.Questions.begin(), Rep.Questions.end(), [](const auto& q) {
+            return q.message == Localisation::Txt_RechEnCours();
+        });
+        Rep.Questions.clear();
+        return n;
+    };
+    A->Menus().Choisit(Commande::OptionsAuto);
+    if (arretMs >= 0) {
+        QTest::qWait(arretMs);
+        w.Event_KeyDown(Qt::Key_Escape, QString());
+    }
+    QVERIFY(QTest::qWaitFor([&] { return !w.Travaux().RechercheActive(); }, 60000));
+    QVERIFY(Attend());
+    const bool suspendu = enAttente();
+    QCOMPARE(suspendu, arretMs >= 0);
+    // "Ne pas arrêter": the count stays as it was.
+    Rep.Reponses = {1};
+    Clic(w, 2, 2);
+    QVERIFY(Attend());
+    QCOMPARE(questionsRecherche(), suspendu ? 1 : 0);
+    QCOMPARE(enAttente(), suspendu);
+    // Saved and read back, the count is still one to resume.
+    const QString fichier = DossierPref() + QStringLiteral("/compte.tessorine");
+    QVERIFY(w.Sauvegarde().SauverPartie(fichier));
+    QVERIFY(w.ChargerPartie(fichier));
+    QCOMPARE(enAttente(), suspendu);
+    Rep.Reponses = {2};
+    Clic(w, 3, 4);
+    QVERIFY(Attend());
+    QCOMPARE(questionsRecherche(), suspendu ? 1 : 0);
+    QVERIFY(!enAttente());
+    // Abandoned: neither a click nor a take-back asks again.
+    Clic(w, 4, 3);
+    QVERIFY(Attend());
+    w.Event_KeyDown(Qt::Key_Backspace, QString());
+    QVERIFY(Attend());
+    QCOMPARE(questionsRecherche(), 0);
 }
