@@ -36,20 +36,16 @@ App::App() = default;
 App::~App() {
     // The windows go before the menus that follow them.
     Fncts::DefinitSuiviOccupation({});
+    Fncts::DefinitFinSession({});
     disconnect(qApp, nullptr, this, nullptr);
     disconnect(QGuiApplication::clipboard(), nullptr, this, nullptr);
 }
 
 void App::Demarre(QSize ecran) {
     QApplication::setQuitOnLastWindowClosed(false);
-    // The second pass of a close: the quit once confirmed, else the window's closing sequence.
-    connect(&Vie.TimerQuit, &QTimer::timeout, this, [this] {
-        if (Vie.DrapOkQuit())
-            Quitte();
-        else
-            FenetreJeu->close();
-    });
-    FenetreJeu = std::make_unique<WinMain>(R);
+    // Boxes and alerts ask the life cycle whether anyone is there to answer them.
+    Fncts::DefinitFinSession([this] { return Vie.DrapFinSession(); });
+    FenetreJeu = std::make_unique<WinMain>(R, Vie);
     Barre = new Menubar1(FenetreJeu->menuBar(), this);
     LieCommandes();
     Barre->DefinitAvantAffichage([this] { ActiveItems(); });
@@ -165,10 +161,10 @@ void App::ActiveItems() {
     Barre->Item(Commande::EditRefaire)->setEnabled(libre && FenetreJeu->PeutRefaire());
     // The search item stays available during a search, so that choosing it again stops it.
     Barre->Item(Commande::OptionsAuto)->setEnabled(!Fncts::DrapDiagBox());
-    // A défi's own commands, while one is played.
-    const bool defi = FenetreJeu->PartieCourante().DefiEnCours() != nullptr;
-    Barre->Item(Commande::DefiRecommencer)->setEnabled(libre && defi);
-    Barre->Item(Commande::DefiCopierCode)->setEnabled(libre && defi);
+    // Back to the game's own start, and its givens' code, when it has them.
+    const Partie& partie = FenetreJeu->PartieCourante();
+    Barre->Item(Commande::DefiRecommencer)->setEnabled(libre && partie.PeutRecommencer());
+    Barre->Item(Commande::DefiCopierCode)->setEnabled(libre && partie.Jeu().Donnes() != nullptr);
     // The editing items serve a focused text field; pasting also opens a défi code on the board.
     const bool champ = qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr;
     for (Commande c :
@@ -268,7 +264,7 @@ void App::AideAide() {
 // --- The unsaved-game question and documents -------------------------------------------------
 
 bool App::DiagSiPartEnCours(bool demander) {
-    if (!demander || Fncts::DrapFinSession) return false;
+    if (!demander || Vie.DrapFinSession()) return false;
     Fncts::BeepNbT(1);
     const int16_t r =
         MyDialogBox(Localisation::Txt_PartieEnCours(), QString(), Localisation::Btn_Enreg(),
@@ -280,7 +276,7 @@ bool App::DiagSiPartEnCours(bool demander) {
 
 void App::EvOpDoc(const QString& document) {
     if (!document.isEmpty()) DocumentEnAttente = Fncts::GetItemMoT_f(document, false);
-    if (!Fncts::AinitProg || DocumentEnAttente.isEmpty()) return;
+    if (!Vie.AinitProg() || DocumentEnAttente.isEmpty()) return;
     const QString fichier = DocumentEnAttente;
     DocumentEnAttente.clear();
     if (!Fncts::DrapMenu()) {
@@ -350,8 +346,15 @@ void App::Quitte() {
     if (ferme) QCoreApplication::quit();
 }
 
+void App::TimerQuit_Action() {
+    if (Vie.DrapOkQuit())
+        Quitte();
+    else
+        FenetreJeu->close();
+}
+
 void App::FinDeSession() {
-    Fncts::DrapFinSession = true;
+    Vie.DebuteFinSession();
     if (TimerFinSession == nullptr) {
         TimerFinSession = new QTimer(this);
         TimerFinSession->setInterval(250);
@@ -395,12 +398,12 @@ void App::TimerFinSession_Action() {
     }
     if (fermees) return;
     // A stop asked for by an earlier pass is still being tidied: the window goes on by itself.
-    if (!FenetreJeu->FermetureDemandee()) Quitte();
+    if (!Vie.FermetureEnAttente()) Quitte();
 }
 
 void App::FermetureImmediate() {
     if (Vie.DrapOkQuit()) return;
-    Fncts::DrapFinSession = true;
+    Vie.DebuteFinSession();
     if (FenetreJeu->Travaux().RechercheActive()) FenetreJeu->L_ThreadAutoCherch(false);
     FenetreJeu->L_ThreadAffCarre(-2, false);
     // No box opens while the session ends: the sequence asks nothing.
@@ -419,8 +422,4 @@ void App::ArreteRecherche() {
 
 void App::RedessinePlateau(int16_t niveau) {
     FenetreJeu->MajAffichage(niveau);
-}
-
-void App::ArmeTimerQuit() {
-    Vie.TimerQuit.start();
 }

@@ -82,9 +82,6 @@ class App : public QObject, public MenusJeu, public HoteFenetre, public HotePref
     void MontreApropos(bool donation) override;
     void VerifMaJAuDemarrage() override;
     void OuvreDocumentEnAttente() override;
-    bool AppliQuitte() const override { return Vie.AppliQuitte(); }
-    bool DrapOkQuit() const override { return Vie.DrapOkQuit(); }
-    void DefinitDrapOkQuit(bool ok) override { Vie.DefinitDrapOkQuit(ok); }
     void PrefsSauver() override;
     void Quitte() override;
 
@@ -93,7 +90,10 @@ class App : public QObject, public MenusJeu, public HoteFenetre, public HotePref
     void ArreteRecherche() override;
     void RedessinePlateau(int16_t niveau) override;
     void CocheApplePrefs(bool coche) override;
-    void ArmeTimerQuit() override;
+    bool AinitProg() const override { return Vie.AinitProg(); }
+    bool AppliQuitte() const override { return Vie.AppliQuitte(); }
+    bool DrapOkQuit() const override { return Vie.DrapOkQuit(); }
+    void ArmeTimerQuit() override { Vie.ArmeTimerQuit(); }
 
   protected:
     bool eventFilter(QObject* objet, QEvent* event) override;
@@ -113,7 +113,11 @@ class App : public QObject, public MenusJeu, public HoteFenetre, public HotePref
     void RedessineAide();
     // One step of the end of the session, until quitting is confirmed.
     void TimerFinSession_Action();
+    // The second pass of a close: the quit once confirmed, else the window's closing sequence.
+    void TimerQuit_Action();
 
+    // Before the windows, which are handed it, and after them when they go.
+    CycleVie Vie{[this] { TimerQuit_Action(); }};
     std::unique_ptr<WinMain> FenetreJeu;
     Menubar1* Barre = nullptr;
     std::unique_ptr<WinPrefs> PrefsFenetre;
@@ -121,7 +125,6 @@ class App : public QObject, public MenusJeu, public HoteFenetre, public HotePref
     std::unique_ptr<WinAide> AideFenetre;
     // The update connection and its timer; its dialogs stand over the main window.
     std::unique_ptr<VerifMaJ> URLCnctVerMaJ;
-    CycleVie Vie;
     QString DocumentEnAttente;
     QTimer* TimerFinSession = nullptr;
     // From the first request to end the session to the end that no longer waits for anything.

@@ -1,14 +1,13 @@
 #include "CycleVie.h"
 
-#include "Fncts.h"
-
-CycleVie::CycleVie() {
+CycleVie::CycleVie(std::function<void()> actionQuit) {
     TimerQuit.setSingleShot(true);
     TimerQuit.setInterval(10);
+    if (actionQuit) QObject::connect(&TimerQuit, &QTimer::timeout, std::move(actionQuit));
 }
 
 PhaseProgramme CycleVie::Phase() const {
-    if (Fncts::DrapFinSession) return PhaseProgramme::FinSession;
+    if (FinSession) return PhaseProgramme::FinSession;
     if (OkQuit) return PhaseProgramme::Fermeture;
-    return Fncts::AinitProg ? PhaseProgramme::Jeu : PhaseProgramme::Ouverture;
+    return Init ? PhaseProgramme::Jeu : PhaseProgramme::Ouverture;
 }

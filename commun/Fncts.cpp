@@ -27,13 +27,12 @@
 
 namespace Fncts {
 
-bool AinitProg = false;
-bool DrapFinSession = false;
 QString DossierPref;
 bool AlertVerAjour = false;
 QString TexteVerMaJ;
 
 namespace {
+std::function<bool()> FinSession;
 int NbTenues = 0;
 int NbDiagBox = 0;
 std::vector<std::pair<const void*, std::function<bool()>>> Occupations;
@@ -49,6 +48,14 @@ bool DrapMenu() {
 
 bool DrapDiagBox() {
     return NbDiagBox > 0;
+}
+
+bool DrapFinSession() {
+    return FinSession && FinSession();
+}
+
+void DefinitFinSession(std::function<bool()> finSession) {
+    FinSession = std::move(finSession);
 }
 
 TenueMenus::TenueMenus(bool diag) : Diag(diag) {
@@ -221,11 +228,11 @@ namespace {
 
 void MontreAlerte(const QString& texte) {
     // Nobody is there to answer a box while the session ends: it would only hold the closing.
-    if (Alerte && !DrapFinSession) {
+    if (Alerte && !DrapFinSession()) {
         Alerte(texte);
         return;
     }
-    if (DrapFinSession || qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
+    if (DrapFinSession() || qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
         std::fprintf(stderr, "%s\n", qPrintable(texte));
         return;
     }

@@ -36,9 +36,11 @@ void RetireOccupation(const void* proprietaire);
 // whenever an owner says its occupation has changed (SignaleOccupation).
 void DefinitSuiviOccupation(std::function<void()> suivi);
 void SignaleOccupation();
-extern bool AinitProg;   // start-up has finished and closing has not begun
-// The session ends (a signal, a logout): nobody is there to answer a question (UI thread only).
-extern bool DrapFinSession;
+// The session ends (a signal, a logout): nobody is there to answer a question, so boxes and
+// alerts show nothing. Asked at each call of the life cycle its owner names (DefinitFinSession;
+// none: the session goes on). UI thread only.
+bool DrapFinSession();
+void DefinitFinSession(std::function<bool()> finSession);
 // The preferences folder (absolute path); empty when none could be had.
 extern QString DossierPref;
 // Update check: false while a daily automatic check waits for its answer (only a newer version

@@ -65,7 +65,7 @@ int16_t MontreBoite(const QString& message, const QString& explication, const QS
                     const QString& annuler, const QString& alternatif, int16_t icone,
                     QWidget* parent, int16_t echap) {
     // A box nobody can answer would hold the closing sequence until the system kills us.
-    if (Fncts::DrapFinSession) return 0;
+    if (Fncts::DrapFinSession()) return 0;
     QMessageBox boite(parent);
     boite.setIcon(IconeDe(icone));
     boite.setWindowTitle(QString());

@@ -9,7 +9,7 @@ class QWidget;
 // icone: 0 information, 1 caution, 2 question, 3 stop, any other value none.
 // Returns 1 action, 2 cancel, 3 alternate, 0 none of them. echap: the button that Escape and the
 // close box answer (2: the cancel button, when there is one).
-// While the session ends (Fncts::DrapFinSession) nothing is shown and the answer is 0.
+// While the session ends (Fncts::DrapFinSession()) nothing is shown and the answer is 0.
 // Holds the menus as a dialog (Fncts::TenueMenus) while shown. UI thread only.
 int16_t MyDialogBox(const QString& message, const QString& explication, const QString& action,
                     const QString& annuler, const QString& alternatif, int16_t icone,

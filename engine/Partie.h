@@ -67,6 +67,15 @@ struct InfosDefi {
     bool operator==(const InfosDefi&) const = default;
 };
 
+// What the game is, as the words around the board name it: the plain game, or a défi (of a
+// level, the day's, or one not proved to have a single solution).
+enum class GenreJeu : uint8_t { Plateau, Defi, DefiDuJour, DefiPlusieurs };
+struct DescriptionJeu {
+    GenreJeu Genre = GenreJeu::Plateau;
+    NiveauDefi Niveau = NiveauDefi::Moyen;
+    bool operator==(const DescriptionJeu&) const = default;
+};
+
 // What the records file keeps of the automatically saved game, which the saved-game format has
 // no room for.
 struct FaitsSauveAuto {
@@ -174,6 +183,14 @@ class Partie {
     // The givens of the game played (nullptr: it has none).
     const Defi* DefiEnCours() const { return Position->Donnes(); }
     const InfosDefi& InfosDuDefi() const { return Infos; }
+    // The game has a start of its own to go back to (RecommenceDefi): a défi's givens.
+    bool PeutRecommencer() const { return Position->Donnes() != nullptr; }
+    // What the game is, for the words that name it.
+    DescriptionJeu Description() const {
+        if (Position->Donnes() == nullptr) return {};
+        if (Infos.PlusieursSolutions) return {GenreJeu::DefiPlusieurs, Infos.Niveau};
+        return {Infos.Jour != 0 ? GenreJeu::DefiDuJour : GenreJeu::Defi, Infos.Niveau};
+    }
 
     // --- Searches ----------------------------------------------------------------------------
     // A search starts on a copy of the position: it is help, and what it hands back replaces

@@ -121,8 +121,6 @@ class DessinPlateau {
     // The line of one move, from cell (L1, C1) to (L2, C2): straight, or a shallow arc on the
     // left of the way when the straight line would cross the centre of a cell between.
     static QPainterPath TraitCoup(const GeometriePlateau& geo, int L1, int C1, int L2, int C2);
-    // How many of the last moves stand out on the path.
-    static constexpr int NbCoupsRecents = 5;
     // The keyboard cursor on cell (L, C): a ring inside the cell that shows on every fill.
     static void DessCurseur(QPainter& g, const GeometriePlateau& geo, int L, int C);
     // The "Coup suivant" mark on cell (L, C): a round ring of a dark band between two light
@@ -168,6 +166,10 @@ class DessinPlateau {
     QRgb TexteAffiche(QRgb couleurTexte, QRgb fond, uint8_t transp) const;
 
   private:
+    friend struct AccesDessin; // tests that check how many moves stand out
+
+    // How many of the last moves stand out on the path.
+    static constexpr int NbCoupsRecents = 5;
     // The cell picture of a fill with its text, drawn into calques if it is not there yet.
     const QImage& Calque(Calques& calques, const QString& texte, QRgb fond, QRgb couleurTexte,
                          const GeometriePlateau& geo, uint8_t transp) const;

@@ -76,23 +76,6 @@ class FilTravail {
     // Joined by its owner before it goes away.
     ~FilTravail();
 
-    const Genre Type;
-    const uint64_t Generation;
-    std::unique_ptr<JeuRegles> Copie;
-    std::thread Fil;
-    // The walk's run: the stop request's token, the highest number shown, the steps taken.
-    // The worker's alone.
-    Course Marche;
-
-    // --- Results, written by the worker before its end is delivered ----------------------------
-    CoupSuivant Reponse;                 // the next-move query's answer
-    DemandeDefi Demande;                 // a défi's drawing: what to draw (set before the start)
-    std::optional<Defi> DefiTire;        // ... and the défi drawn or proved, when it got there
-    int8_t NbSolutions = 0;              // ... its solutions counted (up to 2)
-    bool EchecDefi = false;              // ... or why it could not
-    std::string TexteDuree;              // a search's elapsed time, for the count's tooltip
-    int64_t NsPeriodeEcran = 16'666'667; // one refresh of the screen (set before the start)
-
     // --- UI thread -----------------------------------------------------------------------------
     // Asks the worker to stop; it ends at its next check.
     void DemandeArret();
@@ -120,6 +103,27 @@ class FilTravail {
     bool DeposeProgres(uint32_t progres);
 
   private:
+    // The run's record is the service's and its worker's: they alone read and fill it.
+    friend class ServiceTravaux;
+    friend class EntourageTravail;
+
+    const Genre Type;
+    const uint64_t Generation;
+    std::unique_ptr<JeuRegles> Copie;
+    std::thread Fil;
+    // The walk's run: the stop request's token, the highest number shown, the steps taken.
+    // The worker's alone.
+    Course Marche;
+
+    // --- Results, written by the worker before its end is delivered ----------------------------
+    CoupSuivant Reponse;                 // the next-move query's answer
+    DemandeDefi Demande;                 // a défi's drawing: what to draw (set before the start)
+    std::optional<Defi> DefiTire;        // ... and the défi drawn or proved, when it got there
+    int8_t NbSolutions = 0;              // ... its solutions counted (up to 2)
+    bool EchecDefi = false;              // ... or why it could not
+    std::string TexteDuree;              // a search's elapsed time, for the count's tooltip
+    int64_t NsPeriodeEcran = 16'666'667; // one refresh of the screen (set before the start)
+
     std::stop_source Arret;
     std::mutex M;
     std::condition_variable Cv;

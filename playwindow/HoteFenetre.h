@@ -4,7 +4,9 @@
 
 // What the main window's life cycle asks of the application: the preferences, the questions
 // and windows around start-up and closing, and the quit. The application implements it; without
-// one (the window's own tests) the window opens on a fresh game and closes at once.
+// one (the window's own tests) the window opens on a fresh game and closes at once. Where the
+// program stands in its life (AinitProg, the quit flags, TimerQuit) is the life cycle's, which the
+// window is handed.
 class HoteFenetre {
   public:
     virtual ~HoteFenetre() = default;
@@ -22,16 +24,9 @@ class HoteFenetre {
     // After opening: the document handed over during start-up.
     virtual void OuvreDocumentEnAttente() = 0;
 
-    // Closing.
-    virtual bool AppliQuitte() const = 0;
-    virtual bool DrapOkQuit() const = 0;
-    virtual void DefinitDrapOkQuit(bool ok) = 0;
-    // True when the caller must abandon (the unsaved-game question).
+    // Closing. True when the caller must abandon (the unsaved-game question).
     virtual bool DiagSiPartEnCours(bool demander) = 0;
     virtual void PrefsSauver() = 0;
-    // Arms the application's TimerQuit: the next pass of the closing, or the quit once
-    // confirmed.
-    virtual void ArmeTimerQuit() = 0;
     // Quits the application (it asks every window to close, quitting).
     virtual void Quitte() = 0;
 };

@@ -46,8 +46,9 @@ QLabel* Etiquette(QWidget* parent, const QRect& cadre, int taillePx, Qt::Alignme
 
 } // namespace
 
-LigneEtat::LigneEtat(const Partie& partie, Horloge& horloge, QWidget* contenu)
-    : PartieCour(partie), Horl(horloge) {
+LigneEtat::LigneEtat(const Partie& partie, Horloge& horloge, QWidget* contenu,
+                     std::function<QString()> nomToucheMagique)
+    : PartieCour(partie), Horl(horloge), NomToucheMagique(std::move(nomToucheMagique)) {
     ProgWheelThr = new RoueProgres(contenu);
     ProgWheelThr->setGeometry(335, 364, 16, 16);
     ProgWheelThr->hide();
@@ -93,6 +94,14 @@ void LigneEtat::Place(int dw, int dh) {
     StaticTextTpsRech->move(286 + dw, 391 + dh);
 }
 
+void LigneEtat::RangeCanevas(QWidget* canevas) {
+    canevas->stackUnder(StaticTextNbSol);
+}
+
+void LigneEtat::MontreRoue(bool visible) {
+    ProgWheelThr->setVisible(visible);
+}
+
 void LigneEtat::MajEtat(int16_t affEnCours, bool sansIssue) {
     QString texte;
     QString detail;
@@ -133,20 +142,30 @@ void LigneEtat::MajEtat(int16_t affEnCours, bool sansIssue) {
         texte = Localisation::StTextEtat_CoupsTemps().arg(nombre).arg(nbCases).arg(temps);
         pourLecteur = Localisation::StTextEtat_Coups().arg(nombre).arg(nbCases);
     }
-    // A défi says so first, with its level (or that it is the day's, or not proved single).
-    if (PartieCour.DefiEnCours() != nullptr && affEnCours < 0) {
-        const InfosDefi& infos = PartieCour.InfosDuDefi();
-        const auto avecDefi = [&infos](const QString& t) {
-            if (t.isEmpty()) return t;
-            if (infos.PlusieursSolutions) return Localisation::StTextEtat_DefiPlusieurs().arg(t);
-            if (infos.Jour != 0) return Localisation::StTextEtat_DefiDuJour().arg(t);
-            return Localisation::StTextEtat_Defi().arg(NomNiveau(infos.Niveau)).arg(t);
-        };
-        texte = avecDefi(texte);
-        if (!pourLecteur.isEmpty()) pourLecteur = avecDefi(pourLecteur);
+    // What the game is comes first (a défi's level, or that it is the day's, or not proved
+    // single), but for a replay, which speaks of the path alone.
+    if (affEnCours < 0) {
+        const DescriptionJeu jeu = PartieCour.Description();
+        texte = NommeJeu(jeu, texte);
+        pourLecteur = NommeJeu(jeu, pourLecteur);
     }
     StTextEtat->setToolTip(detail);
     MontreEtat(texte, pourLecteur);
+}
+
+QString LigneEtat::NommeJeu(const DescriptionJeu& jeu, const QString& texte) {
+    if (texte.isEmpty()) return texte;
+    switch (jeu.Genre) {
+    case GenreJeu::Plateau:
+        return texte;
+    case GenreJeu::DefiPlusieurs:
+        return Localisation::StTextEtat_DefiPlusieurs().arg(texte);
+    case GenreJeu::DefiDuJour:
+        return Localisation::StTextEtat_DefiDuJour().arg(texte);
+    case GenreJeu::Defi:
+        break;
+    }
+    return Localisation::StTextEtat_Defi().arg(NomNiveau(jeu.Niveau)).arg(texte);
 }
 
 QString LigneEtat::NomNiveau(NiveauDefi niveau) {

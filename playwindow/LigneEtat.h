@@ -13,6 +13,7 @@
 class Horloge;
 class Partie;
 class JeuRegles;
+struct DescriptionJeu;
 class QLabel;
 class QScreen;
 class QWidget;
@@ -26,18 +27,15 @@ class LigneEtat : public QObject {
 
   public:
     // The labels are made in contenu, in tab order; the board canvas goes between the notes and
-    // the count.
-    LigneEtat(const Partie& partie, Horloge& horloge, QWidget* contenu);
+    // the count (RangeCanevas). nomToucheMagique: the magic key's name, as the question that
+    // chooses it names it (none: Ctrl).
+    LigneEtat(const Partie& partie, Horloge& horloge, QWidget* contenu,
+              std::function<QString()> nomToucheMagique = {});
 
-    // The line under the board: moves played, the outcome, or the progress of a search.
-    QLabel* StTextEtat = nullptr;
-    QLabel* StTextNotes = nullptr;
-    EtiquetteDroite* StaticTextNbSol = nullptr;
-    QLabel* StaticTextTpsRech = nullptr;
-    RoueProgres* ProgWheelThr = nullptr;
-    QTimer TimerStTxtTpsRech;
-    QTimer TimerStTextNbSol;
-
+    // The board's canvas takes its place in tab order, between the notes and the count.
+    void RangeCanevas(QWidget* canevas);
+    // The wheel turns while a worker runs.
+    void MontreRoue(bool visible);
     // The labels moved by (dw, dh) from their first place, as the content area has grown.
     void Place(int dw, int dh);
     // The line's text, its font fitted to the width it has. pourLecteur: what a screen reader is
@@ -48,14 +46,14 @@ class LigneEtat : public QObject {
     void MajEtat(int16_t affEnCours, bool sansIssue);
     // A défi level's name, as the menu and the line say it.
     static QString NomNiveau(NiveauDefi niveau);
+    // The line's words texte with what the game is before them (nothing for the plain game).
+    static QString NommeJeu(const DescriptionJeu& jeu, const QString& texte);
     // Milliseconds played on this game, counted only while the window is active and the game
     // is in progress (a number placed, the board not full, no search running). UI thread.
     int64_t TempsJeuMs() const;
     // The texts set again in the current language, and the notes with the magic key now
     // chosen; recherche: a search runs.
     void Retraduit(bool recherche);
-    // The magic key's name, as the question that chooses it names it (Ctrl when not given).
-    std::function<QString()> NomToucheMagique;
 
     // --- The count and the search's progress ----------------------------------------------
     // A fresh board: no count, until the next one.
@@ -82,6 +80,8 @@ class LigneEtat : public QObject {
     void TimerStTextNbSol_Action();
 
   private:
+    friend struct AccesLigne; // tests that read the labels and their timers
+
     void MontreProgresRecherche();
     void MontreTexteNbSol();
     // The notes under the board, and what their tooltip adds: during a search or not.
@@ -90,6 +90,15 @@ class LigneEtat : public QObject {
     const Partie& PartieCour;
     const JeuRegles& Jeu() const;
     Horloge& Horl;
+    const std::function<QString()> NomToucheMagique;
+    // The line under the board: moves played, the outcome, or the progress of a search.
+    QLabel* StTextEtat = nullptr;
+    QLabel* StTextNotes = nullptr;
+    EtiquetteDroite* StaticTextNbSol = nullptr;
+    QLabel* StaticTextTpsRech = nullptr;
+    RoueProgres* ProgWheelThr = nullptr;
+    QTimer TimerStTxtTpsRech;
+    QTimer TimerStTextNbSol;
     QTimer TimerEtatRech;
     static constexpr int TaillePoliceEtat = 10;
     // The search's progress as the worker service last told it.

@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 
 #include "CodeDefi.h"
+#include "CycleVie.h"
 #include "Fncts.h"
 #include "GenerateurDefi.h"
 #include "LigneEtat.h"
@@ -43,9 +44,9 @@ std::optional<QString> DemandeCodeJoueur(QWidget* fenetre) {
 } // namespace
 
 PilotageDefi::PilotageDefi(Partie& partie, ServiceTravaux& travaux, LigneEtat& ligne,
-                           QWidget* fenetre, Liens liens)
-    : QObject(fenetre), PartieCour(partie), Travaux(travaux), Ligne(ligne), Fenetre(fenetre),
-      L(std::move(liens)) {
+                           const CycleVie& vie, QWidget* fenetre, Liens liens)
+    : QObject(fenetre), PartieCour(partie), Travaux(travaux), Ligne(ligne), Vie(vie),
+      Fenetre(fenetre), L(std::move(liens)) {
     connect(&Travaux, &ServiceTravaux::DefiRepondu, this, &PilotageDefi::Repondu);
 }
 
@@ -115,8 +116,8 @@ bool PilotageDefi::Arrete() {
 void PilotageDefi::Repondu(const ReponseDefi& r) {
     L.Occupation();
     // Nothing comes in under a search, a box or a closing under way: the player asks again.
-    if (Travaux.RechercheActive() || !Fncts::AinitProg || Fncts::DrapDiagBox()) {
-        if (Fncts::AinitProg) L.Rafraichit();
+    if (Travaux.RechercheActive() || !Vie.AinitProg() || Fncts::DrapDiagBox()) {
+        if (Vie.AinitProg()) L.Rafraichit();
         return;
     }
     switch (r.Issue) {
@@ -187,7 +188,7 @@ void PilotageDefi::OuvreCode(const QString& texte) {
 }
 
 void PilotageDefi::Recommence() {
-    if (PartieCour.DefiEnCours() == nullptr) return;
+    if (!PartieCour.PeutRecommencer()) return;
     if (PartieCour.Modifiee() &&
         MyDialogBox(Localisation::Txt_DefiRecommencer(), QString(),
                     Localisation::Menu_DefiRecommencer(), Localisation::Btn_Annuler(), QString(), 2,
@@ -197,7 +198,8 @@ void PilotageDefi::Recommence() {
 }
 
 void PilotageDefi::CopieCode() {
-    const Defi* d = PartieCour.DefiEnCours();
+    // The code is the givens'.
+    const Defi* d = PartieCour.Jeu().Donnes();
     if (d == nullptr) return;
     const QString code = QString::fromStdString(CodeDefi::Ecrit(*d));
     QApplication::clipboard()->setText(code);

@@ -10,6 +10,7 @@
 #include "FilTravail.h"
 #include "Partie.h"
 
+class CycleVie;
 class LigneEtat;
 class QWidget;
 class ServiceTravaux;
@@ -37,18 +38,21 @@ class PilotageDefi : public QObject {
         std::function<void(const QString&)> Annonce;
     };
 
-    PilotageDefi(Partie& partie, ServiceTravaux& travaux, LigneEtat& ligne, QWidget* fenetre,
-                 Liens liens);
+    PilotageDefi(Partie& partie, ServiceTravaux& travaux, LigneEtat& ligne, const CycleVie& vie,
+                 QWidget* fenetre, Liens liens);
 
     // One of the défi commands of the menu bar (the others are ignored).
     void Execute(Commande commande);
     // Escape while a défi is drawn or proved: asked to stop. False when none was under way.
     bool Arrete();
 
-    // Test seams: the local date of the daily défi, and the code the player types in (nothing:
-    // the question was cancelled).
-    std::function<QDate()> Aujourdhui = [] { return QDate::currentDate(); };
-    std::function<std::optional<QString>()> DemandeCode;
+    // Where the local date of the daily défi comes from (the system's calendar unless told).
+    void DefinitJour(std::function<QDate()> aujourdhui) { Aujourdhui = std::move(aujourdhui); }
+    // What asks the player for a code to open (nothing: the question was cancelled); a box over
+    // the window unless told.
+    void DefinitDemandeCode(std::function<std::optional<QString>()> demande) {
+        DemandeCode = std::move(demande);
+    }
 
   private:
     void Demande(const DemandeDefi& demande, InfosDefi infos);
@@ -62,8 +66,11 @@ class PilotageDefi : public QObject {
     Partie& PartieCour;
     ServiceTravaux& Travaux;
     LigneEtat& Ligne;
+    const CycleVie& Vie;
     QWidget* Fenetre;
     Liens L;
     // What the défi on its way will be known as.
     InfosDefi InfosAttendues;
+    std::function<QDate()> Aujourdhui = [] { return QDate::currentDate(); };
+    std::function<std::optional<QString>()> DemandeCode;
 };

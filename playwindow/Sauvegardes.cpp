@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "CycleVie.h"
 #include "FichierPartie.h"
 #include "Fncts.h"
 #include "Horloge.h"
@@ -19,8 +20,8 @@ constexpr int DelaiMaxSauveAutoMs = 30000;
 constexpr qint64 TailleMaxPartie = 1 << 20;
 } // namespace
 
-Sauvegardes::Sauvegardes(Partie& partie, Reglages& reglages, Horloge& horloge)
-    : PartieCour(partie), R(reglages), Horl(horloge) {
+Sauvegardes::Sauvegardes(Partie& partie, Reglages& reglages, Horloge& horloge, const CycleVie& vie)
+    : PartieCour(partie), R(reglages), Horl(horloge), Vie(vie) {
     for (QTimer* t : {&TimerSauveAuto, &TimerSauveAutoMax}) {
         t->setSingleShot(true);
         connect(t, &QTimer::timeout, this, &Sauvegardes::TimerSauveAuto_Action);
@@ -49,7 +50,7 @@ void Sauvegardes::TimerSauveAuto_Action() {
     TimerSauveAuto.stop();
     TimerSauveAutoMax.stop();
     // Not before start-up has read the last game, nor once closing has written it.
-    if (!Fncts::AinitProg) return;
+    if (!Vie.AinitProg()) return;
     // No worker ever holds the live board, and a command changes it in one go: whatever runs or
     // is open, the game as it stands now is whole and can be written, so a save is never put
     // off. During a search that is the game as it stood when the search began (the search works

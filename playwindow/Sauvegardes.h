@@ -8,6 +8,7 @@
 
 #include "Partie.h"
 
+class CycleVie;
 class Horloge;
 class Reglages;
 
@@ -18,18 +19,15 @@ class Sauvegardes : public QObject {
     Q_OBJECT
 
   public:
-    // The game, the settings and the clock outlive the saves.
-    Sauvegardes(Partie& partie, Reglages& reglages, Horloge& horloge);
+    // The game, the settings, the clock and the life cycle outlive the saves.
+    Sauvegardes(Partie& partie, Reglages& reglages, Horloge& horloge, const CycleVie& vie);
 
     // The automatic save in the preferences folder; empty when there is no folder.
     static QString CheminSauveAuto();
-    // Write the automatic save a few seconds after the last change, and never later than 30 s
-    // after the first change not saved yet, however steady the play.
-    QTimer TimerSauveAuto;
-    QTimer TimerSauveAutoMax;
-    // The game has changed: the automatic save is due (only once Actif: the window has a host).
+    // The game has changed: the automatic save is due (only once active: the window has a
+    // host).
     void ArmeSauveAuto();
-    bool Actif = false;
+    void DefinitActif(bool actif) { Actif = actif; }
     // Closing: the automatic save written now, with what the records file keeps of it.
     void SauveEnFermant();
 
@@ -51,6 +49,8 @@ class Sauvegardes : public QObject {
     void TimerSauveAuto_Action();
 
   private:
+    friend struct AccesSauvegardes; // tests that check when the automatic save is due
+
     // Writes the automatic save when the game differs from the one last written there, without
     // a word; false when it could not (or SauvPart is off). UI thread, no worker running.
     bool EcritSauveAuto();
@@ -63,6 +63,12 @@ class Sauvegardes : public QObject {
     const JeuRegles& Jeu() const { return PartieCour.Jeu(); }
     Reglages& R;
     Horloge& Horl;
+    const CycleVie& Vie;
+    bool Actif = false;
+    // Write the automatic save a few seconds after the last change, and never later than 30 s
+    // after the first change not saved yet, however steady the play.
+    QTimer TimerSauveAuto;
+    QTimer TimerSauveAutoMax;
     // The text last written to the automatic save (UI thread).
     std::string DerniereSauveAuto;
 };

@@ -207,10 +207,7 @@ void ServiceTravaux::SignaleProgres(FilTravail& travail) {
 
 // --- Défi ----------------------------------------------------------------------------------
 
-namespace {
-
-// Counts the solutions of the défi to prove, up to 2: as long as it takes, or until a stop.
-void Prouve(FilTravail& f) {
+void ServiceTravaux::Prouve(FilTravail& f) {
     const Defi& d = *f.Demande.AProuver;
     const SolveurDefi::Resultat r = SolveurDefi(d.Mode).Compte(
         d, 2, std::numeric_limits<uint64_t>::max(), nullptr, f.Marche.Arret);
@@ -219,8 +216,6 @@ void Prouve(FilTravail& f) {
     f.DefiTire = d;
     f.NbSolutions = static_cast<int8_t>(r.NbSolutions);
 }
-
-} // namespace
 
 void ServiceTravaux::LanceDefi(const DemandeDefi& demande) {
     AbandonneDefi();

@@ -123,6 +123,9 @@ class ServiceTravaux : public QObject {
     void SignaleNbSol(FilTravail& travail);
     void SignaleProgres(FilTravail& travail);
     void JugeIndices(FilTravail& travail);
+    // Worker side: counts the solutions of the défi to prove, up to 2, as long as it takes or
+    // until a stop.
+    static void Prouve(FilTravail& f);
     // A level-3 trial begun at debut (microseconds on the clock) has ended: the longest so far.
     void NoteEssai(double debut);
     bool ToucheMagique() const { return Magique(); }

@@ -19,7 +19,9 @@ namespace {
 constexpr int PeriodeModifsMs = 50;
 } // namespace
 
-ToucheMagique::ToucheMagique(Reglages& reglages, QWidget& fenetre) : R(reglages), Fenetre(fenetre) {
+ToucheMagique::ToucheMagique(Reglages& reglages, QWidget& fenetre,
+                             std::function<void()> echapSurBarre)
+    : R(reglages), Fenetre(fenetre), EchapSurBarre(std::move(echapSurBarre)) {
     TimerModifs.setInterval(PeriodeModifsMs);
     connect(&TimerModifs, &QTimer::timeout, this,
             [this] { MajModificateurs(QGuiApplication::queryKeyboardModifiers()); });

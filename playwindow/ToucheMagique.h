@@ -16,8 +16,9 @@ class ToucheMagique : public QObject {
     Q_OBJECT
 
   public:
-    // fenetre: the window whose menu bar and dialogs are the magic key's.
-    ToucheMagique(Reglages& reglages, QWidget& fenetre);
+    // fenetre: the window whose menu bar and dialogs are the magic key's; echapSurBarre: what
+    // Escape does on its menu bar, which keeps the focus after Alt alone.
+    ToucheMagique(Reglages& reglages, QWidget& fenetre, std::function<void()> echapSurBarre = {});
     ~ToucheMagique() override;
 
     // The magic key is held now. Any thread.
@@ -27,21 +28,23 @@ class ToucheMagique : public QObject {
     // The key chosen, named as the buttons of that question name it. UI thread.
     QString NomTouche() const;
     // The last press on the board was a contextual click: the magic key when it is Control,
-    // until its release (read by a searching worker).
-    std::atomic<bool> DrapClicDroit{false};
+    // until its release. UI thread (a searching worker reads it through TouchMagic_P).
+    void DefinitClicDroit(bool contextuel) { DrapClicDroit.store(contextuel); }
     // The modifiers are also read from the system, as long as a search runs.
     void SuitSysteme(bool suivre);
-    // Escape on the window's menu bar, which keeps the focus after Alt alone.
-    std::function<void()> EchapSurBarre;
 
   protected:
     bool eventFilter(QObject* objet, QEvent* event) override;
 
   private:
+    friend struct AccesMagique; // tests that check the contextual click is forgotten
+
     void MajModificateurs(int modifs);
 
     Reglages& R;
     QWidget& Fenetre;
+    const std::function<void()> EchapSurBarre;
+    std::atomic<bool> DrapClicDroit{false};
     // The live modifier keys (Qt::KeyboardModifiers), kept by the UI thread for the workers.
     std::atomic<int> ThrModifs{0};
     // Modifiers held since a command's shortcut, not yet released: a Ctrl+F search is no magic

@@ -138,7 +138,7 @@ bool VuePlateau::CanvasBid_MouseDown(int x, int y, bool contextuel) {
     ClicL = static_cast<int16_t>(l);
     ClicC = static_cast<int16_t>(c);
     PressionValide = true;
-    Magique.DrapClicDroit.store(contextuel);
+    Magique.DefinitClicDroit(contextuel);
     return true;
 }
 
@@ -146,9 +146,9 @@ void VuePlateau::CanvasBid_MouseUp(int x, int y) {
     // A contextual press is the magic key until its release, whatever the release comes to: a
     // flag left behind would make the next search or replay magic.
     struct EffaceClicDroit {
-        std::atomic<bool>& drap;
-        ~EffaceClicDroit() { drap.store(false); }
-    } effaceClicDroit{Magique.DrapClicDroit};
+        ToucheMagique& magique;
+        ~EffaceClicDroit() { magique.DefinitClicDroit(false); }
+    } effaceClicDroit{Magique};
     if (!PressionValide) return;
     PressionValide = false;
     int l = -1, c = -1;
@@ -159,12 +159,12 @@ void VuePlateau::CanvasBid_MouseUp(int x, int y) {
     if (!surCase) l = c = Plateau::PasDeCase;
 
     if (Travaux.RechercheActive()) {
-        Magique.DrapClicDroit.store(false);
+        Magique.DefinitClicDroit(false);
         Sons::PlayT(Sons::Bop(), false);
         return;
     }
     const bool magic = Magique.TouchMagic_P();
-    Magique.DrapClicDroit.store(false);
+    Magique.DefinitClicDroit(false);
     const bool valide =
         l == ClicL && c == ClicC && ClicL <= Jeu().MaxLC() && ClicC <= Jeu().MaxLC();
     if (SurClic) SurClic(ClicL, ClicC, valide, magic);

@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "CanevasPlateau.h"
+#include "CycleVie.h"
 #include "EtiquetteDroite.h"
 #include "Fncts.h"
 #include "HoteFenetre.h"
@@ -36,8 +37,8 @@ class ContenuJeu : public QWidget {
 
 } // namespace
 
-WinMain::WinMain(Reglages& reglages, Horloge* horloge, QWidget* parent)
-    : QMainWindow(parent), R(reglages),
+WinMain::WinMain(Reglages& reglages, CycleVie& vie, Horloge* horloge, QWidget* parent)
+    : QMainWindow(parent), R(reglages), Vie(vie),
       HorlogeParDefaut(horloge != nullptr ? nullptr : std::make_unique<Horloge>()),
       Horl(horloge != nullptr ? horloge : HorlogeParDefaut.get()) {
     setWindowTitle(QStringLiteral("Tessorine"));
@@ -52,25 +53,23 @@ WinMain::WinMain(Reglages& reglages, Horloge* horloge, QWidget* parent)
     contenu->resize(LargeurContenu, HauteurContenu);
     setCentralWidget(contenu);
 
-    Magie = std::make_unique<ToucheMagique>(R, *this);
-    Magie->EchapSurBarre = [this] {
+    Magie = std::make_unique<ToucheMagique>(R, *this, [this] {
         if (Service->RechercheActive())
             ArretRechercheEchap();
         else
             Defis->Arrete();
-    };
+    });
     BrancheTravaux();
-    LigneJeu = std::make_unique<LigneEtat>(PartieCour, *Horl, contenu);
-    LigneJeu->NomToucheMagique = [this] { return Magie->NomTouche(); };
+    LigneJeu = std::make_unique<LigneEtat>(PartieCour, *Horl, contenu,
+                                           [this] { return Magie->NomTouche(); });
     VueJeu = std::make_unique<VuePlateau>(PartieCour, R, *Horl, *Service, *Magie, contenu);
-    // In tab order, the canvas between the notes and the count.
-    VueJeu->Canevas()->stackUnder(LigneJeu->StaticTextNbSol);
+    LigneJeu->RangeCanevas(VueJeu->Canevas());
     VueJeu->QuandClic(
         [this](int16_t L, int16_t C, bool valide, bool magic) { ClicCase(L, C, valide, magic); });
     connect(VueJeu.get(), &VuePlateau::RejeuAvance, this, &WinMain::MajEtat);
-    Sauve = std::make_unique<Sauvegardes>(PartieCour, R, *Horl);
+    Sauve = std::make_unique<Sauvegardes>(PartieCour, R, *Horl, Vie);
     // The défis' side: a child of the window, which tests find by its type.
-    Defis = new PilotageDefi(PartieCour, *Service, *LigneJeu, this,
+    Defis = new PilotageDefi(PartieCour, *Service, *LigneJeu, Vie, this,
                              {[this] { return GardePartieEnCours(); },
                               [this](const ChangementPartie& ch) {
                                   L_ThreadAffCarre(-2, false);
@@ -93,7 +92,7 @@ WinMain::WinMain(Reglages& reglages, Horloge* horloge, QWidget* parent)
     // The menus are held until the opening has ended, while a worker of the window runs, and
     // once closing has begun.
     Fncts::AjouteOccupation(this, [this] {
-        return !Fncts::AinitProg || Service->AffichageActif() || Service->RechercheActive();
+        return !Vie.AinitProg() || Service->AffichageActif() || Service->RechercheActive();
     });
 }
 

@@ -16,6 +16,7 @@
 #include "ToucheMagique.h"
 #include "VuePlateau.h"
 
+class CycleVie;
 class HoteFenetre;
 class MenusJeu;
 class Reglages;
@@ -30,8 +31,10 @@ class WinMain : public QMainWindow {
     Q_OBJECT
 
   public:
-    // horloge: the clocks (nullptr: the program's own).
-    explicit WinMain(Reglages& reglages, Horloge* horloge = nullptr, QWidget* parent = nullptr);
+    // vie: the program's life cycle, which outlives the window; horloge: the clocks (nullptr:
+    // the program's own).
+    WinMain(Reglages& reglages, CycleVie& vie, Horloge* horloge = nullptr,
+            QWidget* parent = nullptr);
     ~WinMain() override;
 
     // The game played, its position, its facts and the changed flag (read-only: it changes only
@@ -60,8 +63,6 @@ class WinMain : public QMainWindow {
     // (never while the session ends), the preferences; then quitting is confirmed. False when
     // the player chose to keep the game open. Needs a host.
     bool ConclutFermeture();
-    // A close request is waiting for a stopped worker's end to be tidied up.
-    bool FermetureDemandee() const { return FermetureEnAttente; }
     // A saved game read from a file, with its error dialog; a failed read leaves the game as it
     // was. Does not redraw. debut: who handed the file over.
     bool ChargerPartie(const QString& chemin, DebutPartie debut = DebutPartie::Fichier);
@@ -166,6 +167,7 @@ class WinMain : public QMainWindow {
     void ReprendFermeture();
 
     Reglages& R;
+    CycleVie& Vie;
     std::unique_ptr<Horloge> HorlogeParDefaut;
     Horloge* Horl;
     MenusJeu* Menus = nullptr;
@@ -185,6 +187,5 @@ class WinMain : public QMainWindow {
     QTimer TimerTempsJeu;
     // True on a first start (no preferences file), once opened.
     bool ThrPd1 = false;
-    bool FermetureEnAttente = false;
     bool Active = false;
 };

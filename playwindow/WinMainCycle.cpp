@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "CanevasPlateau.h"
+#include "CycleVie.h"
 #include "FenetresFncts.h"
 #include "Fncts.h"
 #include "HoteFenetre.h"
@@ -24,7 +25,7 @@ constexpr int HauteurMin = 410;
 
 void WinMain::DefinitHote(HoteFenetre* hote) {
     Hote = hote;
-    Sauve->Actif = hote != nullptr;
+    Sauve->DefinitActif(hote != nullptr);
 }
 
 void WinMain::DefinitTailleEcran(QSize taille) {
@@ -60,8 +61,8 @@ void WinMain::Event_Opening() {
             Fncts::DossierPref.clear();
             // The window was never shown and there is nothing to write: quitting is confirmed
             // at once.
-            Hote->DefinitDrapOkQuit(true);
-            Hote->ArmeTimerQuit();
+            Vie.DefinitDrapOkQuit(true);
+            Vie.ArmeTimerQuit();
             return;
         }
         premierDemarrage = Hote->PrefsCharger();
@@ -95,7 +96,7 @@ void WinMain::TimerFinWMOpen_Action() {
             Hote->MontreApropos(true);
     }
     // The opening has ended: the menus are free from now on.
-    Fncts::AinitProg = true;
+    Vie.DefinitAinitProg(true);
     EnableMenuBoutons();
     if (Hote != nullptr) {
         Hote->VerifMaJAuDemarrage();
@@ -116,7 +117,7 @@ bool WinMain::ChargerPartie(const QString& chemin, DebutPartie debut) {
 // --- Closing -------------------------------------------------------------------------------
 
 void WinMain::closeEvent(QCloseEvent* event) {
-    const bool quitte = Hote != nullptr && Hote->AppliQuitte();
+    const bool quitte = Hote != nullptr && Vie.AppliQuitte();
     if (Event_CancelClosing(quitte)) {
         event->ignore();
         return;
@@ -136,7 +137,7 @@ bool WinMain::Event_CancelClosing(bool appQuitting) {
     }
     // A défi on its way would ask its own question in the middle of the closing.
     Service->AbandonneDefi();
-    if (Hote->DrapOkQuit()) {
+    if (Vie.DrapOkQuit()) {
         if (!appQuitting) {
             Fncts::AlerteDev(
                 QStringLiteral("Error ! Please contact the authors.\nThe application should be "
@@ -146,7 +147,7 @@ bool WinMain::Event_CancelClosing(bool appQuitting) {
     }
     if (appQuitting) {
         // Nothing is confirmed yet: the closing sequence runs in its own pass.
-        Hote->ArmeTimerQuit();
+        Vie.ArmeTimerQuit();
         return true;
     }
     if (Service->RechercheActive()) {
@@ -154,16 +155,16 @@ bool WinMain::Event_CancelClosing(bool appQuitting) {
         // sequence comes back here once its end has brought its board back (a stopped full
         // search is then suspended, and goes into the automatic save).
         ArretRechercheEchap();
-        FermetureEnAttente = true;
+        Vie.DefinitFermetureEnAttente(true);
         return true;
     }
     // Hints or a next-move query say nothing worth waiting for.
     L_ThreadAffCarre(-2, false);
     if (Occupee()) {
-        if (!Fncts::DrapFinSession) Fncts::BeepNbT(1);
+        if (!Vie.DrapFinSession()) Fncts::BeepNbT(1);
         return true;
     }
-    if (ConclutFermeture()) Hote->ArmeTimerQuit();
+    if (ConclutFermeture()) Vie.ArmeTimerQuit();
     return true;
 }
 
@@ -171,15 +172,15 @@ bool WinMain::ConclutFermeture() {
     Sauve->SauveEnFermant();
     if (Hote->DiagSiPartEnCours(PartieCour.AGarder() && R.DiagAlert)) return false;
     // Closing has begun: the menus are held from now on.
-    if (Fncts::AinitProg) Hote->PrefsSauver();
-    Fncts::AinitProg = false;
-    Hote->DefinitDrapOkQuit(true);
+    if (Vie.AinitProg()) Hote->PrefsSauver();
+    Vie.DefinitAinitProg(false);
+    Vie.DefinitDrapOkQuit(true);
     EnableMenuBoutons();
     return true;
 }
 
 void WinMain::ReprendFermeture() {
-    if (!FermetureEnAttente || Hote == nullptr) return;
-    FermetureEnAttente = false;
-    Hote->ArmeTimerQuit();
+    if (!Vie.FermetureEnAttente() || Hote == nullptr) return;
+    Vie.DefinitFermetureEnAttente(false);
+    Vie.ArmeTimerQuit();
 }

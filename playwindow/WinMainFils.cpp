@@ -31,7 +31,7 @@ void WinMain::BrancheTravaux() {
 }
 
 void WinMain::MajOccupation() {
-    LigneJeu->ProgWheelThr->setVisible(Service->Occupe());
+    LigneJeu->MontreRoue(Service->Occupe());
     EnableMenuBoutons();
     // Only a search's board is worth waiting for: the closing sequence drops the hints that its
     // end asked for, so that a close never waits for their trials.

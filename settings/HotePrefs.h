@@ -15,6 +15,8 @@ class HotePrefs {
     // Redraws the board shown with its hints at niveau (a search's snapshot while one runs).
     virtual void RedessinePlateau(int16_t niveau) = 0;
     virtual void CocheApplePrefs(bool coche) = 0;
+    // Start-up has finished and closing has not begun: a change of a control is the player's.
+    virtual bool AinitProg() const = 0;
     // The close request under way comes from the whole application quitting.
     virtual bool AppliQuitte() const = 0;
     // Quitting has been confirmed by the main window's closing sequence.

@@ -318,7 +318,7 @@ void WinPrefs::VerifieChargement(bool egaux, const QString& nom, const QString& 
 }
 
 void WinPrefs::SliderVol_ValueChanged(int valeur) {
-    if (Fncts::AinitProg)
+    if (Hote.AinitProg())
         R.VolSons = static_cast<uint8_t>(valeur);
     else
         VerifieChargement(R.VolSons == valeur, QStringLiteral("VolSons"),
@@ -329,7 +329,7 @@ void WinPrefs::SliderVol_ValueChanged(int valeur) {
 
 void WinPrefs::SliderTransp_ValueChanged(int valeur) {
     SliderTransp->setToolTip(InfoBulleOpacite(valeur));
-    if (!Fncts::AinitProg) {
+    if (!Hote.AinitProg()) {
         VerifieChargement(R.Transp.load() == 255 - valeur, QStringLiteral("Transp"),
                           QString::number(R.Transp.load()), QString::number(255 - valeur));
         return;
@@ -342,7 +342,7 @@ void WinPrefs::SliderTransp_ValueChanged(int valeur) {
 
 void WinPrefs::RadioButtAide_Action(int index) {
     EditFieldTpsCalcul->setEnabled(index == 3);
-    if (!Fncts::AinitProg) {
+    if (!Hote.AinitProg()) {
         VerifieChargement(R.Aide.load() == index, QStringLiteral("Aide"),
                           QString::number(R.Aide.load()), QString::number(index));
         return;
@@ -352,7 +352,7 @@ void WinPrefs::RadioButtAide_Action(int index) {
 }
 
 void WinPrefs::EditFieldTpsCalcul_TextChanged(const QString& texte) {
-    if (!Fncts::AinitProg) {
+    if (!Hote.AinitProg()) {
         VerifieChargement(R.TpsCalcul.load() == NombreDebut(texte), QStringLiteral("TpsCalcul"),
                           QString::number(R.TpsCalcul.load()), texte);
         return;
@@ -366,7 +366,7 @@ void WinPrefs::EditFieldTpsCalcul_TextChanged(const QString& texte) {
 }
 
 void WinPrefs::CheckBoxAffNbDir_Action(bool valeur) {
-    if (!Fncts::AinitProg) {
+    if (!Hote.AinitProg()) {
         VerifieChargement(R.AffNbDir.load() == valeur, QStringLiteral("AffNbDir"),
                           Oui(R.AffNbDir.load()), Oui(valeur));
         return;
@@ -376,7 +376,7 @@ void WinPrefs::CheckBoxAffNbDir_Action(bool valeur) {
 }
 
 void WinPrefs::CheckBoxAffChemin_Action(bool valeur) {
-    if (!Fncts::AinitProg) {
+    if (!Hote.AinitProg()) {
         VerifieChargement(R.AffChemin.load() == valeur, QStringLiteral("AffChemin"),
                           Oui(R.AffChemin.load()), Oui(valeur));
         return;
@@ -386,7 +386,7 @@ void WinPrefs::CheckBoxAffChemin_Action(bool valeur) {
 }
 
 void WinPrefs::CheckBoxSauvPart_Action(bool valeur) {
-    if (Fncts::AinitProg)
+    if (Hote.AinitProg())
         R.SauvPart = valeur;
     else
         VerifieChargement(R.SauvPart == valeur, QStringLiteral("SauvPart"), Oui(R.SauvPart),
@@ -394,7 +394,7 @@ void WinPrefs::CheckBoxSauvPart_Action(bool valeur) {
 }
 
 void WinPrefs::CheckBoxDiagAlert_Action(bool valeur) {
-    if (Fncts::AinitProg)
+    if (Hote.AinitProg())
         R.DiagAlert = valeur;
     else
         VerifieChargement(R.DiagAlert == valeur, QStringLiteral("DiagAlert"), Oui(R.DiagAlert),
@@ -402,7 +402,7 @@ void WinPrefs::CheckBoxDiagAlert_Action(bool valeur) {
 }
 
 void WinPrefs::CheckBoxAutoUpdt_Action(bool valeur) {
-    if (Fncts::AinitProg)
+    if (Hote.AinitProg())
         R.AutoCheckUpdt = valeur;
     else
         VerifieChargement(R.AutoCheckUpdt == valeur, QStringLiteral("AutoCheckUpdt"),
@@ -411,7 +411,7 @@ void WinPrefs::CheckBoxAutoUpdt_Action(bool valeur) {
 
 void WinPrefs::ComboLangue_Action(int index) {
     const QString code = ComboLangue->itemData(index).toString();
-    if (!Fncts::AinitProg) {
+    if (!Hote.AinitProg()) {
         VerifieChargement(R.Langue == code, QStringLiteral("Langue"), R.Langue, code);
         return;
     }
@@ -471,7 +471,7 @@ void WinPrefs::Retraduit() {
 }
 
 void WinPrefs::CheckBoxAffFormes_Action(bool valeur) {
-    if (!Fncts::AinitProg) {
+    if (!Hote.AinitProg()) {
         VerifieChargement(R.AffFormes.load() == valeur, QStringLiteral("AffFormes"),
                           Oui(R.AffFormes.load()), Oui(valeur));
         return;
@@ -481,7 +481,7 @@ void WinPrefs::CheckBoxAffFormes_Action(bool valeur) {
 }
 
 void WinPrefs::CheckBoxAnimations_Action(bool valeur) {
-    if (Fncts::AinitProg)
+    if (Hote.AinitProg())
         R.Animations = valeur;
     else
         VerifieChargement(R.Animations == valeur, QStringLiteral("Animations"), Oui(R.Animations),
@@ -490,7 +490,7 @@ void WinPrefs::CheckBoxAnimations_Action(bool valeur) {
 
 void WinPrefs::ComboCouleurs_Action(int index) {
     const Palette palette = index == 1 ? Palette::Daltonisme : Palette::Standard;
-    if (!Fncts::AinitProg) {
+    if (!Hote.AinitProg()) {
         VerifieChargement(R.Couleurs.load() == palette, QStringLiteral("Couleurs"),
                           QString::number(static_cast<int>(R.Couleurs.load())),
                           QString::number(index));

@@ -19,7 +19,7 @@ class QSlider;
 class Reglages;
 
 // The floating preferences window: one for the whole run, created hidden at start and then only
-// shown and hidden. While start-up runs (Fncts::AinitProg false) its change handlers only check
+// shown and hidden. While start-up runs (AinitProg false) its change handlers only check
 // that each control agrees with its setting; afterwards they write the setting and refresh what
 // depends on it.
 class WinPrefs : public QWidget, public ControlesPrefs {

@@ -24,6 +24,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "AccesCycleVie.h"
+#include "AccesLigne.h"
+#include "AccesSauvegardes.h"
 #include "AccesVue.h"
 #include "App.h"
 #include "CanevasPlateau.h"
@@ -121,6 +124,8 @@ class TestApp : public QObject {
     void codesDeDefi();
     void collerApresUneBoite();
     void questionSeulementSiEnJeu();
+    void questionDeRechercheSiSuspendue_data();
+    void questionDeRechercheSiSuspendue();
 
   private:
     // Starts the program as far as the end of start-up.
@@ -143,7 +148,6 @@ QString TestApp::DossierPref() const {
 }
 
 void TestApp::init() {
-    Fncts::AinitProg = false;
     Fncts::DossierPref.clear();
     QDir(DossierPref()).removeRecursively();
     Sons::RemetLimiteur();
@@ -171,9 +175,7 @@ void TestApp::cleanup() {
 
 bool TestApp::Attend(int ms) {
     return QTest::qWaitFor(
-        [this] {
-            return Fncts::AinitProg && Fncts::DrapMenu() && !A->Fenetre().Travaux().Occupe();
-        },
+        [this] { return A->AinitProg() && Fncts::DrapMenu() && !A->Fenetre().Travaux().Occupe(); },
         ms);
 }
 
@@ -427,19 +429,19 @@ void TestApp::fermetureEnDeuxPasses() {
     // Asked to close while quitting before anything was confirmed: the sequence runs later.
     QVERIFY(A->Fenetre().Event_CancelClosing(true));
     QVERIFY(!A->DrapOkQuit());
-    QVERIFY(A->Cycle().TimerQuit.isActive());
-    QCOMPARE(A->Cycle().TimerQuit.interval(), 10);
-    QVERIFY(A->Cycle().TimerQuit.isSingleShot());
+    QVERIFY(AccesCycleVie::TimerQuit(A->Cycle()).isActive());
+    QCOMPARE(AccesCycleVie::TimerQuit(A->Cycle()).interval(), 10);
+    QVERIFY(AccesCycleVie::TimerQuit(A->Cycle()).isSingleShot());
     QCOMPARE(A->Cycle().Phase(), PhaseProgramme::Jeu);
-    A->Cycle().TimerQuit.stop();
+    AccesCycleVie::TimerQuit(A->Cycle()).stop();
     // The user's close: the automatic save is written, quitting confirmed, the window kept open
     // for the second pass.
     QVERIFY(A->Fenetre().Event_CancelClosing(false));
     QVERIFY(A->DrapOkQuit());
-    QVERIFY(!Fncts::AinitProg);
+    QVERIFY(!A->AinitProg());
     QCOMPARE(A->Cycle().Phase(), PhaseProgramme::Fermeture);
-    QVERIFY(A->Cycle().TimerQuit.isActive());
-    A->Cycle().TimerQuit.stop();
+    QVERIFY(AccesCycleVie::TimerQuit(A->Cycle()).isActive());
+    AccesCycleVie::TimerQuit(A->Cycle()).stop();
     QFile sauve(DossierPref() + QStringLiteral("/Tessorine SauveAuto.tessorine"));
     QVERIFY(sauve.open(QIODevice::ReadOnly));
     QVERIFY(sauve.readAll().startsWith("3\r\n1\t0\t"));
@@ -457,10 +459,9 @@ void TestApp::fermetureImmediate() {
     QVERIFY(Attend());
     QVERIFY(A->ModifPartie());
     A->FermetureImmediate();
-    Fncts::DrapFinSession = false;
     QVERIFY(Rep.Questions.empty());
     QVERIFY(A->DrapOkQuit());
-    QVERIFY(!Fncts::AinitProg);
+    QVERIFY(!A->AinitProg());
     QVERIFY(!Fncts::DrapMenu());
     QVERIFY(Lit(DossierPref() + QStringLiteral("/Tessorine SauveAuto.tessorine"))
                 .startsWith("3\r\n1\t0\t"));
@@ -492,7 +493,9 @@ void TestApp::fermeturePendantUneRecherche() {
     QVERIFY(A->Fenetre().Travaux().RechercheActive());
     // Some solutions counted (the label groups the digits by three).
     QTRY_VERIFY_WITH_TIMEOUT(
-        A->Fenetre().Ligne().StaticTextNbSol->text().remove(u'\u202F').toLongLong() > 0, 30000);
+        AccesLigne::StaticTextNbSol(A->Fenetre().Ligne())->text().remove(u'\u202F').toLongLong() >
+            0,
+        30000);
     Lecteur.Vide();
     if (parExit)
         Item(Commande::FichierQuitter)->trigger();
@@ -500,7 +503,7 @@ void TestApp::fermeturePendantUneRecherche() {
         QVERIFY(!A->Fenetre().close());
     QVERIFY(QTest::qWaitFor([this] { return A->DrapOkQuit(); }, 10000));
     // Kept from ending the test program; the second pass is the one of fermetureEnDeuxPasses.
-    A->Cycle().TimerQuit.stop();
+    AccesCycleVie::TimerQuit(A->Cycle()).stop();
     QVERIFY(!A->Fenetre().Travaux().RechercheActive());
     // The stop's sound, once (the chimes of solutions found meanwhile may come too).
     QCOMPARE(Lecteur.Lus().count(QStringLiteral("Zoum")), 1);
@@ -516,7 +519,6 @@ void TestApp::fermeturePendantUneRecherche() {
 
     // The next start: the search is still suspended where it stopped, and goes on.
     A.reset();
-    Fncts::AinitProg = false;
     A = std::make_unique<App>();
     A->DoublureApropos = [](bool) {};
     Demarre();
@@ -536,7 +538,7 @@ void TestApp::sauveAutoEnJouant() {
     Demarre();
     A->R.DiagAlert = false;
     WinMain& w = A->Fenetre();
-    w.Sauvegarde().TimerSauveAuto.setInterval(20);
+    AccesSauvegardes::TimerSauveAuto(w.Sauvegarde()).setInterval(20);
     const QString sauve = DossierPref() + QStringLiteral("/Tessorine SauveAuto.tessorine");
     QFile::remove(sauve);
     w.Vue().CanvasBid_MouseDown(10, 10, false);
@@ -576,8 +578,8 @@ void TestApp::sauveAutoSousJeuSoutenu() {
     A->R.DiagAlert = false;
     A->R.Aide = 3;
     WinMain& w = A->Fenetre();
-    w.Sauvegarde().TimerSauveAuto.setInterval(400);
-    w.Sauvegarde().TimerSauveAutoMax.setInterval(1000);
+    AccesSauvegardes::TimerSauveAuto(w.Sauvegarde()).setInterval(400);
+    AccesSauvegardes::TimerSauveAutoMax(w.Sauvegarde()).setInterval(1000);
     const QString sauve = DossierPref() + QStringLiteral("/Tessorine SauveAuto.tessorine");
     const QString stats = DossierPref() + QStringLiteral("/Tessorine Statistiques.txt");
     QFile::remove(sauve);
@@ -1140,9 +1142,10 @@ void TestApp::langueSansRedemarrer() {
         QCOMPARE(Item(Commande::OptionsAuto)->text(), c.recherche);
         QCOMPARE(Item(Commande::FichierQuitter)->text(), QStringLiteral("E&xit"));
         QCOMPARE(w.windowTitle(), c.titre);
-        QCOMPARE(w.Ligne().StTextEtat->text(), c.etat);
-        QCOMPARE(w.Ligne().StTextEtat->accessibleDescription(), Localisation::Acc_Etat());
-        QCOMPARE(w.Ligne().StTextNotes->text(), c.notes);
+        QCOMPARE(AccesLigne::StTextEtat(w.Ligne())->text(), c.etat);
+        QCOMPARE(AccesLigne::StTextEtat(w.Ligne())->accessibleDescription(),
+                 Localisation::Acc_Etat());
+        QCOMPARE(AccesLigne::StTextNotes(w.Ligne())->text(), c.notes);
         QCOMPARE(aide->windowTitle(), c.aide);
         QVERIFY(texteAide->toPlainText().startsWith(c.debutAide));
         QVERIFY(compil->text().startsWith(c.compil));
@@ -1242,7 +1245,7 @@ void TestApp::defiDuJourJoueJusquAuBout() {
     QVERIFY(QTest::qWaitForWindowActive(&w));
     auto* defis = w.findChild<PilotageDefi*>();
     QVERIFY(defis != nullptr);
-    defis->Aujourdhui = [] { return QDate(2026, 12, 15); };
+    defis->DefinitJour([] { return QDate(2026, 12, 15); });
     const ModeDeJeu mode = w.PartieCourante().Jeu().ModeJeu();
     A->Menus().Choisit(Commande::DefiDuJour);
     QVERIFY(QTest::qWaitFor([&] { return w.PartieCourante().DefiEnCours() != nullptr; }, 30000));
@@ -1251,8 +1254,8 @@ void TestApp::defiDuJourJoueJusquAuBout() {
     QCOMPARE(defi, *GenerateurDefi::DuJour(2026, 12, 15, mode));
     const QString prefixe =
         Localisation::StTextEtat_DefiDuJour().arg(QChar(1)).section(QChar(1), 0, 0);
-    QVERIFY2(w.Ligne().StTextEtat->text().startsWith(prefixe),
-             qPrintable(w.Ligne().StTextEtat->text()));
+    QVERIFY2(AccesLigne::StTextEtat(w.Ligne())->text().startsWith(prefixe),
+             qPrintable(AccesLigne::StTextEtat(w.Ligne())->text()));
 
     SolveurDefi::Solution solution{};
     QCOMPARE(PartieDefi(defi).Recherche(solution), PartieDefi::IssueRecherche::Trouvee);
@@ -1264,8 +1267,8 @@ void TestApp::defiDuJourJoueJusquAuBout() {
         QVERIFY(Attend());
     }
     QCOMPARE(w.PartieCourante().Etat(), EtatPartie::Gagnee);
-    QVERIFY2(w.Ligne().StTextEtat->text().startsWith(prefixe),
-             qPrintable(w.Ligne().StTextEtat->text()));
+    QVERIFY2(AccesLigne::StTextEtat(w.Ligne())->text().startsWith(prefixe),
+             qPrintable(AccesLigne::StTextEtat(w.Ligne())->text()));
     const RecordsDefi& r = A->R.Stats.Defis[Modes::Indice(mode)];
     QCOMPARE(r.JoursGagnes, int64_t(1));
     QCOMPARE(r.Gagnes[int(NiveauDefi::Moyen) - 1], int64_t(1));
@@ -1305,7 +1308,7 @@ void TestApp::codesDeDefi() {
     casse.CaseDe[1] = 0;
     casse.CaseDe[2] = 1;
     std::optional<QString> saisie;
-    defis->DemandeCode = [&saisie] { return saisie; };
+    defis->DefinitDemandeCode([&saisie] { return saisie; });
     struct Cas {
         QString code;
         bool ouvert;
@@ -1444,4 +1447,62 @@ void TestApp::questionSeulementSiEnJeu() {
     QCOMPARE(Rep.Questions.size(), size_t(1));
     QCOMPARE(Rep.Questions[0].message, Localisation::Txt_PartieEnCours());
     QCOMPARE(w.PartieCourante().Jeu().Nombre(), int16_t(coups.size() - 1));
+}
+
+void TestApp::questionDeRechercheSiSuspendue_data() {
+    QTest::addColumn<int>("arretMs");
+    QTest::newRow("arretee aussitot") << 0;
+    QTest::newRow("arretee dans la premiere case") << 20;
+    QTest::newRow("arretee plus loin") << 200;
+    QTest::newRow("finie") << -1;
+}
+
+// A full count stopped at any moment, or let finish: a click on the board asks about the count
+// only while one is suspended and could be resumed, after a save and a reload too; once the
+// player has answered "Arrêter", nothing asks about it again.
+void TestApp::questionDeRechercheSiSuspendue() {
+    QFETCH(int, arretMs);
+    Demarre();
+    WinMain& w = A->Fenetre();
+    QTest::keyRelease(&w, Qt::Key_Shift);
+    QTest::keyRelease(&w, Qt::Key_Control);
+    const auto enAttente = [&w] { return w.PartieCourante().Jeu().Suspendue().EnAttente(); };
+    const auto questionsRecherche = [this] {
+        const auto n = std::count_if(Rep.Questions.begin(), Rep.Questions.end(), [](const auto& q) {
+            return q.message == Localisation::Txt_RechEnCours();
+        });
+        Rep.Questions.clear();
+        return n;
+    };
+    A->Menus().Choisit(Commande::OptionsAuto);
+    if (arretMs >= 0) {
+        QTest::qWait(arretMs);
+        w.Event_KeyDown(Qt::Key_Escape, QString());
+    }
+    QVERIFY(QTest::qWaitFor([&] { return !w.Travaux().RechercheActive(); }, 60000));
+    QVERIFY(Attend());
+    const bool suspendu = enAttente();
+    QCOMPARE(suspendu, arretMs >= 0);
+    // "Ne pas arrêter": the count stays as it was.
+    Rep.Reponses = {1};
+    Clic(w, 2, 2);
+    QVERIFY(Attend());
+    QCOMPARE(questionsRecherche(), suspendu ? 1 : 0);
+    QCOMPARE(enAttente(), suspendu);
+    // Saved and read back, the count is still one to resume.
+    const QString fichier = DossierPref() + QStringLiteral("/compte.tessorine");
+    QVERIFY(w.Sauvegarde().SauverPartie(fichier));
+    QVERIFY(w.ChargerPartie(fichier));
+    QCOMPARE(enAttente(), suspendu);
+    Rep.Reponses = {2};
+    Clic(w, 3, 4);
+    QVERIFY(Attend());
+    QCOMPARE(questionsRecherche(), suspendu ? 1 : 0);
+    QVERIFY(!enAttente());
+    // Abandoned: neither a click nor a take-back asks again.
+    Clic(w, 4, 3);
+    QVERIFY(Attend());
+    w.Event_KeyDown(Qt::Key_Backspace, QString());
+    QVERIFY(Attend());
+    QCOMPARE(questionsRecherche(), 0);
 }

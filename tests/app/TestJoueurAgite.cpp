@@ -48,7 +48,9 @@
 #include <thread>
 #include <unistd.h>
 
+#include "AccesLigne.h"
 #include "AccesPlateau.h"
+#include "AccesSauvegardes.h"
 #include "App.h"
 #include "AutoCherche.h"
 #include "CanevasPlateau.h"
@@ -808,15 +810,13 @@ QString TestJoueurAgite::Rapport() const {
 }
 
 bool TestJoueurAgite::Calme() const {
-    return A && Fncts::AinitProg && !A->Fenetre().Travaux().Occupe() && !Fncts::DrapDiagBox() &&
+    return A && A->AinitProg() && !A->Fenetre().Travaux().Occupe() && !Fncts::DrapDiagBox() &&
            QApplication::activeModalWidget() == nullptr;
 }
 
 // --- Life of the App -----------------------------------------------------------------------
 
 bool TestJoueurAgite::Demarre() {
-    Fncts::AinitProg = false;
-    Fncts::DrapFinSession = false;
     Fncts::DossierPref.clear();
     Sons::RemetLimiteur();
     A = std::make_unique<App>();
@@ -828,19 +828,19 @@ bool TestJoueurAgite::Demarre() {
                               "%3, display %4, search %5)")
                    .arg(BorneDemarrageMs * Lenteur)
                    .arg(Fncts::DrapMenu())
-                   .arg(Fncts::AinitProg)
+                   .arg(A->AinitProg())
                    .arg(A->Fenetre().Travaux().AffichageActif())
                    .arg(A->Fenetre().Travaux().RechercheActive()));
         return false;
     }
     // Checked right after the product's own action on the same timer: the board is then the one
     // just written, at a quiet moment.
-    connect(&W().Sauvegarde().TimerSauveAuto, &QTimer::timeout, this,
+    connect(&AccesSauvegardes::TimerSauveAuto(W().Sauvegarde()), &QTimer::timeout, this,
             [this] { VerifieSauveAuto("written"); });
     // Codes typed in turn by turn: good ones, a typo, rules broken, several solutions, no
     // solution, and the clipboard's text (which Ctrl+V opens too).
     if (auto* defis = W().findChild<PilotageDefi*>()) {
-        defis->DemandeCode = [n = 0]() mutable -> std::optional<QString> {
+        defis->DefinitDemandeCode([n = 0]() mutable -> std::optional<QString> {
             static const char* const codes[] = {"1Y006142DF21HV0G1GP82",
                                                 "1y00-6142-df21-hv0g-1gp82",
                                                 "1Y006142DF21HV0G1GP83",
@@ -851,7 +851,7 @@ bool TestJoueurAgite::Demarre() {
             const char* c = codes[n++ % 7];
             if (c == nullptr) return std::nullopt;
             return QString::fromLatin1(c);
-        };
+        });
     }
     W().activateWindow();
     QCoreApplication::processEvents();
@@ -1467,7 +1467,7 @@ void TestJoueurAgite::VerifieEtat() {
                      .arg(Localisation::Nombre(p.Suspendue().NbSol))
                      .arg(nbDeparts);
     }
-    QLabel* ligne = W().Ligne().StTextEtat;
+    QLabel* ligne = AccesLigne::StTextEtat(W().Ligne());
     // A défi says so first: the rest of the line is the game's as above.
     const Defi* defi = W().PartieCourante().DefiEnCours();
     QString prefixe;

@@ -151,7 +151,7 @@ class TestSignaux : public QObject {
         Fncts::DefinitAlerte(nullptr);
         App app;
         app.Demarre();
-        QTRY_VERIFY_WITH_TIMEOUT(Fncts::AinitProg && Fncts::DrapMenu(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(app.AinitProg() && Fncts::DrapMenu(), 30000);
         app.Menus().Choisit(Commande::JeuEtoile10);
         QTRY_VERIFY_WITH_TIMEOUT(Fncts::DrapMenu(), 30000);
         // Boxes opened, counted as they come up. The box runs its own loop inside the one of
@@ -180,8 +180,6 @@ class TestSignaux : public QObject {
         QVERIFY(QApplication::activeModalWidget() == nullptr);
         QVERIFY(QFile::exists(dossier + QStringLiteral("/Tessorine SauveAuto.tessorine")));
         QVERIFY(Lignes(Lit(prefs)).contains("TouchMagic :@: 7"));
-        Fncts::DrapFinSession = false;
-        Fncts::AinitProg = false;
     }
 
   private:

@@ -95,7 +95,7 @@ class TestDialogue : public QObject {
         Fncts::DefinitAlerte([this](const QString& t) { alertes << t; });
     }
     void cleanup() {
-        Fncts::DrapFinSession = false;
+        Fncts::DefinitFinSession({});
         DefinitRepondeur(nullptr);
         Fncts::DefinitAlerte(nullptr);
         Fncts::DefinitBip(nullptr);
@@ -324,7 +324,7 @@ class TestDialogue : public QObject {
 
     // While the session ends nobody is there to answer: no alert box, no message box.
     void finDeSessionSansBoite() {
-        Fncts::DrapFinSession = true;
+        Fncts::DefinitFinSession([] { return true; });
         Fncts::AlerteDev(QStringLiteral("Error ! Please contact the authors.\nPendant la fin."));
         QVERIFY(alertes.isEmpty());
         QCOMPARE(MyDialogBox(QStringLiteral("m"), QString(), QStringLiteral("Ok"), QString(),

@@ -18,7 +18,9 @@
 #include <memory>
 #include <random>
 
+#include "AccesLigne.h"
 #include "CanevasPlateau.h"
+#include "CycleVie.h"
 #include "Doublures.h"
 #include "Fncts.h"
 #include "Indices.h"
@@ -37,6 +39,7 @@ double Secondes(Chrono::duration d) {
 // A window at rest on a fresh board of the given mode.
 struct Banc {
     Reglages R;
+    CycleVie Vie;
     LecteurEnregistreur Lecteur;
     RepondeurScript Rep;
     std::unique_ptr<WinMain> W;
@@ -45,7 +48,7 @@ struct Banc {
         Sons::DefinitLecteur(&Lecteur);
         DefinitRepondeur(&Rep);
         Fncts::DefinitBip([] {});
-        W = std::make_unique<WinMain>(R);
+        W = std::make_unique<WinMain>(R, Vie);
         W->Event_Opening();
         Repos();
         W->Execute(CommandeMode(mode));
@@ -249,8 +252,8 @@ void RechercheGlobale6(benchmark::State& state, ModeDeJeu mode, const char* nomO
         const JeuRegles& p = b.W->PartieCourante().Jeu();
         if (p.Suspendue().NbSol != total)
             qFatal("count %u instead of %u", p.Suspendue().NbSol, total);
-        if (b.W->Ligne().StaticTextNbSol->text() != QString::fromUtf8(texteTotal))
-            qFatal("label \"%s\"", qPrintable(b.W->Ligne().StaticTextNbSol->text()));
+        if (AccesLigne::StaticTextNbSol(b.W->Ligne())->text() != QString::fromUtf8(texteTotal))
+            qFatal("label \"%s\"", qPrintable(AccesLigne::StaticTextNbSol(b.W->Ligne())->text()));
         if (p.Suspendue().CaseDepart != Plateau::PasDeRecherche || p.Nombre() != 1 || p.CL() != 2 ||
             p.CC() != 2 || p.Carre(2, 2) != 1 || p.CoulCase() != CoulEnCours)
             qFatal("the board is not back at the 1 on the last starting cell");

@@ -7,6 +7,7 @@
 #include <array>
 #include <map>
 
+#include "AccesDessin.h"
 #include "DessinPlateau.h"
 #include "Indices.h"
 #include "Palette.h"
@@ -462,7 +463,7 @@ void TestDessin::coupsRecents() {
     const int cases[7][2] = {{1, 1}, {1, 4}, {1, 7}, {4, 7}, {7, 7}, {7, 4}, {7, 1}};
     for (int v = 1; v <= 7; ++v)
         carres[size_t(cases[v - 1][0] * 10 + cases[v - 1][1])] = int16_t(v);
-    static_assert(DessinPlateau::NbCoupsRecents < 6);
+    static_assert(AccesDessin::NbCoupsRecents < 6);
     for (const qreal dpr : {1.0, 1.5}) {
         DessinPlateau dessin(DecorUni());
         Toile t(dessin, 9, dpr, 331);

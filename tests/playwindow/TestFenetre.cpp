@@ -18,8 +18,11 @@
 #include <thread>
 
 #include "AccesFenetre.h"
+#include "AccesLigne.h"
+#include "AccesMagique.h"
 #include "AccesVue.h"
 #include "CanevasPlateau.h"
+#include "CycleVie.h"
 #include "DessinPlateau.h"
 #include "Doublures.h"
 #include "FichierPartie.h"
@@ -81,6 +84,7 @@ class TestFenetre : public QObject {
 
   private:
     std::unique_ptr<Reglages> R;
+    std::unique_ptr<CycleVie> Vie;
     std::unique_ptr<WinMain> W;
     HorlogeReglable Horl;
     LecteurEnregistreur Lecteur;
@@ -191,7 +195,6 @@ class TestFenetre : public QObject {
 };
 
 void TestFenetre::init() {
-    Fncts::AinitProg = false;
     Sons::RemetLimiteur();
     Sons::DefinitLecteur(&Lecteur);
     Lecteur.Vide();
@@ -207,7 +210,8 @@ void TestFenetre::init() {
     Menus = MenusEnregistres();
 
     R = std::make_unique<Reglages>();
-    W = std::make_unique<WinMain>(*R, &Horl);
+    Vie = std::make_unique<CycleVie>();
+    W = std::make_unique<WinMain>(*R, *Vie, &Horl);
     W->DefinitMenus(&Menus);
     W->Event_Opening();
     QVERIFY(Attend());
@@ -216,6 +220,7 @@ void TestFenetre::init() {
 
 void TestFenetre::cleanup() {
     W.reset();
+    Vie.reset();
     R.reset();
     Sons::DefinitLecteur(nullptr);
     DefinitRepondeur(nullptr);
@@ -233,29 +238,33 @@ void TestFenetre::ouverture() {
     QVERIFY(!W->Travaux().AffichageActif());
     QCOMPARE(W->centralWidget()->size(), QSize(371, 410));
     QCOMPARE(W->Vue().Canevas()->geometry(), QRect(20, 14, 331, 331));
-    QCOMPARE(W->Ligne().StTextNotes->geometry(), QRect(20, 366, 288, 30));
-    QCOMPARE(W->Ligne().StaticTextNbSol->geometry(), QRect(314, 380, 37, 15));
-    QCOMPARE(W->Ligne().StaticTextTpsRech->geometry(), QRect(286, 391, 65, 15));
-    QCOMPARE(W->Ligne().ProgWheelThr->geometry(), QRect(335, 364, 16, 16));
+    QCOMPARE(AccesLigne::StTextNotes(W->Ligne())->geometry(), QRect(20, 366, 288, 30));
+    QCOMPARE(AccesLigne::StaticTextNbSol(W->Ligne())->geometry(), QRect(314, 380, 37, 15));
+    QCOMPARE(AccesLigne::StaticTextTpsRech(W->Ligne())->geometry(), QRect(286, 391, 65, 15));
+    QCOMPARE(AccesLigne::ProgWheelThr(W->Ligne())->geometry(), QRect(335, 364, 16, 16));
     // The order a screen reader walks the controls in.
-    const QList<QWidget*> ordre{W->Ligne().ProgWheelThr,      W->Ligne().StTextNotes,
-                                W->Vue().Canevas(),           W->Ligne().StaticTextNbSol,
-                                W->Ligne().StaticTextTpsRech, W->Ligne().StTextEtat};
+    const QList<QWidget*> ordre{AccesLigne::ProgWheelThr(W->Ligne()),
+                                AccesLigne::StTextNotes(W->Ligne()),
+                                W->Vue().Canevas(),
+                                AccesLigne::StaticTextNbSol(W->Ligne()),
+                                AccesLigne::StaticTextTpsRech(W->Ligne()),
+                                AccesLigne::StTextEtat(W->Ligne())};
     QCOMPARE(W->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly), ordre);
-    QCOMPARE(W->Ligne().StTextNotes->text(), Localisation::StTextNotes_a());
+    QCOMPARE(AccesLigne::StTextNotes(W->Ligne())->text(), Localisation::StTextNotes_a());
     // The notes' tooltip names the key the player chose.
-    QCOMPARE(W->Ligne().StTextNotes->toolTip(),
+    QCOMPARE(AccesLigne::StTextNotes(W->Ligne())->toolTip(),
              Localisation::StTextNotes_a_HT() + QStringLiteral("\n\n") +
                  Localisation::Txt_ToucheMagiqueActuelle().arg(Localisation::Btn_TouchCtrl()));
-    QCOMPARE(W->Ligne().StaticTextNbSol->toolTip(), Localisation::Txt_Attente());
-    QVERIFY(!W->Ligne().StaticTextTpsRech->isVisible());
-    QVERIFY(!W->Ligne().ProgWheelThr->isVisible());
-    QVERIFY(Fncts::AinitProg);
+    QCOMPARE(AccesLigne::StaticTextNbSol(W->Ligne())->toolTip(), Localisation::Txt_Attente());
+    QVERIFY(!AccesLigne::StaticTextTpsRech(W->Ligne())->isVisible());
+    QVERIFY(!AccesLigne::ProgWheelThr(W->Ligne())->isVisible());
+    QVERIFY(Vie->AinitProg());
 
     // TimerQuit is the application's (its period is checked with the two-pass closing).
-    const std::pair<QTimer*, int> minuteries[] = {{&AccesFenetre::TimerFinWMOpen(*W), 50},
-                                                  {&W->Ligne().TimerStTxtTpsRech, 1000},
-                                                  {&W->Ligne().TimerStTextNbSol, 1}};
+    const std::pair<QTimer*, int> minuteries[] = {
+        {&AccesFenetre::TimerFinWMOpen(*W), 50},
+        {&AccesLigne::TimerStTxtTpsRech(W->Ligne()), 1000},
+        {&AccesLigne::TimerStTextNbSol(W->Ligne()), 1}};
     for (const auto& [minuterie, periode] : minuteries) {
         QCOMPARE(minuterie->interval(), periode);
         QVERIFY(minuterie->isSingleShot());
@@ -266,7 +275,7 @@ void TestFenetre::ouverture() {
     QCOMPARE(W->Vue().CanvTamp().pixel(330, 20) & 0xFFFFFF, CoulGrille);
 
     // A second window, looked at before its first redraw.
-    WinMain autre(*R, &Horl);
+    WinMain autre(*R, *Vie, &Horl);
     autre.Event_Opening();
     const DessinPlateau dessin;
     QImage nu = DessinPlateau::NouvelleImage(331, 331, autre.Vue().CanvTamp().devicePixelRatio());
@@ -302,7 +311,7 @@ void TestFenetre::coupEtPassesDAffichage() {
     QCOMPARE(Lecteur.Lus(), QStringList{QStringLiteral("SonCarte2")});
     QCOMPARE(P().CoulCase(), CoulEnCours);
     QCOMPARE(PxCase(2, 2), Affiche(CoulEnCours));
-    QVERIFY(!W->Ligne().ProgWheelThr->isVisible());
+    QVERIFY(!AccesLigne::ProgWheelThr(W->Ligne())->isVisible());
     QCOMPARE(Menus.Rafraichissements > 0, true);
 
     const auto candidates = Candidates();
@@ -369,7 +378,7 @@ void TestFenetre::clicsRefuses() {
     QTest::mousePress(W->Vue().Canevas(), b, m, presse);
     QTest::mouseRelease(W->Vue().Canevas(), b, m, lache);
     QVERIFY(Attend());
-    QVERIFY(!W->Magique().DrapClicDroit.load());
+    QVERIFY(!AccesMagique::ClicDroit(W->Magique()));
     QVERIFY(Photo(P()) == avant);
     QCOMPARE(Lecteur.Lus(), bop ? QStringList{QStringLiteral("Bop")} : QStringList{});
 }
@@ -448,16 +457,16 @@ void TestFenetre::rechercheGlobaleEnAttente() {
     W->Execute(Commande::OptionsAuto);
     QVERIFY(W->Travaux().RechercheActive());
     QCOMPARE(Menus.Recherche, std::vector<bool>{true});
-    QCOMPARE(W->Ligne().StTextNotes->text(), Localisation::StTextNotes_b());
-    QTRY_VERIFY(!W->Ligne().StaticTextNbSol->text().isEmpty());
+    QCOMPARE(AccesLigne::StTextNotes(W->Ligne())->text(), Localisation::StTextNotes_b());
+    QTRY_VERIFY(!AccesLigne::StaticTextNbSol(W->Ligne())->text().isEmpty());
     W->Execute(Commande::OptionsAuto);
     QVERIFY(Attend());
     QVERIFY(!W->Travaux().RechercheActive());
     QCOMPARE(Menus.Recherche, (std::vector<bool>{true, false}));
     QVERIFY(P().Rech.EnAttente());
     QVERIFY(P().Nombre() >= 1);
-    QVERIFY(W->Ligne().StaticTextTpsRech->isVisible());
-    QVERIFY(W->Ligne().StaticTextTpsRech->text().endsWith(QStringLiteral(" ms")));
+    QVERIFY(AccesLigne::StaticTextTpsRech(W->Ligne())->isVisible());
+    QVERIFY(AccesLigne::StaticTextTpsRech(W->Ligne())->text().endsWith(QStringLiteral(" ms")));
     const Photo avant(P());
     const int16_t depart = P().Rech.CaseDepart;
     const uint32_t nbSol = P().Rech.NbSol;
@@ -498,8 +507,8 @@ void TestFenetre::rechercheGlobaleEnAttente() {
     QVERIFY(!Fncts::DrapDiagBox());
     QCOMPARE(P().Rech.CaseDepart, Plateau::PasDeRecherche);
     QCOMPARE(P().Rech.NbSol, uint32_t(0));
-    QCOMPARE(W->Ligne().StaticTextNbSol->text(), QString());
-    QCOMPARE(W->Ligne().StaticTextNbSol->toolTip(), Localisation::Txt_Attente());
+    QCOMPARE(AccesLigne::StaticTextNbSol(W->Ligne())->text(), QString());
+    QCOMPARE(AccesLigne::StaticTextNbSol(W->Ligne())->toolTip(), Localisation::Txt_Attente());
     QCOMPARE(P().Nombre(), int16_t(avant.nombre - 1));
     QCOMPARE(Lecteur.Lus().last(), QStringLiteral("Zoum"));
 }
@@ -534,7 +543,7 @@ void TestFenetre::partieGagneeEtRejeu() {
         for (int i = 0; i < n; ++i)
             QVERIFY(QMetaObject::invokeMethod(&W->Vue(), "TimerRejeu_Action"));
     };
-    const auto etat = [this] { return W->Ligne().StTextEtat->text(); };
+    const auto etat = [this] { return AccesLigne::StTextEtat(W->Ligne())->text(); };
     QCOMPARE(VuePlateau::PeriodeRejeuMs(36), 125);
     QCOMPARE(VuePlateau::PeriodeRejeuMs(100), 50);
 
@@ -675,7 +684,8 @@ void TestFenetre::signesSurLePlateau() {
         QVERIFY2(!W->Vue().EclatEnCours() && !AccesVue::TimerEclat(W->Vue()).isActive(), c.nom);
         // The veil has gone (and there never was one with the animations off).
         QCOMPARE(pixel(coin) != pendant, c.animations);
-        QCOMPARE(W->Ligne().StTextEtat->text().startsWith(QStringLiteral("Gagné")), true);
+        QCOMPARE(AccesLigne::StTextEtat(W->Ligne())->text().startsWith(QStringLiteral("Gagné")),
+                 true);
     }
     R->Animations = true;
 }
@@ -687,7 +697,7 @@ void TestFenetre::rechercheDePosition() {
     QVERIFY(Joue(tour, 30));
     Lecteur.Vide();
     W->Execute(Commande::OptionsAuto);
-    QVERIFY(W->Ligne().ProgWheelThr->isVisible());
+    QVERIFY(AccesLigne::ProgWheelThr(W->Ligne())->isVisible());
     QVERIFY(!Fncts::DrapMenu());
     QVERIFY(Attend());
     QCOMPARE(P().Nombre(), int16_t(36));
@@ -695,16 +705,18 @@ void TestFenetre::rechercheDePosition() {
     QCOMPARE(P().CoulCase(), CoulGagne);
     QVERIFY(!W->PartieCourante().Modifiee());
     QTRY_VERIFY(Lecteur.Lus().contains(QStringLiteral("Carillon")));
-    QVERIFY(!W->Ligne().ProgWheelThr->isVisible());
+    QVERIFY(!AccesLigne::ProgWheelThr(W->Ligne())->isVisible());
     QVERIFY(!W->Travaux().RechercheActive());
     QCOMPARE(Menus.Recherche, (std::vector<bool>{true, false}));
-    QCOMPARE(W->Ligne().StTextNotes->text(), Localisation::StTextNotes_a());
-    QVERIFY(W->Ligne().StTextNotes->toolTip().startsWith(Localisation::StTextNotes_a_HT()));
+    QCOMPARE(AccesLigne::StTextNotes(W->Ligne())->text(), Localisation::StTextNotes_a());
+    QVERIFY(AccesLigne::StTextNotes(W->Ligne())
+                ->toolTip()
+                .startsWith(Localisation::StTextNotes_a_HT()));
     QVERIFY(QRegularExpression(QStringLiteral("^\\d{4}:\\d{2}:\\d{2}'\\d{2}$"))
-                .match(W->Ligne().StaticTextNbSol->toolTip())
+                .match(AccesLigne::StaticTextNbSol(W->Ligne())->toolTip())
                 .hasMatch());
     // Ended by itself: no time under the board.
-    QVERIFY(!W->Ligne().StaticTextTpsRech->isVisible());
+    QVERIFY(!AccesLigne::StaticTextTpsRech(W->Ligne())->isVisible());
     QCOMPARE(PxCase(P().CL(), P().CC()), Affiche(CoulGagne));
 }
 
@@ -726,7 +738,7 @@ void TestFenetre::arretPendantUneImageEnAttente() {
     QTest::qWait(100);
     for (const CaseJeu& c : Candidates())
         QCOMPARE(PxCase(c.L, c.C), QRgb(CoulIndiceBleu));
-    QVERIFY(!W->Ligne().ProgWheelThr->isVisible());
+    QVERIFY(!AccesLigne::ProgWheelThr(W->Ligne())->isVisible());
 }
 
 // "<" starts a level-3 analysis; a key during it only stops it: the undecided next cells are
@@ -787,9 +799,9 @@ void TestFenetre::arretRechercheParEchap() {
     QVERIFY(QTest::qWaitFor([&] { return W->Vue().LitMesures().NbDessins > dessins; }));
     Horl.MicroFixe = 5000 + 1234400;
     QTest::keyClick(W.get(), Qt::Key_Escape, {});
-    QCOMPARE(W->Ligne().StaticTextTpsRech->text(), QStringLiteral("1\u202F234 ms"));
-    QVERIFY(W->Ligne().StaticTextTpsRech->isVisible());
-    QVERIFY(W->Ligne().TimerStTxtTpsRech.isActive());
+    QCOMPARE(AccesLigne::StaticTextTpsRech(W->Ligne())->text(), QStringLiteral("1\u202F234 ms"));
+    QVERIFY(AccesLigne::StaticTextTpsRech(W->Ligne())->isVisible());
+    QVERIFY(AccesLigne::TimerStTxtTpsRech(W->Ligne()).isActive());
     QCOMPARE(Lecteur.Lus(), QStringList{QStringLiteral("Zoum")});
     QVERIFY(Attend());
     QVERIFY(!W->Travaux().RechercheActive());
@@ -797,8 +809,8 @@ void TestFenetre::arretRechercheParEchap() {
         QCOMPARE(P().Carre(dure[n - 1].L, dure[n - 1].C), int16_t(n));
     QVERIFY(P().Nombre() >= 22);
     QVERIFY(!W->Travaux().RechercheActive());
-    QCOMPARE(W->Ligne().StTextNotes->text(), Localisation::StTextNotes_a());
-    QTRY_VERIFY_WITH_TIMEOUT(!W->Ligne().StaticTextTpsRech->isVisible(), 3000);
+    QCOMPARE(AccesLigne::StTextNotes(W->Ligne())->text(), Localisation::StTextNotes_a());
+    QTRY_VERIFY_WITH_TIMEOUT(!AccesLigne::StaticTextTpsRech(W->Ligne())->isVisible(), 3000);
 }
 
 void TestFenetre::rechercheEtEcran_data() {
@@ -815,11 +827,11 @@ void TestFenetre::rechercheEtEcran() {
     QFETCH(bool, magique);
     R->Aide = 0;
     // A right press held down is the magic key (Control).
-    W->Magique().DrapClicDroit = magique;
+    W->Magique().DefinitClicDroit(magique);
     W->Execute(Commande::OptionsAuto);
     QVERIFY(W->Travaux().RechercheActive());
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    W->Magique().DrapClicDroit = false;
+    W->Magique().DefinitClicDroit(false);
     W->Execute(Commande::OptionsAuto);
     QVERIFY(Attend());
     if (magique) {
@@ -832,7 +844,7 @@ void TestFenetre::rechercheEtEcran() {
         QVERIFY(chimes >= 1);
         QVERIFY(chimes < 10);
     }
-    QCOMPARE(W->Ligne().StaticTextNbSol->text(), Localisation::Nombre(P().Rech.NbSol));
+    QCOMPARE(AccesLigne::StaticTextNbSol(W->Ligne())->text(), Localisation::Nombre(P().Rech.NbSol));
 }
 
 // A level-3 analysis asked for while a stopped search is still ending, and again once it has
@@ -844,11 +856,11 @@ void TestFenetre::analyseApresArretDeRecherche() {
     Horl.Figee = true;
     // With the magic key (a right press held) the search stops on its first step: the analysis
     // then has long trials to run from there.
-    W->Magique().DrapClicDroit = true;
+    W->Magique().DefinitClicDroit(true);
     const int64_t dessins = W->Vue().LitMesures().NbDessins;
     W->Execute(Commande::OptionsAuto);
     QVERIFY(QTest::qWaitFor([&] { return W->Vue().LitMesures().NbDessins > dessins; }));
-    W->Magique().DrapClicDroit = false;
+    W->Magique().DefinitClicDroit(false);
     W->Event_KeyDown(Qt::Key_Escape, QString());
     W->Event_KeyDown(Qt::Key_Less, QStringLiteral("<"));
     QVERIFY(!W->Travaux().AffichageActif());
@@ -857,7 +869,7 @@ void TestFenetre::analyseApresArretDeRecherche() {
     QVERIFY(W->Travaux().AffichageActif());
     W->L_ThreadAffCarre(-2, false);
     QVERIFY(Attend());
-    QCOMPARE(W->Ligne().StTextNotes->text(), Localisation::StTextNotes_a());
+    QCOMPARE(AccesLigne::StTextNotes(W->Ligne())->text(), Localisation::StTextNotes_a());
 }
 
 // A resize while an analysis runs: the board is drawn at once in the new geometry, and a click
@@ -893,10 +905,10 @@ void TestFenetre::clicApresRedimensionnement() {
 void TestFenetre::indicesApresUneRecherche() {
     R->Aide = 2;
     R->Transp = 0;
-    W->Magique().DrapClicDroit = true;
+    W->Magique().DefinitClicDroit(true);
     W->Execute(Commande::OptionsAuto);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    W->Magique().DrapClicDroit = false;
+    W->Magique().DefinitClicDroit(false);
     W->Execute(Commande::OptionsAuto);
     QVERIFY(Attend());
     QVERIFY(P().Nombre() >= 1);
@@ -912,17 +924,19 @@ void TestFenetre::indicesApresUneRecherche() {
 void TestFenetre::compteEntier() {
     const QRect cadre(314, 380, 37, 15);
     for (const char* texte : {"", "12", "1 205 015", "4 294 967 295"}) {
-        W->Ligne().StaticTextNbSol->setText(QString::fromLatin1(texte));
-        const QRect g = W->Ligne().StaticTextNbSol->geometry();
+        AccesLigne::StaticTextNbSol(W->Ligne())->setText(QString::fromLatin1(texte));
+        const QRect g = AccesLigne::StaticTextNbSol(W->Ligne())->geometry();
         QCOMPARE(g.right(), cadre.right());
         QCOMPARE(g.top(), cadre.top());
         QCOMPARE(g.height(), cadre.height());
         QVERIFY(g.width() >= cadre.width());
-        QVERIFY(W->Ligne().StaticTextNbSol->fontMetrics().horizontalAdvance(
-                    W->Ligne().StaticTextNbSol->text()) <= g.width());
+        QVERIFY(AccesLigne::StaticTextNbSol(W->Ligne())
+                    ->fontMetrics()
+                    .horizontalAdvance(AccesLigne::StaticTextNbSol(W->Ligne())->text()) <=
+                g.width());
     }
-    W->Ligne().StaticTextNbSol->setText(QString());
-    QCOMPARE(W->Ligne().StaticTextNbSol->geometry(), cadre);
+    AccesLigne::StaticTextNbSol(W->Ligne())->setText(QString());
+    QCOMPARE(AccesLigne::StaticTextNbSol(W->Ligne())->geometry(), cadre);
 }
 
 // The end of a worker is delivered once it has finished, whatever is open meanwhile: with a
@@ -933,10 +947,10 @@ void TestFenetre::finAffichagePendantUnDialogue() {
     auto dialogue = std::make_unique<Fncts::TenueMenus>(true);
     W->L_ThreadAffCarre(3, true);
     QVERIFY(W->Travaux().AffichageActif());
-    QVERIFY(W->Ligne().ProgWheelThr->isVisible());
+    QVERIFY(AccesLigne::ProgWheelThr(W->Ligne())->isVisible());
     QVERIFY(QTest::qWaitFor([&] { return W->Travaux().NbFilsVivants() == 0; }));
     QVERIFY(!W->Travaux().AffichageActif());
-    QVERIFY(!W->Ligne().ProgWheelThr->isVisible());
+    QVERIFY(!AccesLigne::ProgWheelThr(W->Ligne())->isVisible());
     QVERIFY(!Fncts::DrapMenu());
     dialogue.reset();
     QVERIFY(Fncts::DrapMenu());
@@ -1000,8 +1014,9 @@ void TestFenetre::choixToucheMagique() {
     const QString nomNouvelle =
         QStringList{Localisation::Btn_TouchMaj(), Localisation::Btn_TouchCtrl(),
                     Localisation::Btn_TouchAlt()}[nouvelle];
-    QVERIFY(W->Ligne().StTextNotes->toolTip().endsWith(
-        Localisation::Txt_ToucheMagiqueActuelle().arg(nomNouvelle)));
+    QVERIFY(AccesLigne::StTextNotes(W->Ligne())
+                ->toolTip()
+                .endsWith(Localisation::Txt_ToucheMagiqueActuelle().arg(nomNouvelle)));
 }
 
 // A fault met on a worker (an invalid magic key, read at every step of a search) reaches the
@@ -1075,7 +1090,7 @@ void TestFenetre::tempsDeJeu() {
     Horl.MicroFixe = 1'009'000'000;
     for (size_t i = 1; i < 12; ++i)
         QVERIFY(Clique(tour[i].L, tour[i].C));
-    QCOMPARE(W->Ligne().StTextEtat->text(), QStringLiteral("12 / 36 · 1:11"));
+    QCOMPARE(AccesLigne::StTextEtat(W->Ligne())->text(), QStringLiteral("12 / 36 · 1:11"));
     for (size_t i = 12; i < tour.size(); ++i)
         QVERIFY(Clique(tour[i].L, tour[i].C));
     Horl.MicroFixe = 2'000'000'000; // won: the time stands
@@ -1083,8 +1098,9 @@ void TestFenetre::tempsDeJeu() {
     QCOMPARE(R->Stats.Jeux[3].MeilleurTempsMs, 71'000);
     // The game has ended: its time stands on the line, and a screen reader is told it too.
     const QString gagne = QStringLiteral("Gagné\u202F! 36 / 36 · 1:11 · record battu");
-    QCOMPARE(W->Ligne().StTextEtat->text(), gagne);
-    QCOMPARE(QAccessible::queryAccessibleInterface(W->Ligne().StTextEtat)->text(QAccessible::Name),
+    QCOMPARE(AccesLigne::StTextEtat(W->Ligne())->text(), gagne);
+    QCOMPARE(QAccessible::queryAccessibleInterface(AccesLigne::StTextEtat(W->Ligne()))
+                 ->text(QAccessible::Name),
              gagne);
     QVERIFY(W->PartieCourante().PartieAidee() || R->Stats.Jeux[3].SansAide == 1);
 
@@ -1115,7 +1131,8 @@ void TestFenetre::tempsDeJeu() {
     QCOMPARE(P().Etat(), EtatPartie::Gagnee);
     QCOMPARE(R->Stats.Jeux[3].Gagnees, gagnees);
     QCOMPARE(R->Stats.Jeux[3].MeilleurTempsMs, 71'000);
-    QCOMPARE(W->Ligne().StTextEtat->text(), QStringLiteral("Gagné\u202F! 36 / 36 · 0:00"));
+    QCOMPARE(AccesLigne::StTextEtat(W->Ligne())->text(),
+             QStringLiteral("Gagné\u202F! 36 / 36 · 0:00"));
 }
 
 QTEST_MAIN(TestFenetre)
@@ -1335,22 +1352,24 @@ void TestFenetre::issuesEnMots() {
             const auto tour = Tournee6();
             QVERIFY(Clique(tour.back().L, tour.back().C));
         }
-        QCOMPARE(W->Ligne().StTextEtat->text(), c.attendu);
+        QCOMPARE(AccesLigne::StTextEtat(W->Ligne())->text(), c.attendu);
         // The count's figures are explained where they cannot be guessed.
-        QCOMPARE(W->Ligne().StTextEtat->toolTip().contains(QStringLiteral("6 cases de départ")),
+        QCOMPARE(AccesLigne::StTextEtat(W->Ligne())
+                     ->toolTip()
+                     .contains(QStringLiteral("6 cases de départ")),
                  c.rech.EnAttente());
         // The words are what a screen reader hears: the line's name is its text, with the time
         // once the game has ended. A game with no way to the end is not over: its time may
         // still run, and the reader is told the words alone.
         const bool enCours = c.attendu.startsWith(QStringLiteral("Aucun coup"));
-        QCOMPARE(
-            QAccessible::queryAccessibleInterface(W->Ligne().StTextEtat)->text(QAccessible::Name),
-            enCours ? Localisation::Txt_CoupSuivantSansIssue() : c.attendu);
+        QCOMPARE(QAccessible::queryAccessibleInterface(AccesLigne::StTextEtat(W->Ligne()))
+                     ->text(QAccessible::Name),
+                 enCours ? Localisation::Txt_CoupSuivantSansIssue() : c.attendu);
     }
     // Any change of the board brings the plain figures back.
     QVERIFY(Touche(Qt::Key_Backspace));
     // The time played follows the moves; the window is never active here, so it stands still.
-    QCOMPARE(W->Ligne().StTextEtat->text(), QStringLiteral("35 / 36 · 0:00"));
+    QCOMPARE(AccesLigne::StTextEtat(W->Ligne())->text(), QStringLiteral("35 / 36 · 0:00"));
 }
 
 // The line under the board says where the game stands, in words.
@@ -1358,14 +1377,14 @@ void TestFenetre::etatEnMots() {
     R->Aide = 0;
     // The clock stands: every win takes no time at all, however slow the machine.
     Horl.MicroFixe = 1'000'000;
-    QCOMPARE(W->Ligne().StTextEtat->text(), Localisation::StTextEtat_Debut());
+    QCOMPARE(AccesLigne::StTextEtat(W->Ligne())->text(), Localisation::StTextEtat_Debut());
     const auto tour = Tournee6();
     QVERIFY(Joue(tour, 12));
-    QCOMPARE(W->Ligne().StTextEtat->text(), QStringLiteral("12 / 36 · 0:00"));
+    QCOMPARE(AccesLigne::StTextEtat(W->Ligne())->text(), QStringLiteral("12 / 36 · 0:00"));
     for (size_t i = 12; i < tour.size(); ++i)
         QVERIFY(Clique(tour[i].L, tour[i].C));
     // The first win beats the empty records; the same time again beats nothing.
-    QCOMPARE(W->Ligne().StTextEtat->text(),
+    QCOMPARE(AccesLigne::StTextEtat(W->Ligne())->text(),
              QStringLiteral("Gagné\u202F! 36 / 36 · 0:00 · record battu"));
     const Statistiques::Jeu& cavalier6 = R->Stats.Jeux[3];
     QCOMPARE(cavalier6.Commencees, 1);
@@ -1379,13 +1398,15 @@ void TestFenetre::etatEnMots() {
     QVERIFY(Touche(Qt::Key_Backspace));
     QVERIFY(Clique(tour.back().L, tour.back().C));
     QCOMPARE(P().Etat(), EtatPartie::Gagnee);
-    QCOMPARE(W->Ligne().StTextEtat->text(), QStringLiteral("Gagné\u202F! 36 / 36 · 0:00"));
+    QCOMPARE(AccesLigne::StTextEtat(W->Ligne())->text(),
+             QStringLiteral("Gagné\u202F! 36 / 36 · 0:00"));
     QCOMPARE(cavalier6.Gagnees, 1);
     W->Execute(Commande::FichierNouvellePartie);
     QVERIFY(Attend());
     for (const auto& c : tour)
         QVERIFY(Clique(c.L, c.C));
-    QCOMPARE(W->Ligne().StTextEtat->text(), QStringLiteral("Gagné\u202F! 36 / 36 · 0:00"));
+    QCOMPARE(AccesLigne::StTextEtat(W->Ligne())->text(),
+             QStringLiteral("Gagné\u202F! 36 / 36 · 0:00"));
     QCOMPARE(cavalier6.Commencees, 2);
     QCOMPARE(cavalier6.Gagnees, 2);
 
@@ -1401,9 +1422,9 @@ void TestFenetre::etatEnMots() {
         QVERIFY(Clique(L + int(P().DL(d)), C + int(P().DC(d))));
     }
     QVERIFY(P().Etat() == EtatPartie::Bloquee);
-    QCOMPARE(W->Ligne().StTextEtat->text(),
+    QCOMPARE(AccesLigne::StTextEtat(W->Ligne())->text(),
              QStringLiteral("Plus aucun coup possible\u00A0: %1 / 36 · 0:00").arg(P().Nombre()));
-    QCOMPARE(W->Ligne().StTextEtat->accessibleDescription(), Localisation::Acc_Etat());
+    QCOMPARE(AccesLigne::StTextEtat(W->Ligne())->accessibleDescription(), Localisation::Acc_Etat());
 }
 
 // The window grows: the board fills the canvas with square cells, centred, a click lands on the
@@ -1423,7 +1444,7 @@ void TestFenetre::plateauAgrandi() {
     QCOMPARE(geo.Grille().x(), 75.0);
     QCOMPARE(W->Vue().CanvTamp().deviceIndependentSize(), QSizeF(631, 481));
     // The notes keep their distance to the bottom.
-    QCOMPARE(W->Ligne().StTextNotes->y(), W->centralWidget()->height() - 410 + 366);
+    QCOMPARE(AccesLigne::StTextNotes(W->Ligne())->y(), W->centralWidget()->height() - 410 + 366);
 
     const QPointF centre = geo.Case(2, 4).center();
     QTest::mouseClick(W->Vue().Canevas(), Qt::LeftButton, {}, centre.toPoint());
@@ -1461,14 +1482,16 @@ void TestFenetre::progresDeRecherche() {
     W->Execute(Commande::OptionsAuto);
     QVERIFY2(QTest::qWaitFor(
                  [this] {
-                     return W->Ligne().StTextEtat->text().contains(
-                                QStringLiteral("Case de départ 1 / 6")) &&
-                            W->Ligne().StTextEtat->text().contains(
-                                QStringLiteral("Solutions\u00A0: "));
+                     return AccesLigne::StTextEtat(W->Ligne())
+                                ->text()
+                                .contains(QStringLiteral("Case de départ 1 / 6")) &&
+                            AccesLigne::StTextEtat(W->Ligne())
+                                ->text()
+                                .contains(QStringLiteral("Solutions\u00A0: "));
                  },
                  20000),
-             qPrintable(W->Ligne().StTextEtat->text()));
-    QVERIFY(W->Ligne().StTextEtat->text().startsWith(QStringLiteral("Recherche 0:")));
+             qPrintable(AccesLigne::StTextEtat(W->Ligne())->text()));
+    QVERIFY(AccesLigne::StTextEtat(W->Ligne())->text().startsWith(QStringLiteral("Recherche 0:")));
     // A resize under the running search: its next frames come at the new size.
     W->resize(W->size() + QSize(120, 120));
     QVERIFY(QTest::qWaitFor([this] {
@@ -1484,25 +1507,29 @@ void TestFenetre::progresDeRecherche() {
     QTest::keyClick(W.get(), Qt::Key_Escape);
     QVERIFY(Attend());
     QVERIFY(P().Rech.EnAttente());
-    QVERIFY2(W->Ligne().StTextEtat->text().contains(QStringLiteral("compte partiel")),
-             qPrintable(W->Ligne().StTextEtat->text()));
-    QVERIFY(W->Ligne().StTextEtat->text().contains(W->Ligne().StaticTextNbSol->text()));
+    QVERIFY2(AccesLigne::StTextEtat(W->Ligne())->text().contains(QStringLiteral("compte partiel")),
+             qPrintable(AccesLigne::StTextEtat(W->Ligne())->text()));
+    QVERIFY(AccesLigne::StTextEtat(W->Ligne())
+                ->text()
+                .contains(AccesLigne::StaticTextNbSol(W->Ligne())->text()));
 
     // A position search tells the highest number it has reached.
     QVERIFY(PositionDure());
     W->Execute(Commande::OptionsAuto);
     QVERIFY(QTest::qWaitFor(
         [this] {
-            return W->Ligne().StTextEtat->text().contains(
-                QStringLiteral("Plus haut nombre atteint\u00A0: "));
+            return AccesLigne::StTextEtat(W->Ligne())
+                ->text()
+                .contains(QStringLiteral("Plus haut nombre atteint\u00A0: "));
         },
         20000));
-    QVERIFY(W->Ligne().StTextEtat->text().endsWith(QStringLiteral(" / 100")));
+    QVERIFY(AccesLigne::StTextEtat(W->Ligne())->text().endsWith(QStringLiteral(" / 100")));
     QTest::keyClick(W.get(), Qt::Key_Escape);
     QVERIFY(Attend());
     // A stopped position search leaves the board where its walk stood.
-    QVERIFY(
-        W->Ligne().StTextEtat->text().startsWith(QStringLiteral("%1 / 100 · ").arg(P().Nombre())));
+    QVERIFY(AccesLigne::StTextEtat(W->Ligne())
+                ->text()
+                .startsWith(QStringLiteral("%1 / 100 · ").arg(P().Nombre())));
 }
 
 // "Coup suivant" asked, then the help level changed in the preferences while the query runs:

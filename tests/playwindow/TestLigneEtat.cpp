@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QtTest>
 
+#include "AccesLigne.h"
 #include "Doublures.h"
 #include "LigneEtat.h"
 #include "Partie.h"
@@ -26,7 +27,7 @@ void TestLigneEtat::policeAjustee() {
     PartieCour.ChangeMode(ModeDeJeu::Cavalier6);
     QWidget contenu;
     LigneEtat ligne(PartieCour, Horl, &contenu);
-    QLabel& etat = *ligne.StTextEtat;
+    QLabel& etat = *AccesLigne::StTextEtat(ligne);
     const auto largeurA = [&](const QString& texte, int px) {
         QFont police = etat.font();
         police.setPixelSize(px);
@@ -67,7 +68,7 @@ void TestLigneEtat::compteAuRythmeDeLEcran() {
     PartieCour.ChangeMode(ModeDeJeu::Cavalier6);
     QWidget contenu;
     LigneEtat ligne(PartieCour, Horl, &contenu);
-    QLabel& compte = *ligne.StaticTextNbSol;
+    QLabel& compte = *AccesLigne::StaticTextNbSol(ligne);
     Horl.MicroFixe = 1'000'000;
     // No screen: the usual 60 Hz.
     ligne.DebutRecherche(nullptr);

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "CycleVie.h"
 #include "Fncts.h"
 #include "HoteEnregistre.h"
 #include "Localisation.h"
@@ -49,7 +50,7 @@ int main(int argc, char** argv) {
     WinPrefs prefs(r, hote);
     prefs.ValeursDepart();
     prefs.DefinitControles(r);
-    Fncts::AinitProg = true;
+    hote.Init = true;
     ok &= Sauve(prefs, dossier, QStringLiteral("apercu_prefs.png"));
     prefs.findChild<QWidget*>(QStringLiteral("RadioButtAide3"))->setProperty("checked", true);
     ok &= Sauve(prefs, dossier, QStringLiteral("apercu_prefs_aide3.png"));
@@ -116,7 +117,8 @@ int main(int argc, char** argv) {
         WinStats statsSombre(r);
         ok &= Sauve(statsSombre, dossier, QStringLiteral("apercu_stats_sombre.png"));
         statsSombre.close();
-        WinMain jeu(r);
+        CycleVie vie;
+        WinMain jeu(r, vie);
         const auto repos = [&jeu] {
             for (int i = 0; i < 500 && (jeu.Travaux().AffichageActif() || !Fncts::DrapMenu());
                  ++i) {

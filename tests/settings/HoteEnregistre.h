@@ -20,10 +20,12 @@ class HoteEnregistre : public HotePrefs {
     bool AppliQuitte() const override { return Quitte; }
     bool DrapOkQuit() const override { return OkQuit; }
     void ArmeTimerQuit() override { ++TimersQuit; }
+    bool AinitProg() const override { return Init; }
 
     bool Recherche = false;
     bool Quitte = false;
     bool OkQuit = false;
+    bool Init = false; // start-up has finished
     int Arrets = 0;
     int TimersQuit = 0;
     std::vector<int16_t> Redessins;

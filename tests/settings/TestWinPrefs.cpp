@@ -41,7 +41,7 @@ class TestWinPrefs : public QObject {
     // Start-up as the preferences file runs it: defaults, first values of the controls, the
     // file's values, the controls from the settings.
     void Charge(const std::function<void(Reglages&)>& fichier = {}) {
-        Fncts::AinitProg = false;
+        hote.Init = false;
         r.Defauts();
         w->ValeursDepart();
         if (fichier) fichier(r);
@@ -57,14 +57,14 @@ class TestWinPrefs : public QObject {
         Fncts::DefinitAlerte([this](const QString& t) { alertes << t; });
         Sons::DefinitLecteur(&lecteur);
         Sons::RemetLimiteur();
-        Fncts::AinitProg = false;
+        hote.Init = false;
         w = std::make_unique<WinPrefs>(r, hote);
     }
     void cleanup() {
         w.reset();
         Sons::DefinitLecteur(nullptr);
         Fncts::DefinitAlerte(nullptr);
-        Fncts::AinitProg = false;
+        hote.Init = false;
     }
 
     // The window as drawn, before the preferences are loaded.
@@ -209,7 +209,7 @@ class TestWinPrefs : public QObject {
         QFETCH(int, transp);
         QFETCH(QString, bulle);
         Charge();
-        Fncts::AinitProg = true;
+        hote.Init = true;
         Opacite()->setValue(valeur == 60 ? 61 : 60); // so that the value below is a change
         hote.Redessins.clear();
         Opacite()->setValue(valeur);
@@ -221,7 +221,7 @@ class TestWinPrefs : public QObject {
 
     void volume() {
         Charge();
-        Fncts::AinitProg = true;
+        hote.Init = true;
         Vol()->setValue(25);
         QCOMPARE(r.VolSons, uint8_t(25));
         QCOMPARE(Vol()->toolTip(), QStringLiteral("25"));
@@ -233,7 +233,7 @@ class TestWinPrefs : public QObject {
 
     void niveauxAide() {
         Charge();
-        Fncts::AinitProg = true;
+        hote.Init = true;
         Niveau(0)->setChecked(true);
         QCOMPARE(r.Aide.load(), uint8_t(0));
         QVERIFY(!Champ()->isEnabled());
@@ -268,7 +268,7 @@ class TestWinPrefs : public QObject {
 
     void champTpsCalcul() {
         Charge();
-        Fncts::AinitProg = true;
+        hote.Init = true;
         Niveau(3)->setChecked(true);
         Champ()->setFocus();
         Champ()->selectAll();
@@ -293,7 +293,7 @@ class TestWinPrefs : public QObject {
     void echapRecherche() {
         QFETCH(bool, dansChamp);
         Charge();
-        Fncts::AinitProg = true;
+        hote.Init = true;
         Niveau(3)->setChecked(true);
         QWidget* cible = dansChamp ? static_cast<QWidget*>(Champ()) : w.get();
         size_t sonsAuArret = 99;
@@ -357,7 +357,7 @@ class TestWinPrefs : public QObject {
         QFETCH(int, timersQuit);
         QFETCH(bool, decoche);
         Charge();
-        Fncts::AinitProg = true;
+        hote.Init = true;
         w->Montre();
         w->move(300, 200);
         Vol()->setValue(33);
@@ -394,7 +394,7 @@ class TestWinPrefs : public QObject {
     // box into the settings only.
     void couleursEtAnimations() {
         Charge();
-        Fncts::AinitProg = true;
+        hote.Init = true;
         r.Transp.store(0);
         const auto milieu = [this](const char* nom) {
             const QImage vu = Ctrl<QWidget>(nom)->grab().toImage();
