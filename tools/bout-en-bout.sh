@@ -66,7 +66,7 @@ ligne1=$(sed -n 2p "$sauve" | tr -d '\r')
 ligne2=$(sed -n 3p "$sauve" | tr -d '\r')
 [ "$ligne1" = $'1\t0\t0\t0\t0\t0\t0\t0\t0\t0\t@' ] || echec "ligne 1 de la grille : $ligne1"
 [ "$ligne2" = $'0\t0\t2\t0\t0\t0\t0\t0\t0\t0\t@' ] || echec "ligne 2 de la grille : $ligne2"
-[ "$(wc -l <"$prefs")" -eq 19 ] || echec "le fichier de préférences n'a pas 19 lignes"
+[ "$(wc -l <"$prefs")" -eq 21 ] || echec "le fichier de préférences n'a pas 21 lignes"
 grep -q '^Date Launch :@: ' "$prefs" || echec "pas de « Date Launch » dans les préférences"
 cp "$sauve" "$maison/premiere.tessorine"
 
