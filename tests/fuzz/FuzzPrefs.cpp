@@ -27,8 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     if (v.Aide > 3) Echec("niveau d'aide hors de 0..3", texte);
 
     const QString ecrit = TextePrefs::Ecrit(v);
-    if (TextePrefs::Lignes(ecrit).size() != 19 || !ecrit.endsWith(u'\n'))
-        Echec("le texte écrit n'a pas 19 lignes", ecrit);
+    if (TextePrefs::Lignes(ecrit).size() != 21 || !ecrit.endsWith(u'\n'))
+        Echec("le texte écrit n'a pas 21 lignes", ecrit);
 
     ValeursPrefs relu;
     relu.Aide = 0;
