@@ -1,5 +1,5 @@
 // libFuzzer on the preferences reader. Any bytes may come in as the file; whatever values they
-// give must be written as 19 lines that read back to the same values, and a second writing must
+// give must be written as 21 lines that read back to the same values, and a second writing must
 // give the same text, or the fuzzer stops.
 
 #include <QByteArray>
