@@ -8,10 +8,10 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <stop_token>
 #include <string>
 #include <thread>
 
+#include "Arret.h"
 #include "CoupSuivant.h"
 #include "Course.h"
 #include "Defi.h"
@@ -120,7 +120,7 @@ class FilTravail {
     bool DeposeProgres(uint32_t progres);
 
   private:
-    std::stop_source Arret;
+    SourceArret Arret;
     std::mutex M;
     std::condition_variable Cv;
     InstantPlateau Livre;
