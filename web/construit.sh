@@ -35,4 +35,4 @@ em++ -O3 "${objets[@]}" -o "$sortie/site/tessorine.js" \
   -sEXPORTED_RUNTIME_METHODS='["ccall","cwrap","UTF8ToString"]'
 
 cp web/page/* "$sortie/site/"
-python3 web/textes.py commun/Localisation.cpp traductions/tessorine_en.ts > "$sortie/site/textes.js"
+python3 web/textes.py commun/Localisation.cpp traductions/tessorine_en.ts 'web/page/*.js' 'web/page/*.html' > "$sortie/site/textes.js"
