@@ -460,6 +460,8 @@ traduit();
 apres(false);
 moteur.compte_temps(true, maintenant());
 performance.mark('tessorine-premier-plateau');
+// Test seam: the board as last drawn.
+window.tessorineEtat = () => etat;
 document.body.dataset.pret = 'oui';
 const code = codeDuLien();
 if (code) ouvreCode(code);
