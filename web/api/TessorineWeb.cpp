@@ -180,7 +180,8 @@ EMSCRIPTEN_KEEPALIVE const char* tess_defi_code(const char* code, const char* la
         return Rend(std::string("refus ") + genre + '\n' + FichierPartie::RaisonCode(lu, langue));
     const SolveurDefi::Resultat r = SolveurDefi(d.Mode).Compte(d, 2, 2'000'000'000);
     if (r.NbSolutions == 0 && r.Complet)
-        return Rend("refus aucune\n" + FichierPartie::RaisonCode(RefusCode::AucuneSolution, langue));
+        return Rend("refus aucune\n" +
+                    FichierPartie::RaisonCode(RefusCode::AucuneSolution, langue));
     const int niveau = static_cast<int>(GenerateurDefi::NiveauDe(d));
     return Rend("ok " + Num(niveau) + ' ' + Num(r.NbSolutions) + '\n' + TexteDefi(d));
 }
@@ -284,8 +285,7 @@ EMSCRIPTEN_KEEPALIVE int tess_nouvelle(int mode) {
 }
 
 // A défi from its code (read already by the worker's proof), its level, day and solutions.
-EMSCRIPTEN_KEEPALIVE int tess_lance_defi(const char* code, int niveau, int jour,
-                                         int plusieurs) {
+EMSCRIPTEN_KEEPALIVE int tess_lance_defi(const char* code, int niveau, int jour, int plusieurs) {
     Defi d;
     if (CodeDefi::Lit(code, d) != RefusCode::Aucun || niveau < 1 || niveau > 3) return 0;
     InfosDefi infos;
@@ -374,8 +374,8 @@ EMSCRIPTEN_KEEPALIVE int tess_reprend(const char* texte) {
     if (fin == std::string_view::npos) return 0;
     long long ms = 0;
     int aidee = 0, complet = 0;
-    if (std::sscanf(std::string(t.substr(0, fin)).c_str(), "%lld %d %d", &ms, &aidee,
-                    &complet) != 3)
+    if (std::sscanf(std::string(t.substr(0, fin)).c_str(), "%lld %d %d", &ms, &aidee, &complet) !=
+        3)
         return 0;
     PartieLue lue;
     if (!FichierPartie::Lit(t.substr(fin + 1), lue).empty()) return 0;
@@ -425,8 +425,8 @@ EMSCRIPTEN_KEEPALIVE int tess_lit_records(const char* texte) {
         r.PlusHaut = static_cast<int16_t>(v[2] < 0 || v[2] > 100 ? 0 : v[2]);
         r.MeilleurTempsMs = v[3];
         r.SansAide = v[4];
-        j.Records[m] = RecordsJeu::Controle(r, static_cast<int16_t>(
-                                                   Defi::NbCasesDe(Modes::Tous[m])));
+        j.Records[m] =
+            RecordsJeu::Controle(r, static_cast<int16_t>(Defi::NbCasesDe(Modes::Tous[m])));
         RecordsDefi d;
         for (int n = 0; n < RecordsDefi::NbNiveaux; ++n) {
             d.Gagnes[n] = v[5 + 2 * n];
