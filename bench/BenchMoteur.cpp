@@ -55,7 +55,7 @@ class EntourageBorne final : public Entourage {
     int64_t Reste;
 
   public:
-    std::stop_source Arret;
+    SourceArret Arret;
 };
 
 void Nouveau(Plateau& p, ModeDeJeu mode) {
@@ -410,7 +410,7 @@ int LanceOutil(const std::vector<std::string>& args, double plafond, double& sec
 
 // The count of p's completions, given up after plafond seconds: -1 when it did not finish.
 int64_t CompteBorne(const Plateau& p, double plafond) {
-    std::stop_source arret;
+    SourceArret arret;
     bool fini = false;
     std::thread minuteur([&] {
         const auto fin = std::chrono::steady_clock::now() + std::chrono::duration<double>(plafond);

@@ -90,7 +90,7 @@ Comptage::Resultat Comptage::Execute(int nbFils, std::chrono::milliseconds perio
     std::vector<uint64_t> comptes(n, 0);
     std::vector<uint8_t> finies(n, 0);
     ProchaineUnite.store(0);
-    Arret = std::stop_source();
+    Arret = SourceArret();
     CasesFinies.store(0);
     Restantes = std::make_unique<std::atomic<int>[]>(Departs.size());
     for (size_t i = 0; i < Departs.size(); ++i)
@@ -142,7 +142,7 @@ Comptage::Resultat Comptage::Execute(int nbFils, std::chrono::milliseconds perio
 
 void Comptage::ExecuteFil(Fil& f, std::vector<uint64_t>& comptes, std::vector<uint8_t>& finies) {
     Plateau& p = f.Carre;
-    const std::stop_token arret = Arret.get_token();
+    const JetonArret arret = Arret.get_token();
     while (!arret.stop_requested()) {
         const size_t i = ProchaineUnite.fetch_add(1, std::memory_order_relaxed);
         if (i >= Unites.size()) break;

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <stop_token>
 #include <vector>
 
+#include "Arret.h"
 #include "AutoCherche.h"
 #include "Modes.h"
 
@@ -77,7 +77,7 @@ class Comptage {
     std::vector<std::unique_ptr<Fil>> Fils;
     std::atomic<size_t> ProchaineUnite{0};
     // A stop of the whole count: every thread ends at its next step.
-    std::stop_source Arret;
+    SourceArret Arret;
     std::atomic<int> CasesFinies{0};
     std::unique_ptr<std::atomic<int>[]> Restantes;
 };

@@ -345,7 +345,7 @@ int CommandeSolve(int argc, char** argv) {
 
     bool interrompue = false;
     Interruption::Installe();
-    std::stop_source arret;
+    SourceArret arret;
     Course course(arret.get_token());
     std::thread travailleur([&] {
         AutoCherche::Execute(p, e, course);

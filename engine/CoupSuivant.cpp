@@ -6,7 +6,7 @@
 #include "Indices.h"
 #include "Plateau.h"
 
-CoupSuivant CoupSuivant::Cherche(Plateau& p, Entourage& e, std::stop_token arret) {
+CoupSuivant CoupSuivant::Cherche(Plateau& p, Entourage& e, JetonArret arret) {
     CoupSuivant r;
     if (p.Nombre() == 0) {
         r.Resultat = Issue::Depart;

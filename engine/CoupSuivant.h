@@ -1,7 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <stop_token>
+
+#include "Arret.h"
 
 class Plateau;
 class Entourage;
@@ -24,5 +25,5 @@ struct CoupSuivant {
     // Tries the candidates, those with the fewest onward moves first (they settle soonest and
     // most often lead through), each within TpsCalcul ticks; stops at the first good one, and
     // answers NonTranche at once once a stop is requested through arret.
-    static CoupSuivant Cherche(Plateau& p, Entourage& e, std::stop_token arret = {});
+    static CoupSuivant Cherche(Plateau& p, Entourage& e, JetonArret arret = {});
 };

@@ -1,18 +1,19 @@
 #pragma once
 
 #include <cstdint>
-#include <stop_token>
+
+#include "Arret.h"
 
 // One run of the walk or of the search driver: the stop request of whoever started it, and
 // what the run has shown and done so far. It stays with the run, never with the board: a board
 // copied for a worker carries no stop request of another run.
 struct Course {
     Course() = default;
-    explicit Course(std::stop_token arret, bool recherche = false)
+    explicit Course(JetonArret arret, bool recherche = false)
         : Arret(std::move(arret)), Recherche(recherche) {}
 
     // Asked to stop: the walk answers IssueMarche::Interrompue at its next step.
-    std::stop_token Arret;
+    JetonArret Arret;
     // A search (frames at each new highest number, no clock) rather than a hint trial (the
     // time budget TpsCalcul, no frames).
     bool Recherche = false;

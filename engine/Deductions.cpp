@@ -203,7 +203,7 @@ bool Deductions::Essais(Etat& e) const {
 }
 
 Deductions::Issue Deductions::Deroule(Etat& e, RegleDeduction plusForte, int maxEtapes, Parcours* p,
-                                      std::stop_token arret) const {
+                                      JetonArret arret) const {
     const auto jusqua = [&](RegleDeduction r) { return r <= plusForte; };
     int enAttente = -1; // the strongest rule that struck candidates since the last placement
     int nbEtapes = 0;
@@ -260,7 +260,7 @@ Deductions::Issue Deductions::Deroule(Etat& e, RegleDeduction plusForte, int max
 }
 
 Deductions::Parcours Deductions::Resout(const Defi& position, RegleDeduction plusForte,
-                                        int maxEtapes, std::stop_token arret) const {
+                                        int maxEtapes, JetonArret arret) const {
     Parcours p;
     Etat e;
     std::fill(std::begin(e.CaseDe), std::end(e.CaseDe), int8_t(-1));

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 #include <optional>
-#include <stop_token>
 #include <string_view>
 #include <vector>
 
+#include "Arret.h"
 #include "Defi.h"
 
 // The rules a player of number-path puzzles reasons with, from the simplest up. Their order is
@@ -86,7 +86,7 @@ class Deductions {
     // with the rules up to plusForte, until the board is full, the rules are stuck, or maxEtapes
     // numbers are placed. A stop request ends the walk as being stuck does.
     Parcours Resout(const Defi& position, RegleDeduction plusForte = RegleDeduction::Essai,
-                    int maxEtapes = 1000, std::stop_token arret = {}) const;
+                    int maxEtapes = 1000, JetonArret arret = {}) const;
 
     // The first deduction from the position, as a hint gives it: nothing when the rules are stuck
     // or the position is already contradictory.
@@ -111,7 +111,7 @@ class Deductions {
     bool Couleurs(Etat& e) const;
     bool Essais(Etat& e) const;
     Issue Deroule(Etat& e, RegleDeduction plusForte, int maxEtapes, Parcours* p,
-                  std::stop_token arret) const;
+                  JetonArret arret) const;
 
     ModeDeJeu ModeJeu;
     int Cote, N;

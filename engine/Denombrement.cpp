@@ -36,7 +36,7 @@ Denombrement::Entree& Denombrement::Case(uint64_t bas, uint64_t haut) {
     return Memoire[Masques::Melange(bas ^ Masques::Melange(haut)) >> (64 - BitsMemoire)];
 }
 
-uint64_t Denombrement::Compte(const Plateau& p, std::stop_token arret, bool& termine,
+uint64_t Denombrement::Compte(const Plateau& p, JetonArret arret, bool& termine,
                               std::atomic<uint64_t>* pas) {
     assert(p.Nombre() >= 1 && p.MaxLC() <= 9);
     if (p.ModeJeu() != Mode) {

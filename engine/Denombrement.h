@@ -3,9 +3,9 @@
 #include <atomic>
 #include <cstdint>
 #include <optional>
-#include <stop_token>
 #include <vector>
 
+#include "Arret.h"
 #include "Masques.h"
 #include "Modes.h"
 
@@ -37,7 +37,7 @@ class Denombrement {
     // every step and gives up as soon as a stop is requested: termine is then false and the result
     // is a part of the count. pas, when given, receives the step count now and then (for a
     // progress display on another thread).
-    uint64_t Compte(const Plateau& p, std::stop_token arret, bool& termine,
+    uint64_t Compte(const Plateau& p, JetonArret arret, bool& termine,
                     std::atomic<uint64_t>* pas = nullptr);
 
     // Steps taken since the object was made: positions visited (memory hits included).
@@ -56,7 +56,7 @@ class Denombrement {
 
     std::optional<ModeDeJeu> Mode;
     std::vector<Entree> Memoire;
-    std::stop_token Stop;
+    JetonArret Stop;
     std::atomic<uint64_t>* PasPublies = nullptr;
     bool Arret = false;
     uint64_t Pas = 0;

@@ -63,7 +63,7 @@ void EssaiCandidat::NoteSansIssue(uint64_t bas, uint64_t haut) {
 }
 
 IssueMarche EssaiCandidat::Juge(const Plateau& p, Entourage& e, int16_t L, int16_t C,
-                                std::stop_token arret) {
+                                JetonArret arret) {
     assert(p.Nombre() >= 1 && p.Carre(L, C) == 0);
     E = &e;
     Stop = std::move(arret);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <stop_token>
 #include <vector>
 
+#include "Arret.h"
 #include "Masques.h"
 #include "Plateau.h"
 
@@ -51,8 +51,7 @@ class EssaiCandidat {
     // (Nombre >= 1). Reads the clock through e once at the start (deadline: TpsCalcul ticks
     // later) and then every few hundred steps; answers Interrompue at its next step once a stop
     // is requested through arret.
-    IssueMarche Juge(const Plateau& p, Entourage& e, int16_t L, int16_t C,
-                     std::stop_token arret = {});
+    IssueMarche Juge(const Plateau& p, Entourage& e, int16_t L, int16_t C, JetonArret arret = {});
 
     // Steps taken by the last trial (moves tried, over all its runs).
     uint64_t NbPas() const { return Pas; }
@@ -98,7 +97,7 @@ class EssaiCandidat {
     void NoteSansIssue(uint64_t bas, uint64_t haut);
 
     Entourage* E = nullptr;
-    std::stop_token Stop;
+    JetonArret Stop;
     int64_t Echeance = 0;
     uint64_t Pas = 0, Limite = 0;
     int Variante = 0;

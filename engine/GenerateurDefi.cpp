@@ -102,7 +102,7 @@ uint64_t GenerateurDefi::BudgetPreuve(ModeDeJeu mode, NiveauDefi niveau) {
 }
 
 std::optional<SolveurDefi::Solution> GenerateurDefi::Tour(ModeDeJeu mode, uint64_t graine,
-                                                          std::stop_token arret) {
+                                                          JetonArret arret) {
     Aleatoire alea(Aleatoire::Melange(graine, SelTour + static_cast<uint64_t>(mode)));
     SolveurDefi::Solution tour;
     for (;;) {
@@ -117,7 +117,7 @@ int GenerateurDefi::Plafond(ModeDeJeu mode, NiveauDefi niveau) {
 }
 
 std::optional<Defi> GenerateurDefi::Genere(ModeDeJeu mode, NiveauDefi niveau, uint64_t graine,
-                                           std::stop_token arret) {
+                                           JetonArret arret) {
     // Draws until one is graded at its level, each from a seed derived from this one. A draw
     // stops taking givens away as soon as one more would need a stronger rule, so it ends at its
     // level or below; the last draws are kept as they come should a level never be met.
@@ -132,7 +132,7 @@ std::optional<Defi> GenerateurDefi::Genere(ModeDeJeu mode, NiveauDefi niveau, ui
 }
 
 std::optional<Defi> GenerateurDefi::Tire(ModeDeJeu mode, NiveauDefi niveau, uint64_t graine,
-                                         std::stop_token arret) {
+                                         JetonArret arret) {
     const std::optional<SolveurDefi::Solution> tour = Tour(mode, graine, arret);
     if (!tour) return std::nullopt;
     const int n = Defi::NbCasesDe(mode);
@@ -180,7 +180,7 @@ uint64_t GenerateurDefi::GraineDuJour(int annee, int mois, int jour, ModeDeJeu m
 }
 
 std::optional<Defi> GenerateurDefi::DuJour(int annee, int mois, int jour, ModeDeJeu mode,
-                                           std::stop_token arret) {
+                                           JetonArret arret) {
     return Genere(mode, NiveauDefi::Moyen, GraineDuJour(annee, mois, jour, mode), arret);
 }
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 #include <optional>
-#include <stop_token>
 
+#include "Arret.h"
 #include "Defi.h"
 #include "SolveurDefi.h"
 
@@ -41,21 +41,21 @@ class GenerateurDefi {
 
     // Empty only when arret was requested.
     static std::optional<Defi> Genere(ModeDeJeu mode, NiveauDefi niveau, uint64_t graine,
-                                      std::stop_token arret = {});
+                                      JetonArret arret = {});
     // A full solution drawn from the seed: the cell of each number 1 to NbCases. Empty only
     // when arret was requested.
     static std::optional<SolveurDefi::Solution> Tour(ModeDeJeu mode, uint64_t graine,
-                                                     std::stop_token arret = {});
+                                                     JetonArret arret = {});
 
     // The daily défi: "Moyen", from the local date and the game alone, the same for everyone.
     static uint64_t GraineDuJour(int annee, int mois, int jour, ModeDeJeu mode);
     static std::optional<Defi> DuJour(int annee, int mois, int jour, ModeDeJeu mode,
-                                      std::stop_token arret = {});
+                                      JetonArret arret = {});
 
   private:
     // One draw: a tour, then the givens taken away.
     static std::optional<Defi> Tire(ModeDeJeu mode, NiveauDefi niveau, uint64_t graine,
-                                    std::stop_token arret);
+                                    JetonArret arret);
 
   public:
     // The solver's work to settle the défi (cells tried counting up to two solutions): the

@@ -10,7 +10,7 @@ bool Indices::EstCandidate(const Plateau& p, int16_t L, int16_t C) {
 }
 
 uint32_t Indices::CouleurIndice(const Plateau& p, Entourage& e, int16_t L, int16_t C,
-                                int16_t niveau, std::stop_token arret) {
+                                int16_t niveau, JetonArret arret) {
     if (niveau <= 1) return CoulIndiceBleu;
     const int16_t g = p.Nombre() == p.NbCases() - 1 ? p.DirSuivante(p.CL(), p.CC(), 0)
                                                     : p.DirPossible(p.CL(), p.CC(), 0);

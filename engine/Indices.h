@@ -1,7 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <stop_token>
+
+#include "Arret.h"
 
 class Plateau;
 class Entourage;
@@ -22,5 +23,5 @@ class Indices {
     // full search, the counters) stays exactly as it was. A search's frames ask for level 2 at
     // most: they never wait for trials.
     static uint32_t CouleurIndice(const Plateau& p, Entourage& e, int16_t L, int16_t C,
-                                  int16_t niveau, std::stop_token arret = {});
+                                  int16_t niveau, JetonArret arret = {});
 };

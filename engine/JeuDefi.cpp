@@ -35,7 +35,7 @@ bool JeuDefi::Recommence() {
 }
 
 uint32_t JeuDefi::CouleurIndice(int16_t L, int16_t C, int16_t niveau, Entourage& e,
-                                std::stop_token arret) const {
+                                JetonArret arret) const {
     if (niveau < 1 || !D.EstCandidate(L, C)) return 0;
     // Read at each trial, as the plain trials read it: a change of the setting counts from the
     // next cell on. Below level 3 no trial runs.
@@ -43,7 +43,7 @@ uint32_t JeuDefi::CouleurIndice(int16_t L, int16_t C, int16_t niveau, Entourage&
     return D.CouleurIndice(L, C, niveau, budget, std::move(arret));
 }
 
-CoupSuivant JeuDefi::Suivant(Entourage& e, std::stop_token arret) {
+CoupSuivant JeuDefi::Suivant(Entourage& e, JetonArret arret) {
     return D.Suivant(PartieDefi::BudgetDe(e.TpsCalcul()), std::move(arret));
 }
 

@@ -59,8 +59,8 @@ class JeuDefi final : public JeuRegles {
     }
 
     uint32_t CouleurIndice(int16_t L, int16_t C, int16_t niveau, Entourage& e,
-                           std::stop_token arret = {}) const override;
-    CoupSuivant Suivant(Entourage& e, std::stop_token arret = {}) override;
+                           JetonArret arret = {}) const override;
+    CoupSuivant Suivant(Entourage& e, JetonArret arret = {}) override;
 
     bool Recherche(Entourage& e, Course& course) override;
     int AdopteRecherche(const JeuRegles& fin, bool interrompue) override;

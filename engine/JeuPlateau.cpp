@@ -17,8 +17,8 @@ JeuPlateau::JeuPlateau(ModeDeJeu mode) {
     P.InitCarre(true);
 }
 
-void JeuPlateau::Charge(ModeDeJeu mode, const int16_t (&cases)[10][10], const int16_t (&chemin)[101],
-                        RechercheGlobale rech) {
+void JeuPlateau::Charge(ModeDeJeu mode, const int16_t (&cases)[10][10],
+                        const int16_t (&chemin)[101], RechercheGlobale rech) {
     P.Charge(mode, cases, chemin, rech);
     Refaits.Vide();
 }
@@ -70,12 +70,12 @@ bool JeuPlateau::RetireDernier() {
 }
 
 uint32_t JeuPlateau::CouleurIndice(int16_t L, int16_t C, int16_t niveau, Entourage& e,
-                                   std::stop_token arret) const {
+                                   JetonArret arret) const {
     if (niveau < 1 || !Indices::EstCandidate(P, L, C)) return 0;
     return Indices::CouleurIndice(P, e, L, C, niveau, std::move(arret));
 }
 
-CoupSuivant JeuPlateau::Suivant(Entourage& e, std::stop_token arret) {
+CoupSuivant JeuPlateau::Suivant(Entourage& e, JetonArret arret) {
     return CoupSuivant::Cherche(P, e, std::move(arret));
 }
 

@@ -45,8 +45,8 @@ class JeuPlateau final : public JeuRegles {
     int16_t NbRefaits() const override { return Refaits.NbRefaits(); }
 
     uint32_t CouleurIndice(int16_t L, int16_t C, int16_t niveau, Entourage& e,
-                           std::stop_token arret = {}) const override;
-    CoupSuivant Suivant(Entourage& e, std::stop_token arret = {}) override;
+                           JetonArret arret = {}) const override;
+    CoupSuivant Suivant(Entourage& e, JetonArret arret = {}) override;
 
     bool CompteComplet() const override { return P.Nombre() == 0 || P.Rech.EnAttente(); }
     RechercheGlobale Suspendue() const override { return P.Rech; }

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 #include <memory>
-#include <stop_token>
 #include <vector>
 
+#include "Arret.h"
 #include "CoupSuivant.h"
 #include "Historique.h"
 #include "PlacementLibre.h"
@@ -142,10 +142,10 @@ class JeuRegles {
     // from e) or until arret; levels 1 and 2 are rules read off the position and need nothing of
     // e but its presence.
     virtual uint32_t CouleurIndice(int16_t L, int16_t C, int16_t niveau, Entourage& e,
-                                   std::stop_token arret = {}) const = 0;
+                                   JetonArret arret = {}) const = 0;
     // One move after which the game can be won, judged as the green hints are. The position is
     // left as it was (on a worker's copy: it may use it to try).
-    virtual CoupSuivant Suivant(Entourage& e, std::stop_token arret = {}) = 0;
+    virtual CoupSuivant Suivant(Entourage& e, JetonArret arret = {}) = 0;
 
     // --- Search ------------------------------------------------------------------------------
     // A search from here is a full count from the empty board (a pending one included), rather

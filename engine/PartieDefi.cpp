@@ -284,7 +284,7 @@ Defi PartieDefi::Position() const {
 }
 
 uint32_t PartieDefi::CouleurIndice(int16_t L, int16_t C, int16_t niveau, uint64_t budget,
-                                   std::stop_token arret) const {
+                                   JetonArret arret) const {
     if (niveau <= 1 || !EstCandidate(L, C)) return CoulIndiceBleu;
     // A conflict stays whatever the next number does.
     if (AConflit()) return CoulIndiceOrange;
@@ -302,7 +302,7 @@ uint32_t PartieDefi::CouleurIndice(int16_t L, int16_t C, int16_t niveau, uint64_
     return r.Complet ? CoulIndiceOrange : CoulIndiceBleu;
 }
 
-CoupSuivant PartieDefi::Suivant(uint64_t budget, std::stop_token arret) const {
+CoupSuivant PartieDefi::Suivant(uint64_t budget, JetonArret arret) const {
     CoupSuivant r;
     if (NombreCourant >= D.NbCases()) {
         r.Resultat = CoupSuivant::Issue::Gagnee;
@@ -333,7 +333,7 @@ CoupSuivant PartieDefi::Suivant(uint64_t budget, std::stop_token arret) const {
 }
 
 PartieDefi::IssueRecherche PartieDefi::Recherche(SolveurDefi::Solution& solution, uint64_t budget,
-                                                 std::stop_token arret) const {
+                                                 JetonArret arret) const {
     if (AConflit()) return IssueRecherche::Aucune;
     const SolveurDefi::Resultat r = Solveur.Compte(Position(), 1, budget, &solution, arret);
     if (r.NbSolutions > 0) return IssueRecherche::Trouvee;

@@ -4,9 +4,9 @@
 #include <bitset>
 #include <cstdint>
 #include <optional>
-#include <stop_token>
 #include <vector>
 
+#include "Arret.h"
 #include "CoupSuivant.h"
 #include "Defi.h"
 #include "PlacementLibre.h"
@@ -142,17 +142,17 @@ class PartieDefi {
     // ways in); at level 3 green when the solver finds a solution through the move within
     // budget steps, orange when it proves there is none, blue when the budget ran out.
     uint32_t CouleurIndice(int16_t L, int16_t C, int16_t niveau, uint64_t budget,
-                           std::stop_token arret = {}) const;
+                           JetonArret arret = {}) const;
 
     // One candidate after which a solution exists, judged by the level-3 trial (so it is always
     // green), the candidates with the fewest onward moves first; or why there is none.
-    CoupSuivant Suivant(uint64_t budget, std::stop_token arret = {}) const;
+    CoupSuivant Suivant(uint64_t budget, JetonArret arret = {}) const;
 
     // "Recherche…": the solution that keeps the givens and the numbers placed, in order or not.
     enum class IssueRecherche : uint8_t { Trouvee, Aucune, Interrompue };
     IssueRecherche Recherche(SolveurDefi::Solution& solution,
                              uint64_t budget = std::numeric_limits<uint64_t>::max(),
-                             std::stop_token arret = {}) const;
+                             JetonArret arret = {}) const;
     // Puts a solution of the position on the board (the board is then full), one action per
     // number. What was ahead to redo is cut: nothing of it fits a full board.
     void Applique(const SolveurDefi::Solution& solution);

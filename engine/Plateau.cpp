@@ -403,7 +403,7 @@ IssueMarche Plateau::Algorithme(int16_t floor, int16_t d, Entourage& e, Course& 
     // A search stops on its stop request alone; a hint trial also on its deadline. A search
     // does not read the clock.
     const bool recherche = course.Recherche;
-    const std::stop_token& arret = course.Arret;
+    const JetonArret& arret = course.Arret;
     const int64_t echeance = recherche ? 0 : e.Ticks() + static_cast<int64_t>(e.TpsCalcul());
     // Set once the walk has its answer; it then records the last direction and returns.
     bool fini = false;

@@ -57,7 +57,7 @@ bool SolveurDefi::PasseLesCoupes(const Defi& d) const {
 }
 
 SolveurDefi::Resultat SolveurDefi::Compte(const Defi& d, int limite, uint64_t budget,
-                                          Solution* solution, std::stop_token arret) const {
+                                          Solution* solution, JetonArret arret) const {
     Resultat r;
     if (d.Mode != ModeJeu || !d.Donne(1)) return r;
 

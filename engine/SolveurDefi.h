@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <limits>
-#include <stop_token>
 
+#include "Arret.h"
 #include "Defi.h"
 
 // Counts a défi's solutions up to a limit (two proves or disproves uniqueness), within a budget
@@ -41,7 +41,7 @@ class SolveurDefi {
     // as a spent budget does (not settled).
     Resultat Compte(const Defi& d, int limite = 2,
                     uint64_t budget = std::numeric_limits<uint64_t>::max(),
-                    Solution* solution = nullptr, std::stop_token arret = {}) const;
+                    Solution* solution = nullptr, JetonArret arret = {}) const;
 
     // The cuts alone, without a walk: false when the givens already break the distance or parity
     // rule, or the position they leave fails the counts of ways in. Cheap enough to run for

@@ -8,10 +8,10 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <stop_token>
 #include <string>
 #include <thread>
 
+#include "Arret.h"
 #include "CoupSuivant.h"
 #include "Course.h"
 #include "Defi.h"
@@ -124,7 +124,7 @@ class FilTravail {
     std::string TexteDuree;              // a search's elapsed time, for the count's tooltip
     int64_t NsPeriodeEcran = 16'666'667; // one refresh of the screen (set before the start)
 
-    std::stop_source Arret;
+    SourceArret Arret;
     std::mutex M;
     std::condition_variable Cv;
     InstantPlateau Livre;

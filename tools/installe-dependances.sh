@@ -15,7 +15,10 @@ paquets=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev qt6-tools-dev qt6
          libfile-mimeinfo-perl imagemagick strace bash-completion
          # The screen reader's view: the accessibility bus on a private D-Bus session, read
          # through AT-SPI from Debian's Python.
-         at-spi2-core dbus-daemon python3-pyatspi)
+         at-spi2-core dbus-daemon python3-pyatspi
+         # The web page: the engine compiled by emscripten (whose JavaScript optimiser needs
+         # acorn), tested in Debian's Chromium.
+         emscripten node-acorn chromium)
 
 manquants=()
 for p in "${paquets[@]}"; do
@@ -27,4 +30,17 @@ if [ ${#manquants[@]} -gt 0 ]; then
   [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
   $sudo_cmd apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq --no-install-recommends "${manquants[@]}"
+fi
+
+# Node and npm for the web page's tests, when the machine has none of its own.
+if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+  sudo_cmd=""
+  [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
+  $sudo_cmd apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq --no-install-recommends nodejs npm
+fi
+# The page's test tools, at the versions of the lock file; never a browser of Playwright's own.
+racine="$(cd "$(dirname "$0")/.." && pwd)"
+if [ ! -d "$racine/web/node_modules/playwright-core" ] || [ ! -d "$racine/web/node_modules/axe-core" ]; then
+  (cd "$racine/web" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
 fi

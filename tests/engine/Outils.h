@@ -5,10 +5,10 @@
 
 #include <cstdint>
 #include <functional>
-#include <stop_token>
 #include <string>
 #include <vector>
 
+#include "Arret.h"
 #include "Entourage.h"
 #include "JeuPlateau.h"
 #include "OutilsPlateau.h"
@@ -35,7 +35,7 @@ struct EntourageTest : Entourage {
     std::function<void()> aChaqueDepart; // called when the search moves to its next start
     std::vector<std::string> publies, alertes;
     // The stop request of the search run by Cherche(p, e): made anew for each run.
-    std::stop_source arret;
+    SourceArret arret;
     std::string duree;
     int affichages = 0, carillons = 0;
 
@@ -61,7 +61,7 @@ struct EntourageTest : Entourage {
 
 // One search with e's stop request, made anew for the run. True: it ended by itself.
 inline bool Cherche(Plateau& p, EntourageTest& e) {
-    e.arret = std::stop_source();
+    e.arret = SourceArret();
     return Cherche(p, static_cast<Entourage&>(e), e.arret.get_token());
 }
 

@@ -190,7 +190,7 @@ TEST(GenerateurDefi, DefiDuJour) {
 }
 
 TEST(GenerateurDefi, ArretDemande) {
-    std::stop_source arret;
+    SourceArret arret;
     arret.request_stop();
     EXPECT_FALSE(GenerateurDefi::Genere(Etoile10, NiveauDefi::Difficile, 1, arret.get_token()));
 }

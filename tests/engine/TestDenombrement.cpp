@@ -80,7 +80,7 @@ TEST(Denombrement, ArretAuPasSuivant) {
     Nouveau(p, ModeDeJeu::Cavalier6);
     p.PoseDepart(0, 0);
     Denombrement d;
-    std::stop_source arret;
+    SourceArret arret;
     arret.request_stop();
     bool termine = true;
     EXPECT_EQ(d.Compte(p, arret.get_token(), termine), 0u);

@@ -129,7 +129,7 @@ TEST(EssaiCandidat, BudgetEtArret) {
     EXPECT_TRUE(Instantane(p) == avant);
 
     // A stop request: the trial gives up before its first step.
-    std::stop_source arret;
+    SourceArret arret;
     arret.request_stop();
     EXPECT_EQ(essai.Juge(p, e, 3, 0, arret.get_token()), IssueMarche::Interrompue);
     EXPECT_EQ(essai.NbPas(), 1u);

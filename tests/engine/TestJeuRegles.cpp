@@ -21,7 +21,6 @@
 
 namespace {
 
-
 // The cell of each number of the 6 x 6 knight's tour.
 std::array<Historique::Case, 37> CasesDuTour() {
     std::array<Historique::Case, 37> cases{};
@@ -116,7 +115,7 @@ TEST(JeuRegles, LesDeuxGenresRepondentAuxMemesQuestions) {
         // nothing is left to put back.
         std::unique_ptr<JeuRegles> travail = j->Copie();
         EXPECT_FALSE(travail->CompteComplet());
-        std::stop_source arret;
+        SourceArret arret;
         Course course(arret.get_token(), true);
         EXPECT_TRUE(travail->Recherche(e, course));
         EXPECT_EQ(travail->Etat(), EtatPartie::Gagnee);
@@ -142,7 +141,7 @@ TEST(JeuRegles, UneRechercheArreteeSelonLeGenre) {
         std::unique_ptr<JeuRegles> j = g.Fait();
         std::unique_ptr<JeuRegles> travail = j->Copie();
         EntourageTest e;
-        std::stop_source arret;
+        SourceArret arret;
         Course course(arret.get_token(), true);
         travail->Recherche(e, course);
         const int placees = j->AdopteRecherche(*travail, true);

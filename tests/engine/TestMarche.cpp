@@ -99,7 +99,7 @@ TEST(Marche, TroisResultats) {
     Nouveau(p, ModeDeJeu::Etoile10);
     p.PoseNombre(4, 4);
     EntourageTest e;
-    std::stop_source arret;
+    SourceArret arret;
     arret.request_stop();
     EXPECT_EQ(Marche(p, 1, 0, e, arret.get_token()), IssueMarche::Interrompue);
     EXPECT_EQ(p.Nombre(), 2);
@@ -129,8 +129,8 @@ TEST(RechercheLent, GlobaleCompteChaqueCaseDeDepartDansLOrdre) {
             int i = 0;
             while (p.Carre(i / 6, i % 6) != 1)
                 ++i;
-            debuts.push_back({static_cast<int16_t>(i / 6), static_cast<int16_t>(i % 6),
-                              p.Rech.NbSol});
+            debuts.push_back(
+                {static_cast<int16_t>(i / 6), static_cast<int16_t>(i % 6), p.Rech.NbSol});
             ordre.push_back(p.Rech.CaseDepart);
         };
         EXPECT_TRUE(Cherche(p, e));
@@ -429,7 +429,7 @@ TEST(Indices, CasParticuliers) {
     const int16_t L = p.CL(), C = p.CC();
     p.RetireDernier();
     // A trial would give up at once: green must come without one.
-    std::stop_source arret;
+    SourceArret arret;
     arret.request_stop();
     EXPECT_EQ(Indices::CouleurIndice(p, e, L, C, 3, arret.get_token()), CoulIndiceVert);
     EXPECT_EQ(Indices::CouleurIndice(p, e, L, C, 2), CoulIndiceBleu);

@@ -415,7 +415,7 @@ TEST(PartieDefi, JugementsDAccordAvecLaSolutionUnique) {
 TEST(PartieDefi, BudgetEpuiseOuArretLaissentBleu) {
     const Defi d = *GenerateurDefi::Genere(Cavalier10, NiveauDefi::Moyen, 3);
     const PartieDefi p(d);
-    std::stop_source arret;
+    SourceArret arret;
     arret.request_stop();
     SolveurDefi::Solution s;
     EXPECT_EQ(p.Recherche(s, 10), PartieDefi::IssueRecherche::Interrompue);

@@ -33,7 +33,7 @@ inline void Nouveau(Plateau& p, ModeDeJeu mode) {
 
 // The walk as a hint trial runs it (the time budget, no stop request unless arret asks).
 inline IssueMarche Marche(Plateau& p, int16_t floor, int16_t d, Entourage& e,
-                          std::stop_token arret = {}) {
+                          JetonArret arret = {}) {
     Course c(std::move(arret));
     return p.Algorithme(floor, d, e, c);
 }
@@ -45,7 +45,7 @@ inline uint64_t CompteSousArbre(Plateau& p, Entourage& e, int16_t floor, int16_t
 }
 
 // One search as the window runs it, stopped when arret asks. True: it ended by itself.
-inline bool Cherche(Plateau& p, Entourage& e, std::stop_token arret = {}) {
+inline bool Cherche(Plateau& p, Entourage& e, JetonArret arret = {}) {
     Course c(std::move(arret));
     return AutoCherche::Execute(p, e, c);
 }

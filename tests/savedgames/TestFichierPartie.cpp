@@ -148,7 +148,7 @@ class ArretAuCadre : public Entourage {
     void AfficheCarre(int16_t) override {
         if (--Reste == 0) Arret.request_stop();
     }
-    std::stop_source Arret;
+    SourceArret Arret;
 
   private:
     int Reste;

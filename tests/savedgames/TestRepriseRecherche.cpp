@@ -32,7 +32,7 @@ constexpr Jeu6 Jeux6[] = {{Cavalier6, ComptesCavalier6, TotalCavalier6},
 
 // Asks for a stop after a number of looks at the magic key (steps of the walk).
 struct EntourageArret : Entourage {
-    std::stop_source Arret;
+    SourceArret Arret;
     uint64_t Reste = UINT64_MAX;
     int64_t Ticks() override { return 0; }
     bool TouchMagic_P() override {
@@ -72,7 +72,7 @@ TEST(RepriseLent, ArreteeEnregistreeRelueJusquAuTotal) {
         // The later stops come later, so that a busy machine cannot keep the search from
         // moving on; the last run goes to the end.
         for (int arret = 0; arret < 12 && (arret == 0 || p.Rech.EnAttente()); ++arret) {
-            std::stop_source source;
+            SourceArret source;
             const auto delai = std::chrono::microseconds(1000 + alea() % (4000 * (arret + 1)));
             std::thread fil([&source, delai] {
                 std::this_thread::sleep_for(delai);

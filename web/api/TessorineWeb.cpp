@@ -1,0 +1,490 @@
+// The C face of the engine for the web page: the game the page plays (one Partie, with the
+// records of the four games), and the pure answers a Web Worker gives on a copy (a défi drawn,
+// the day's défi, a code proved, hints, the next move, a search, a count). Every rule, hint and
+// record is the engine's; the page only draws what comes back and passes events on.
+//
+// Answers are texts: lines for what the native tool prints too (so both can be compared figure
+// for figure), a small JSON object for the board the page draws. A returned pointer stays good
+// until the next call.
+
+#include <emscripten/emscripten.h>
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "AutoCherche.h"
+#include "CodeDefi.h"
+#include "Course.h"
+#include "Deductions.h"
+#include "Denombrement.h"
+#include "Entourage.h"
+#include "FichierPartie.h"
+#include "GenerateurDefi.h"
+#include "Indices.h"
+#include "JeuDefi.h"
+#include "Modes.h"
+#include "Partie.h"
+#include "Plateau.h"
+#include "RecordsDefi.h"
+#include "RecordsJeu.h"
+#include "SolveurDefi.h"
+
+namespace {
+
+std::string Sortie;
+
+const char* Rend(std::string s) {
+    Sortie = std::move(s);
+    return Sortie.c_str();
+}
+
+std::string Num(int64_t v) {
+    return std::to_string(v);
+}
+
+// The walk's surroundings in a worker: the clock of the page, the time budget of the level-3
+// trials set by the caller.
+class EntourageWeb final : public Entourage {
+  public:
+    int64_t Ticks() override { return static_cast<int64_t>(emscripten_get_now() * 60 / 1000); }
+    uint16_t TpsCalcul() override { return Budget; }
+    uint16_t Budget = 60;
+};
+
+std::optional<ModeDeJeu> Mode(int m) {
+    if (m < 0 || m > 3) return std::nullopt;
+    return Modes::DeNumero(m);
+}
+
+// The code and the givens, "L,C N" a line: what `tessorine-cli defi` prints.
+std::string TexteDefi(const Defi& d) {
+    std::string s = CodeDefi::Ecrit(d) + '\n';
+    for (int n = 1; n <= d.NbCases(); ++n) {
+        if (d.Donne(n))
+            s += Num(d.CaseDe[n] / d.Cote()) + ',' + Num(d.CaseDe[n] % d.Cote()) + ' ' + Num(n) +
+                 '\n';
+    }
+    return s;
+}
+
+std::unique_ptr<JeuRegles> LitPosition(std::string_view texte) {
+    PartieLue lue;
+    if (!FichierPartie::Lit(texte, lue).empty()) return nullptr;
+    return FichierPartie::Position(lue);
+}
+
+const char* NomCouleur(uint32_t coul) {
+    return coul == CoulIndiceVert ? "vert" : coul == CoulIndiceOrange ? "orange" : "bleu";
+}
+
+// --- The game the page plays ------------------------------------------------------------------
+
+struct Jeu {
+    Partie P;
+    RecordsJeu Records[4];
+    RecordsDefi RecordsDefis[4];
+    ChangementPartie Dernier;
+    Jeu() { P.SuitRecords(Records, RecordsDefis); }
+};
+
+Jeu& Courant() {
+    static Jeu j;
+    return j;
+}
+
+const char* Issue(IssueCoup i) {
+    switch (i) {
+    case IssueCoup::Continue:
+        return "continue";
+    case IssueCoup::Gagne:
+        return "gagne";
+    case IssueCoup::Bloque:
+        return "bloque";
+    default:
+        return "refuse";
+    }
+}
+
+const char* Conflit(ConflitCase c) {
+    switch (c) {
+    case ConflitCase::PasAUnCoup:
+        return "pas-a-un-coup";
+    case ConflitCase::SansJonction:
+        return "sans-jonction";
+    case ConflitCase::CaseMorte:
+        return "case-morte";
+    default:
+        return "";
+    }
+}
+
+int Applique(const ChangementPartie& c) {
+    Courant().Dernier = c;
+    return c.PlateauChange ? 1 : 0;
+}
+
+} // namespace
+
+extern "C" {
+
+// --- Pure answers (a worker's, and the comparison with the native tool) ------------------------
+
+// The défi of (mode, level, seed): its code and givens. Empty for a bad mode or seed.
+EMSCRIPTEN_KEEPALIVE const char* tess_defi_genere(int mode, int niveau, const char* graine) {
+    const auto m = Mode(mode);
+    if (!m || niveau < 1 || niveau > 3) return Rend("");
+    char* fin = nullptr;
+    const unsigned long long g = std::strtoull(graine, &fin, 10);
+    if (fin == graine || *fin != '\0') return Rend("");
+    const auto d = GenerateurDefi::Genere(*m, static_cast<NiveauDefi>(niveau), g);
+    return Rend(d ? TexteDefi(*d) : "");
+}
+
+// The day's défi of a local date and a game.
+EMSCRIPTEN_KEEPALIVE const char* tess_defi_jour(int annee, int mois, int jour, int mode) {
+    const auto m = Mode(mode);
+    if (!m || !JourDefi{annee, mois, jour}.Valide()) return Rend("");
+    const auto d = GenerateurDefi::DuJour(annee, mois, jour, *m);
+    return Rend(d ? TexteDefi(*d) : "");
+}
+
+// A code read and proved: "ok NIVEAU NBSOL" then the défi's text, or "refus KIND" (illisible,
+// version, cle, regles, aucune) with the reason in langue on the next line.
+EMSCRIPTEN_KEEPALIVE const char* tess_defi_code(const char* code, const char* langue) {
+    Defi d;
+    const RefusCode lu = CodeDefi::Lit(code, d);
+    const char* genre = nullptr;
+    switch (lu) {
+    case RefusCode::Aucun:
+        break;
+    case RefusCode::VersionInconnue:
+        genre = "version";
+        break;
+    case RefusCode::CleFausse:
+        genre = "cle";
+        break;
+    case RefusCode::HorsPlateau:
+    case RefusCode::DeuxSurUneCase:
+    case RefusCode::SansUn:
+    case RefusCode::PasUnCoup:
+        genre = "regles";
+        break;
+    default:
+        genre = "illisible";
+        break;
+    }
+    if (genre != nullptr)
+        return Rend(std::string("refus ") + genre + '\n' + FichierPartie::RaisonCode(lu, langue));
+    const SolveurDefi::Resultat r = SolveurDefi(d.Mode).Compte(d, 2, 2'000'000'000);
+    if (r.NbSolutions == 0 && r.Complet)
+        return Rend("refus aucune\n" +
+                    FichierPartie::RaisonCode(RefusCode::AucuneSolution, langue));
+    const int niveau = static_cast<int>(GenerateurDefi::NiveauDe(d));
+    return Rend("ok " + Num(niveau) + ' ' + Num(r.NbSolutions) + '\n' + TexteDefi(d));
+}
+
+// `tessorine-cli count MODE`, on one thread: each starting cell's count, then the total.
+EMSCRIPTEN_KEEPALIVE const char* tess_compte(int mode) {
+    const auto m = Mode(mode);
+    if (!m) return Rend("");
+    const int16_t maxLC = static_cast<int16_t>(Modes::Cote(*m) - 1);
+    std::string s;
+    uint64_t total = 0;
+    Denombrement compteur;
+    for (const CaseLC c : AutoCherche::CasesDepart(maxLC)) {
+        Plateau p;
+        p.ChgtModeJeu(*m);
+        p.InitCarre(true);
+        p.CptNbreDir();
+        p.PoseDepart(c.L, c.C);
+        bool termine = false;
+        const uint64_t n = compteur.Compte(p, {}, termine);
+        total += n;
+        s += Num(c.L) + ',' + Num(c.C) + ' ' + std::to_string(n) + '\n';
+    }
+    return Rend(s + "total " + std::to_string(total) + '\n');
+}
+
+// The hints of a saved position, "L,C colour RRGGBB" a line: `tessorine-cli hints`.
+EMSCRIPTEN_KEEPALIVE const char* tess_indices(const char* texte, int niveau, int budget) {
+    const auto jeu = LitPosition(texte);
+    if (!jeu || niveau < 1 || niveau > 3) return Rend("");
+    EntourageWeb e;
+    e.Budget = static_cast<uint16_t>(budget);
+    std::string s;
+    for (int16_t L = 0; L <= jeu->MaxLC(); ++L) {
+        for (int16_t C = 0; C <= jeu->MaxLC(); ++C) {
+            if (!jeu->EstCandidate(L, C)) continue;
+            const uint32_t coul = jeu->CouleurIndice(L, C, static_cast<int16_t>(niveau), e);
+            if (coul == 0) continue;
+            char hex[16];
+            std::snprintf(hex, sizeof hex, "%06X", static_cast<unsigned>(coul));
+            s += Num(L) + ',' + Num(C) + ' ' + NomCouleur(coul) + ' ' + hex + '\n';
+        }
+    }
+    return Rend(s);
+}
+
+// "Coup suivant" on a saved position: "trouve L C", or the outcome's word alone.
+EMSCRIPTEN_KEEPALIVE const char* tess_suivant(const char* texte, int budget) {
+    const auto jeu = LitPosition(texte);
+    if (!jeu) return Rend("");
+    EntourageWeb e;
+    e.Budget = static_cast<uint16_t>(budget);
+    const CoupSuivant c = jeu->Suivant(e);
+    switch (c.Resultat) {
+    case CoupSuivant::Issue::Trouve:
+        return Rend("trouve " + Num(c.L) + ' ' + Num(c.C));
+    case CoupSuivant::Issue::SansIssue:
+        return Rend("sans-issue");
+    case CoupSuivant::Issue::Bloquee:
+        return Rend("bloquee");
+    case CoupSuivant::Issue::Gagnee:
+        return Rend("gagnee");
+    case CoupSuivant::Issue::Depart:
+        return Rend("depart");
+    default:
+        return Rend("non-tranche");
+    }
+}
+
+// The first deduction from a défi's position: "N L C RULE", empty when the rules are stuck.
+EMSCRIPTEN_KEEPALIVE const char* tess_deduction(const char* texte) {
+    const auto jeu = LitPosition(texte);
+    if (!jeu || jeu->Donnes() == nullptr) return Rend("");
+    const auto* defi = dynamic_cast<const JeuDefi*>(jeu.get());
+    if (defi == nullptr) return Rend("");
+    const Defi pos = defi->Partie().Position();
+    const auto e = Deductions(pos.Mode).Premiere(pos);
+    if (!e) return Rend("");
+    return Rend(Num(e->Nombre) + ' ' + Num(e->Case / pos.Cote()) + ' ' + Num(e->Case % pos.Cote()) +
+                ' ' + Deductions::Code(e->Regle));
+}
+
+// A search on a saved position: "1" when it ended by itself (else "0"), then the saved text of
+// what it came to.
+EMSCRIPTEN_KEEPALIVE const char* tess_recherche(const char* texte) {
+    const auto jeu = LitPosition(texte);
+    if (!jeu) return Rend("");
+    EntourageWeb e;
+    Course course({}, true);
+    const bool fini = jeu->Recherche(e, course);
+    return Rend(std::string(fini ? "1\n" : "0\n") + FichierPartie::Ecrit(*jeu));
+}
+
+// --- The game the page plays --------------------------------------------------------------------
+
+EMSCRIPTEN_KEEPALIVE int tess_nouvelle(int mode) {
+    const auto m = Mode(mode);
+    if (!m) return 0;
+    Jeu& j = Courant();
+    return Applique(j.P.Jeu().ModeJeu() == *m ? j.P.Nouvelle() : j.P.ChangeMode(*m));
+}
+
+// A défi from its code (read already by the worker's proof), its level, day and solutions.
+EMSCRIPTEN_KEEPALIVE int tess_lance_defi(const char* code, int niveau, int jour, int plusieurs) {
+    Defi d;
+    if (CodeDefi::Lit(code, d) != RefusCode::Aucun || niveau < 1 || niveau > 3) return 0;
+    InfosDefi infos;
+    infos.Niveau = static_cast<NiveauDefi>(niveau);
+    infos.Jour = jour;
+    infos.PlusieursSolutions = plusieurs != 0;
+    return Applique(Courant().P.LanceDefi(d, infos));
+}
+
+EMSCRIPTEN_KEEPALIVE int tess_joue(int L, int C, double ms) {
+    return Applique(Courant().P.Joue(static_cast<int16_t>(L), static_cast<int16_t>(C),
+                                     static_cast<int64_t>(ms)));
+}
+EMSCRIPTEN_KEEPALIVE int tess_revient_a(int L, int C) {
+    return Applique(Courant().P.RevientA(static_cast<int16_t>(L), static_cast<int16_t>(C)));
+}
+EMSCRIPTEN_KEEPALIVE int tess_retire() {
+    return Applique(Courant().P.RetireDernier());
+}
+EMSCRIPTEN_KEEPALIVE int tess_refait(double ms) {
+    return Applique(Courant().P.Refait(static_cast<int64_t>(ms)));
+}
+EMSCRIPTEN_KEEPALIVE int tess_place(int n, int L, int C, double ms) {
+    return Applique(Courant().P.PlaceNombre(static_cast<int16_t>(n), static_cast<int16_t>(L),
+                                            static_cast<int16_t>(C), static_cast<int64_t>(ms)));
+}
+EMSCRIPTEN_KEEPALIVE int tess_prolonge(int Ln, int Cn, int L, int C, int arriere, double ms) {
+    return Applique(Courant().P.Prolonge(static_cast<int16_t>(Ln), static_cast<int16_t>(Cn),
+                                         static_cast<int16_t>(L), static_cast<int16_t>(C),
+                                         arriere != 0, static_cast<int64_t>(ms)));
+}
+EMSCRIPTEN_KEEPALIVE int tess_enleve(int L, int C, double ms) {
+    return Applique(Courant().P.Enleve(static_cast<int16_t>(L), static_cast<int16_t>(C),
+                                       static_cast<int64_t>(ms)));
+}
+EMSCRIPTEN_KEEPALIVE int tess_note(int L, int C, int n) {
+    return Applique(Courant().P.BasculeNote(static_cast<int16_t>(L), static_cast<int16_t>(C),
+                                            static_cast<int16_t>(n)));
+}
+EMSCRIPTEN_KEEPALIVE int tess_recommence() {
+    return Applique(Courant().P.RecommenceDefi());
+}
+EMSCRIPTEN_KEEPALIVE void tess_note_indices(int niveau) {
+    Courant().P.NoteIndices(static_cast<int16_t>(niveau));
+}
+EMSCRIPTEN_KEEPALIVE void tess_note_coup_suivant() {
+    Courant().P.NoteCoupSuivant();
+}
+EMSCRIPTEN_KEEPALIVE void tess_compte_temps(int autorise, double ms) {
+    Courant().P.MajCompte(autorise != 0, static_cast<int64_t>(ms));
+}
+
+// A search begins on a copy: the saved text the worker gets.
+EMSCRIPTEN_KEEPALIVE const char* tess_debut_recherche() {
+    Jeu& j = Courant();
+    j.P.DebutRecherche();
+    return Rend(FichierPartie::Ecrit(j.P.Jeu()));
+}
+// Its position comes back (the worker's saved text; empty: stopped before it handed anything).
+EMSCRIPTEN_KEEPALIVE int tess_fin_recherche(const char* texte, int interrompue) {
+    Jeu& j = Courant();
+    auto jeu = LitPosition(texte);
+    if (!jeu) jeu = j.P.Jeu().Copie();
+    return Applique(j.P.FinRecherche(*jeu, interrompue != 0));
+}
+
+// The saved text of the game, as a file would hold it (what a worker gets a copy of).
+EMSCRIPTEN_KEEPALIVE const char* tess_texte() {
+    return Rend(FichierPartie::Ecrit(Courant().P.Jeu()));
+}
+
+// The game kept between visits, as the desktop keeps its automatic save: a line of the facts
+// the records file holds beside it, "ms aidee complet", then the saved text.
+EMSCRIPTEN_KEEPALIVE const char* tess_sauve(double ms) {
+    Jeu& j = Courant();
+    const FaitsSauveAuto f = j.P.FaitsPourSauveAuto(static_cast<int64_t>(ms));
+    return Rend(Num(f.TempsMs) + ' ' + Num(f.Aidee) + ' ' + Num(f.Complet) + '\n' +
+                FichierPartie::Ecrit(j.P.Jeu()));
+}
+
+// The game kept, read as the desktop reads its automatic save: checked whole, or refused (0)
+// with nothing changed. A défi's level is told by its givens, as a file's is.
+EMSCRIPTEN_KEEPALIVE int tess_reprend(const char* texte) {
+    std::string_view t = texte;
+    const size_t fin = t.find('\n');
+    if (fin == std::string_view::npos) return 0;
+    long long ms = 0;
+    int aidee = 0, complet = 0;
+    if (std::sscanf(std::string(t.substr(0, fin)).c_str(), "%lld %d %d", &ms, &aidee, &complet) !=
+        3)
+        return 0;
+    PartieLue lue;
+    if (!FichierPartie::Lit(t.substr(fin + 1), lue).empty()) return 0;
+    FaitsSauveAuto faits;
+    faits.TempsMs = ms < 0 || ms >= RecordsJeu::TempsMaxMs ? 0 : ms;
+    faits.Aidee = aidee != 0;
+    faits.Complet = complet != 0;
+    Applique(Courant().P.Charge(FichierPartie::Position(lue), DebutPartie::SauveAuto, faits));
+    return 1;
+}
+
+// The records of the four games, one line each: the game's five figures then the défi's ten.
+EMSCRIPTEN_KEEPALIVE const char* tess_records() {
+    const Jeu& j = Courant();
+    std::string s;
+    for (int m = 0; m < 4; ++m) {
+        const RecordsJeu& r = j.Records[m];
+        const RecordsDefi& d = j.RecordsDefis[m];
+        s += Num(r.Commencees) + ' ' + Num(r.Gagnees) + ' ' + Num(r.PlusHaut) + ' ' +
+             Num(r.MeilleurTempsMs) + ' ' + Num(r.SansAide);
+        for (int n = 0; n < RecordsDefi::NbNiveaux; ++n)
+            s += ' ' + Num(d.Gagnes[n]) + ' ' + Num(d.MeilleurTempsMs[n]);
+        s += ' ' + Num(d.JoursGagnes) + ' ' + Num(d.Serie) + ' ' + Num(d.PlusLongueSerie) + ' ' +
+             Num(d.DernierJour) + ' ' + Num(d.TempsDernierJourMs) + '\n';
+    }
+    return Rend(s);
+}
+
+// The records read back, each figure checked as the desktop checks its records file.
+EMSCRIPTEN_KEEPALIVE int tess_lit_records(const char* texte) {
+    Jeu& j = Courant();
+    const char* p = texte;
+    for (int m = 0; m < 4; ++m) {
+        long long v[16];
+        int lus = 0;
+        for (int k = 0; k < 16; ++k) {
+            char* fin = nullptr;
+            v[k] = std::strtoll(p, &fin, 10);
+            if (fin == p) break;
+            p = fin;
+            ++lus;
+        }
+        if (lus != 16) return 0;
+        RecordsJeu r;
+        r.Commencees = v[0];
+        r.Gagnees = v[1];
+        r.PlusHaut = static_cast<int16_t>(v[2] < 0 || v[2] > 100 ? 0 : v[2]);
+        r.MeilleurTempsMs = v[3];
+        r.SansAide = v[4];
+        j.Records[m] =
+            RecordsJeu::Controle(r, static_cast<int16_t>(Defi::NbCasesDe(Modes::Tous[m])));
+        RecordsDefi d;
+        for (int n = 0; n < RecordsDefi::NbNiveaux; ++n) {
+            d.Gagnes[n] = v[5 + 2 * n];
+            d.MeilleurTempsMs[n] = v[6 + 2 * n];
+        }
+        d.JoursGagnes = v[11];
+        d.Serie = v[12];
+        d.PlusLongueSerie = v[13];
+        d.DernierJour = v[14];
+        d.TempsDernierJourMs = v[15];
+        j.RecordsDefis[m] = RecordsDefi::Controle(d);
+    }
+    return 1;
+}
+
+// The board as the page draws it, and what the last change came to.
+EMSCRIPTEN_KEEPALIVE const char* tess_etat(int aide, double ms) {
+    Jeu& j = Courant();
+    const JeuRegles& g = j.P.Jeu();
+    EntourageWeb e;
+    std::string s = "{\"mode\":" + Num(Modes::Indice(g.ModeJeu())) +
+                    ",\"cote\":" + Num(g.MaxLC() + 1) + ",\"nombre\":" + Num(g.Nombre()) +
+                    ",\"nbCases\":" + Num(g.NbCases()) + ",\"cl\":" + Num(g.CL()) +
+                    ",\"cc\":" + Num(g.CC()) + ",\"etat\":" + Num(static_cast<int>(g.Etat())) +
+                    ",\"libre\":" + (g.PlacementLibre() ? "true" : "false") +
+                    ",\"peutRetirer\":" + (j.P.PeutRetirer() ? "true" : "false") +
+                    ",\"peutRefaire\":" + (j.P.PeutRefaire() ? "true" : "false") +
+                    ",\"tempsMs\":" + Num(j.P.TempsMs(static_cast<int64_t>(ms))) +
+                    ",\"record\":" + (j.P.RecordBattu() ? "true" : "false") +
+                    ",\"issueRech\":" + Num(static_cast<int>(j.P.IssueDerniereRecherche())) +
+                    ",\"issue\":\"" + Issue(j.Dernier.Issue) + "\"";
+    if (const Defi* d = j.P.DefiEnCours()) {
+        const InfosDefi& i = j.P.InfosDuDefi();
+        s += ",\"defi\":{\"code\":\"" + CodeDefi::Ecrit(*d) +
+             "\",\"niveau\":" + Num(static_cast<int>(i.Niveau)) + ",\"jour\":" + Num(i.Jour) +
+             ",\"plusieurs\":" + (i.PlusieursSolutions ? "true" : "false") + "}";
+    }
+    s += ",\"cases\":[";
+    for (int16_t L = 0; L <= g.MaxLC(); ++L) {
+        for (int16_t C = 0; C <= g.MaxLC(); ++C) {
+            if (L + C > 0) s += ',';
+            const bool candidate = g.EstCandidate(L, C);
+            // Levels 1 and 2 are read off the position; level 3 comes from the worker.
+            const uint32_t coul =
+                candidate && aide >= 1 ? g.CouleurIndice(L, C, aide >= 2 ? 2 : 1, e) : 0;
+            s += "[" + Num(g.NombreSurCase(L, C)) + ',' + Num(g.Donne(L, C)) + ',' +
+                 (candidate ? "1" : "0") + ",\"" + (coul ? NomCouleur(coul) : "") + "\",\"" +
+                 Conflit(g.Conflit(L, C)) + "\",[";
+            const auto notes = g.Notes(L, C);
+            for (size_t k = 0; k < notes.size(); ++k)
+                s += (k ? "," : "") + Num(notes[k]);
+            s += "]," + Num(g.NbDir(L, C)) + "]";
+        }
+    }
+    const GainRecords& r = j.Dernier.Records;
+    s += "],\"gain\":{\"gagnee\":" + std::string(r.Gagnee ? "true" : "false") +
+         ",\"change\":" + (r.Change ? "true" : "false") + "}}";
+    return Rend(s);
+}
+
+} // extern "C"
