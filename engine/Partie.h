@@ -6,6 +6,7 @@
 
 #include "Defi.h"
 #include "JeuRegles.h"
+#include "Modes.h"
 #include "RecordsDefi.h"
 #include "RecordsJeu.h"
 
@@ -63,6 +64,9 @@ struct InfosDefi {
     // More than one solution keeps the givens (a shared code can hold such a défi): it is
     // played as any other, and never counts for the records.
     bool PlusieursSolutions = false;
+    // The local date a daily défi is played on (yyyymmdd) when it is a past day's; 0, or Jour:
+    // played on its own day. Only a day won on its own day makes the run of days.
+    int32_t JoueLe = 0;
     bool operator==(const InfosDefi&) const = default;
 };
 
@@ -74,6 +78,10 @@ struct FaitsSauveAuto {
     // The game can still count for the records: begun here on an empty board, no number placed
     // by a search, not won yet. Its time then counts from its first number.
     bool Complet = true;
+    // A daily défi's day and the date it is played on, as InfosDefi has them (0: none): the
+    // saved game holds its givens alone.
+    int32_t Jour = 0;
+    int32_t JoueLe = 0;
 };
 
 // The game the player plays, between the rules of its kind of game and the window: every change
@@ -173,6 +181,10 @@ class Partie {
     // The givens of the game played (nullptr: it has none).
     const Defi* DefiEnCours() const { return Position->Donnes(); }
     const InfosDefi& InfosDuDefi() const { return Infos; }
+    // The défi records of a game, as SuitRecords was given them (nullptr: none).
+    const RecordsDefi* RecordsDefiDe(ModeDeJeu mode) const {
+        return RecordsDefis == nullptr ? nullptr : &RecordsDefis[Modes::Indice(mode)];
+    }
 
     // --- Searches ----------------------------------------------------------------------------
     // A search starts on a copy of the position: it is help, and what it hands back replaces
