@@ -1,6 +1,7 @@
 #include "LigneEtat.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QScreen>
@@ -14,6 +15,7 @@
 #include "Partie.h"
 #include "RoueProgres.h"
 #include "Texte.h"
+#include "WinJours.h"
 #include "WinMainOutils.h"
 
 using WinMainOutils::CoteCanvas;
@@ -139,6 +141,13 @@ void LigneEtat::MajEtat(int16_t affEnCours, bool sansIssue) {
         const auto avecDefi = [&infos](const QString& t) {
             if (t.isEmpty()) return t;
             if (infos.PlusieursSolutions) return Localisation::StTextEtat_DefiPlusieurs().arg(t);
+            if (infos.Jour != 0 && infos.JoueLe != 0 && infos.JoueLe != infos.Jour) {
+                const auto date = [](int32_t j) {
+                    return QDate(j / 10000, j / 100 % 100, j % 100);
+                };
+                return Localisation::StTextEtat_DefiJourPasse().arg(
+                    WinJours::TexteJourCourt(date(infos.Jour), date(infos.JoueLe)), t);
+            }
             if (infos.Jour != 0) return Localisation::StTextEtat_DefiDuJour().arg(t);
             return Localisation::StTextEtat_Defi().arg(NomNiveau(infos.Niveau)).arg(t);
         };

@@ -49,9 +49,13 @@ class PilotageDefi : public QObject {
     // the question was cancelled).
     std::function<QDate()> Aujourdhui = [] { return QDate::currentDate(); };
     std::function<std::optional<QString>()> DemandeCode;
+    // The past day the player chooses to play (nothing: the window was closed).
+    std::function<std::optional<QDate>()> ChoisitJour;
 
   private:
     void Demande(const DemandeDefi& demande, InfosDefi infos);
+    // The daily défi of jour, drawn on a worker: today's, or a past day's played today.
+    void DemandeJour(QDate jour, QDate aujourdhui);
     void Repondu(const ReponseDefi& r);
     // A code typed in or pasted: read, then proved on a worker.
     void OuvreCode(const QString& texte);

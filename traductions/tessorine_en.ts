@@ -1207,5 +1207,113 @@ The game speaks French or English: “Language” in the Preferences. “Automat
         <extracomment>Shown in the empty box where a défi code is typed.</extracomment>
         <translation>Type or paste a code</translation>
     </message>
+    <message>
+        <source>Défis des jours passés…</source>
+        <comment>Menu_DefiJoursPasses</comment>
+        <translation>Past days’ challenges…</translation>
+    </message>
+    <message>
+        <source>Défis des jours passés</source>
+        <comment>WinJours_Titre</comment>
+        <translation>Past days’ challenges</translation>
+    </message>
+    <message>
+        <source>Le défi du jour en %1, ces %2 derniers jours :</source>
+        <comment>WinJours_Liste</comment>
+        <extracomment>%1 the game (Étoile 10 × 10...), %2 how many days the list shows</extracomment>
+        <translation>The daily challenge of %1 over the last %2 days:</translation>
+    </message>
+    <message>
+        <source>Un jour gagné porte une coche et son temps. Double-cliquez un jour, ou appuyez sur Entrée, pour jouer son défi.</source>
+        <comment>WinJours_Liste_HT</comment>
+        <translation>A day won bears a check mark and its time. Double-click a day, or press Enter, to play its challenge.</translation>
+    </message>
+    <message>
+        <source>Un jour plus ancien :</source>
+        <comment>WinJours_AutreJour</comment>
+        <translation>An earlier day:</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy</source>
+        <comment>WinJours_FormatSaisie</comment>
+        <extracomment>the form in which a date is typed in, as Qt&apos;s QDate::fromString reads it; ISO dates (2026-12-14) are read too</extracomment>
+        <translation>yyyy-MM-dd</translation>
+    </message>
+    <message>
+        <source>jj/mm/aaaa</source>
+        <comment>WinJours_ExempleSaisie</comment>
+        <extracomment>shown in the empty date box: WinJours_FormatSaisie in the player&apos;s words</extracomment>
+        <translation>yyyy-mm-dd</translation>
+    </message>
+    <message>
+        <source>dddd d MMMM yyyy</source>
+        <comment>WinJours_FormatJour</comment>
+        <extracomment>a day in full, as Qt&apos;s QLocale::toString writes it</extracomment>
+        <translation>dddd, MMMM d, yyyy</translation>
+    </message>
+    <message>
+        <source>d MMMM</source>
+        <comment>WinJours_FormatJourCourt</comment>
+        <extracomment>a day of this year, as Qt&apos;s QLocale::toString writes it, after &quot;Défi du&quot;</extracomment>
+        <translation>MMMM d</translation>
+    </message>
+    <message>
+        <source>%1 : gagné en %2</source>
+        <comment>WinJours_Gagne</comment>
+        <extracomment>%1 the day in full, %2 the best time on its défi</extracomment>
+        <translation>%1: won in %2</translation>
+    </message>
+    <message>
+        <source>%1 : gagné</source>
+        <comment>WinJours_GagneSansTemps</comment>
+        <extracomment>%1 the day in full</extracomment>
+        <translation>%1: won</translation>
+    </message>
+    <message>
+        <source>%1 : pas gagné</source>
+        <comment>WinJours_PasGagne</comment>
+        <extracomment>%1 the day in full</extracomment>
+        <translation>%1: not won</translation>
+    </message>
+    <message>
+        <source>Le %1 n&apos;est pas encore venu : son défi n&apos;existe pas encore.</source>
+        <comment>WinJours_Futur</comment>
+        <extracomment>%1 the day in full</extracomment>
+        <translation>%1 has not come yet: its challenge does not exist yet.</translation>
+    </message>
+    <message>
+        <source>Le défi du jour existe depuis le %1 : choisissez un jour à partir de celui-là.</source>
+        <comment>WinJours_AvantPremier</comment>
+        <extracomment>%1 the first day of the daily défi, in full</extracomment>
+        <translation>The daily challenge began on %1: choose a day from then on.</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas une date : écrivez-la sous la forme %2.</source>
+        <comment>WinJours_Illisible</comment>
+        <extracomment>%1 what was typed, %2 WinJours_ExempleSaisie</extracomment>
+        <translation>“%1” is not a date: write it as %2.</translation>
+    </message>
+    <message>
+        <source>Afficher</source>
+        <comment>Btn_Afficher</comment>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Jouer ce jour</source>
+        <comment>Btn_JouerCeJour</comment>
+        <translation>Play this day</translation>
+    </message>
+    <message>
+        <source>Défi du %1 · %2</source>
+        <comment>StTextEtat_DefiJourPasse</comment>
+        <extracomment>a past day&apos;s daily défi: %1 its day (WinJours_FormatJourCourt, or in full for another year), %2 the line as in any game</extracomment>
+        <translation>Daily challenge of %1 · %2</translation>
+    </message>
+    <message>
+        <source>Aujourd&apos;hui, %1</source>
+        <comment>WinJours_Aujourdhui</comment>
+        <extracomment>%1 today&apos;s date in full</extracomment>
+        <translation>Today, %1</translation>
+    </message>
 </context>
 </TS>

@@ -192,8 +192,8 @@ void TestApp::barreDeMenus() {
          "EditClear", "EditSelectAll", "UntitledSeparator0", "ApplePrefs"},
         {"JeuNbCases", "JeuNbCases", "JeuNbCases", "JeuNbCases", "OptionSeparator1", "OptionsAuto",
          "OptionsCoupSuivant", "OptionSeparator2", "OptionsDefMagic"},
-        {"DefiNouveau", "DefiDuJour", "DefiSeparateur1", "DefiRecommencer", "DefiSeparateur2",
-         "DefiCopierCode", "DefiOuvrirCode"},
+        {"DefiNouveau", "DefiDuJour", "DefiJoursPasses", "DefiSeparateur1", "DefiRecommencer",
+         "DefiSeparateur2", "DefiCopierCode", "DefiOuvrirCode"},
         {"AideAide", "Statistiques", "UntitledSeparator1", "AppleApropos", "AppleDon",
          "AppleSeparator", "AppleVMaJ"}};
     const QStringList titres = {"Fichier", "Édition", "Options", "Défis", "Aide"};

@@ -29,8 +29,8 @@ class TestLocalisation : public QObject {
             noms << QString::fromUtf8(nom.data(), qsizetype(nom.size()));
             QVERIFY2(!Localisation::Texte(nom).isEmpty(), nom.data());
         }
-        QCOMPARE(Localisation::NbTextes(), 199);
-        QCOMPARE(noms.size(), 199);
+        QCOMPARE(Localisation::NbTextes(), 218);
+        QCOMPARE(noms.size(), 218);
         QVERIFY(alertes.isEmpty());
     }
 
@@ -236,6 +236,25 @@ class TestLocalisation : public QObject {
             {"StTextEtat_RechRelecture", Localisation::StTextEtat_RechRelecture},
             {"Txt_ToucheMagiqueActuelle", Localisation::Txt_ToucheMagiqueActuelle},
             {"Txt_DefiCodeVide", Localisation::Txt_DefiCodeVide},
+            {"Menu_DefiJoursPasses", Localisation::Menu_DefiJoursPasses},
+            {"WinJours_Titre", Localisation::WinJours_Titre},
+            {"WinJours_Liste", Localisation::WinJours_Liste},
+            {"WinJours_Liste_HT", Localisation::WinJours_Liste_HT},
+            {"WinJours_AutreJour", Localisation::WinJours_AutreJour},
+            {"WinJours_FormatSaisie", Localisation::WinJours_FormatSaisie},
+            {"WinJours_ExempleSaisie", Localisation::WinJours_ExempleSaisie},
+            {"WinJours_FormatJour", Localisation::WinJours_FormatJour},
+            {"WinJours_FormatJourCourt", Localisation::WinJours_FormatJourCourt},
+            {"WinJours_Aujourdhui", Localisation::WinJours_Aujourdhui},
+            {"WinJours_Gagne", Localisation::WinJours_Gagne},
+            {"WinJours_GagneSansTemps", Localisation::WinJours_GagneSansTemps},
+            {"WinJours_PasGagne", Localisation::WinJours_PasGagne},
+            {"WinJours_Futur", Localisation::WinJours_Futur},
+            {"WinJours_AvantPremier", Localisation::WinJours_AvantPremier},
+            {"WinJours_Illisible", Localisation::WinJours_Illisible},
+            {"Btn_Afficher", Localisation::Btn_Afficher},
+            {"Btn_JouerCeJour", Localisation::Btn_JouerCeJour},
+            {"StTextEtat_DefiJourPasse", Localisation::StTextEtat_DefiJourPasse},
         };
         QCOMPARE(int(std::size(accesseurs)), Localisation::NbTextes());
         for (const auto& [nom, accesseur] : accesseurs) {
