@@ -192,7 +192,10 @@ constexpr TexteNomme Table[]{
         "pour jouer un code reçu. Le jeu passe les nombres donnés ; Revenir ne les reprend "
         "jamais. Un nombre donné porte un cadre et un coin marqué. Les statistiques tiennent "
         "les défis gagnés et le meilleur temps de chaque niveau, et pour le défi du jour les "
-        "jours gagnés, la série en cours, la plus longue et le temps du jour.\n\n"
+        "jours gagnés, la série en cours, la plus longue et le temps du jour. « Défis des jours "
+        "passés… » montre les derniers jours, gagnés (une coche et le temps) ou non, et un jour "
+        "plus ancien que vous tapez ; « Jouer ce jour » joue son défi, qui compte pour ce "
+        "jour-là, jamais pour la série.\n\n"
         "## Le temps et les statistiques\n\n"
         "La ligne sous le plateau donne les nombres posés et le temps de jeu de la partie. "
         "« Statistiques… » (menu Aide, Ctrl+T) tient pour chacun des quatre jeux les parties "
@@ -553,12 +556,12 @@ constexpr TexteNomme Table[]{
     QT_TRANSLATE_NOOP3("Localisation", "Défis des jours passés", "WinJours_Titre"),
     //: %1 the game (Étoile 10 × 10...), %2 how many days the list shows
     QT_TRANSLATE_NOOP3("Localisation",
-                       "Le défi du jour en %1, ces %2 derniers jours :", "WinJours_Liste"),
+                       "Le défi du jour en %1, ces %2 derniers jours :", "WinJours_Liste"),
     QT_TRANSLATE_NOOP3("Localisation",
                        "Un jour gagné porte une coche et son temps. Double-cliquez un jour, ou "
                        "appuyez sur Entrée, pour jouer son défi.",
                        "WinJours_Liste_HT"),
-    QT_TRANSLATE_NOOP3("Localisation", "Un jour plus ancien :", "WinJours_AutreJour"),
+    QT_TRANSLATE_NOOP3("Localisation", "Un jour plus ancien :", "WinJours_AutreJour"),
     //: the form in which a date is typed in, as Qt's QDate::fromString reads it; ISO dates
     //: (2026-12-14) are read too
     QT_TRANSLATE_NOOP3("Localisation", "dd/MM/yyyy", "WinJours_FormatSaisie"),
@@ -571,22 +574,22 @@ constexpr TexteNomme Table[]{
     //: %1 today's date in full
     QT_TRANSLATE_NOOP3("Localisation", "Aujourd'hui, %1", "WinJours_Aujourdhui"),
     //: %1 the day in full, %2 the best time on its défi
-    QT_TRANSLATE_NOOP3("Localisation", "%1 : gagné en %2", "WinJours_Gagne"),
+    QT_TRANSLATE_NOOP3("Localisation", "%1 : gagné en %2", "WinJours_Gagne"),
     //: %1 the day in full
-    QT_TRANSLATE_NOOP3("Localisation", "%1 : gagné", "WinJours_GagneSansTemps"),
+    QT_TRANSLATE_NOOP3("Localisation", "%1 : gagné", "WinJours_GagneSansTemps"),
     //: %1 the day in full
-    QT_TRANSLATE_NOOP3("Localisation", "%1 : pas gagné", "WinJours_PasGagne"),
+    QT_TRANSLATE_NOOP3("Localisation", "%1 : pas gagné", "WinJours_PasGagne"),
     //: %1 the day in full
     QT_TRANSLATE_NOOP3("Localisation",
-                       "Le %1 n'est pas encore venu : son défi n'existe pas encore.",
+                       "Le %1 n'est pas encore venu : son défi n'existe pas encore.",
                        "WinJours_Futur"),
     //: %1 the first day of the daily défi, in full
     QT_TRANSLATE_NOOP3(
         "Localisation",
-        "Le défi du jour existe depuis le %1 : choisissez un jour à partir de celui-là.",
+        "Le défi du jour existe depuis le %1 : choisissez un jour à partir de celui-là.",
         "WinJours_AvantPremier"),
     //: %1 what was typed, %2 WinJours_ExempleSaisie
-    QT_TRANSLATE_NOOP3("Localisation", "« %1 » n'est pas une date : écrivez-la sous la forme %2.",
+    QT_TRANSLATE_NOOP3("Localisation", "« %1 » n'est pas une date : écrivez-la sous la forme %2.",
                        "WinJours_Illisible"),
     QT_TRANSLATE_NOOP3("Localisation", "Afficher", "Btn_Afficher"),
     QT_TRANSLATE_NOOP3("Localisation", "Jouer ce jour", "Btn_JouerCeJour"),

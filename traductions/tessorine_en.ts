@@ -1026,129 +1026,6 @@ Many thanks to everyone who tested this program and sent us their comments.</tra
         <translation>The challenge could not be prepared. Try again.</translation>
     </message>
     <message>
-        <source>Remplissez le carré de 1 à 100 (ou de 1 à 36)&#xa0;: chaque nombre se pose à un coup du précédent. Le 1 se pose sur n&apos;importe quelle case. La partie est gagnée quand le carré est plein, perdue quand plus aucun coup n&apos;est possible avant.
-
-## Les deux coups
-
-- **Étoile**&#xa0;: trois cases en ligne ou en colonne, ou deux cases en diagonale.
-- **Cavalier**&#xa0;: le saut du cavalier des échecs, deux cases dans un sens et une dans l&apos;autre.
-
-Cliquez une case libre à un coup du dernier nombre&#xa0;: le nombre suivant s&apos;y pose. Au clavier, les flèches déplacent un curseur sur le plateau et Entrée pose le nombre dans la case du curseur&#x202f;; un clic de souris cache le curseur. «&#xa0;Revenir&#xa0;» (menu Édition) reprend le dernier nombre, «&#xa0;Refaire&#xa0;» le remet, aussi loin qu&apos;on était allé.
-
-## Les couleurs des aides
-
-Le niveau d&apos;aide se choisit dans les Préférences (Aucune aide, Coups possibles, Coups bloquants, Coups gagnants).
-
-- **bleu**&#xa0;: coup possible, non jugé ou non tranché dans le temps de calcul&#x202f;;
-- **orange**&#xa0;: coup après lequel on ne peut plus finir&#x202f;;
-- **vert**&#xa0;: coup qui mène à une solution.
-
-Pour les distinguer sans les couleurs, cochez «&#xa0;Formes des aides&#xa0;» dans les Préférences&#xa0;: un point marque un coup possible, une croix un coup bloquant, un anneau un coup gagnant.
-
-Le niveau 3 essaie chaque case candidate pendant le temps de calcul octroyé. «&#xa0;Coup suivant&#xa0;» cercle une case verte, sans jouer le coup.
-
-## La touche Magique
-
-Maj, Ctrl ou Alt, au choix (menu Options, «&#xa0;Définir touche Magique&#xa0;»&#x202f;; un clic droit vaut Ctrl). Tenue en cliquant un nombre, elle revient en arrière jusqu&apos;à ce nombre&#x202f;; en cliquant la case courante, elle affiche l&apos;aide niveau 3&#x202f;; pendant une recherche, elle en montre l&apos;évolution.
-
-## La recherche
-
-«&#xa0;Recherche…&#xa0;» part de la position&#xa0;: elle s&apos;arrête à la première solution. Depuis un carré vide, elle compte toutes les solutions depuis les cases de départ&#x202f;; arrêtée, elle se reprend plus tard, même après avoir enregistré et rechargé la partie. Échap ou le même menu l&apos;arrête.
-
-## Les défis
-
-Un défi est un des quatre jeux avec des nombres déjà donnés et une seule solution, prouvée par le jeu. Menu Défis&#xa0;: «&#xa0;Nouveau défi&#xa0;» (Facile, Moyen ou Difficile, dans le jeu choisi), «&#xa0;Défi du jour&#xa0;» (le même pour tous ce jour-là), «&#xa0;Recommencer le défi&#xa0;», «&#xa0;Copier le code du défi&#xa0;» pour le partager, «&#xa0;Ouvrir un code de défi…&#xa0;» ou Ctrl+V pour jouer un code reçu. Le jeu passe les nombres donnés&#x202f;; Revenir ne les reprend jamais. Un nombre donné porte un cadre et un coin marqué. Les statistiques tiennent les défis gagnés et le meilleur temps de chaque niveau, et pour le défi du jour les jours gagnés, la série en cours, la plus longue et le temps du jour.
-
-## Le temps et les statistiques
-
-La ligne sous le plateau donne les nombres posés et le temps de jeu de la partie. «&#xa0;Statistiques…&#xa0;» (menu Aide, Ctrl+T) tient pour chacun des quatre jeux les parties commencées et gagnées, le plus haut nombre atteint, le meilleur temps et les parties gagnées sans aide&#xa0;: au niveau «&#xa0;Aucune aide&#xa0;» dès le premier nombre, sans «&#xa0;Coup suivant&#xa0;» ni recherche.
-
-## La langue
-
-Le jeu parle français ou anglais&#xa0;: «&#xa0;Langue&#xa0;» dans les Préférences. «&#xa0;Automatique&#xa0;» suit la langue du bureau.
-
-## Raccourcis
-
-| Touches | Action |
-|---|---|
-| Ctrl+Z, Retour arrière, Suppr | Revenir&#xa0;: reprendre le dernier nombre |
-| Ctrl+Maj+Z, Ctrl+Y | Refaire&#xa0;: remettre le nombre repris |
-| Ctrl+H | Coup suivant |
-| Ctrl+F | Recherche… (et de nouveau pour l&apos;arrêter)&#x202f;; Échap l&apos;arrête |
-| Flèches, Entrée | jouer au clavier |
-| Ctrl++, Ctrl+-, Ctrl+0 | agrandir, réduire, taille d&apos;origine du plateau |
-| &lt; ou &gt; | aide niveau 3, une fois |
-| Espace | plateau plein&#xa0;: rejouer le parcours (à rebours avec la touche Magique) |
-| Ctrl+N, Ctrl+O, Ctrl+S | nouvelle partie, charger, enregistrer |
-| Ctrl+V | ouvrir le code de défi copié |
-| Ctrl+T | Statistiques… |
-| Ctrl+, | Préférences… |
-| F1 | cette aide |
-| Alt+lettre soulignée, F10 | les menus |
-</source>
-        <comment>Aide_Texte</comment>
-        <translation>Fill the board from 1 to 100 (or from 1 to 36): each number goes one move away from the one before. The 1 can go on any cell. You win when the board is full, and lose when no move is possible before that.
-
-## The two moves
-
-- **Star**: three cells along a row or a column, or two cells diagonally.
-- **Knight**: the chess knight’s jump, two cells one way and one cell the other.
-
-Click a free cell one move away from the last number: the next number goes there. From the keyboard, the arrow keys move a cursor over the board and Enter places the number in the cursor’s cell; a mouse click hides the cursor. “Undo” (Edit menu) takes the last number back, and “Redo” puts it back, as far as you had gone.
-
-## The hint colors
-
-Choose the hint level in Preferences (No hints, Possible moves, Blocking moves, Winning moves).
-
-- **blue**: a possible move, not judged, or not settled within the computing time;
-- **orange**: a move after which the board can no longer be filled;
-- **green**: a move that leads to a solution.
-
-To tell them apart without the colors, check “Hint shapes” in the Preferences: a dot marks a possible move, a cross a blocking move, a ring a winning move.
-
-Level 3 tries each candidate cell for the computing time allowed. “Next Move” circles a green cell without playing the move.
-
-## The Magic key
-
-Shift, Ctrl or Alt, as you choose (Options menu, “Set Magic Key”; a right-click counts as Ctrl). Held while clicking a number, it goes back to that number; while clicking the current cell, it shows the level-3 hints; during a search, it shows the search’s progress.
-
-## The search
-
-“Search…” starts from the position and stops at the first solution. From an empty board, it counts every solution from the starting cells; once stopped, it can be resumed later, even after saving and reopening the game. Escape or the same menu item stops it.
-
-## Challenges
-
-A challenge is one of the four games with some numbers already given and a single solution, proved by the game. Challenges menu: “New Challenge” (Easy, Medium or Hard, in the game chosen), “Daily Challenge” (the same for everyone that day), “Restart Challenge”, “Copy Challenge Code” to share it, “Open Challenge Code…” or Ctrl+V to play a code you received. Play passes over the given numbers; Undo never takes them back. A given number has a frame and a marked corner. The statistics keep the challenges won and the best time of each level, and for the daily challenge the days won, the current streak, the longest one and today’s time.
-
-## Time and statistics
-
-The line under the board shows the numbers placed and the time played on the game. “Statistics…” (Help menu, Ctrl+T) keeps for each of the four games the games started and won, the highest number reached, the best time and the games won without help: at the “No hints” level from the first number, with no “Next Move” and no search.
-
-## Language
-
-The game speaks French or English: “Language” in the Preferences. “Automatic” follows the desktop’s language.
-
-## Shortcuts
-
-| Keys | Action |
-|---|---|
-| Ctrl+Z, Backspace, Delete | Undo: take back the last number |
-| Ctrl+Shift+Z, Ctrl+Y | Redo: put back the number taken back |
-| Ctrl+H | Next Move |
-| Ctrl+F | Search… (and again to stop it); Escape stops it |
-| Arrow keys, Enter | play from the keyboard |
-| Ctrl++, Ctrl+-, Ctrl+0 | enlarge, shrink, original board size |
-| &lt; or &gt; | level-3 hints, once |
-| Space | full board: replay the path (backwards with the Magic key) |
-| Ctrl+N, Ctrl+O, Ctrl+S | new game, open, save |
-| Ctrl+V | open a copied challenge code |
-| Ctrl+T | Statistics… |
-| Ctrl+, | Preferences… |
-| F1 | this help |
-| Alt+underlined letter, F10 | the menus |
-</translation>
-    </message>
-    <message>
         <source>60ᵉ de seconde</source>
         <comment>WinPref_StaticTextUnite</comment>
         <extracomment>The unit of the computing-time field, under it: sixtieths of a second.</extracomment>
@@ -1210,28 +1087,17 @@ The game speaks French or English: “Language” in the Preferences. “Automat
     <message>
         <source>Défis des jours passés…</source>
         <comment>Menu_DefiJoursPasses</comment>
-        <translation>Past days’ challenges…</translation>
+        <translation>Past Days’ Challenges…</translation>
     </message>
     <message>
         <source>Défis des jours passés</source>
         <comment>WinJours_Titre</comment>
-        <translation>Past days’ challenges</translation>
-    </message>
-    <message>
-        <source>Le défi du jour en %1, ces %2 derniers jours :</source>
-        <comment>WinJours_Liste</comment>
-        <extracomment>%1 the game (Étoile 10 × 10...), %2 how many days the list shows</extracomment>
-        <translation>The daily challenge of %1 over the last %2 days:</translation>
+        <translation>Past Days’ Challenges</translation>
     </message>
     <message>
         <source>Un jour gagné porte une coche et son temps. Double-cliquez un jour, ou appuyez sur Entrée, pour jouer son défi.</source>
         <comment>WinJours_Liste_HT</comment>
         <translation>A day won bears a check mark and its time. Double-click a day, or press Enter, to play its challenge.</translation>
-    </message>
-    <message>
-        <source>Un jour plus ancien :</source>
-        <comment>WinJours_AutreJour</comment>
-        <translation>An earlier day:</translation>
     </message>
     <message>
         <source>dd/MM/yyyy</source>
@@ -1258,42 +1124,6 @@ The game speaks French or English: “Language” in the Preferences. “Automat
         <translation>MMMM d</translation>
     </message>
     <message>
-        <source>%1 : gagné en %2</source>
-        <comment>WinJours_Gagne</comment>
-        <extracomment>%1 the day in full, %2 the best time on its défi</extracomment>
-        <translation>%1: won in %2</translation>
-    </message>
-    <message>
-        <source>%1 : gagné</source>
-        <comment>WinJours_GagneSansTemps</comment>
-        <extracomment>%1 the day in full</extracomment>
-        <translation>%1: won</translation>
-    </message>
-    <message>
-        <source>%1 : pas gagné</source>
-        <comment>WinJours_PasGagne</comment>
-        <extracomment>%1 the day in full</extracomment>
-        <translation>%1: not won</translation>
-    </message>
-    <message>
-        <source>Le %1 n&apos;est pas encore venu : son défi n&apos;existe pas encore.</source>
-        <comment>WinJours_Futur</comment>
-        <extracomment>%1 the day in full</extracomment>
-        <translation>%1 has not come yet: its challenge does not exist yet.</translation>
-    </message>
-    <message>
-        <source>Le défi du jour existe depuis le %1 : choisissez un jour à partir de celui-là.</source>
-        <comment>WinJours_AvantPremier</comment>
-        <extracomment>%1 the first day of the daily défi, in full</extracomment>
-        <translation>The daily challenge began on %1: choose a day from then on.</translation>
-    </message>
-    <message>
-        <source>« %1 » n&apos;est pas une date : écrivez-la sous la forme %2.</source>
-        <comment>WinJours_Illisible</comment>
-        <extracomment>%1 what was typed, %2 WinJours_ExempleSaisie</extracomment>
-        <translation>“%1” is not a date: write it as %2.</translation>
-    </message>
-    <message>
         <source>Afficher</source>
         <comment>Btn_Afficher</comment>
         <translation>Show</translation>
@@ -1301,7 +1131,7 @@ The game speaks French or English: “Language” in the Preferences. “Automat
     <message>
         <source>Jouer ce jour</source>
         <comment>Btn_JouerCeJour</comment>
-        <translation>Play this day</translation>
+        <translation>Play This Day</translation>
     </message>
     <message>
         <source>Défi du %1 · %2</source>
@@ -1314,6 +1144,176 @@ The game speaks French or English: “Language” in the Preferences. “Automat
         <comment>WinJours_Aujourdhui</comment>
         <extracomment>%1 today&apos;s date in full</extracomment>
         <translation>Today, %1</translation>
+    </message>
+    <message>
+        <source>Remplissez le carré de 1 à 100 (ou de 1 à 36)&#xa0;: chaque nombre se pose à un coup du précédent. Le 1 se pose sur n&apos;importe quelle case. La partie est gagnée quand le carré est plein, perdue quand plus aucun coup n&apos;est possible avant.
+
+## Les deux coups
+
+- **Étoile**&#xa0;: trois cases en ligne ou en colonne, ou deux cases en diagonale.
+- **Cavalier**&#xa0;: le saut du cavalier des échecs, deux cases dans un sens et une dans l&apos;autre.
+
+Cliquez une case libre à un coup du dernier nombre&#xa0;: le nombre suivant s&apos;y pose. Au clavier, les flèches déplacent un curseur sur le plateau et Entrée pose le nombre dans la case du curseur&#x202f;; un clic de souris cache le curseur. «&#xa0;Revenir&#xa0;» (menu Édition) reprend le dernier nombre, «&#xa0;Refaire&#xa0;» le remet, aussi loin qu&apos;on était allé.
+
+## Les couleurs des aides
+
+Le niveau d&apos;aide se choisit dans les Préférences (Aucune aide, Coups possibles, Coups bloquants, Coups gagnants).
+
+- **bleu**&#xa0;: coup possible, non jugé ou non tranché dans le temps de calcul&#x202f;;
+- **orange**&#xa0;: coup après lequel on ne peut plus finir&#x202f;;
+- **vert**&#xa0;: coup qui mène à une solution.
+
+Pour les distinguer sans les couleurs, cochez «&#xa0;Formes des aides&#xa0;» dans les Préférences&#xa0;: un point marque un coup possible, une croix un coup bloquant, un anneau un coup gagnant.
+
+Le niveau 3 essaie chaque case candidate pendant le temps de calcul octroyé. «&#xa0;Coup suivant&#xa0;» cercle une case verte, sans jouer le coup.
+
+## La touche Magique
+
+Maj, Ctrl ou Alt, au choix (menu Options, «&#xa0;Définir touche Magique&#xa0;»&#x202f;; un clic droit vaut Ctrl). Tenue en cliquant un nombre, elle revient en arrière jusqu&apos;à ce nombre&#x202f;; en cliquant la case courante, elle affiche l&apos;aide niveau 3&#x202f;; pendant une recherche, elle en montre l&apos;évolution.
+
+## La recherche
+
+«&#xa0;Recherche…&#xa0;» part de la position&#xa0;: elle s&apos;arrête à la première solution. Depuis un carré vide, elle compte toutes les solutions depuis les cases de départ&#x202f;; arrêtée, elle se reprend plus tard, même après avoir enregistré et rechargé la partie. Échap ou le même menu l&apos;arrête.
+
+## Les défis
+
+Un défi est un des quatre jeux avec des nombres déjà donnés et une seule solution, prouvée par le jeu. Menu Défis&#xa0;: «&#xa0;Nouveau défi&#xa0;» (Facile, Moyen ou Difficile, dans le jeu choisi), «&#xa0;Défi du jour&#xa0;» (le même pour tous ce jour-là), «&#xa0;Recommencer le défi&#xa0;», «&#xa0;Copier le code du défi&#xa0;» pour le partager, «&#xa0;Ouvrir un code de défi…&#xa0;» ou Ctrl+V pour jouer un code reçu. Le jeu passe les nombres donnés&#x202f;; Revenir ne les reprend jamais. Un nombre donné porte un cadre et un coin marqué. Les statistiques tiennent les défis gagnés et le meilleur temps de chaque niveau, et pour le défi du jour les jours gagnés, la série en cours, la plus longue et le temps du jour. «&#xa0;Défis des jours passés…&#xa0;» montre les derniers jours, gagnés (une coche et le temps) ou non, et un jour plus ancien que vous tapez&#x202f;; «&#xa0;Jouer ce jour&#xa0;» joue son défi, qui compte pour ce jour-là, jamais pour la série.
+
+## Le temps et les statistiques
+
+La ligne sous le plateau donne les nombres posés et le temps de jeu de la partie. «&#xa0;Statistiques…&#xa0;» (menu Aide, Ctrl+T) tient pour chacun des quatre jeux les parties commencées et gagnées, le plus haut nombre atteint, le meilleur temps et les parties gagnées sans aide&#xa0;: au niveau «&#xa0;Aucune aide&#xa0;» dès le premier nombre, sans «&#xa0;Coup suivant&#xa0;» ni recherche.
+
+## La langue
+
+Le jeu parle français ou anglais&#xa0;: «&#xa0;Langue&#xa0;» dans les Préférences. «&#xa0;Automatique&#xa0;» suit la langue du bureau.
+
+## Raccourcis
+
+| Touches | Action |
+|---|---|
+| Ctrl+Z, Retour arrière, Suppr | Revenir&#xa0;: reprendre le dernier nombre |
+| Ctrl+Maj+Z, Ctrl+Y | Refaire&#xa0;: remettre le nombre repris |
+| Ctrl+H | Coup suivant |
+| Ctrl+F | Recherche… (et de nouveau pour l&apos;arrêter)&#x202f;; Échap l&apos;arrête |
+| Flèches, Entrée | jouer au clavier |
+| Ctrl++, Ctrl+-, Ctrl+0 | agrandir, réduire, taille d&apos;origine du plateau |
+| &lt; ou &gt; | aide niveau 3, une fois |
+| Espace | plateau plein&#xa0;: rejouer le parcours (à rebours avec la touche Magique) |
+| Ctrl+N, Ctrl+O, Ctrl+S | nouvelle partie, charger, enregistrer |
+| Ctrl+V | ouvrir le code de défi copié |
+| Ctrl+T | Statistiques… |
+| Ctrl+, | Préférences… |
+| F1 | cette aide |
+| Alt+lettre soulignée, F10 | les menus |
+</source>
+        <comment>Aide_Texte</comment>
+        <translation>Fill the board from 1 to 100 (or from 1 to 36): each number goes one move away from the one before. The 1 can go on any cell. You win when the board is full, and lose when no move is possible before that.
+
+## The two moves
+
+- **Star**: three cells along a row or a column, or two cells diagonally.
+- **Knight**: the chess knight’s jump, two cells one way and one cell the other.
+
+Click a free cell one move away from the last number: the next number goes there. From the keyboard, the arrow keys move a cursor over the board and Enter places the number in the cursor’s cell; a mouse click hides the cursor. “Undo” (Edit menu) takes the last number back, and “Redo” puts it back, as far as you had gone.
+
+## The hint colors
+
+Choose the hint level in Preferences (No hints, Possible moves, Blocking moves, Winning moves).
+
+- **blue**: a possible move, not judged, or not settled within the computing time;
+- **orange**: a move after which the board can no longer be filled;
+- **green**: a move that leads to a solution.
+
+To tell them apart without the colors, check “Hint shapes” in the Preferences: a dot marks a possible move, a cross a blocking move, a ring a winning move.
+
+Level 3 tries each candidate cell for the computing time allowed. “Next Move” circles a green cell without playing the move.
+
+## The Magic key
+
+Shift, Ctrl or Alt, as you choose (Options menu, “Set Magic Key”; a right-click counts as Ctrl). Held while clicking a number, it goes back to that number; while clicking the current cell, it shows the level-3 hints; during a search, it shows the search’s progress.
+
+## The search
+
+“Search…” starts from the position and stops at the first solution. From an empty board, it counts every solution from the starting cells; once stopped, it can be resumed later, even after saving and reopening the game. Escape or the same menu item stops it.
+
+## Challenges
+
+A challenge is one of the four games with some numbers already given and a single solution, proved by the game. Challenges menu: “New Challenge” (Easy, Medium or Hard, in the game chosen), “Daily Challenge” (the same for everyone that day), “Restart Challenge”, “Copy Challenge Code” to share it, “Open Challenge Code…” or Ctrl+V to play a code you received. Play passes over the given numbers; Undo never takes them back. A given number has a frame and a marked corner. The statistics keep the challenges won and the best time of each level, and for the daily challenge the days won, the current streak, the longest one and today’s time. “Past Days’ Challenges…” shows the last days, won (a check mark and the time) or not, and an earlier day you type in; “Play This Day” plays its challenge, which counts for that day, never for the streak.
+
+## Time and statistics
+
+The line under the board shows the numbers placed and the time played on the game. “Statistics…” (Help menu, Ctrl+T) keeps for each of the four games the games started and won, the highest number reached, the best time and the games won without help: at the “No hints” level from the first number, with no “Next Move” and no search.
+
+## Language
+
+The game speaks French or English: “Language” in the Preferences. “Automatic” follows the desktop’s language.
+
+## Shortcuts
+
+| Keys | Action |
+|---|---|
+| Ctrl+Z, Backspace, Delete | Undo: take back the last number |
+| Ctrl+Shift+Z, Ctrl+Y | Redo: put back the number taken back |
+| Ctrl+H | Next Move |
+| Ctrl+F | Search… (and again to stop it); Escape stops it |
+| Arrow keys, Enter | play from the keyboard |
+| Ctrl++, Ctrl+-, Ctrl+0 | enlarge, shrink, original board size |
+| &lt; or &gt; | level-3 hints, once |
+| Space | full board: replay the path (backwards with the Magic key) |
+| Ctrl+N, Ctrl+O, Ctrl+S | new game, open, save |
+| Ctrl+V | open a copied challenge code |
+| Ctrl+T | Statistics… |
+| Ctrl+, | Preferences… |
+| F1 | this help |
+| Alt+underlined letter, F10 | the menus |
+</translation>
+    </message>
+    <message>
+        <source>Le défi du jour en %1, ces %2 derniers jours&#xa0;:</source>
+        <comment>WinJours_Liste</comment>
+        <extracomment>%1 the game (Étoile 10 × 10...), %2 how many days the list shows</extracomment>
+        <translation>The daily challenge of %1 over the last %2 days:</translation>
+    </message>
+    <message>
+        <source>Un jour plus ancien&#xa0;:</source>
+        <comment>WinJours_AutreJour</comment>
+        <translation>An earlier day:</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;: gagné en %2</source>
+        <comment>WinJours_Gagne</comment>
+        <extracomment>%1 the day in full, %2 the best time on its défi</extracomment>
+        <translation>%1: won in %2</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;: gagné</source>
+        <comment>WinJours_GagneSansTemps</comment>
+        <extracomment>%1 the day in full</extracomment>
+        <translation>%1: won</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;: pas gagné</source>
+        <comment>WinJours_PasGagne</comment>
+        <extracomment>%1 the day in full</extracomment>
+        <translation>%1: not won</translation>
+    </message>
+    <message>
+        <source>Le %1 n&apos;est pas encore venu&#xa0;: son défi n&apos;existe pas encore.</source>
+        <comment>WinJours_Futur</comment>
+        <extracomment>%1 the day in full</extracomment>
+        <translation>%1 has not come yet: its challenge does not exist yet.</translation>
+    </message>
+    <message>
+        <source>Le défi du jour existe depuis le %1&#xa0;: choisissez un jour à partir de celui-là.</source>
+        <comment>WinJours_AvantPremier</comment>
+        <extracomment>%1 the first day of the daily défi, in full</extracomment>
+        <translation>The daily challenge began on %1: choose a day from then on.</translation>
+    </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;» n&apos;est pas une date&#xa0;: écrivez-la sous la forme %2.</source>
+        <comment>WinJours_Illisible</comment>
+        <extracomment>%1 what was typed, %2 WinJours_ExempleSaisie</extracomment>
+        <translation>“%1” is not a date: write it as %2.</translation>
     </message>
 </context>
 </TS>

@@ -1475,22 +1475,22 @@ void TestApp::defiDUnJourPasse() {
         QCOMPARE(liste->count(), WinJours::NbJoursListe);
         QCOMPARE(liste->item(0)->data(Qt::UserRole).toDate(), aujourdhui);
         const QString gagne = liste->item(1)->data(Qt::AccessibleTextRole).toString();
-        QCOMPARE(gagne, QStringLiteral("dimanche 28 février 2027 : gagné en 2:31"));
+        QCOMPARE(gagne, QStringLiteral("dimanche 28 février 2027 : gagné en 2:31"));
         QCOMPARE(liste->item(1)->toolTip(), gagne);
         QCOMPARE(liste->item(2)->data(Qt::AccessibleTextRole).toString(),
-                 QStringLiteral("samedi 27 février 2027 : pas gagné"));
+                 QStringLiteral("samedi 27 février 2027 : pas gagné"));
         QCOMPARE(liste->item(0)->text(),
-                 QStringLiteral("Aujourd'hui, lundi 1er mars 2027 : pas gagné"));
+                 QStringLiteral("Aujourd'hui, lundi 1er mars 2027 : pas gagné"));
         liste->setCurrentRow(1);
         QCOMPARE(fenetre.Ligne(), gagne);
         QVERIFY(!fenetre.ChoisitTexte(QStringLiteral("02/03/2027")));
-        QCOMPARE(fenetre.Ligne(), QStringLiteral("Le mardi 2 mars 2027 n'est pas encore venu : "
+        QCOMPARE(fenetre.Ligne(), QStringLiteral("Le mardi 2 mars 2027 n'est pas encore venu : "
                                                  "son défi n'existe pas encore."));
         QVERIFY(!fenetre.JourChoisi().isValid());
         QVERIFY(!fenetre.ChoisitTexte(QStringLiteral("2026-12-13")));
         QVERIFY(fenetre.Ligne().contains(QStringLiteral("lundi 14 décembre 2026")));
         QVERIFY(!fenetre.ChoisitTexte(QStringLiteral("hier")));
-        QVERIFY(fenetre.Ligne().startsWith(QStringLiteral("« hier » n'est pas une date")));
+        QVERIFY(fenetre.Ligne().startsWith(QStringLiteral("« hier » n'est pas une date")));
         // An earlier day than the list's joins it; one of the list is chosen in it.
         QVERIFY(fenetre.ChoisitTexte(QStringLiteral("20/12/2026")));
         QCOMPARE(fenetre.JourChoisi(), QDate(2026, 12, 20));
