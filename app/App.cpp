@@ -112,7 +112,8 @@ void App::LieCommandes() {
          {Commande::FichierNouvellePartie, Commande::EditRevenir, Commande::EditRefaire,
           Commande::OptionsAuto, Commande::OptionsCoupSuivant, Commande::OptionsDefMagic,
           Commande::DefiFacile, Commande::DefiMoyen, Commande::DefiDifficile, Commande::DefiDuJour,
-          Commande::DefiRecommencer, Commande::DefiCopierCode, Commande::DefiOuvrirCode})
+          Commande::DefiJoursPasses, Commande::DefiRecommencer, Commande::DefiCopierCode,
+          Commande::DefiOuvrirCode})
         Barre->Lie(c, [&w, c] { w.Execute(c); });
     for (ModeDeJeu mode : Modes::Tous)
         Barre->Lie(CommandeMode(mode), [&w, mode] { w.Execute(CommandeMode(mode)); });
@@ -146,12 +147,12 @@ void App::LieCommandes() {
 void App::ActiveItems() {
     if (Barre == nullptr) return;
     const bool libre = Fncts::DrapMenu();
-    for (Commande c :
-         {Commande::FichierNouvellePartie, Commande::FichierChargerPartie,
-          Commande::FichierSauverPartie, Commande::OptionsDefMagic, Commande::AideAide,
-          Commande::Statistiques, Commande::AppleApropos, Commande::AppleDon, Commande::AppleVMaJ,
-          Commande::OptionsCoupSuivant, Commande::DefiFacile, Commande::DefiMoyen,
-          Commande::DefiDifficile, Commande::DefiDuJour, Commande::DefiOuvrirCode}) {
+    for (Commande c : {Commande::FichierNouvellePartie, Commande::FichierChargerPartie,
+                       Commande::FichierSauverPartie, Commande::OptionsDefMagic, Commande::AideAide,
+                       Commande::Statistiques, Commande::AppleApropos, Commande::AppleDon,
+                       Commande::AppleVMaJ, Commande::OptionsCoupSuivant, Commande::DefiFacile,
+                       Commande::DefiMoyen, Commande::DefiDifficile, Commande::DefiDuJour,
+                       Commande::DefiJoursPasses, Commande::DefiOuvrirCode}) {
         Barre->Item(c)->setEnabled(libre);
     }
     for (ModeDeJeu m : Modes::Tous)

@@ -101,6 +101,8 @@ constexpr DefItem DefItems[] = {
      nullptr, nullptr, 'D', 'H', false, QAction::TextHeuristicRole, 0},
     {Commande::DefiDuJour, 3, nullptr, "DefiDuJour", Localisation::Menu_DefiDuJour, nullptr,
      nullptr, 'j', 'D'},
+    {Commande::DefiJoursPasses, 3, nullptr, "DefiJoursPasses", Localisation::Menu_DefiJoursPasses,
+     nullptr, nullptr, 'p', 'P'},
     {Commande::DefiRecommencer, 3, "DefiSeparateur1", "DefiRecommencer",
      Localisation::Menu_DefiRecommencer, nullptr, nullptr, 'R', 'R'},
     {Commande::DefiCopierCode, 3, "DefiSeparateur2", "DefiCopierCode",

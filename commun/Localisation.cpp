@@ -192,7 +192,10 @@ constexpr TexteNomme Table[]{
         "pour jouer un code reçu. Le jeu passe les nombres donnés ; Revenir ne les reprend "
         "jamais. Un nombre donné porte un cadre et un coin marqué. Les statistiques tiennent "
         "les défis gagnés et le meilleur temps de chaque niveau, et pour le défi du jour les "
-        "jours gagnés, la série en cours, la plus longue et le temps du jour.\n\n"
+        "jours gagnés, la série en cours, la plus longue et le temps du jour. « Défis des jours "
+        "passés… » montre les derniers jours, gagnés (une coche et le temps) ou non, et un jour "
+        "plus ancien que vous tapez ; « Jouer ce jour » joue son défi, qui compte pour ce "
+        "jour-là, jamais pour la série.\n\n"
         "## Le temps et les statistiques\n\n"
         "La ligne sous le plateau donne les nombres posés et le temps de jeu de la partie. "
         "« Statistiques… » (menu Aide, Ctrl+T) tient pour chacun des quatre jeux les parties "
@@ -458,25 +461,44 @@ constexpr TexteNomme Table[]{
     //: the daily défi: %1 the line as in any game
     QT_TRANSLATE_NOOP3("Localisation", "Défi du jour · %1", "StTextEtat_DefiDuJour"),
     //: a shared défi with several solutions, which never counts: %1 the line as in any game
-    QT_TRANSLATE_NOOP3("Localisation", "Défi à plusieurs solutions · %1", "StTextEtat_DefiPlusieurs"),
+    QT_TRANSLATE_NOOP3("Localisation", "Défi à plusieurs solutions · %1",
+                       "StTextEtat_DefiPlusieurs"),
     QT_TRANSLATE_NOOP3("Localisation", "Préparation du défi…", "StTextEtat_DefiPrepare"),
     //: a screen reader's description of a given number: %1 the number
     QT_TRANSLATE_NOOP3("Localisation", "%1, donné", "Acc_CaseDonnee"),
-    QT_TRANSLATE_NOOP3("Localisation", "Recommencer le défi depuis ses nombres donnés ? Les nombres que vous avez posés seront retirés.", "Txt_DefiRecommencer"),
-    QT_TRANSLATE_NOOP3("Localisation", "Le code du défi (les espaces et les tirets ne comptent pas) :", "Txt_DefiCode"),
+    QT_TRANSLATE_NOOP3("Localisation",
+                       "Recommencer le défi depuis ses nombres donnés ? Les nombres que vous avez "
+                       "posés seront retirés.",
+                       "Txt_DefiRecommencer"),
+    QT_TRANSLATE_NOOP3(
+        "Localisation",
+        "Le code du défi (les espaces et les tirets ne comptent pas) :", "Txt_DefiCode"),
     //: %1 the code, as the player can paste it
     QT_TRANSLATE_NOOP3("Localisation", "Code du défi copié : %1", "Txt_DefiCodeCopie"),
     QT_TRANSLATE_NOOP3("Localisation", "Ce code de défi ne s'ouvre pas.", "Txt_DefiCodeRefuse"),
-    QT_TRANSLATE_NOOP3("Localisation", "Ce texte n'est pas un code de défi : il contient un caractère inconnu ou n'a pas la bonne longueur.", "Txt_DefiIllisible"),
-    QT_TRANSLATE_NOOP3("Localisation", "Ce code de défi vient d'une version plus récente du jeu.", "Txt_DefiVersion"),
+    QT_TRANSLATE_NOOP3("Localisation",
+                       "Ce texte n'est pas un code de défi : il contient un caractère inconnu ou "
+                       "n'a pas la bonne longueur.",
+                       "Txt_DefiIllisible"),
+    QT_TRANSLATE_NOOP3("Localisation", "Ce code de défi vient d'une version plus récente du jeu.",
+                       "Txt_DefiVersion"),
     QT_TRANSLATE_NOOP3(
         "Localisation",
         "Ce code contient une faute de frappe : vérifiez-le, ou copiez-le de nouveau.",
         "Txt_DefiCle"),
-    QT_TRANSLATE_NOOP3("Localisation", "Les nombres donnés de ce code ne respectent pas les règles du jeu.", "Txt_DefiRegles"),
-    QT_TRANSLATE_NOOP3("Localisation", "Ce défi n'a aucune solution : aucun chemin ne passe par tous ses nombres donnés.", "Txt_DefiAucune"),
-    QT_TRANSLATE_NOOP3("Localisation", "Ce défi a plusieurs solutions. Vous pouvez le jouer, mais il ne comptera pas dans les statistiques.", "Txt_DefiPlusieurs"),
-    QT_TRANSLATE_NOOP3("Localisation", "Le défi n'a pas pu être préparé. Réessayez.", "Txt_DefiEchec"),
+    QT_TRANSLATE_NOOP3("Localisation",
+                       "Les nombres donnés de ce code ne respectent pas les règles du jeu.",
+                       "Txt_DefiRegles"),
+    QT_TRANSLATE_NOOP3(
+        "Localisation",
+        "Ce défi n'a aucune solution : aucun chemin ne passe par tous ses nombres donnés.",
+        "Txt_DefiAucune"),
+    QT_TRANSLATE_NOOP3("Localisation",
+                       "Ce défi a plusieurs solutions. Vous pouvez le jouer, mais il ne comptera "
+                       "pas dans les statistiques.",
+                       "Txt_DefiPlusieurs"),
+    QT_TRANSLATE_NOOP3("Localisation", "Le défi n'a pas pu être préparé. Réessayez.",
+                       "Txt_DefiEchec"),
     QT_TRANSLATE_NOOP3("Localisation", "Le volume des sons du jeu ; tout à gauche, aucun son.",
                        "WinPref_StaticTextVol_HT"),
     QT_TRANSLATE_NOOP3("Localisation",
@@ -546,6 +568,51 @@ constexpr TexteNomme Table[]{
                        "choisit faciles à distinguer quand on confond le rouge et le vert. Les "
                        "aperçus ci-dessus les montrent.",
                        "WinPref_StaticTextCouleurs_HT"),
+    // The past days' défis: the menu, their window and the line under the board.
+    QT_TRANSLATE_NOOP3("Localisation", "Défis des jours passés…", "Menu_DefiJoursPasses"),
+    QT_TRANSLATE_NOOP3("Localisation", "Défis des jours passés", "WinJours_Titre"),
+    //: %1 the game (Étoile 10 × 10...), %2 how many days the list shows
+    QT_TRANSLATE_NOOP3("Localisation",
+                       "Le défi du jour en %1, ces %2 derniers jours :", "WinJours_Liste"),
+    QT_TRANSLATE_NOOP3("Localisation",
+                       "Un jour gagné porte une coche et son temps. Double-cliquez un jour, ou "
+                       "appuyez sur Entrée, pour jouer son défi.",
+                       "WinJours_Liste_HT"),
+    QT_TRANSLATE_NOOP3("Localisation", "Un jour plus ancien :", "WinJours_AutreJour"),
+    //: the form in which a date is typed in, as Qt's QDate::fromString reads it; ISO dates
+    //: (2026-12-14) are read too
+    QT_TRANSLATE_NOOP3("Localisation", "dd/MM/yyyy", "WinJours_FormatSaisie"),
+    //: shown in the empty date box: WinJours_FormatSaisie in the player's words
+    QT_TRANSLATE_NOOP3("Localisation", "jj/mm/aaaa", "WinJours_ExempleSaisie"),
+    //: a day in full, as Qt's QLocale::toString writes it
+    QT_TRANSLATE_NOOP3("Localisation", "dddd d MMMM yyyy", "WinJours_FormatJour"),
+    //: a day of this year, as Qt's QLocale::toString writes it, after "Défi du"
+    QT_TRANSLATE_NOOP3("Localisation", "d MMMM", "WinJours_FormatJourCourt"),
+    //: %1 today's date in full
+    QT_TRANSLATE_NOOP3("Localisation", "Aujourd'hui, %1", "WinJours_Aujourdhui"),
+    //: %1 the day in full, %2 the best time on its défi
+    QT_TRANSLATE_NOOP3("Localisation", "%1 : gagné en %2", "WinJours_Gagne"),
+    //: %1 the day in full
+    QT_TRANSLATE_NOOP3("Localisation", "%1 : gagné", "WinJours_GagneSansTemps"),
+    //: %1 the day in full
+    QT_TRANSLATE_NOOP3("Localisation", "%1 : pas gagné", "WinJours_PasGagne"),
+    //: %1 the day in full
+    QT_TRANSLATE_NOOP3("Localisation",
+                       "Le %1 n'est pas encore venu : son défi n'existe pas encore.",
+                       "WinJours_Futur"),
+    //: %1 the first day of the daily défi, in full
+    QT_TRANSLATE_NOOP3(
+        "Localisation",
+        "Le défi du jour existe depuis le %1 : choisissez un jour à partir de celui-là.",
+        "WinJours_AvantPremier"),
+    //: %1 what was typed, %2 WinJours_ExempleSaisie
+    QT_TRANSLATE_NOOP3("Localisation", "« %1 » n'est pas une date : écrivez-la sous la forme %2.",
+                       "WinJours_Illisible"),
+    QT_TRANSLATE_NOOP3("Localisation", "Afficher", "Btn_Afficher"),
+    QT_TRANSLATE_NOOP3("Localisation", "Jouer ce jour", "Btn_JouerCeJour"),
+    //: a past day's daily défi: %1 its day (WinJours_FormatJourCourt, or in full for another year),
+    //: %2 the line as in any game
+    QT_TRANSLATE_NOOP3("Localisation", "Défi du %1 · %2", "StTextEtat_DefiJourPasse"),
 };
 
 // The translations the program carries, built in by qt_add_translations; French is the source
@@ -825,6 +892,25 @@ ACCESSEUR(WinPref_StaticTextCouleurs)
 ACCESSEUR(WinPref_CouleursStandard)
 ACCESSEUR(WinPref_CouleursDaltonisme)
 ACCESSEUR(WinPref_StaticTextCouleurs_HT)
+ACCESSEUR(Menu_DefiJoursPasses)
+ACCESSEUR(WinJours_Titre)
+ACCESSEUR(WinJours_Liste)
+ACCESSEUR(WinJours_Liste_HT)
+ACCESSEUR(WinJours_AutreJour)
+ACCESSEUR(WinJours_FormatSaisie)
+ACCESSEUR(WinJours_ExempleSaisie)
+ACCESSEUR(WinJours_FormatJour)
+ACCESSEUR(WinJours_FormatJourCourt)
+ACCESSEUR(WinJours_Aujourdhui)
+ACCESSEUR(WinJours_Gagne)
+ACCESSEUR(WinJours_GagneSansTemps)
+ACCESSEUR(WinJours_PasGagne)
+ACCESSEUR(WinJours_Futur)
+ACCESSEUR(WinJours_AvantPremier)
+ACCESSEUR(WinJours_Illisible)
+ACCESSEUR(Btn_Afficher)
+ACCESSEUR(Btn_JouerCeJour)
+ACCESSEUR(StTextEtat_DefiJourPasse)
 
 #undef ACCESSEUR
 

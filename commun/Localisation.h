@@ -266,6 +266,26 @@ class Localisation {
     // The magic key named, and the empty box of a défi code.
     static QString Txt_ToucheMagiqueActuelle(const QString& langue = QString());
     static QString Txt_DefiCodeVide(const QString& langue = QString());
+    // The past days' défis.
+    static QString Menu_DefiJoursPasses(const QString& langue = QString());
+    static QString WinJours_Titre(const QString& langue = QString());
+    static QString WinJours_Liste(const QString& langue = QString());
+    static QString WinJours_Liste_HT(const QString& langue = QString());
+    static QString WinJours_AutreJour(const QString& langue = QString());
+    static QString WinJours_FormatSaisie(const QString& langue = QString());
+    static QString WinJours_ExempleSaisie(const QString& langue = QString());
+    static QString WinJours_FormatJour(const QString& langue = QString());
+    static QString WinJours_FormatJourCourt(const QString& langue = QString());
+    static QString WinJours_Aujourdhui(const QString& langue = QString());
+    static QString WinJours_Gagne(const QString& langue = QString());
+    static QString WinJours_GagneSansTemps(const QString& langue = QString());
+    static QString WinJours_PasGagne(const QString& langue = QString());
+    static QString WinJours_Futur(const QString& langue = QString());
+    static QString WinJours_AvantPremier(const QString& langue = QString());
+    static QString WinJours_Illisible(const QString& langue = QString());
+    static QString Btn_Afficher(const QString& langue = QString());
+    static QString Btn_JouerCeJour(const QString& langue = QString());
+    static QString StTextEtat_DefiJourPasse(const QString& langue = QString());
 
     // A text that speaks of the magic key, with the key chosen put in. The French texts say
     // "la touche Magique", as the player has always read them; a translation may name the key

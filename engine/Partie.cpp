@@ -191,6 +191,13 @@ ChangementPartie Partie::Installe(std::unique_ptr<JeuRegles> jeu, InfosDefi info
         Gagnee = pleine;
         // A finished or empty board with no suspended search holds nothing worth asking about.
         ModifPartie = (!vide && !pleine) || Position->Suspendue().EnAttente();
+        // A daily défi, of today or of a past day, stays that day's.
+        if (Position->Donnes() != nullptr && JourDefi::DeAAAAMMJJ(faits.Jour) &&
+            JourDefi::DeAAAAMMJJ(faits.Jour)->Valide()) {
+            Infos.Jour = faits.Jour;
+            Infos.JoueLe = faits.JoueLe;
+            Infos.Niveau = NiveauDefi::Moyen;
+        }
     }
     ChangementPartie ch = Rapport();
     ch.Mode = !avaitMode || avant != Position->ModeJeu();
@@ -329,5 +336,9 @@ FaitsSauveAuto Partie::FaitsPourSauveAuto(int64_t maintenantMs) const {
     f.TempsMs = TempsMs(maintenantMs);
     f.Aidee = Aidee;
     f.Complet = Position->Nombre() == 0 || CompteAuxRecords();
+    if (Position->Donnes() != nullptr) {
+        f.Jour = Infos.Jour;
+        f.JoueLe = Infos.JoueLe;
+    }
     return f;
 }

@@ -7,6 +7,7 @@
 
 #include "Defi.h"
 #include "JeuRegles.h"
+#include "Modes.h"
 #include "RecordsDefi.h"
 #include "RecordsJeu.h"
 
@@ -64,15 +65,21 @@ struct InfosDefi {
     // More than one solution keeps the givens (a shared code can hold such a défi): it is
     // played as any other, and never counts for the records.
     bool PlusieursSolutions = false;
+    // The local date a daily défi is played on (yyyymmdd) when it is a past day's; 0, or Jour:
+    // played on its own day. Only a day won on its own day makes the run of days.
+    int32_t JoueLe = 0;
     bool operator==(const InfosDefi&) const = default;
 };
 
 // What the game is, as the words around the board name it: the plain game, or a défi (of a
 // level, the day's, or one not proved to have a single solution).
-enum class GenreJeu : uint8_t { Plateau, Defi, DefiDuJour, DefiPlusieurs };
+enum class GenreJeu : uint8_t { Plateau, Defi, DefiDuJour, DefiJourPasse, DefiPlusieurs };
 struct DescriptionJeu {
     GenreJeu Genre = GenreJeu::Plateau;
     NiveauDefi Niveau = NiveauDefi::Moyen;
+    // A past day's défi: its day and the day it is played on, as yyyymmdd.
+    int32_t Jour = 0;
+    int32_t JoueLe = 0;
     bool operator==(const DescriptionJeu&) const = default;
 };
 
@@ -84,6 +91,10 @@ struct FaitsSauveAuto {
     // The game can still count for the records: begun here on an empty board, no number placed
     // by a search, not won yet. Its time then counts from its first number.
     bool Complet = true;
+    // A daily défi's day and the date it is played on, as InfosDefi has them (0: none): the
+    // saved game holds its givens alone.
+    int32_t Jour = 0;
+    int32_t JoueLe = 0;
 };
 
 // The game the player plays, between the rules of its kind of game and the window: every change
@@ -189,7 +200,13 @@ class Partie {
     DescriptionJeu Description() const {
         if (Position->Donnes() == nullptr) return {};
         if (Infos.PlusieursSolutions) return {GenreJeu::DefiPlusieurs, Infos.Niveau};
+        if (Infos.Jour != 0 && Infos.JoueLe != 0 && Infos.JoueLe != Infos.Jour)
+            return {GenreJeu::DefiJourPasse, Infos.Niveau, Infos.Jour, Infos.JoueLe};
         return {Infos.Jour != 0 ? GenreJeu::DefiDuJour : GenreJeu::Defi, Infos.Niveau};
+    }
+    // The défi records of a game, as SuitRecords was given them (nullptr: none).
+    const RecordsDefi* RecordsDefiDe(ModeDeJeu mode) const {
+        return RecordsDefis == nullptr ? nullptr : &RecordsDefis[Modes::Indice(mode)];
     }
 
     // --- Searches ----------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "RecordsDefi.h"
 
+#include <algorithm>
+
 #include "Partie.h"
 #include "RecordsJeu.h"
 
@@ -57,35 +59,58 @@ std::optional<JourDefi> JourDefi::DeAAAAMMJJ(int32_t aaaammjj) {
 }
 
 GainDefi RecordsDefi::NotePartie(const GainRecords& gain, const InfosDefi& infos) {
-    return NoteVictoire(infos.Niveau, JourDefi::DeAAAAMMJJ(infos.Jour), gain.TempsMs,
-                        gain.Defi && gain.Gagnee);
+    const std::optional<JourDefi> duJour = JourDefi::DeAAAAMMJJ(infos.Jour);
+    std::optional<JourDefi> joueLe;
+    if (duJour && infos.JoueLe != 0 && infos.JoueLe != infos.Jour) {
+        joueLe = JourDefi::DeAAAAMMJJ(infos.JoueLe);
+        // A date that is none: nothing tells whether the day had come.
+        if (!joueLe->Valide()) return {};
+    }
+    return NoteVictoire(infos.Niveau, duJour, gain.TempsMs, gain.Defi && gain.Gagnee, joueLe);
 }
 
+namespace {
+// The better of a day's two times, -1 being none.
+bool Meilleur(int64_t& garde, int64_t ms) {
+    if (!TempsPlausible(ms) || (garde >= 0 && garde <= ms)) return false;
+    garde = ms;
+    return true;
+}
+} // namespace
+
 GainDefi RecordsDefi::NoteVictoire(NiveauDefi niveau, std::optional<JourDefi> duJour,
-                                   int64_t tempsMs, bool compte) {
+                                   int64_t tempsMs, bool compte, std::optional<JourDefi> joueLe) {
     GainDefi g;
     const int n = static_cast<int>(niveau) - 1;
     if (!compte || n < 0 || n >= NbNiveaux || (duJour && !duJour->Valide())) return g;
+    if (duJour && joueLe && (!joueLe->Valide() || duJour->Numero() > joueLe->Numero())) return g;
     g.Compte = true;
     const bool temps = TempsPlausible(tempsMs);
+    const int64_t ms = temps ? tempsMs : -1;
     g.NouvelleVictoire = true;
     if (duJour) {
         const int64_t jour = duJour->Numero();
-        if (DernierJour == AucunJour || jour > DernierJour) {
+        const bool sonJour = !joueLe || joueLe->Numero() == jour;
+        const auto garde = Jours.find(jour);
+        if (sonJour && (DernierJour == AucunJour || jour > DernierJour)) {
             Serie = DernierJour != AucunJour && jour == DernierJour + 1 ? Serie + 1 : 1;
             if (Serie > PlusLongueSerie) PlusLongueSerie = Serie;
             ++JoursGagnes;
             DernierJour = jour;
-            TempsDernierJourMs = temps ? tempsMs : -1;
+            TempsDernierJourMs = ms;
+            Jours[jour] = ms;
             g.NouveauJour = true;
+        } else if (!sonJour && garde == Jours.end() && jour != DernierJour &&
+                   (PlusRecent() == AucunJour || jour > PlusRecent() - NbJoursGardes)) {
+            Jours[jour] = ms;
+            g.JourPasse = true;
         } else {
+            // Won already (or too long ago to tell): only its times can get better.
             g.NouvelleVictoire = false;
-            if (jour == DernierJour && temps &&
-                (TempsDernierJourMs < 0 || tempsMs < TempsDernierJourMs)) {
-                TempsDernierJourMs = tempsMs;
-                g.Change = true;
-            }
+            if (jour == DernierJour && Meilleur(TempsDernierJourMs, tempsMs)) g.Change = true;
+            if (garde != Jours.end() && Meilleur(garde->second, tempsMs)) g.Change = true;
         }
+        Borne();
     }
     if (g.NouvelleVictoire) ++Gagnes[n];
     if (temps && (MeilleurTempsMs[n] < 0 || tempsMs < MeilleurTempsMs[n])) {
@@ -94,6 +119,24 @@ GainDefi RecordsDefi::NoteVictoire(NiveauDefi niveau, std::optional<JourDefi> du
     }
     g.Change = g.Change || g.NouvelleVictoire || g.RecordBattu;
     return g;
+}
+
+int64_t RecordsDefi::PlusRecent() const {
+    return Jours.empty() ? DernierJour : std::max(Jours.rbegin()->first, DernierJour);
+}
+
+void RecordsDefi::Borne() {
+    if (Jours.empty()) return;
+    Jours.erase(Jours.begin(), Jours.upper_bound(PlusRecent() - NbJoursGardes));
+}
+
+std::optional<int64_t> RecordsDefi::GagneLe(JourDefi jour) const {
+    if (!jour.Valide()) return std::nullopt;
+    const int64_t numero = jour.Numero();
+    if (const auto garde = Jours.find(numero); garde != Jours.end()) return garde->second;
+    // The last day won on its day, as a file of a version before the days' list has it.
+    if (numero == DernierJour) return TempsDernierJourMs;
+    return std::nullopt;
 }
 
 int64_t RecordsDefi::SerieEnCours(JourDefi aujourdhui) const {
@@ -130,5 +173,20 @@ RecordsDefi RecordsDefi::Controle(RecordsDefi lu) {
         (!TempsPlausible(lu.TempsDernierJourMs) || lu.DernierJour == AucunJour ||
          (lu.MeilleurTempsMs[moyen] >= 0 && lu.TempsDernierJourMs < lu.MeilleurTempsMs[moyen])))
         lu.TempsDernierJourMs = vide.TempsDernierJourMs;
+    for (auto j = lu.Jours.begin(); j != lu.Jours.end();) {
+        if (j->first < NumeroMin || j->first > NumeroMax) {
+            j = lu.Jours.erase(j);
+            continue;
+        }
+        if (j->second != -1 &&
+            (!TempsPlausible(j->second) ||
+             (lu.MeilleurTempsMs[moyen] >= 0 && j->second < lu.MeilleurTempsMs[moyen])))
+            j->second = -1;
+        ++j;
+    }
+    // Each day won is a "Moyen" win of its own.
+    while (!lu.Jours.empty() && int64_t(lu.Jours.size()) > lu.Gagnes[moyen])
+        lu.Jours.erase(lu.Jours.begin());
+    lu.Borne();
     return lu;
 }

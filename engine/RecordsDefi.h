@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 
 #include "Defi.h"
@@ -30,6 +31,7 @@ struct GainDefi {
     bool NouvelleVictoire = false; // added to the wins of its level (a first win of the défi)
     bool RecordBattu = false;      // its time is the level's best now
     bool NouveauJour = false;      // a daily défi: its day is won now, the run goes on or begins
+    bool JourPasse = false;        // a past day's défi: its day is won now, the run left alone
     bool Change = false;           // something of the records changed
 };
 
@@ -42,6 +44,10 @@ struct GainDefi {
 // won right after the last one won makes the run longer, a day further on begins a new run of
 // one; a day before the last one won cannot be told from one won already, and counts as won
 // again.
+//
+// A past day's défi (played on a later day) counts for that day alone: won the first time, a
+// "Moyen" win and its day won with its time; won again, only its times can get better. It never
+// touches the run, nor the days won on their own day. A day still to come counts for nothing.
 struct RecordsDefi {
     static constexpr int NbNiveaux = 3;
     static constexpr int64_t AucunJour = INT64_MIN;
@@ -53,15 +59,22 @@ struct RecordsDefi {
     int64_t PlusLongueSerie = 0;
     int64_t DernierJour = AucunJour; // JourDefi::Numero of the last day won
     int64_t TempsDernierJourMs = -1; // the best time on that day's défi
+    // Every day whose défi was won, on its day or later, by JourDefi::Numero, with its best time
+    // (-1: won without a time kept). Only the days within NbJoursGardes of the latest one are
+    // kept, so that the file stays small: an older day then reads as not won, and won again it
+    // cannot be told from one won already.
+    std::map<int64_t, int64_t> Jours;
+    static constexpr int64_t NbJoursGardes = 400;
 
     bool operator==(const RecordsDefi&) const = default;
 
     // A défi won that counts (the game object decides: the player's own moves, once per défi,
     // no number placed by a search, one solution proved), at its level; duJour: the daily
     // défi's own date (from the défi, not the clock), or nothing for another défi; tempsMs: the
-    // time played on it. Nothing is added when compte is false.
+    // time played on it; joueLe: the date it was played on when it is not its own day (a past
+    // day's défi). Nothing is added when compte is false, nor for a day after joueLe.
     GainDefi NoteVictoire(NiveauDefi niveau, std::optional<JourDefi> duJour, int64_t tempsMs,
-                          bool compte);
+                          bool compte, std::optional<JourDefi> joueLe = std::nullopt);
     // The same from the game object's report of a win, as the game object calls it itself on a
     // défi's win that counts, with the records of the défi's mode it was given
     // (Partie::SuitRecords). A report that is no défi's win that counts (gain.Defi and
@@ -73,11 +86,21 @@ struct RecordsDefi {
     // yesterday is broken (0), and the time of a day that is not today is none (-1).
     int64_t SerieEnCours(JourDefi aujourdhui) const;
     int64_t TempsDuJourMs(JourDefi aujourdhui) const;
+    // Whether the day's défi was won, and its best time then (-1: none kept); nothing when it
+    // was not won, or not within the days kept.
+    std::optional<int64_t> GagneLe(JourDefi jour) const;
 
     // The figures read from a file, with each impossible one left out (back to its value of no
     // défi won): a negative count, a time of 0 or of 100 hours and more, a best time without a
     // win at its level, a run longer than the longest, a longest run longer than the days won,
     // more days won than "Moyen" wins, a last day that is no date, a day's time without a day or
-    // better than the level's best.
+    // better than the level's best; a day won that is no date, whose time is impossible or
+    // better than the level's best, more days won than "Moyen" wins (the oldest go), or a day
+    // too old to be kept.
     static RecordsDefi Controle(RecordsDefi lu);
+
+  private:
+    // The latest day won (AucunJour: none), and the days too old to be kept beside it go.
+    int64_t PlusRecent() const;
+    void Borne();
 };

@@ -33,6 +33,7 @@ enum class Commande : uint8_t {
     DefiMoyen,
     DefiDifficile,
     DefiDuJour,
+    DefiJoursPasses,
     DefiRecommencer,
     DefiCopierCode,
     DefiOuvrirCode,

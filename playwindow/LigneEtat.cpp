@@ -1,6 +1,7 @@
 #include "LigneEtat.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QScreen>
@@ -14,6 +15,7 @@
 #include "Partie.h"
 #include "RoueProgres.h"
 #include "Texte.h"
+#include "WinJours.h"
 #include "WinMainOutils.h"
 
 using WinMainOutils::CoteCanvas;
@@ -162,6 +164,11 @@ QString LigneEtat::NommeJeu(const DescriptionJeu& jeu, const QString& texte) {
         return Localisation::StTextEtat_DefiPlusieurs().arg(texte);
     case GenreJeu::DefiDuJour:
         return Localisation::StTextEtat_DefiDuJour().arg(texte);
+    case GenreJeu::DefiJourPasse: {
+        const auto date = [](int32_t j) { return QDate(j / 10000, j / 100 % 100, j % 100); };
+        return Localisation::StTextEtat_DefiJourPasse().arg(
+            WinJours::TexteJourCourt(date(jeu.Jour), date(jeu.JoueLe)), texte);
+    }
     case GenreJeu::Defi:
         break;
     }

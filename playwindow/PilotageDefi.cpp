@@ -17,6 +17,7 @@
 #include "MyDialogBox.h"
 #include "ServiceTravaux.h"
 #include "Sons.h"
+#include "WinJours.h"
 
 namespace {
 
@@ -70,14 +71,18 @@ void PilotageDefi::Execute(Commande commande) {
     }
     case Commande::DefiDuJour: {
         if (L.GardePartie()) return;
-        const QDate jour = Aujourdhui();
-        DemandeDefi d;
-        d.Mode = mode;
-        d.DuJour = JourDefi{jour.year(), jour.month(), jour.day()};
-        InfosDefi infos;
-        infos.Niveau = NiveauDefi::Moyen;
-        infos.Jour = jour.year() * 10000 + jour.month() * 100 + jour.day();
-        Demande(d, infos);
+        const QDate aujourdhui = Aujourdhui();
+        DemandeJour(aujourdhui, aujourdhui);
+        return;
+    }
+    case Commande::DefiJoursPasses: {
+        const QDate aujourdhui = Aujourdhui();
+        const std::optional<QDate> jour =
+            ChoisitJour
+                ? ChoisitJour()
+                : WinJours::Demande(PartieCour.RecordsDefiDe(mode), mode, aujourdhui, Fenetre);
+        if (!jour || !jour->isValid() || *jour > aujourdhui || L.GardePartie()) return;
+        DemandeJour(*jour, aujourdhui);
         return;
     }
     case Commande::DefiRecommencer:
@@ -98,6 +103,19 @@ void PilotageDefi::Execute(Commande commande) {
     default:
         return;
     }
+}
+
+void PilotageDefi::DemandeJour(QDate jour, QDate aujourdhui) {
+    const auto aaaammjj = [](QDate d) { return d.year() * 10000 + d.month() * 100 + d.day(); };
+    DemandeDefi d;
+    d.Mode = PartieCour.Jeu().ModeJeu();
+    d.DuJour = JourDefi{jour.year(), jour.month(), jour.day()};
+    InfosDefi infos;
+    infos.Niveau = NiveauDefi::Moyen;
+    infos.Jour = aaaammjj(jour);
+    // Today's played from the past days' window is the day's défi, as from its own item.
+    if (jour != aujourdhui) infos.JoueLe = aaaammjj(aujourdhui);
+    Demande(d, infos);
 }
 
 void PilotageDefi::Demande(const DemandeDefi& demande, InfosDefi infos) {

@@ -53,9 +53,16 @@ class PilotageDefi : public QObject {
     void DefinitDemandeCode(std::function<std::optional<QString>()> demande) {
         DemandeCode = std::move(demande);
     }
+    // What asks the player for the past day to play (nothing: the window was closed); the
+    // past days' window unless told.
+    void DefinitChoixJour(std::function<std::optional<QDate>()> choix) {
+        ChoisitJour = std::move(choix);
+    }
 
   private:
     void Demande(const DemandeDefi& demande, InfosDefi infos);
+    // The daily défi of jour, drawn on a worker: today's, or a past day's played today.
+    void DemandeJour(QDate jour, QDate aujourdhui);
     void Repondu(const ReponseDefi& r);
     // A code typed in or pasted: read, then proved on a worker.
     void OuvreCode(const QString& texte);
@@ -73,4 +80,5 @@ class PilotageDefi : public QObject {
     InfosDefi InfosAttendues;
     std::function<QDate()> Aujourdhui = [] { return QDate::currentDate(); };
     std::function<std::optional<QString>()> DemandeCode;
+    std::function<std::optional<QDate>()> ChoisitJour;
 };

@@ -88,6 +88,8 @@ void Sauvegardes::NoteFaitsSauveAuto() {
     R.Stats.TempsSauveAuto = f.TempsMs;
     R.Stats.AideeSauveAuto = f.Aidee;
     R.Stats.TempsCompletSauveAuto = f.Complet;
+    R.Stats.JourSauveAuto = f.Jour;
+    R.Stats.JoueLeSauveAuto = f.JoueLe;
     SauveStats();
 }
 
@@ -135,6 +137,8 @@ bool Sauvegardes::ChargerPartie(const QString& chemin, DebutPartie debut, Change
         faits.TempsMs = R.Stats.TempsSauveAuto;
         faits.Aidee = R.Stats.AideeSauveAuto;
         faits.Complet = R.Stats.TempsCompletSauveAuto;
+        faits.Jour = R.Stats.JourSauveAuto;
+        faits.JoueLe = R.Stats.JoueLeSauveAuto;
     }
     // A saved défi, played from a file, counts for nothing; from the automatic save, it goes
     // on as it was left.

@@ -68,6 +68,11 @@ QString TexteJour(int64_t numero) {
         .arg(j.Jour, 2, 10, QChar(u'0'));
 }
 
+// A day won, with its best time: "Defi Jour <mode> AAAA-MM-JJ".
+QString CleJourGagne(int m, int64_t numero) {
+    return QStringLiteral("Defi Jour %1 ").arg(m) + TexteJour(numero);
+}
+
 // RecordsDefi::AucunJour for anything but a real date written so.
 int64_t LitJour(const QString& texte) {
     static const QRegularExpression forme(QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})$"));
@@ -75,6 +80,19 @@ int64_t LitJour(const QString& texte) {
     if (!m.hasMatch()) return RecordsDefi::AucunJour;
     const JourDefi j{m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()};
     return j.Valide() ? j.Numero() : RecordsDefi::AucunJour;
+}
+
+// The automatic save's défi day, as InfosDefi keeps it (yyyymmdd; 0: none).
+QString TexteAAAAMMJJ(int32_t aaaammjj) {
+    const std::optional<JourDefi> j = JourDefi::DeAAAAMMJJ(aaaammjj);
+    return TexteJour(j->Numero());
+}
+
+int32_t LitAAAAMMJJ(const QString& texte) {
+    const int64_t numero = LitJour(texte);
+    if (numero == RecordsDefi::AucunJour) return 0;
+    const JourDefi j = JourDefi::DeNumero(numero);
+    return j.Annee * 10000 + j.Mois * 100 + j.Jour;
 }
 } // namespace
 
@@ -111,12 +129,22 @@ QString Statistiques::Ecrit() const {
             t += c.Nom + Separateur + QString::number(*c.Valeur) + u'\n';
         if (d.DernierJour != RecordsDefi::AucunJour)
             t += CleDernierJour(m) + Separateur + TexteJour(d.DernierJour) + u'\n';
+        for (const auto& [jour, ms] : d.Jours)
+            t += CleJourGagne(m, jour) + Separateur + QString::number(ms) + u'\n';
     }
     t += QStringLiteral("Temps SauveAuto") + Separateur + QString::number(TempsSauveAuto) + u'\n';
     t += QStringLiteral("Aidee SauveAuto") + Separateur +
          (AideeSauveAuto ? QStringLiteral("True") : QStringLiteral("False")) + u'\n';
     t += QStringLiteral("Temps Complet SauveAuto") + Separateur +
          (TempsCompletSauveAuto ? QStringLiteral("True") : QStringLiteral("False")) + u'\n';
+    const std::optional<JourDefi> jour = JourDefi::DeAAAAMMJJ(JourSauveAuto);
+    if (jour && jour->Valide()) {
+        t += QStringLiteral("Jour SauveAuto") + Separateur + TexteAAAAMMJJ(JourSauveAuto) + u'\n';
+        const std::optional<JourDefi> joueLe = JourDefi::DeAAAAMMJJ(JoueLeSauveAuto);
+        if (joueLe && joueLe->Valide())
+            t += QStringLiteral("Jour Joue SauveAuto") + Separateur +
+                 TexteAAAAMMJJ(JoueLeSauveAuto) + u'\n';
+    }
     return t;
 }
 
@@ -143,6 +171,25 @@ bool Statistiques::Lit(const QString& texte, Statistiques& s) {
         if (cle == QStringLiteral("Aidee SauveAuto")) {
             if (valeur == QStringLiteral("True") || valeur == QStringLiteral("False"))
                 lu.AideeSauveAuto = valeur == QStringLiteral("True");
+            continue;
+        }
+        if (cle == QStringLiteral("Jour SauveAuto")) {
+            lu.JourSauveAuto = LitAAAAMMJJ(valeur);
+            continue;
+        }
+        if (cle == QStringLiteral("Jour Joue SauveAuto")) {
+            lu.JoueLeSauveAuto = LitAAAAMMJJ(valeur);
+            continue;
+        }
+        static const QRegularExpression formeJourGagne(
+            QStringLiteral("^Defi Jour ([0-9]) ([0-9]{4}-[0-9]{2}-[0-9]{2})$"));
+        if (const QRegularExpressionMatch j = formeJourGagne.match(cle); j.hasMatch()) {
+            const int m = j.captured(1).toInt();
+            const int64_t jour = LitJour(j.captured(2));
+            bool ok = false;
+            const qlonglong ms = valeur.toLongLong(&ok);
+            if (m < NbJeux && jour != RecordsDefi::AucunJour && ok && ms >= -1)
+                lu.Defis[m].Jours[jour] = ms;
             continue;
         }
         if (cle.startsWith(QStringLiteral("Defi Jour ")) &&
@@ -182,6 +229,8 @@ bool Statistiques::Lit(const QString& texte, Statistiques& s) {
                                                           Modes::Cote(Modes::Tous[m]));
     for (RecordsDefi& d : lu.Defis)
         d = RecordsDefi::Controle(d);
+    // A day played on without the day itself means nothing.
+    if (lu.JourSauveAuto == 0) lu.JoueLeSauveAuto = 0;
     s = lu;
     return true;
 }

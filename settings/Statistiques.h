@@ -26,6 +26,10 @@ class Statistiques {
     // It can still count for the records (begun here on an empty board, no number placed by a
     // search, not won yet): its time counts from its first number.
     bool TempsCompletSauveAuto = true;
+    // The automatic save's daily défi: its day, and the date it is played on when that is a
+    // later one (yyyymmdd, as InfosDefi has them; 0: none).
+    int32_t JourSauveAuto = 0;
+    int32_t JoueLeSauveAuto = 0;
 
     // The records of every game back to nothing; the automatic save's time stays.
     void RemetAZero();
@@ -34,7 +38,9 @@ class Statistiques {
     // impossible values (RecordsJeu::Controle, RecordsDefi::Controle; a saved game's time of
     // 100 hours or more); false when the text is no records file at all (its first line is not
     // ours). s is left as it was then. A file of a version before the défis reads with no défi
-    // won; the versions before read this one's défi lines as unknown ones.
+    // won, one before the days' list with only its last day won on its day; the versions before
+    // read this one's newer lines as unknown ones. The days kept (RecordsDefi::NbJoursGardes)
+    // keep the file below TailleMax, which the versions before read too.
     QString Ecrit() const;
     static bool Lit(const QString& texte, Statistiques& s);
 

@@ -1026,6 +1026,126 @@ Many thanks to everyone who tested this program and sent us their comments.</tra
         <translation>The challenge could not be prepared. Try again.</translation>
     </message>
     <message>
+        <source>60ᵉ de seconde</source>
+        <comment>WinPref_StaticTextUnite</comment>
+        <extracomment>The unit of the computing-time field, under it: sixtieths of a second.</extracomment>
+        <translation>1/60 s</translation>
+    </message>
+    <message>
+        <source>Vos résultats dans le jeu %1.</source>
+        <comment>WinStats_Colonne_HT</comment>
+        <extracomment>%1 the game&apos;s name, as the column&apos;s heading gives it (&quot;Étoile 10 × 10&quot;).</extracomment>
+        <translation>Your results in the %1 game.</translation>
+    </message>
+    <message>
+        <source>Les parties de ce jeu que vous avez gagnées en posant vous-même le dernier nombre&#x202f;; une solution trouvée par «&#xa0;Recherche…&#xa0;» ne compte pas.</source>
+        <comment>WinStats_Gagnees_HT</comment>
+        <translation>The games of this kind you won by placing the last number yourself; a solution found by “Search…” does not count.</translation>
+    </message>
+    <message>
+        <source>Les jours où vous avez gagné le défi du jour dans ce jeu, chacun une fois.</source>
+        <comment>WinStats_JoursGagnes_HT</comment>
+        <translation>The days on which you won the daily challenge in this game, each once.</translation>
+    </message>
+    <message>
+        <source>Les jours d&apos;affilée où vous avez gagné le défi du jour dans ce jeu, jusqu&apos;à aujourd&apos;hui ou hier&#x202f;; un jour manqué la remet à zéro.</source>
+        <comment>WinStats_SerieEnCours_HT</comment>
+        <translation>The days in a row on which you won the daily challenge in this game, up to today or yesterday; a missed day sets it back to zero.</translation>
+    </message>
+    <message>
+        <source>Le plus grand nombre de jours d&apos;affilée où vous avez gagné le défi du jour dans ce jeu.</source>
+        <comment>WinStats_PlusLongueSerie_HT</comment>
+        <translation>The most days in a row on which you won the daily challenge in this game.</translation>
+    </message>
+    <message>
+        <source>Ce code contient une faute de frappe&#xa0;: vérifiez-le, ou copiez-le de nouveau.</source>
+        <comment>Txt_DefiCle</comment>
+        <translation>This code has a typo: check it, or copy it again.</translation>
+    </message>
+    <message>
+        <source>En bleu les coups possibles&#x202f;; tous en orange quand la position est déjà perdue&#xa0;: une case vide n&apos;a plus aucune case libre à un coup d&apos;elle, ou trop de cases vides n&apos;en ont plus qu&apos;une. Un contrôle rapide de la position&#xa0;: les coups ne sont pas jugés un à un.</source>
+        <comment>WinPref_RadioButtAide2_HT</comment>
+        <translation>The possible moves in blue; all of them in orange when the position is already lost: an empty cell has no free cell one move away any more, or too many empty cells have only one. A quick check of the position: the moves are not judged one by one.</translation>
+    </message>
+    <message>
+        <source>La partie en cours est gardée pendant le jeu et à la fermeture, puis reprise au lancement suivant.</source>
+        <comment>WinPref_CheckBoxSauvPart_HT</comment>
+        <translation>The game in progress is kept while you play and when the program closes, and taken up again at the next start.</translation>
+    </message>
+    <message>
+        <source>Touche Magique actuelle&#xa0;: %1.</source>
+        <comment>Txt_ToucheMagiqueActuelle</comment>
+        <extracomment>%1 the key, as the buttons of the question that chooses it name it.</extracomment>
+        <translation>Current Magic key: %1.</translation>
+    </message>
+    <message>
+        <source>Tapez ou collez un code</source>
+        <comment>Txt_DefiCodeVide</comment>
+        <extracomment>Shown in the empty box where a défi code is typed.</extracomment>
+        <translation>Type or paste a code</translation>
+    </message>
+    <message>
+        <source>Défis des jours passés…</source>
+        <comment>Menu_DefiJoursPasses</comment>
+        <translation>Past Days’ Challenges…</translation>
+    </message>
+    <message>
+        <source>Défis des jours passés</source>
+        <comment>WinJours_Titre</comment>
+        <translation>Past Days’ Challenges</translation>
+    </message>
+    <message>
+        <source>Un jour gagné porte une coche et son temps. Double-cliquez un jour, ou appuyez sur Entrée, pour jouer son défi.</source>
+        <comment>WinJours_Liste_HT</comment>
+        <translation>A day won bears a check mark and its time. Double-click a day, or press Enter, to play its challenge.</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy</source>
+        <comment>WinJours_FormatSaisie</comment>
+        <extracomment>the form in which a date is typed in, as Qt&apos;s QDate::fromString reads it; ISO dates (2026-12-14) are read too</extracomment>
+        <translation>yyyy-MM-dd</translation>
+    </message>
+    <message>
+        <source>jj/mm/aaaa</source>
+        <comment>WinJours_ExempleSaisie</comment>
+        <extracomment>shown in the empty date box: WinJours_FormatSaisie in the player&apos;s words</extracomment>
+        <translation>yyyy-mm-dd</translation>
+    </message>
+    <message>
+        <source>dddd d MMMM yyyy</source>
+        <comment>WinJours_FormatJour</comment>
+        <extracomment>a day in full, as Qt&apos;s QLocale::toString writes it</extracomment>
+        <translation>dddd, MMMM d, yyyy</translation>
+    </message>
+    <message>
+        <source>d MMMM</source>
+        <comment>WinJours_FormatJourCourt</comment>
+        <extracomment>a day of this year, as Qt&apos;s QLocale::toString writes it, after &quot;Défi du&quot;</extracomment>
+        <translation>MMMM d</translation>
+    </message>
+    <message>
+        <source>Afficher</source>
+        <comment>Btn_Afficher</comment>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Jouer ce jour</source>
+        <comment>Btn_JouerCeJour</comment>
+        <translation>Play This Day</translation>
+    </message>
+    <message>
+        <source>Défi du %1 · %2</source>
+        <comment>StTextEtat_DefiJourPasse</comment>
+        <extracomment>a past day&apos;s daily défi: %1 its day (WinJours_FormatJourCourt, or in full for another year), %2 the line as in any game</extracomment>
+        <translation>Daily challenge of %1 · %2</translation>
+    </message>
+    <message>
+        <source>Aujourd&apos;hui, %1</source>
+        <comment>WinJours_Aujourdhui</comment>
+        <extracomment>%1 today&apos;s date in full</extracomment>
+        <translation>Today, %1</translation>
+    </message>
+    <message>
         <source>Remplissez le carré de 1 à 100 (ou de 1 à 36)&#xa0;: chaque nombre se pose à un coup du précédent. Le 1 se pose sur n&apos;importe quelle case. La partie est gagnée quand le carré est plein, perdue quand plus aucun coup n&apos;est possible avant.
 
 ## Les deux coups
@@ -1057,7 +1177,7 @@ Maj, Ctrl ou Alt, au choix (menu Options, «&#xa0;Définir touche Magique&#xa0;�
 
 ## Les défis
 
-Un défi est un des quatre jeux avec des nombres déjà donnés et une seule solution, prouvée par le jeu. Menu Défis&#xa0;: «&#xa0;Nouveau défi&#xa0;» (Facile, Moyen ou Difficile, dans le jeu choisi), «&#xa0;Défi du jour&#xa0;» (le même pour tous ce jour-là), «&#xa0;Recommencer le défi&#xa0;», «&#xa0;Copier le code du défi&#xa0;» pour le partager, «&#xa0;Ouvrir un code de défi…&#xa0;» ou Ctrl+V pour jouer un code reçu. Le jeu passe les nombres donnés&#x202f;; Revenir ne les reprend jamais. Un nombre donné porte un cadre et un coin marqué. Les statistiques tiennent les défis gagnés et le meilleur temps de chaque niveau, et pour le défi du jour les jours gagnés, la série en cours, la plus longue et le temps du jour.
+Un défi est un des quatre jeux avec des nombres déjà donnés et une seule solution, prouvée par le jeu. Menu Défis&#xa0;: «&#xa0;Nouveau défi&#xa0;» (Facile, Moyen ou Difficile, dans le jeu choisi), «&#xa0;Défi du jour&#xa0;» (le même pour tous ce jour-là), «&#xa0;Recommencer le défi&#xa0;», «&#xa0;Copier le code du défi&#xa0;» pour le partager, «&#xa0;Ouvrir un code de défi…&#xa0;» ou Ctrl+V pour jouer un code reçu. Le jeu passe les nombres donnés&#x202f;; Revenir ne les reprend jamais. Un nombre donné porte un cadre et un coin marqué. Les statistiques tiennent les défis gagnés et le meilleur temps de chaque niveau, et pour le défi du jour les jours gagnés, la série en cours, la plus longue et le temps du jour. «&#xa0;Défis des jours passés…&#xa0;» montre les derniers jours, gagnés (une coche et le temps) ou non, et un jour plus ancien que vous tapez&#x202f;; «&#xa0;Jouer ce jour&#xa0;» joue son défi, qui compte pour ce jour-là, jamais pour la série.
 
 ## Le temps et les statistiques
 
@@ -1118,7 +1238,7 @@ Shift, Ctrl or Alt, as you choose (Options menu, “Set Magic Key”; a right-cl
 
 ## Challenges
 
-A challenge is one of the four games with some numbers already given and a single solution, proved by the game. Challenges menu: “New Challenge” (Easy, Medium or Hard, in the game chosen), “Daily Challenge” (the same for everyone that day), “Restart Challenge”, “Copy Challenge Code” to share it, “Open Challenge Code…” or Ctrl+V to play a code you received. Play passes over the given numbers; Undo never takes them back. A given number has a frame and a marked corner. The statistics keep the challenges won and the best time of each level, and for the daily challenge the days won, the current streak, the longest one and today’s time.
+A challenge is one of the four games with some numbers already given and a single solution, proved by the game. Challenges menu: “New Challenge” (Easy, Medium or Hard, in the game chosen), “Daily Challenge” (the same for everyone that day), “Restart Challenge”, “Copy Challenge Code” to share it, “Open Challenge Code…” or Ctrl+V to play a code you received. Play passes over the given numbers; Undo never takes them back. A given number has a frame and a marked corner. The statistics keep the challenges won and the best time of each level, and for the daily challenge the days won, the current streak, the longest one and today’s time. “Past Days’ Challenges…” shows the last days, won (a check mark and the time) or not, and an earlier day you type in; “Play This Day” plays its challenge, which counts for that day, never for the streak.
 
 ## Time and statistics
 
@@ -1149,63 +1269,51 @@ The game speaks French or English: “Language” in the Preferences. “Automat
 </translation>
     </message>
     <message>
-        <source>60ᵉ de seconde</source>
-        <comment>WinPref_StaticTextUnite</comment>
-        <extracomment>The unit of the computing-time field, under it: sixtieths of a second.</extracomment>
-        <translation>1/60 s</translation>
+        <source>Le défi du jour en %1, ces %2 derniers jours&#xa0;:</source>
+        <comment>WinJours_Liste</comment>
+        <extracomment>%1 the game (Étoile 10 × 10...), %2 how many days the list shows</extracomment>
+        <translation>The daily challenge of %1 over the last %2 days:</translation>
     </message>
     <message>
-        <source>Vos résultats dans le jeu %1.</source>
-        <comment>WinStats_Colonne_HT</comment>
-        <extracomment>%1 the game&apos;s name, as the column&apos;s heading gives it (&quot;Étoile 10 × 10&quot;).</extracomment>
-        <translation>Your results in the %1 game.</translation>
+        <source>Un jour plus ancien&#xa0;:</source>
+        <comment>WinJours_AutreJour</comment>
+        <translation>An earlier day:</translation>
     </message>
     <message>
-        <source>Les parties de ce jeu que vous avez gagnées en posant vous-même le dernier nombre&#x202f;; une solution trouvée par «&#xa0;Recherche…&#xa0;» ne compte pas.</source>
-        <comment>WinStats_Gagnees_HT</comment>
-        <translation>The games of this kind you won by placing the last number yourself; a solution found by “Search…” does not count.</translation>
+        <source>%1&#xa0;: gagné en %2</source>
+        <comment>WinJours_Gagne</comment>
+        <extracomment>%1 the day in full, %2 the best time on its défi</extracomment>
+        <translation>%1: won in %2</translation>
     </message>
     <message>
-        <source>Les jours où vous avez gagné le défi du jour dans ce jeu, chacun une fois.</source>
-        <comment>WinStats_JoursGagnes_HT</comment>
-        <translation>The days on which you won the daily challenge in this game, each once.</translation>
+        <source>%1&#xa0;: gagné</source>
+        <comment>WinJours_GagneSansTemps</comment>
+        <extracomment>%1 the day in full</extracomment>
+        <translation>%1: won</translation>
     </message>
     <message>
-        <source>Les jours d&apos;affilée où vous avez gagné le défi du jour dans ce jeu, jusqu&apos;à aujourd&apos;hui ou hier&#x202f;; un jour manqué la remet à zéro.</source>
-        <comment>WinStats_SerieEnCours_HT</comment>
-        <translation>The days in a row on which you won the daily challenge in this game, up to today or yesterday; a missed day sets it back to zero.</translation>
+        <source>%1&#xa0;: pas gagné</source>
+        <comment>WinJours_PasGagne</comment>
+        <extracomment>%1 the day in full</extracomment>
+        <translation>%1: not won</translation>
     </message>
     <message>
-        <source>Le plus grand nombre de jours d&apos;affilée où vous avez gagné le défi du jour dans ce jeu.</source>
-        <comment>WinStats_PlusLongueSerie_HT</comment>
-        <translation>The most days in a row on which you won the daily challenge in this game.</translation>
+        <source>Le %1 n&apos;est pas encore venu&#xa0;: son défi n&apos;existe pas encore.</source>
+        <comment>WinJours_Futur</comment>
+        <extracomment>%1 the day in full</extracomment>
+        <translation>%1 has not come yet: its challenge does not exist yet.</translation>
     </message>
     <message>
-        <source>Ce code contient une faute de frappe&#xa0;: vérifiez-le, ou copiez-le de nouveau.</source>
-        <comment>Txt_DefiCle</comment>
-        <translation>This code has a typo: check it, or copy it again.</translation>
+        <source>Le défi du jour existe depuis le %1&#xa0;: choisissez un jour à partir de celui-là.</source>
+        <comment>WinJours_AvantPremier</comment>
+        <extracomment>%1 the first day of the daily défi, in full</extracomment>
+        <translation>The daily challenge began on %1: choose a day from then on.</translation>
     </message>
     <message>
-        <source>En bleu les coups possibles&#x202f;; tous en orange quand la position est déjà perdue&#xa0;: une case vide n&apos;a plus aucune case libre à un coup d&apos;elle, ou trop de cases vides n&apos;en ont plus qu&apos;une. Un contrôle rapide de la position&#xa0;: les coups ne sont pas jugés un à un.</source>
-        <comment>WinPref_RadioButtAide2_HT</comment>
-        <translation>The possible moves in blue; all of them in orange when the position is already lost: an empty cell has no free cell one move away any more, or too many empty cells have only one. A quick check of the position: the moves are not judged one by one.</translation>
-    </message>
-    <message>
-        <source>La partie en cours est gardée pendant le jeu et à la fermeture, puis reprise au lancement suivant.</source>
-        <comment>WinPref_CheckBoxSauvPart_HT</comment>
-        <translation>The game in progress is kept while you play and when the program closes, and taken up again at the next start.</translation>
-    </message>
-    <message>
-        <source>Touche Magique actuelle&#xa0;: %1.</source>
-        <comment>Txt_ToucheMagiqueActuelle</comment>
-        <extracomment>%1 the key, as the buttons of the question that chooses it name it.</extracomment>
-        <translation>Current Magic key: %1.</translation>
-    </message>
-    <message>
-        <source>Tapez ou collez un code</source>
-        <comment>Txt_DefiCodeVide</comment>
-        <extracomment>Shown in the empty box where a défi code is typed.</extracomment>
-        <translation>Type or paste a code</translation>
+        <source>«&#xa0;%1&#xa0;» n&apos;est pas une date&#xa0;: écrivez-la sous la forme %2.</source>
+        <comment>WinJours_Illisible</comment>
+        <extracomment>%1 what was typed, %2 WinJours_ExempleSaisie</extracomment>
+        <translation>“%1” is not a date: write it as %2.</translation>
     </message>
     <message>
         <source>%1, placé par une recherche</source>

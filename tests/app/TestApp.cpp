@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -46,6 +47,7 @@
 #include "Sons.h"
 #include "TsanQtTest.h"
 #include "WinAide.h"
+#include "WinJours.h"
 #include "WinMain.h"
 #include "WinPrefs.h"
 
@@ -121,6 +123,7 @@ class TestApp : public QObject {
     void langueSansRedemarrer();
     void partieEntreLesLangues();
     void defiDuJourJoueJusquAuBout();
+    void defiDUnJourPasse();
     void codesDeDefi();
     void collerApresUneBoite();
     void questionSeulementSiEnJeu();
@@ -194,8 +197,8 @@ void TestApp::barreDeMenus() {
          "EditClear", "EditSelectAll", "UntitledSeparator0", "ApplePrefs"},
         {"JeuNbCases", "JeuNbCases", "JeuNbCases", "JeuNbCases", "OptionSeparator1", "OptionsAuto",
          "OptionsCoupSuivant", "OptionSeparator2", "OptionsDefMagic"},
-        {"DefiNouveau", "DefiDuJour", "DefiSeparateur1", "DefiRecommencer", "DefiSeparateur2",
-         "DefiCopierCode", "DefiOuvrirCode"},
+        {"DefiNouveau", "DefiDuJour", "DefiJoursPasses", "DefiSeparateur1", "DefiRecommencer",
+         "DefiSeparateur2", "DefiCopierCode", "DefiOuvrirCode"},
         {"AideAide", "Statistiques", "UntitledSeparator1", "AppleApropos", "AppleDon",
          "AppleSeparator", "AppleVMaJ"}};
     const QStringList titres = {"Fichier", "Édition", "Options", "Défis", "Aide"};
@@ -1505,4 +1508,104 @@ void TestApp::questionDeRechercheSiSuspendue() {
     w.Event_KeyDown(Qt::Key_Backspace, QString());
     QVERIFY(Attend());
     QCOMPARE(questionsRecherche(), 0);
+}
+
+// The past days' window shows a day won with its time and a day not won, in words for a screen
+// reader too, and refuses in words a day to come, one before the first daily défi and a text that
+// is no date. A past day chosen there is drawn, named by its day under the board, and won by
+// clicks: it counts for that day, and the run of days is left as it was; the automatic save's
+// facts keep the day.
+void TestApp::defiDUnJourPasse() {
+    Demarre();
+    WinMain& w = A->Fenetre();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto* defis = w.findChild<PilotageDefi*>();
+    QVERIFY(defis != nullptr);
+    const QDate aujourdhui(2027, 3, 1);
+    defis->DefinitJour([aujourdhui] { return aujourdhui; });
+    const ModeDeJeu mode = w.PartieCourante().Jeu().ModeJeu();
+    RecordsDefi& r = A->R.Stats.Defis[Modes::Indice(mode)];
+    const auto jour = [](QDate d) { return JourDefi{d.year(), d.month(), d.day()}; };
+    r.NoteVictoire(NiveauDefi::Moyen, jour(aujourdhui.addDays(-1)), 151'000, true);
+    QCOMPARE(r.Serie, int64_t(1));
+
+    {
+        WinJours fenetre(&r, mode, aujourdhui);
+        QListWidget* liste = fenetre.Liste();
+        QCOMPARE(liste->count(), WinJours::NbJoursListe);
+        QCOMPARE(liste->item(0)->data(Qt::UserRole).toDate(), aujourdhui);
+        const QString gagne = liste->item(1)->data(Qt::AccessibleTextRole).toString();
+        QCOMPARE(gagne, QStringLiteral("dimanche 28 février 2027 : gagné en 2:31"));
+        QCOMPARE(liste->item(1)->toolTip(), gagne);
+        QCOMPARE(liste->item(2)->data(Qt::AccessibleTextRole).toString(),
+                 QStringLiteral("samedi 27 février 2027 : pas gagné"));
+        QCOMPARE(liste->item(0)->text(),
+                 QStringLiteral("Aujourd'hui, lundi 1er mars 2027 : pas gagné"));
+        liste->setCurrentRow(1);
+        QCOMPARE(fenetre.Ligne(), gagne);
+        QVERIFY(!fenetre.ChoisitTexte(QStringLiteral("02/03/2027")));
+        QCOMPARE(fenetre.Ligne(), QStringLiteral("Le mardi 2 mars 2027 n'est pas encore venu : "
+                                                 "son défi n'existe pas encore."));
+        QVERIFY(!fenetre.JourChoisi().isValid());
+        QVERIFY(!fenetre.ChoisitTexte(QStringLiteral("2026-12-13")));
+        QVERIFY(fenetre.Ligne().contains(QStringLiteral("lundi 14 décembre 2026")));
+        QVERIFY(!fenetre.ChoisitTexte(QStringLiteral("hier")));
+        QVERIFY(fenetre.Ligne().startsWith(QStringLiteral("« hier » n'est pas une date")));
+        // An earlier day than the list's joins it; one of the list is chosen in it.
+        QVERIFY(fenetre.ChoisitTexte(QStringLiteral("20/12/2026")));
+        QCOMPARE(fenetre.JourChoisi(), QDate(2026, 12, 20));
+        QCOMPARE(liste->count(), WinJours::NbJoursListe + 1);
+        QVERIFY(fenetre.ChoisitTexte(QStringLiteral("2027-02-28")));
+        QCOMPARE(liste->currentRow(), 1);
+        // Enter on the list plays the day chosen.
+        QTest::keyClick(liste, Qt::Key_Return);
+        QCOMPARE(fenetre.result(), int(QDialog::Accepted));
+    }
+
+    const QDate passe = aujourdhui.addDays(-5);
+    defis->DefinitChoixJour([passe] { return std::optional(passe); });
+    A->Menus().Choisit(Commande::DefiJoursPasses);
+    QVERIFY(QTest::qWaitFor([&] { return w.PartieCourante().DefiEnCours() != nullptr; }, 30000));
+    QVERIFY(Attend());
+    const Defi defi = *w.PartieCourante().DefiEnCours();
+    QCOMPARE(defi, *GenerateurDefi::DuJour(passe.year(), passe.month(), passe.day(), mode));
+    QVERIFY2(AccesLigne::StTextEtat(w.Ligne())->text().startsWith(QStringLiteral("Défi du 24 février · ")),
+             qPrintable(AccesLigne::StTextEtat(w.Ligne())->text()));
+
+    SolveurDefi::Solution solution{};
+    QCOMPARE(PartieDefi(defi).Recherche(solution), PartieDefi::IssueRecherche::Trouvee);
+    const int cote = defi.Cote();
+    for (int n = 2; n <= defi.NbCases(); ++n) {
+        if (defi.Donne(n)) continue;
+        Clic(w, solution[n] / cote, solution[n] % cote);
+        QVERIFY(Attend());
+    }
+    QCOMPARE(w.PartieCourante().Etat(), EtatPartie::Gagnee);
+    QVERIFY(r.GagneLe(jour(passe)).has_value());
+    QCOMPARE(r.Serie, int64_t(1));
+    QCOMPARE(r.JoursGagnes, int64_t(1));
+    QCOMPARE(r.DernierJour, jour(aujourdhui.addDays(-1)).Numero());
+    QCOMPARE(r.Gagnes[int(NiveauDefi::Moyen) - 1], int64_t(2));
+    // Written to the records file as that day's line.
+    Statistiques lu;
+    QVERIFY(Statistiques::Charge(lu));
+    QVERIFY(lu.Defis[Modes::Indice(mode)].GagneLe(jour(passe)).has_value());
+
+    // A number taken back: the automatic save keeps the défi as that day's, played today.
+    w.Event_KeyDown(Qt::Key_Backspace, QString());
+    QVERIFY(Attend());
+    w.Sauvegarde().SauveEnFermant();
+    QCOMPARE(A->R.Stats.JourSauveAuto, 20270224);
+    QCOMPARE(A->R.Stats.JoueLeSauveAuto, 20270301);
+    // Started again, the game comes back as that day's défi, played on the day it was begun.
+    Demarre();
+    const InfosDefi& infos = A->Fenetre().PartieCourante().InfosDuDefi();
+    QCOMPARE(infos.Jour, 20270224);
+    QCOMPARE(infos.JoueLe, 20270301);
+    A->Fenetre().show();
+    QVERIFY(QTest::qWaitForWindowActive(&A->Fenetre()));
+    QVERIFY(Attend());
+    const QString ligne = AccesLigne::StTextEtat(A->Fenetre().Ligne())->text();
+    QVERIFY2(ligne.startsWith(QStringLiteral("Défi du 24 février")), qPrintable(ligne));
 }

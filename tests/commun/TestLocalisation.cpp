@@ -29,8 +29,8 @@ class TestLocalisation : public QObject {
             noms << QString::fromUtf8(nom.data(), qsizetype(nom.size()));
             QVERIFY2(!Localisation::Texte(nom).isEmpty(), nom.data());
         }
-        QCOMPARE(Localisation::NbTextes(), 206);
-        QCOMPARE(noms.size(), 206);
+        QCOMPARE(Localisation::NbTextes(), 225);
+        QCOMPARE(noms.size(), 225);
         QVERIFY(alertes.isEmpty());
     }
 
@@ -243,6 +243,25 @@ class TestLocalisation : public QObject {
             {"WinPref_CouleursStandard", Localisation::WinPref_CouleursStandard},
             {"WinPref_CouleursDaltonisme", Localisation::WinPref_CouleursDaltonisme},
             {"WinPref_StaticTextCouleurs_HT", Localisation::WinPref_StaticTextCouleurs_HT},
+            {"Menu_DefiJoursPasses", Localisation::Menu_DefiJoursPasses},
+            {"WinJours_Titre", Localisation::WinJours_Titre},
+            {"WinJours_Liste", Localisation::WinJours_Liste},
+            {"WinJours_Liste_HT", Localisation::WinJours_Liste_HT},
+            {"WinJours_AutreJour", Localisation::WinJours_AutreJour},
+            {"WinJours_FormatSaisie", Localisation::WinJours_FormatSaisie},
+            {"WinJours_ExempleSaisie", Localisation::WinJours_ExempleSaisie},
+            {"WinJours_FormatJour", Localisation::WinJours_FormatJour},
+            {"WinJours_FormatJourCourt", Localisation::WinJours_FormatJourCourt},
+            {"WinJours_Aujourdhui", Localisation::WinJours_Aujourdhui},
+            {"WinJours_Gagne", Localisation::WinJours_Gagne},
+            {"WinJours_GagneSansTemps", Localisation::WinJours_GagneSansTemps},
+            {"WinJours_PasGagne", Localisation::WinJours_PasGagne},
+            {"WinJours_Futur", Localisation::WinJours_Futur},
+            {"WinJours_AvantPremier", Localisation::WinJours_AvantPremier},
+            {"WinJours_Illisible", Localisation::WinJours_Illisible},
+            {"Btn_Afficher", Localisation::Btn_Afficher},
+            {"Btn_JouerCeJour", Localisation::Btn_JouerCeJour},
+            {"StTextEtat_DefiJourPasse", Localisation::StTextEtat_DefiJourPasse},
         };
         QCOMPARE(int(std::size(accesseurs)), Localisation::NbTextes());
         for (const auto& [nom, accesseur] : accesseurs) {

@@ -216,3 +216,42 @@ TEST(PartieEnDefi, UnPlateauQuiNeSuitPasLesDonneesNeChangeRien) {
 }
 
 } // namespace
+
+// A past day's défi left in the automatic save comes back as that day's, played on the day it was
+// begun: won then, it counts for its own day and leaves the run of days alone.
+TEST(PartieEnDefi, UnJourPasseRepritDeLaSauvegardeAutomatique) {
+    const Defi d = DefiTroisAPlacer();
+    Partie avant;
+    InfosDefi infos;
+    infos.Jour = 20261214;
+    infos.JoueLe = 20261230;
+    avant.LanceDefi(d, infos);
+    JoueN(avant, 2);
+    const FaitsSauveAuto faits = avant.FaitsPourSauveAuto(0);
+    EXPECT_EQ(faits.Jour, 20261214);
+    EXPECT_EQ(faits.JoueLe, 20261230);
+
+    RecordsJeu jeux[4];
+    RecordsDefi defis[4];
+    Partie apres;
+    apres.SuitRecords(jeux, defis);
+    int16_t carre[10][10] = {};
+    const auto cases = CasesDuTour();
+    for (int n : {1, 2})
+        carre[cases[n].L][cases[n].C] = static_cast<int16_t>(n);
+    ASSERT_TRUE(apres.ChargeDefi(d, {}, carre, DebutPartie::SauveAuto, faits).has_value());
+    EXPECT_EQ(apres.InfosDuDefi().Jour, 20261214);
+    EXPECT_EQ(apres.InfosDuDefi().JoueLe, 20261230);
+    JoueN(apres, 3);
+    EXPECT_TRUE(JoueN(apres, 36).Records.Gagnee);
+    const RecordsDefi& r = *apres.RecordsDefiDe(Cavalier6);
+    EXPECT_TRUE(r.GagneLe({2026, 12, 14}).has_value());
+    EXPECT_EQ(r.Serie, 0);
+    EXPECT_EQ(r.JoursGagnes, 0);
+    EXPECT_EQ(r.Gagnes[int(NiveauDefi::Moyen) - 1], 1);
+
+    // Read from a file, the same game is no day's: the file holds the givens alone.
+    Partie fichier;
+    ASSERT_TRUE(fichier.ChargeDefi(d, {}, carre, DebutPartie::Fichier, faits).has_value());
+    EXPECT_EQ(fichier.InfosDuDefi().Jour, 0);
+}

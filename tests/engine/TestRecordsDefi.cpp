@@ -216,3 +216,116 @@ TEST(RecordsDefi, ControleDesFiguresLues) {
         EXPECT_EQ(RecordsDefi::Controle(lu), attendu) << c.quoi;
     }
 }
+
+// Past days' défis beside the days won on their own day, through the game object's report: each
+// step a win of the day given, played on the day given, and the figures after it. Only a day won
+// on its own day makes the run; a past day counts once for its own record, its time the best.
+TEST(RecordsDefi, JoursPasses) {
+    struct Pas {
+        const char* quoi;
+        int jour, joueLe;
+        int64_t ms;
+        // After it:
+        bool compte, nouvelle, jourPasse;
+        int64_t gagne; // the day's best time; -2: not won
+        int64_t jours, serie, plusLongue, gagnesMoyen;
+    };
+    const Pas pas[] = {
+        {"a day won on its day: the run", 0, 0, 90'000, true, true, false, 90'000, 1, 1, 1, 1},
+        {"a past day won: its record, run unchanged", -3, 0, 80'000, true, true, true, 80'000, 1, 1,
+         1, 2},
+        {"won again slower", -3, 1, 85'000, true, false, false, 80'000, 1, 1, 1, 2},
+        {"won again faster: its best time", -3, 1, 70'000, true, false, false, 70'000, 1, 1, 1, 2},
+        {"yesterday played today is a past day", -1, 0, 60'000, true, true, true, 60'000, 1, 1, 1,
+         3},
+        {"a day still to come counts for nothing", 2, 0, 50'000, false, false, false, -2, 1, 1, 1,
+         3},
+        {"the next day on its day goes on with the run", 1, 1, 95'000, true, true, false, 95'000, 2,
+         2, 2, 4},
+        {"today again from the calendar: as the day's own", 1, 1, 40'000, true, false, false,
+         40'000, 2, 2, 2, 4},
+        {"a day won on its day, played again later", 0, 5, 30'000, true, false, false, 30'000, 2, 2,
+         2, 4},
+    };
+    RecordsDefi r;
+    for (const Pas& p : pas) {
+        SCOPED_TRACE(p.quoi);
+        const JourDefi jour = Decale(p.jour), joueLe = Decale(p.joueLe);
+        InfosDefi infos;
+        infos.Jour = jour.Annee * 10000 + jour.Mois * 100 + jour.Jour;
+        infos.JoueLe = joueLe.Annee * 10000 + joueLe.Mois * 100 + joueLe.Jour;
+        GainRecords g;
+        g.Defi = g.Gagnee = true;
+        g.TempsMs = p.ms;
+        const GainDefi gain = r.NotePartie(g, infos);
+        EXPECT_EQ(gain.Compte, p.compte);
+        EXPECT_EQ(gain.NouvelleVictoire, p.nouvelle);
+        EXPECT_EQ(gain.JourPasse, p.jourPasse);
+        EXPECT_EQ(r.GagneLe(jour).value_or(-2), p.gagne);
+        EXPECT_EQ(r.JoursGagnes, p.jours);
+        EXPECT_EQ(r.Serie, p.serie);
+        EXPECT_EQ(r.PlusLongueSerie, p.plusLongue);
+        EXPECT_EQ(r.Gagnes[1], p.gagnesMoyen);
+        EXPECT_EQ(RecordsDefi::Controle(r), r);
+    }
+    EXPECT_EQ(r.DernierJour, Decale(1).Numero());
+    EXPECT_EQ(r.GagneLe(Decale(-2)), std::nullopt);
+}
+
+// The days kept reach NbJoursGardes back from the latest one; an older one, won again, cannot
+// be told from one won already. The last day of a file from before the days' list still reads
+// as won.
+TEST(RecordsDefi, JoursGardes) {
+    RecordsDefi r;
+    const int64_t garde = RecordsDefi::NbJoursGardes;
+    r.NoteVictoire(NiveauDefi::Moyen, Decale(0), 90'000, true);
+    r.NoteVictoire(NiveauDefi::Moyen, Decale(-int(garde) + 1), 90'000, true, Decale(0));
+    EXPECT_TRUE(r.GagneLe(Decale(-int(garde) + 1)));
+    // The day after today's, won on its day, pushes the oldest out.
+    r.NoteVictoire(NiveauDefi::Moyen, Decale(1), 90'000, true);
+    EXPECT_FALSE(r.GagneLe(Decale(-int(garde) + 1)));
+    const GainDefi g =
+        r.NoteVictoire(NiveauDefi::Moyen, Decale(-int(garde)), 90'000, true, Decale(1));
+    EXPECT_TRUE(g.Compte);
+    EXPECT_FALSE(g.NouvelleVictoire);
+    EXPECT_EQ(r.Jours.size(), 2u);
+    EXPECT_EQ(r.Gagnes[1], 3);
+
+    RecordsDefi ancien;
+    ancien.Gagnes[1] = ancien.JoursGagnes = ancien.Serie = ancien.PlusLongueSerie = 1;
+    ancien.DernierJour = Jour0.Numero();
+    ancien.TempsDernierJourMs = 42'000;
+    EXPECT_EQ(ancien.GagneLe(Jour0), 42'000);
+    EXPECT_EQ(RecordsDefi::Controle(ancien), ancien);
+}
+
+// The days read from a damaged file: each impossible one goes or loses its time.
+TEST(RecordsDefi, ControleDesJoursLus) {
+    RecordsDefi bon;
+    bon.Gagnes[1] = 3;
+    bon.MeilleurTempsMs[1] = 50'000;
+    bon.Jours = {
+        {Decale(-2).Numero(), 60'000}, {Decale(-1).Numero(), -1}, {Jour0.Numero(), 50'000}};
+    ASSERT_EQ(RecordsDefi::Controle(bon), bon);
+    struct Cas {
+        const char* quoi;
+        std::map<int64_t, int64_t> lus, attendus;
+    };
+    const int64_t j0 = Jour0.Numero();
+    const Cas cas[] = {
+        {"a time better than the level's best", {{j0, 40'000}}, {{j0, -1}}},
+        {"a time of 100 h", {{j0, 360'000'000}}, {{j0, -1}}},
+        {"no date", {{JourDefi{9999, 12, 31}.Numero() + 1, 60'000}, {j0, 60'000}}, {{j0, 60'000}}},
+        {"more days than wins: the oldest go",
+         {{j0 - 3, 60'000}, {j0 - 2, 60'000}, {j0 - 1, 60'000}, {j0, 60'000}},
+         {{j0 - 2, 60'000}, {j0 - 1, 60'000}, {j0, 60'000}}},
+        {"too old to be kept",
+         {{j0 - RecordsDefi::NbJoursGardes, 60'000}, {j0, 60'000}},
+         {{j0, 60'000}}},
+    };
+    for (const Cas& c : cas) {
+        RecordsDefi lu = bon;
+        lu.Jours = c.lus;
+        EXPECT_EQ(RecordsDefi::Controle(lu).Jours, c.attendus) << c.quoi;
+    }
+}

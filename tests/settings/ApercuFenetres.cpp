@@ -6,6 +6,7 @@
 //     xvfb-run -a build/tests/settings/apercu_fenetres /tmp en
 #include <QApplication>
 #include <QDir>
+#include <QListWidget>
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QThread>
@@ -19,6 +20,7 @@
 #include "Reglages.h"
 #include "WinAide.h"
 #include "WinInfos.h"
+#include "WinJours.h"
 #include "WinMain.h"
 #include "WinPrefs.h"
 #include "WinStats.h"
@@ -87,6 +89,22 @@ int main(int argc, char** argv) {
         WinAide aide;
         ok &= Sauve(aide, dossier, QStringLiteral("apercu_aide.png"));
         aide.close();
+    }
+    {
+        // The past days' défis of the 6 x 6 knight's game: a day won on its day without a time
+        // kept, a past day won with its time, and a day to come typed in.
+        RecordsDefi& d = r.Stats.Defis[3];
+        const QDate aujourdhui(2027, 1, 2);
+        const auto jour = [](QDate j) { return JourDefi{j.year(), j.month(), j.day()}; };
+        d.NoteVictoire(NiveauDefi::Moyen, jour(aujourdhui.addDays(-4)), 0, true);
+        d.NoteVictoire(NiveauDefi::Moyen, jour(aujourdhui.addDays(-1)), 151'000, true,
+                       jour(aujourdhui));
+        WinJours jours(&d, ModeDeJeu::Cavalier6, aujourdhui);
+        jours.Liste()->setCurrentRow(1);
+        ok &= Sauve(jours, dossier, QStringLiteral("apercu_jours.png"));
+        jours.ChoisitTexte(QStringLiteral("2027-02-01"));
+        ok &= Sauve(jours, dossier, QStringLiteral("apercu_jours_refus.png"));
+        jours.close();
     }
     {
         // A dark scheme as a desktop theme gives it: every role, not the window alone.

@@ -36,6 +36,10 @@ class TestStatistiques : public QObject {
         s.Defis[2].NoteVictoire(NiveauDefi::Difficile, std::nullopt, 400'000, true);
         s.Defis[1].NoteVictoire(NiveauDefi::Moyen, JourDefi{2026, 12, 31}, 95'000, true);
         s.Defis[1].NoteVictoire(NiveauDefi::Moyen, JourDefi{2027, 1, 1}, 85'000, true);
+        s.Defis[1].NoteVictoire(NiveauDefi::Moyen, JourDefi{2026, 12, 20}, 70'000, true,
+                                JourDefi{2027, 1, 1});
+        s.JourSauveAuto = 20261220;
+        s.JoueLeSauveAuto = 20270101;
         s.TempsSauveAuto = 12'345;
         s.AideeSauveAuto = true;
         s.TempsCompletSauveAuto = false;
@@ -48,6 +52,15 @@ class TestStatistiques : public QObject {
         }
         QCOMPARE(lu.Defis[1].Serie, int64_t(2));
         QVERIFY(s.Ecrit().contains(QStringLiteral("\nDefi Jour 1 Dernier Jour :@: 2027-01-01\n")));
+        // The days won, each on a line with its best time, in the order of the days.
+        QVERIFY(s.Ecrit().contains(QStringLiteral("\nDefi Jour 1 2026-12-20 :@: 70000\n"
+                                                  "Defi Jour 1 2026-12-31 :@: 95000\n"
+                                                  "Defi Jour 1 2027-01-01 :@: 85000\n")));
+        QCOMPARE(lu.Defis[1].Jours.size(), size_t(3));
+        QVERIFY(s.Ecrit().contains(QStringLiteral("\nJour SauveAuto :@: 2026-12-20\n"
+                                                  "Jour Joue SauveAuto :@: 2027-01-01\n")));
+        QCOMPARE(lu.JourSauveAuto, 20261220);
+        QCOMPARE(lu.JoueLeSauveAuto, 20270101);
         QCOMPARE(lu.TempsSauveAuto, s.TempsSauveAuto);
         QCOMPARE(lu.AideeSauveAuto, true);
         QCOMPARE(lu.TempsCompletSauveAuto, false);
@@ -217,6 +230,56 @@ class TestStatistiques : public QObject {
         // The other games' figures and the plain records are untouched by the défi lines.
         QCOMPARE(s.Jeux[2].Commencees, int64_t(3));
         QVERIFY(s.Defis[0] == RecordsDefi{});
+    }
+
+    // The days won, each line read alone: one that is no date, no time, of no game, or of a day
+    // whose time cannot be, is left out (or keeps the day without its time); the others stay.
+    void joursGagnes() {
+        const QByteArray entete = Statistiques().Ecrit().toUtf8().split('\n').first() + '\n';
+        Ecrit(entete + "Defi 3 2 Gagnes :@: 9\nDefi 3 2 Meilleur Temps :@: 50000\n"
+                       "Defi Jour 3 2026-12-01 :@: 60000\n"
+                       "Defi Jour 3 2026-12-02 :@: -1\n"
+                       "Defi Jour 3 2026-12-03 :@: 40000\n"     // better than the level's best
+                       "Defi Jour 3 2026-02-30 :@: 60000\n"     // no date
+                       "Defi Jour 3 2026-12-04 :@: vite\n"      // no time
+                       "Defi Jour 3 2026-12-05 :@: -2\n"        // no time either
+                       "Defi Jour 4 2026-12-06 :@: 60000\n"     // no game
+                       "Defi Jour 3 2026-12-7 :@: 60000\n"      // not the form of a date
+                       "Defi Jour 3 2026-12-08 :@: 360000000\n" // 100 hours
+                       "Jour SauveAuto :@: 2026-13-01\n"
+                       "Jour Joue SauveAuto :@: 2026-12-09\n");
+        Statistiques s;
+        QVERIFY(Statistiques::Charge(s));
+        const auto numero = [](int jour) { return JourDefi{2026, 12, jour}.Numero(); };
+        const std::map<int64_t, int64_t> attendus = {
+            {numero(1), 60'000}, {numero(2), -1}, {numero(3), -1}, {numero(8), -1}};
+        QVERIFY(s.Defis[3].Jours == attendus);
+        QCOMPARE(s.Defis[3].Gagnes[1], int64_t(9));
+        for (int m = 0; m < 3; ++m)
+            QVERIFY(s.Defis[m].Jours.empty());
+        // The day played on without the day is no day at all.
+        QCOMPARE(s.JourSauveAuto, 0);
+        QCOMPARE(s.JoueLeSauveAuto, 0);
+    }
+
+    // The file at its largest: every game with every day kept won, each in the longest time
+    // the file keeps, still reads whole here and in the versions before (same bound).
+    void tailleAuPlus() {
+        Statistiques s;
+        const int64_t premier = JourDefi{2026, 1, 1}.Numero();
+        for (RecordsDefi& d : s.Defis) {
+            for (int64_t j = 0; j < RecordsDefi::NbJoursGardes + 10; ++j)
+                d.NoteVictoire(NiveauDefi::Moyen, JourDefi::DeNumero(premier + j), 359'999'999,
+                               true);
+            QCOMPARE(int64_t(d.Jours.size()), RecordsDefi::NbJoursGardes);
+        }
+        const qint64 taille = s.Ecrit().toUtf8().size();
+        QVERIFY2(taille < Statistiques::TailleMax, qPrintable(QString::number(taille)));
+        QVERIFY(s.Sauve());
+        Statistiques lu;
+        QVERIFY(Statistiques::Charge(lu));
+        for (int m = 0; m < Statistiques::NbJeux; ++m)
+            QVERIFY(lu.Defis[m] == s.Defis[m]);
     }
 
     // A second broken file does not take the place of the first one set aside.
