@@ -359,6 +359,22 @@ constexpr TexteNomme Table[]{
                        "Aucun coup ne mène plus à une solution : revenez en arrière · %1 / %2 · "
                        "%3",
                        "StTextEtat_SansIssue"),
+    //: the line under the board while the game is paused: the board is hidden, the time stands
+    QT_TRANSLATE_NOOP3("Localisation", "En pause · P ou un clic pour reprendre",
+                       "StTextEtat_Pause"),
+    //: %1 the win's line (moves / cells · time), %2 why the win does not count (Txt_NeCompte_…)
+    QT_TRANSLATE_NOOP3("Localisation", "%1 · ne compte pas : %2", "StTextEtat_NeComptePas"),
+    //: why a win does not count: the game was loaded, not begun here
+    QT_TRANSLATE_NOOP3("Localisation", "partie chargée", "Txt_NeCompte_Chargee"),
+    QT_TRANSLATE_NOOP3("Localisation", "aidée par la recherche", "Txt_NeCompte_Recherche"),
+    //: a win counts once: this game, or this défi, was won already
+    QT_TRANSLATE_NOOP3("Localisation", "déjà gagnée", "Txt_NeCompte_DejaGagnee"),
+    QT_TRANSLATE_NOOP3("Localisation", "plusieurs solutions", "Txt_NeCompte_Plusieurs"),
+    //: a défi code whose givens grade at no level
+    QT_TRANSLATE_NOOP3("Localisation", "défi libre", "Txt_NeCompte_Libre"),
+    //: a daily défi brought back by the automatic save on another day than its own
+    QT_TRANSLATE_NOOP3("Localisation", "défi d'un autre jour", "Txt_NeCompte_AutreJour"),
+    QT_TRANSLATE_NOOP3("Localisation", "Pause", "Menu_OptionsPause"),
     //: %1 the count, its digits grouped; the form follows the count. %2 the starting cells.
     QT_TRANSLATE_N_NOOP3("Localisation", "Décompte fini : %1 solutions depuis %2 cases de départ",
                          "StTextEtat_Decompte"),
@@ -458,25 +474,44 @@ constexpr TexteNomme Table[]{
     //: the daily défi: %1 the line as in any game
     QT_TRANSLATE_NOOP3("Localisation", "Défi du jour · %1", "StTextEtat_DefiDuJour"),
     //: a shared défi with several solutions, which never counts: %1 the line as in any game
-    QT_TRANSLATE_NOOP3("Localisation", "Défi à plusieurs solutions · %1", "StTextEtat_DefiPlusieurs"),
+    QT_TRANSLATE_NOOP3("Localisation", "Défi à plusieurs solutions · %1",
+                       "StTextEtat_DefiPlusieurs"),
     QT_TRANSLATE_NOOP3("Localisation", "Préparation du défi…", "StTextEtat_DefiPrepare"),
     //: a screen reader's description of a given number: %1 the number
     QT_TRANSLATE_NOOP3("Localisation", "%1, donné", "Acc_CaseDonnee"),
-    QT_TRANSLATE_NOOP3("Localisation", "Recommencer le défi depuis ses nombres donnés ? Les nombres que vous avez posés seront retirés.", "Txt_DefiRecommencer"),
-    QT_TRANSLATE_NOOP3("Localisation", "Le code du défi (les espaces et les tirets ne comptent pas) :", "Txt_DefiCode"),
+    QT_TRANSLATE_NOOP3("Localisation",
+                       "Recommencer le défi depuis ses nombres donnés ? Les nombres que vous avez "
+                       "posés seront retirés.",
+                       "Txt_DefiRecommencer"),
+    QT_TRANSLATE_NOOP3(
+        "Localisation",
+        "Le code du défi (les espaces et les tirets ne comptent pas) :", "Txt_DefiCode"),
     //: %1 the code, as the player can paste it
     QT_TRANSLATE_NOOP3("Localisation", "Code du défi copié : %1", "Txt_DefiCodeCopie"),
     QT_TRANSLATE_NOOP3("Localisation", "Ce code de défi ne s'ouvre pas.", "Txt_DefiCodeRefuse"),
-    QT_TRANSLATE_NOOP3("Localisation", "Ce texte n'est pas un code de défi : il contient un caractère inconnu ou n'a pas la bonne longueur.", "Txt_DefiIllisible"),
-    QT_TRANSLATE_NOOP3("Localisation", "Ce code de défi vient d'une version plus récente du jeu.", "Txt_DefiVersion"),
+    QT_TRANSLATE_NOOP3("Localisation",
+                       "Ce texte n'est pas un code de défi : il contient un caractère inconnu ou "
+                       "n'a pas la bonne longueur.",
+                       "Txt_DefiIllisible"),
+    QT_TRANSLATE_NOOP3("Localisation", "Ce code de défi vient d'une version plus récente du jeu.",
+                       "Txt_DefiVersion"),
     QT_TRANSLATE_NOOP3(
         "Localisation",
         "Ce code contient une faute de frappe : vérifiez-le, ou copiez-le de nouveau.",
         "Txt_DefiCle"),
-    QT_TRANSLATE_NOOP3("Localisation", "Les nombres donnés de ce code ne respectent pas les règles du jeu.", "Txt_DefiRegles"),
-    QT_TRANSLATE_NOOP3("Localisation", "Ce défi n'a aucune solution : aucun chemin ne passe par tous ses nombres donnés.", "Txt_DefiAucune"),
-    QT_TRANSLATE_NOOP3("Localisation", "Ce défi a plusieurs solutions. Vous pouvez le jouer, mais il ne comptera pas dans les statistiques.", "Txt_DefiPlusieurs"),
-    QT_TRANSLATE_NOOP3("Localisation", "Le défi n'a pas pu être préparé. Réessayez.", "Txt_DefiEchec"),
+    QT_TRANSLATE_NOOP3("Localisation",
+                       "Les nombres donnés de ce code ne respectent pas les règles du jeu.",
+                       "Txt_DefiRegles"),
+    QT_TRANSLATE_NOOP3(
+        "Localisation",
+        "Ce défi n'a aucune solution : aucun chemin ne passe par tous ses nombres donnés.",
+        "Txt_DefiAucune"),
+    QT_TRANSLATE_NOOP3("Localisation",
+                       "Ce défi a plusieurs solutions. Vous pouvez le jouer, mais il ne comptera "
+                       "pas dans les statistiques.",
+                       "Txt_DefiPlusieurs"),
+    QT_TRANSLATE_NOOP3("Localisation", "Le défi n'a pas pu être préparé. Réessayez.",
+                       "Txt_DefiEchec"),
     QT_TRANSLATE_NOOP3("Localisation", "Le volume des sons du jeu ; tout à gauche, aucun son.",
                        "WinPref_StaticTextVol_HT"),
     QT_TRANSLATE_NOOP3("Localisation",
@@ -736,6 +771,15 @@ ACCESSEUR(StTextEtat_Relecture)
 ACCESSEUR(StTextEtat_Resolue)
 ACCESSEUR(StTextEtat_AucuneSolution)
 ACCESSEUR(StTextEtat_SansIssue)
+ACCESSEUR(StTextEtat_Pause)
+ACCESSEUR(StTextEtat_NeComptePas)
+ACCESSEUR(Txt_NeCompte_Chargee)
+ACCESSEUR(Txt_NeCompte_Recherche)
+ACCESSEUR(Txt_NeCompte_DejaGagnee)
+ACCESSEUR(Txt_NeCompte_Plusieurs)
+ACCESSEUR(Txt_NeCompte_Libre)
+ACCESSEUR(Txt_NeCompte_AutreJour)
+ACCESSEUR(Menu_OptionsPause)
 ACCESSEUR(StTextEtat_Decompte)
 ACCESSEUR(StTextEtat_Decompte_HT)
 ACCESSEUR(WinPref_CheckBoxAffChemin)

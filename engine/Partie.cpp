@@ -23,6 +23,7 @@ RecordsJeu* Partie::RecordsDuMode() {
 
 void Partie::OublieAnnonces() {
     Record = false;
+    SansIssueVu = false;
     IssueRech = IssueRecherche::Aucune;
 }
 
@@ -35,9 +36,22 @@ void Partie::RemetFaits(DebutPartie debut) {
     ParRecherche.fill(0);
     Aidee = false;
     Gagnee = false;
+    RaisonVictoire = RaisonNonCompte::Aucune;
     MsJeu = 0;
     DebutCompteMs = -1;
     OublieAnnonces();
+}
+
+RaisonNonCompte Partie::RaisonActuelle() const {
+    if (Infos.PlusieursSolutions) return RaisonNonCompte::PlusieursSolutions;
+    if (Infos.Libre) return RaisonNonCompte::CodeLibre;
+    if (Infos.AutreJour) return RaisonNonCompte::AutreJour;
+    if (!DebutVide) return RaisonNonCompte::Chargee;
+    // Begun on the empty board, numbers the player did not place first: a search's.
+    if (PlaceesRecherche > 0 || (!PremierNombre && Position->Nombre() > 0))
+        return RaisonNonCompte::Recherche;
+    if (Gagnee) return RaisonNonCompte::DejaGagnee;
+    return RaisonNonCompte::Aucune;
 }
 
 ChangementPartie Partie::Joue(int16_t L, int16_t C, int64_t maintenantMs) {
@@ -94,7 +108,11 @@ void Partie::NoteCoupJoue(IssueCoup issue, GainRecords& g) {
     // Only the numbers of a game the player made from its first one are the player's own; a
     // win counts once per game (taken back and put back, it is the same win).
     const bool compte = issue == IssueCoup::Gagne && CompteAuxRecords();
-    if (issue == IssueCoup::Gagne) Gagnee = true;
+    if (issue == IssueCoup::Gagne) {
+        g.NeCompte = RaisonActuelle();
+        RaisonVictoire = g.NeCompte;
+        Gagnee = true;
+    }
     if (const Defi* d = Position->Donnes()) {
         // A défi's win goes to the défi records of its game, never to the game's own figures.
         g.Defi = issue == IssueCoup::Gagne;
@@ -167,7 +185,10 @@ ChangementPartie Partie::ApresRetour() {
     // Undoing a number taken off can fill the board again: a board won before, whose win
     // counted then, and which leaves nothing to save.
     const bool gagnee = Position->Etat() == EtatPartie::Gagnee;
-    if (gagnee) Gagnee = true;
+    if (gagnee) {
+        RaisonVictoire = Gagnee ? RaisonNonCompte::DejaGagnee : RaisonActuelle();
+        Gagnee = true;
+    }
     ModifPartie = !gagnee;
     return Rapport();
 }
@@ -188,10 +209,13 @@ ChangementPartie Partie::Installe(std::unique_ptr<JeuRegles> jeu, InfosDefi info
         PremierNombre = DebutVide && !vide;
         Aidee = faits.Aidee;
         MsJeu = std::max<int64_t>(0, faits.TempsMs);
+        RaisonVictoire = RaisonActuelle();
         Gagnee = pleine;
         // A finished or empty board with no suspended search holds nothing worth asking about.
         ModifPartie = (!vide && !pleine) || Position->Suspendue().EnAttente();
     }
+    // A full board read from a file says why its win is none of the player's here.
+    if (debut != DebutPartie::SauveAuto) RaisonVictoire = RaisonActuelle();
     ChangementPartie ch = Rapport();
     ch.Mode = !avaitMode || avant != Position->ModeJeu();
     return ch;
@@ -219,9 +243,20 @@ ChangementPartie Partie::Charge(ModeDeJeu mode, const int16_t (&cases)[10][10],
 }
 
 ChangementPartie Partie::Charge(std::unique_ptr<JeuRegles> jeu, DebutPartie debut,
-                                FaitsSauveAuto faits) {
+                                FaitsSauveAuto faits, int32_t aujourdhui) {
     InfosDefi infos;
-    if (const Defi* d = jeu->Donnes()) infos.Niveau = GenerateurDefi::NiveauDe(*d);
+    if (const Defi* d = jeu->Donnes()) {
+        infos.Niveau = GenerateurDefi::NiveauDe(*d);
+        // The day travels with the automatic save: the day's défi is still the day's on its
+        // day, and on any other it is a défi of its level that no longer counts.
+        if (debut == DebutPartie::SauveAuto && faits.JourDefi != 0) {
+            infos.Niveau = NiveauDefi::Moyen;
+            if (faits.JourDefi == aujourdhui)
+                infos.Jour = faits.JourDefi;
+            else
+                infos.AutreJour = true;
+        }
+    }
     return Installe(std::move(jeu), infos, debut, faits);
 }
 
@@ -236,6 +271,10 @@ ChangementPartie Partie::RecommenceDefi() {
     OublieRetirees();
     OublieAnnonces();
     ModifPartie = false;
+    // The givens alone again, and the time from zero: the count starts afresh at the next
+    // MajCompte.
+    MsJeu = 0;
+    DebutCompteMs = -1;
     return Rapport();
 }
 
@@ -280,9 +319,10 @@ ChangementPartie Partie::FinRecherche(const JeuRegles& resultat, bool interrompu
     Record = false;
     const bool enAttente = Position->Suspendue().EnAttente();
     const bool resolue = Position->Nombre() == Position->NbCases() && !enAttente;
-    if (resolue)
+    if (resolue) {
         IssueRech = IssueRecherche::Resolue;
-    else if (!interrompue && globale && !enAttente)
+        RaisonVictoire = RaisonNonCompte::Recherche;
+    } else if (!interrompue && globale && !enAttente)
         IssueRech = IssueRecherche::Decompte;
     else if (!interrompue && !globale)
         IssueRech = IssueRecherche::SansSolution;
@@ -307,9 +347,19 @@ void Partie::MajCompte(bool autorise, int64_t maintenantMs) {
     MajCompteInterne(maintenantMs);
 }
 
+bool Partie::EnJeu() const {
+    return Position->Nombre() >= 1 && Position->Etat() == EtatPartie::EnCours && !EnRecherche &&
+           !SansIssueVu && IssueRech == IssueRecherche::Aucune &&
+           !Position->Suspendue().EnAttente();
+}
+
+void Partie::NoteSansIssue(int64_t maintenantMs) {
+    SansIssueVu = true;
+    MajCompteInterne(maintenantMs);
+}
+
 void Partie::MajCompteInterne(int64_t maintenantMs) {
-    const bool compte =
-        CompteAutorise && Position->Nombre() >= 1 && Position->Nombre() < Position->NbCases();
+    const bool compte = CompteAutorise && EnJeu();
     if (compte == CompteEnCours()) return;
     if (compte) {
         DebutCompteMs = maintenantMs;
@@ -329,5 +379,6 @@ FaitsSauveAuto Partie::FaitsPourSauveAuto(int64_t maintenantMs) const {
     f.TempsMs = TempsMs(maintenantMs);
     f.Aidee = Aidee;
     f.Complet = Position->Nombre() == 0 || CompteAuxRecords();
+    f.JourDefi = Position->Donnes() != nullptr ? Infos.Jour : 0;
     return f;
 }

@@ -26,13 +26,26 @@ enum class IssueRecherche : uint8_t {
     Decompte,     // a full count went through every starting cell
 };
 
+// Why a win does not count for the records (Aucune: it counts).
+enum class RaisonNonCompte : uint8_t {
+    Aucune,
+    Chargee,            // not begun here on an empty board: a saved game, a document
+    Recherche,          // a search placed some of its numbers
+    DejaGagnee,         // won already: a win counts once
+    PlusieursSolutions, // a défi not proved to have a single solution
+    CodeLibre,          // a code whose défi grades at no level
+    AutreJour,          // a daily défi brought back on a day other than its own
+};
+
 // What a change of the game adds to the records of its mode.
 struct GainRecords {
     bool Commencee = false;   // the player's first number on an empty board
     bool Gagnee = false;      // a win that counts
     bool SansAide = false;    // ... and this game was never helped
     bool RecordBattu = false; // ... and its time is the best
-    int64_t TempsMs = 0;      // the time of the win
+    // A win that does not count: why.
+    RaisonNonCompte NeCompte = RaisonNonCompte::Aucune;
+    int64_t TempsMs = 0; // the time of the win
     // The win is a défi's: it went to the défi records, and the game's own figures were left
     // alone.
     bool Defi = false;
@@ -64,6 +77,11 @@ struct InfosDefi {
     // More than one solution keeps the givens (a shared code can hold such a défi): it is
     // played as any other, and never counts for the records.
     bool PlusieursSolutions = false;
+    // A code whose givens grade at no level, played as a défi of its own: it never counts.
+    bool Libre = false;
+    // The daily défi of another day than today, brought back by the automatic save: an ordinary
+    // défi now, which counts for nothing.
+    bool AutreJour = false;
     bool operator==(const InfosDefi&) const = default;
 };
 
@@ -84,6 +102,8 @@ struct FaitsSauveAuto {
     // The game can still count for the records: begun here on an empty board, no number placed
     // by a search, not won yet. Its time then counts from its first number.
     bool Complet = true;
+    // The day of the daily défi it holds (yyyymmdd); 0 for any other game.
+    int32_t JourDefi = 0;
 };
 
 // The game the player plays, between the rules of its kind of game and the window: every change
@@ -165,15 +185,16 @@ class Partie {
                             FaitsSauveAuto faits = {});
 
     // The same for a position of any kind, read from a file (a défi's level is told by its
-    // givens: the file does not name it).
+    // givens: the file does not name it). A daily défi from the automatic save is the day's
+    // again only on its own day, aujourdhui (the local date, yyyymmdd).
     ChangementPartie Charge(std::unique_ptr<JeuRegles> jeu, DebutPartie debut,
-                            FaitsSauveAuto faits = {});
+                            FaitsSauveAuto faits = {}, int32_t aujourdhui = 0);
 
     // --- Défis -------------------------------------------------------------------------------
     // A défi from its givens alone, in its mode: a new game, nothing to save yet.
     ChangementPartie LanceDefi(const Defi& d, InfosDefi infos);
-    // Back to the game's own start (a défi's givens alone). Its facts stay: a win counts once
-    // per défi. Nothing changes in a game without such a start.
+    // Back to the game's own start (a défi's givens alone), its time from zero. Its facts stay:
+    // a win counts once per défi. Nothing changes in a game without such a start.
     ChangementPartie RecommenceDefi();
     // A saved défi, its board as the first 15 lines of the file hold it. Empty (and nothing
     // changed) when the board's numbers do not follow the givens.
@@ -226,13 +247,22 @@ class Partie {
     // the next change.
     bool RecordBattu() const { return Record; }
     // A win now would count for the records.
-    bool CompteAuxRecords() const {
-        return PremierNombre && PlaceesRecherche == 0 && !Gagnee && !Infos.PlusieursSolutions;
+    bool CompteAuxRecords() const { return RaisonActuelle() == RaisonNonCompte::Aucune; }
+    // Why the win on the board did not count; before a win, why one now would not.
+    RaisonNonCompte RaisonNeCompte() const {
+        return Etat() == EtatPartie::Gagnee ? RaisonVictoire : RaisonActuelle();
     }
 
     // --- Time played -------------------------------------------------------------------------
-    // The time runs while autorise (the window active, no search) and the game is in progress
-    // (a number placed, the board not full).
+    // The game can still go on by the player's moves and nothing has ended it: a number on the
+    // board, neither won nor blocked, every move not shown to lead nowhere, no search running,
+    // suspended or ended on this position.
+    bool EnJeu() const;
+    // The hints shown say that every move left leads nowhere: an end, until the board changes.
+    void NoteSansIssue(int64_t maintenantMs);
+    bool SansIssue() const { return SansIssueVu; }
+    // The time runs while autorise (the board can be seen, and the player has not paused) and
+    // the game is in play (EnJeu).
     void MajCompte(bool autorise, int64_t maintenantMs);
     bool CompteEnCours() const { return DebutCompteMs >= 0; }
     int64_t TempsMs(int64_t maintenantMs) const;
@@ -263,6 +293,7 @@ class Partie {
     // Whatever the last change said goes with the next one.
     void OublieAnnonces();
     void MajCompteInterne(int64_t maintenantMs);
+    RaisonNonCompte RaisonActuelle() const;
     ChangementPartie Rapport() const;
     // The numbers a search placed that the board no longer holds are forgotten: put back by
     // the player, they are the player's.
@@ -295,6 +326,9 @@ class Partie {
     bool Aidee = false;
     bool Gagnee = false;
     bool Record = false;
+    RaisonNonCompte RaisonVictoire = RaisonNonCompte::Aucune;
+    // Every move left was shown to lead nowhere, on the board as it stands.
+    bool SansIssueVu = false;
     IssueRecherche IssueRech = IssueRecherche::Aucune;
     InfosDefi Infos;
     // A search runs, and whether it is a full count (decided when it began).

@@ -141,7 +141,7 @@ void WinMain::L_ThreadAutoCherch(bool start) {
     Magie->SuitSysteme(true);
     VueJeu->DebutRecherche();
     Service->LanceRecherche(Jeu(), LigneJeu->PeriodeEcran());
-    MajCompteTemps();
+    ChronoTemps->Maj();
     MajOccupation();
 }
 

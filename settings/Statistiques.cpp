@@ -117,6 +117,8 @@ QString Statistiques::Ecrit() const {
          (AideeSauveAuto ? QStringLiteral("True") : QStringLiteral("False")) + u'\n';
     t += QStringLiteral("Temps Complet SauveAuto") + Separateur +
          (TempsCompletSauveAuto ? QStringLiteral("True") : QStringLiteral("False")) + u'\n';
+    if (const auto jour = JourDefi::DeAAAAMMJJ(JourSauveAuto); jour && jour->Valide())
+        t += QStringLiteral("Jour SauveAuto") + Separateur + TexteJour(jour->Numero()) + u'\n';
     return t;
 }
 
@@ -143,6 +145,13 @@ bool Statistiques::Lit(const QString& texte, Statistiques& s) {
         if (cle == QStringLiteral("Aidee SauveAuto")) {
             if (valeur == QStringLiteral("True") || valeur == QStringLiteral("False"))
                 lu.AideeSauveAuto = valeur == QStringLiteral("True");
+            continue;
+        }
+        if (cle == QStringLiteral("Jour SauveAuto")) {
+            if (const int64_t jour = LitJour(valeur); jour != RecordsDefi::AucunJour) {
+                const JourDefi j = JourDefi::DeNumero(jour);
+                lu.JourSauveAuto = j.Annee * 10000 + j.Mois * 100 + j.Jour;
+            }
             continue;
         }
         if (cle.startsWith(QStringLiteral("Defi Jour ")) &&

@@ -26,6 +26,8 @@ class Statistiques {
     // It can still count for the records (begun here on an empty board, no number placed by a
     // search, not won yet): its time counts from its first number.
     bool TempsCompletSauveAuto = true;
+    // The day of the daily défi the automatic save holds (yyyymmdd; 0: it holds another game).
+    int32_t JourSauveAuto = 0;
 
     // The records of every game back to nothing; the automatic save's time stays.
     void RemetAZero();

@@ -1245,5 +1245,56 @@ The game speaks French or English: “Language” in the Preferences. “Automat
         <comment>WinPref_StaticTextCouleurs_HT</comment>
         <translation>The colors of the hints and of the path: “Color-blind” picks colors that are easy to tell apart when red and green look alike. The previews above show them.</translation>
     </message>
+    <message>
+        <source>En pause · P ou un clic pour reprendre</source>
+        <comment>StTextEtat_Pause</comment>
+        <extracomment>the line under the board while the game is paused: the board is hidden, the time stands</extracomment>
+        <translation>Paused · P or a click to resume</translation>
+    </message>
+    <message>
+        <source>%1 · ne compte pas&#xa0;: %2</source>
+        <comment>StTextEtat_NeComptePas</comment>
+        <extracomment>%1 the win&apos;s line (moves / cells · time), %2 why the win does not count (Txt_NeCompte_…)</extracomment>
+        <translation>%1 · does not count: %2</translation>
+    </message>
+    <message>
+        <source>partie chargée</source>
+        <comment>Txt_NeCompte_Chargee</comment>
+        <extracomment>why a win does not count: the game was loaded, not begun here</extracomment>
+        <translation>loaded game</translation>
+    </message>
+    <message>
+        <source>aidée par la recherche</source>
+        <comment>Txt_NeCompte_Recherche</comment>
+        <translation>helped by a search</translation>
+    </message>
+    <message>
+        <source>déjà gagnée</source>
+        <comment>Txt_NeCompte_DejaGagnee</comment>
+        <extracomment>a win counts once: this game, or this défi, was won already</extracomment>
+        <translation>won already</translation>
+    </message>
+    <message>
+        <source>plusieurs solutions</source>
+        <comment>Txt_NeCompte_Plusieurs</comment>
+        <translation>several solutions</translation>
+    </message>
+    <message>
+        <source>défi libre</source>
+        <comment>Txt_NeCompte_Libre</comment>
+        <extracomment>a défi code whose givens grade at no level</extracomment>
+        <translation>free challenge</translation>
+    </message>
+    <message>
+        <source>défi d&apos;un autre jour</source>
+        <comment>Txt_NeCompte_AutreJour</comment>
+        <extracomment>a daily défi brought back by the automatic save on another day than its own</extracomment>
+        <translation>another day’s challenge</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <comment>Menu_OptionsPause</comment>
+        <translation>Pause</translation>
+    </message>
 </context>
 </TS>

@@ -193,7 +193,7 @@ void TestApp::barreDeMenus() {
         {"EditRevenir", "EditRefaire", "UntitledMenu1", "EditCut", "EditCopy", "EditPaste",
          "EditClear", "EditSelectAll", "UntitledSeparator0", "ApplePrefs"},
         {"JeuNbCases", "JeuNbCases", "JeuNbCases", "JeuNbCases", "OptionSeparator1", "OptionsAuto",
-         "OptionsCoupSuivant", "OptionSeparator2", "OptionsDefMagic"},
+         "OptionsCoupSuivant", "OptionsPause", "OptionSeparator2", "OptionsDefMagic"},
         {"DefiNouveau", "DefiDuJour", "DefiSeparateur1", "DefiRecommencer", "DefiSeparateur2",
          "DefiCopierCode", "DefiOuvrirCode"},
         {"AideAide", "Statistiques", "UntitledSeparator1", "AppleApropos", "AppleDon",
