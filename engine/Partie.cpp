@@ -290,12 +290,13 @@ std::optional<ChangementPartie> Partie::ChargeDefi(const Defi& d, InfosDefi info
 
 // --- Searches ------------------------------------------------------------------------------
 
-void Partie::DebutRecherche() {
+void Partie::DebutRecherche(int64_t maintenantMs) {
     Aidee = true;
     Globale = Position->CompteComplet();
     EnRecherche = true;
     OublieAnnonces();
     ModifPartie = true;
+    MajCompteInterne(maintenantMs);
 }
 
 ChangementPartie Partie::FinRecherche(const JeuRegles& resultat, bool interrompue) {

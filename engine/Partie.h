@@ -215,8 +215,8 @@ class Partie {
 
     // --- Searches ----------------------------------------------------------------------------
     // A search starts on a copy of the position: it is help, and what it hands back replaces
-    // the player's path, so nothing taken back can be put back.
-    void DebutRecherche();
+    // the player's path, so nothing taken back can be put back. The time stops at its start.
+    void DebutRecherche(int64_t maintenantMs);
     // The search that runs (or would run from here) is a full count from the empty board.
     bool CompteComplet() const { return EnRecherche ? Globale : Position->CompteComplet(); }
     // Its position comes back whole (a solution, a suspended full search, the board back at

@@ -135,7 +135,7 @@ void WinMain::L_ThreadAutoCherch(bool start) {
     Service->AbandonneCoupSuivant();
     Service->AbandonneDefi();
     VueJeu->EffaceMarqueCoup();
-    PartieCour.DebutRecherche();
+    PartieCour.DebutRecherche(MsMaintenant());
     if (Menus != nullptr) Menus->CocheRecherche(true);
     LigneJeu->DebutRecherche(VueJeu->Canevas()->screen());
     Magie->SuitSysteme(true);

@@ -129,8 +129,8 @@ TEST(RechercheLent, GlobaleCompteChaqueCaseDeDepartDansLOrdre) {
             int i = 0;
             while (p.Carre(i / 6, i % 6) != 1)
                 ++i;
-            debuts.push_back({static_cast<int16_t>(i / 6), static_cast<int16_t>(i % 6),
-                              p.Rech.NbSol});
+            debuts.push_back(
+                {static_cast<int16_t>(i / 6), static_cast<int16_t>(i % 6), p.Rech.NbSol});
             ordre.push_back(p.Rech.CaseDepart);
         };
         EXPECT_TRUE(Cherche(p, e));
