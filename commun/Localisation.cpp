@@ -208,6 +208,8 @@ constexpr TexteNomme Table[]{
         "| Ctrl+Z, Retour arrière, Suppr | Revenir : reprendre le dernier nombre |\n"
         "| Ctrl+Maj+Z, Ctrl+Y | Refaire : remettre le nombre repris |\n"
         "| Ctrl+H | Coup suivant |\n"
+        "| P | Pause (menu Options) : le temps s'arrête, les nombres se cachent ; P ou un clic "
+        "reprend |\n"
         "| Ctrl+F | Recherche… (et de nouveau pour l'arrêter) ; Échap l'arrête |\n"
         "| Flèches, Entrée | jouer au clavier |\n"
         "| Ctrl++, Ctrl+-, Ctrl+0 | agrandir, réduire, taille d'origine du plateau |\n"

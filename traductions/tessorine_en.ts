@@ -1074,6 +1074,7 @@ Le jeu parle français ou anglais&#xa0;: «&#xa0;Langue&#xa0;» dans les Préfé
 | Ctrl+Z, Retour arrière, Suppr | Revenir&#xa0;: reprendre le dernier nombre |
 | Ctrl+Maj+Z, Ctrl+Y | Refaire&#xa0;: remettre le nombre repris |
 | Ctrl+H | Coup suivant |
+| P | Pause (menu Options)&#xa0;: le temps s&apos;arrête, les nombres se cachent&#x202f;; P ou un clic reprend |
 | Ctrl+F | Recherche… (et de nouveau pour l&apos;arrêter)&#x202f;; Échap l&apos;arrête |
 | Flèches, Entrée | jouer au clavier |
 | Ctrl++, Ctrl+-, Ctrl+0 | agrandir, réduire, taille d&apos;origine du plateau |
@@ -1135,6 +1136,7 @@ The game speaks French or English: “Language” in the Preferences. “Automat
 | Ctrl+Z, Backspace, Delete | Undo: take back the last number |
 | Ctrl+Shift+Z, Ctrl+Y | Redo: put back the number taken back |
 | Ctrl+H | Next Move |
+| P | Pause (Options menu): the time stops and the numbers hide; P or a click resumes |
 | Ctrl+F | Search… (and again to stop it); Escape stops it |
 | Arrow keys, Enter | play from the keyboard |
 | Ctrl++, Ctrl+-, Ctrl+0 | enlarge, shrink, original board size |
