@@ -60,6 +60,7 @@ void App::Demarre(QSize ecran) {
     FenetreJeu->DefinitMenus(this);
     FenetreJeu->DefinitHote(this);
     FenetreJeu->DefinitTailleEcran(ecran);
+    if (Aujourdhui) FenetreJeu->DefinitJour(Aujourdhui);
     // Saved games dropped on the window open as documents handed over by the system.
     FenetreJeu->setAcceptDrops(true);
     FenetreJeu->installEventFilter(this);
@@ -110,10 +111,10 @@ void App::LieCommandes() {
     WinMain& w = *FenetreJeu;
     for (Commande c :
          {Commande::FichierNouvellePartie, Commande::EditRevenir, Commande::EditRefaire,
-          Commande::OptionsAuto, Commande::OptionsCoupSuivant, Commande::OptionsDefMagic,
-          Commande::DefiFacile, Commande::DefiMoyen, Commande::DefiDifficile, Commande::DefiDuJour,
-          Commande::DefiJoursPasses, Commande::DefiRecommencer, Commande::DefiCopierCode,
-          Commande::DefiOuvrirCode})
+          Commande::OptionsAuto, Commande::OptionsCoupSuivant, Commande::OptionsPause,
+          Commande::OptionsDefMagic, Commande::DefiFacile, Commande::DefiMoyen,
+          Commande::DefiDifficile, Commande::DefiDuJour, Commande::DefiJoursPasses,
+          Commande::DefiRecommencer, Commande::DefiCopierCode, Commande::DefiOuvrirCode})
         Barre->Lie(c, [&w, c] { w.Execute(c); });
     for (ModeDeJeu mode : Modes::Tous)
         Barre->Lie(CommandeMode(mode), [&w, mode] { w.Execute(CommandeMode(mode)); });
@@ -162,6 +163,11 @@ void App::ActiveItems() {
     Barre->Item(Commande::EditRefaire)->setEnabled(libre && FenetreJeu->PeutRefaire());
     // The search item stays available during a search, so that choosing it again stops it.
     Barre->Item(Commande::OptionsAuto)->setEnabled(!Fncts::DrapDiagBox());
+    // A pause stops the time even while hints are judged; a search's board is the search's.
+    Barre->Item(Commande::OptionsPause)
+        ->setEnabled(!Fncts::DrapDiagBox() && Vie.AinitProg() &&
+                     !FenetreJeu->Travaux().RechercheActive());
+    Barre->Item(Commande::OptionsPause)->setChecked(FenetreJeu->Chrono().EnPause());
     // Back to the game's own start, and its givens' code, when it has them.
     const Partie& partie = FenetreJeu->PartieCourante();
     Barre->Item(Commande::DefiRecommencer)->setEnabled(libre && partie.PeutRecommencer());

@@ -36,6 +36,9 @@ class App : public QObject, public MenusJeu, public HoteFenetre, public HotePref
     // Start-up: the menu bar, its commands bound, the main window opened. ecran: a screen
     // size for the opening's check (tests); invalid: the primary screen's.
     void Demarre(QSize ecran = QSize());
+    // Test seam: the local date the game sees from its next start on (the system's calendar
+    // unless told).
+    void DefinitJour(std::function<QDate()> aujourdhui) { Aujourdhui = std::move(aujourdhui); }
 
     // --- Settings and run-time flags --------------------------------------------------------
     Reglages R;
@@ -99,6 +102,7 @@ class App : public QObject, public MenusJeu, public HoteFenetre, public HotePref
     bool eventFilter(QObject* objet, QEvent* event) override;
 
   private:
+    std::function<QDate()> Aujourdhui;
     // Binds every command of the menu bar to its handler: the window's to the window.
     void LieCommandes();
     void FichierChargerPartie();

@@ -90,6 +90,8 @@ constexpr DefItem DefItems[] = {
      "Ctrl+F", nullptr, 'R', 'r', true},
     {Commande::OptionsCoupSuivant, 2, nullptr, "OptionsCoupSuivant",
      Localisation::Menu_OptionsCoupSuivant, "Ctrl+H", nullptr, 's', 'x'},
+    {Commande::OptionsPause, 2, nullptr, "OptionsPause", Localisation::Menu_OptionsPause, "P",
+     nullptr, 'P', 'P', true},
     {Commande::OptionsDefMagic, 2, "OptionSeparator2", "OptionsDefMagic",
      Localisation::Menu_OptionsDefMagic, nullptr, nullptr, 'M', 'M'},
     // "Ctrl+?" asks for Shift on most layouts; F1 is the desktop's own help key.
@@ -156,8 +158,10 @@ Menubar1::Menubar1(QMenuBar* barre, QObject* parent) : QObject(parent), BarreMen
         for (const char* r : {d.raccourci, d.autreRaccourci})
             if (r != nullptr) raccourcis << QKeySequence(QString::fromLatin1(r));
         item->setShortcuts(raccourcis);
-        // The shortcuts serve every window of the program, the preferences window included.
-        item->setShortcutContext(Qt::ApplicationShortcut);
+        // The shortcuts serve every window of the program, the preferences window included; a
+        // letter alone (the pause's P) is the board's, and goes to the text typed elsewhere.
+        item->setShortcutContext(d.commande == Commande::OptionsPause ? Qt::WindowShortcut
+                                                                      : Qt::ApplicationShortcut);
         item->setCheckable(d.cochable);
         item->setMenuRole(d.role);
         connect(item, &QAction::triggered, this, [this, item] {

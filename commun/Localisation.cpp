@@ -211,6 +211,8 @@ constexpr TexteNomme Table[]{
         "| Ctrl+Z, Retour arrière, Suppr | Revenir : reprendre le dernier nombre |\n"
         "| Ctrl+Maj+Z, Ctrl+Y | Refaire : remettre le nombre repris |\n"
         "| Ctrl+H | Coup suivant |\n"
+        "| P | Pause (menu Options) : le temps s'arrête, les nombres se cachent ; P ou un clic "
+        "reprend |\n"
         "| Ctrl+F | Recherche… (et de nouveau pour l'arrêter) ; Échap l'arrête |\n"
         "| Flèches, Entrée | jouer au clavier |\n"
         "| Ctrl++, Ctrl+-, Ctrl+0 | agrandir, réduire, taille d'origine du plateau |\n"
@@ -362,6 +364,22 @@ constexpr TexteNomme Table[]{
                        "Aucun coup ne mène plus à une solution : revenez en arrière · %1 / %2 · "
                        "%3",
                        "StTextEtat_SansIssue"),
+    //: the line under the board while the game is paused: the board is hidden, the time stands
+    QT_TRANSLATE_NOOP3("Localisation", "En pause · P ou un clic pour reprendre",
+                       "StTextEtat_Pause"),
+    //: %1 the win's line (moves / cells · time), %2 why the win does not count (Txt_NeCompte_…)
+    QT_TRANSLATE_NOOP3("Localisation", "%1 · ne compte pas : %2", "StTextEtat_NeComptePas"),
+    //: why a win does not count: the game was loaded, not begun here
+    QT_TRANSLATE_NOOP3("Localisation", "partie chargée", "Txt_NeCompte_Chargee"),
+    QT_TRANSLATE_NOOP3("Localisation", "aidée par la recherche", "Txt_NeCompte_Recherche"),
+    //: a win counts once: this game, or this défi, was won already
+    QT_TRANSLATE_NOOP3("Localisation", "déjà gagnée", "Txt_NeCompte_DejaGagnee"),
+    QT_TRANSLATE_NOOP3("Localisation", "plusieurs solutions", "Txt_NeCompte_Plusieurs"),
+    //: a défi code whose givens grade at no level
+    QT_TRANSLATE_NOOP3("Localisation", "défi libre", "Txt_NeCompte_Libre"),
+    //: a daily défi brought back by the automatic save before its own day has come
+    QT_TRANSLATE_NOOP3("Localisation", "défi d'un jour à venir", "Txt_NeCompte_AutreJour"),
+    QT_TRANSLATE_NOOP3("Localisation", "Pause", "Menu_OptionsPause"),
     //: %1 the count, its digits grouped; the form follows the count. %2 the starting cells.
     QT_TRANSLATE_N_NOOP3("Localisation", "Décompte fini : %1 solutions depuis %2 cases de départ",
                          "StTextEtat_Decompte"),
@@ -803,6 +821,15 @@ ACCESSEUR(StTextEtat_Relecture)
 ACCESSEUR(StTextEtat_Resolue)
 ACCESSEUR(StTextEtat_AucuneSolution)
 ACCESSEUR(StTextEtat_SansIssue)
+ACCESSEUR(StTextEtat_Pause)
+ACCESSEUR(StTextEtat_NeComptePas)
+ACCESSEUR(Txt_NeCompte_Chargee)
+ACCESSEUR(Txt_NeCompte_Recherche)
+ACCESSEUR(Txt_NeCompte_DejaGagnee)
+ACCESSEUR(Txt_NeCompte_Plusieurs)
+ACCESSEUR(Txt_NeCompte_Libre)
+ACCESSEUR(Txt_NeCompte_AutreJour)
+ACCESSEUR(Menu_OptionsPause)
 ACCESSEUR(StTextEtat_Decompte)
 ACCESSEUR(StTextEtat_Decompte_HT)
 ACCESSEUR(WinPref_CheckBoxAffChemin)

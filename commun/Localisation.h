@@ -181,6 +181,16 @@ class Localisation {
     static QString StTextEtat_Resolue(const QString& langue = QString());
     static QString StTextEtat_AucuneSolution(const QString& langue = QString());
     static QString StTextEtat_SansIssue(const QString& langue = QString());
+    // The pause, and why a win does not count (after the win's line).
+    static QString StTextEtat_Pause(const QString& langue = QString());
+    static QString StTextEtat_NeComptePas(const QString& langue = QString());
+    static QString Txt_NeCompte_Chargee(const QString& langue = QString());
+    static QString Txt_NeCompte_Recherche(const QString& langue = QString());
+    static QString Txt_NeCompte_DejaGagnee(const QString& langue = QString());
+    static QString Txt_NeCompte_Plusieurs(const QString& langue = QString());
+    static QString Txt_NeCompte_Libre(const QString& langue = QString());
+    static QString Txt_NeCompte_AutreJour(const QString& langue = QString());
+    static QString Menu_OptionsPause(const QString& langue = QString());
     static QString StTextEtat_Decompte(const QString& langue = QString());
     static QString StTextEtat_Decompte_HT(const QString& langue = QString());
     // The project's own OK button, the statistics' columns and what each figure counts, and what

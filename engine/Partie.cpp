@@ -23,6 +23,7 @@ RecordsJeu* Partie::RecordsDuMode() {
 
 void Partie::OublieAnnonces() {
     Record = false;
+    SansIssueVu = false;
     IssueRech = IssueRecherche::Aucune;
 }
 
@@ -35,9 +36,22 @@ void Partie::RemetFaits(DebutPartie debut) {
     ParRecherche.fill(0);
     Aidee = false;
     Gagnee = false;
+    RaisonVictoire = RaisonNonCompte::Aucune;
     MsJeu = 0;
     DebutCompteMs = -1;
     OublieAnnonces();
+}
+
+RaisonNonCompte Partie::RaisonActuelle() const {
+    if (Infos.PlusieursSolutions) return RaisonNonCompte::PlusieursSolutions;
+    if (Infos.Libre) return RaisonNonCompte::CodeLibre;
+    if (Infos.AutreJour) return RaisonNonCompte::AutreJour;
+    if (!DebutVide) return RaisonNonCompte::Chargee;
+    // Begun on the empty board, numbers the player did not place first: a search's.
+    if (PlaceesRecherche > 0 || (!PremierNombre && Position->Nombre() > 0))
+        return RaisonNonCompte::Recherche;
+    if (Gagnee) return RaisonNonCompte::DejaGagnee;
+    return RaisonNonCompte::Aucune;
 }
 
 ChangementPartie Partie::Joue(int16_t L, int16_t C, int64_t maintenantMs) {
@@ -94,7 +108,11 @@ void Partie::NoteCoupJoue(IssueCoup issue, GainRecords& g) {
     // Only the numbers of a game the player made from its first one are the player's own; a
     // win counts once per game (taken back and put back, it is the same win).
     const bool compte = issue == IssueCoup::Gagne && CompteAuxRecords();
-    if (issue == IssueCoup::Gagne) Gagnee = true;
+    if (issue == IssueCoup::Gagne) {
+        g.NeCompte = RaisonActuelle();
+        RaisonVictoire = g.NeCompte;
+        Gagnee = true;
+    }
     if (const Defi* d = Position->Donnes()) {
         // A défi's win goes to the défi records of its game, never to the game's own figures.
         g.Defi = issue == IssueCoup::Gagne;
@@ -167,7 +185,10 @@ ChangementPartie Partie::ApresRetour() {
     // Undoing a number taken off can fill the board again: a board won before, whose win
     // counted then, and which leaves nothing to save.
     const bool gagnee = Position->Etat() == EtatPartie::Gagnee;
-    if (gagnee) Gagnee = true;
+    if (gagnee) {
+        RaisonVictoire = Gagnee ? RaisonNonCompte::DejaGagnee : RaisonActuelle();
+        Gagnee = true;
+    }
     ModifPartie = !gagnee;
     return Rapport();
 }
@@ -188,6 +209,7 @@ ChangementPartie Partie::Installe(std::unique_ptr<JeuRegles> jeu, InfosDefi info
         PremierNombre = DebutVide && !vide;
         Aidee = faits.Aidee;
         MsJeu = std::max<int64_t>(0, faits.TempsMs);
+        RaisonVictoire = RaisonActuelle();
         Gagnee = pleine;
         // A finished or empty board with no suspended search holds nothing worth asking about.
         ModifPartie = (!vide && !pleine) || Position->Suspendue().EnAttente();
@@ -199,6 +221,8 @@ ChangementPartie Partie::Installe(std::unique_ptr<JeuRegles> jeu, InfosDefi info
             Infos.Niveau = NiveauDefi::Moyen;
         }
     }
+    // A full board read from a file says why its win is none of the player's here.
+    if (debut != DebutPartie::SauveAuto) RaisonVictoire = RaisonActuelle();
     ChangementPartie ch = Rapport();
     ch.Mode = !avaitMode || avant != Position->ModeJeu();
     return ch;
@@ -226,9 +250,23 @@ ChangementPartie Partie::Charge(ModeDeJeu mode, const int16_t (&cases)[10][10],
 }
 
 ChangementPartie Partie::Charge(std::unique_ptr<JeuRegles> jeu, DebutPartie debut,
-                                FaitsSauveAuto faits) {
+                                FaitsSauveAuto faits, int32_t aujourdhui) {
     InfosDefi infos;
     if (const Defi* d = jeu->Donnes()) infos.Niveau = GenerateurDefi::NiveauDe(*d);
+    // The day travels with the automatic save (Installe puts it back). Taken up on a later
+    // date, the day's défi goes on as that day's défi played on a past day: it counts for its
+    // own day's record, never for the run of days. A day still to come by the local date (the
+    // clock was set back) is no day's défi at all, and counts for nothing.
+    if (debut == DebutPartie::SauveAuto && faits.Jour != 0 && aujourdhui != 0) {
+        if (faits.Jour > aujourdhui) {
+            infos.Niveau = NiveauDefi::Moyen;
+            faits.Jour = 0;
+            faits.JoueLe = 0;
+            infos.AutreJour = true;
+        } else if (faits.Jour < aujourdhui && faits.JoueLe < aujourdhui) {
+            faits.JoueLe = aujourdhui;
+        }
+    }
     return Installe(std::move(jeu), infos, debut, faits);
 }
 
@@ -243,6 +281,10 @@ ChangementPartie Partie::RecommenceDefi() {
     OublieRetirees();
     OublieAnnonces();
     ModifPartie = false;
+    // The givens alone again, and the time from zero: the count starts afresh at the next
+    // MajCompte.
+    MsJeu = 0;
+    DebutCompteMs = -1;
     return Rapport();
 }
 
@@ -258,12 +300,13 @@ std::optional<ChangementPartie> Partie::ChargeDefi(const Defi& d, InfosDefi info
 
 // --- Searches ------------------------------------------------------------------------------
 
-void Partie::DebutRecherche() {
+void Partie::DebutRecherche(int64_t maintenantMs) {
     Aidee = true;
     Globale = Position->CompteComplet();
     EnRecherche = true;
     OublieAnnonces();
     ModifPartie = true;
+    MajCompteInterne(maintenantMs);
 }
 
 ChangementPartie Partie::FinRecherche(const JeuRegles& resultat, bool interrompue) {
@@ -287,9 +330,10 @@ ChangementPartie Partie::FinRecherche(const JeuRegles& resultat, bool interrompu
     Record = false;
     const bool enAttente = Position->Suspendue().EnAttente();
     const bool resolue = Position->Nombre() == Position->NbCases() && !enAttente;
-    if (resolue)
+    if (resolue) {
         IssueRech = IssueRecherche::Resolue;
-    else if (!interrompue && globale && !enAttente)
+        RaisonVictoire = RaisonNonCompte::Recherche;
+    } else if (!interrompue && globale && !enAttente)
         IssueRech = IssueRecherche::Decompte;
     else if (!interrompue && !globale)
         IssueRech = IssueRecherche::SansSolution;
@@ -314,9 +358,19 @@ void Partie::MajCompte(bool autorise, int64_t maintenantMs) {
     MajCompteInterne(maintenantMs);
 }
 
+bool Partie::EnJeu() const {
+    return Position->Nombre() >= 1 && Position->Etat() == EtatPartie::EnCours && !EnRecherche &&
+           !SansIssueVu && IssueRech == IssueRecherche::Aucune &&
+           !Position->Suspendue().EnAttente();
+}
+
+void Partie::NoteSansIssue(int64_t maintenantMs) {
+    SansIssueVu = true;
+    MajCompteInterne(maintenantMs);
+}
+
 void Partie::MajCompteInterne(int64_t maintenantMs) {
-    const bool compte =
-        CompteAutorise && Position->Nombre() >= 1 && Position->Nombre() < Position->NbCases();
+    const bool compte = CompteAutorise && EnJeu();
     if (compte == CompteEnCours()) return;
     if (compte) {
         DebutCompteMs = maintenantMs;

@@ -27,13 +27,26 @@ enum class IssueRecherche : uint8_t {
     Decompte,     // a full count went through every starting cell
 };
 
+// Why a win does not count for the records (Aucune: it counts).
+enum class RaisonNonCompte : uint8_t {
+    Aucune,
+    Chargee,            // not begun here on an empty board: a saved game, a document
+    Recherche,          // a search placed some of its numbers
+    DejaGagnee,         // won already: a win counts once
+    PlusieursSolutions, // a défi not proved to have a single solution
+    CodeLibre,          // a code whose défi grades at no level
+    AutreJour,          // a daily défi brought back before its own day came
+};
+
 // What a change of the game adds to the records of its mode.
 struct GainRecords {
     bool Commencee = false;   // the player's first number on an empty board
     bool Gagnee = false;      // a win that counts
     bool SansAide = false;    // ... and this game was never helped
     bool RecordBattu = false; // ... and its time is the best
-    int64_t TempsMs = 0;      // the time of the win
+    // A win that does not count: why.
+    RaisonNonCompte NeCompte = RaisonNonCompte::Aucune;
+    int64_t TempsMs = 0; // the time of the win
     // The win is a défi's: it went to the défi records, and the game's own figures were left
     // alone.
     bool Defi = false;
@@ -68,6 +81,11 @@ struct InfosDefi {
     // The local date a daily défi is played on (yyyymmdd) when it is a past day's; 0, or Jour:
     // played on its own day. Only a day won on its own day makes the run of days.
     int32_t JoueLe = 0;
+    // A code whose givens grade at no level, played as a défi of its own: it never counts.
+    bool Libre = false;
+    // A daily défi brought back by the automatic save whose day is still to come by the local
+    // date: an ordinary défi now, which counts for nothing.
+    bool AutreJour = false;
     bool operator==(const InfosDefi&) const = default;
 };
 
@@ -176,15 +194,16 @@ class Partie {
                             FaitsSauveAuto faits = {});
 
     // The same for a position of any kind, read from a file (a défi's level is told by its
-    // givens: the file does not name it).
+    // givens: the file does not name it). A daily défi from the automatic save is the day's
+    // again on its own day, aujourdhui (the local date, yyyymmdd), a past day's after it.
     ChangementPartie Charge(std::unique_ptr<JeuRegles> jeu, DebutPartie debut,
-                            FaitsSauveAuto faits = {});
+                            FaitsSauveAuto faits = {}, int32_t aujourdhui = 0);
 
     // --- Défis -------------------------------------------------------------------------------
     // A défi from its givens alone, in its mode: a new game, nothing to save yet.
     ChangementPartie LanceDefi(const Defi& d, InfosDefi infos);
-    // Back to the game's own start (a défi's givens alone). Its facts stay: a win counts once
-    // per défi. Nothing changes in a game without such a start.
+    // Back to the game's own start (a défi's givens alone), its time from zero. Its facts stay:
+    // a win counts once per défi. Nothing changes in a game without such a start.
     ChangementPartie RecommenceDefi();
     // A saved défi, its board as the first 15 lines of the file hold it. Empty (and nothing
     // changed) when the board's numbers do not follow the givens.
@@ -211,8 +230,8 @@ class Partie {
 
     // --- Searches ----------------------------------------------------------------------------
     // A search starts on a copy of the position: it is help, and what it hands back replaces
-    // the player's path, so nothing taken back can be put back.
-    void DebutRecherche();
+    // the player's path, so nothing taken back can be put back. The time stops at its start.
+    void DebutRecherche(int64_t maintenantMs);
     // The search that runs (or would run from here) is a full count from the empty board.
     bool CompteComplet() const { return EnRecherche ? Globale : Position->CompteComplet(); }
     // Its position comes back whole (a solution, a suspended full search, the board back at
@@ -243,13 +262,22 @@ class Partie {
     // the next change.
     bool RecordBattu() const { return Record; }
     // A win now would count for the records.
-    bool CompteAuxRecords() const {
-        return PremierNombre && PlaceesRecherche == 0 && !Gagnee && !Infos.PlusieursSolutions;
+    bool CompteAuxRecords() const { return RaisonActuelle() == RaisonNonCompte::Aucune; }
+    // Why the win on the board did not count; before a win, why one now would not.
+    RaisonNonCompte RaisonNeCompte() const {
+        return Etat() == EtatPartie::Gagnee ? RaisonVictoire : RaisonActuelle();
     }
 
     // --- Time played -------------------------------------------------------------------------
-    // The time runs while autorise (the window active, no search) and the game is in progress
-    // (a number placed, the board not full).
+    // The game can still go on by the player's moves and nothing has ended it: a number on the
+    // board, neither won nor blocked, every move not shown to lead nowhere, no search running,
+    // suspended or ended on this position.
+    bool EnJeu() const;
+    // The hints shown say that every move left leads nowhere: an end, until the board changes.
+    void NoteSansIssue(int64_t maintenantMs);
+    bool SansIssue() const { return SansIssueVu; }
+    // The time runs while autorise (the board can be seen, and the player has not paused) and
+    // the game is in play (EnJeu).
     void MajCompte(bool autorise, int64_t maintenantMs);
     bool CompteEnCours() const { return DebutCompteMs >= 0; }
     int64_t TempsMs(int64_t maintenantMs) const;
@@ -280,6 +308,7 @@ class Partie {
     // Whatever the last change said goes with the next one.
     void OublieAnnonces();
     void MajCompteInterne(int64_t maintenantMs);
+    RaisonNonCompte RaisonActuelle() const;
     ChangementPartie Rapport() const;
     // The numbers a search placed that the board no longer holds are forgotten: put back by
     // the player, they are the player's.
@@ -312,6 +341,9 @@ class Partie {
     bool Aidee = false;
     bool Gagnee = false;
     bool Record = false;
+    RaisonNonCompte RaisonVictoire = RaisonNonCompte::Aucune;
+    // Every move left was shown to lead nowhere, on the board as it stands.
+    bool SansIssueVu = false;
     IssueRecherche IssueRech = IssueRecherche::Aucune;
     InfosDefi Infos;
     // A search runs, and whether it is a full count (decided when it began).

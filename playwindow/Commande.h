@@ -28,6 +28,7 @@ enum class Commande : uint8_t {
     JeuCavalier6,
     OptionsAuto,
     OptionsCoupSuivant,
+    OptionsPause,
     OptionsDefMagic,
     DefiFacile,
     DefiMoyen,

@@ -104,16 +104,19 @@ void LigneEtat::MontreRoue(bool visible) {
     ProgWheelThr->setVisible(visible);
 }
 
-void LigneEtat::MajEtat(int16_t affEnCours, bool sansIssue) {
+void LigneEtat::MajEtat(int16_t affEnCours, bool sansIssue, bool enPause) {
     QString texte;
     QString detail;
     QString pourLecteur;
     const int nombre = Jeu().Nombre(), nbCases = Jeu().NbCases();
     // Every end keeps the time the game was played: it stands still from then on, so a screen
-    // reader is given it too.
+    // reader is given it too, once. Only a game in play has its time ticking on the line, and
+    // a screen reader is told its moves alone.
     const QString temps = Temps(double(TempsJeuMs() / 1000));
     const IssueRecherche issue = PartieCour.IssueDerniereRecherche();
-    if (affEnCours >= 0) {
+    if (enPause) {
+        texte = Localisation::StTextEtat_Pause();
+    } else if (affEnCours >= 0) {
         texte = Localisation::StTextEtat_Relecture().arg(affEnCours).arg(nbCases);
     } else if (Jeu().Suspendue().EnAttente() && nbCases > 0) {
         texte = Localisation::TexteNombre("StTextEtat_RechPartielle", Jeu().Suspendue().NbSol)
@@ -134,25 +137,45 @@ void LigneEtat::MajEtat(int16_t affEnCours, bool sansIssue) {
         texte = Localisation::StTextEtat_GagneRecord().arg(nombre).arg(nbCases).arg(temps);
     } else if (PartieCour.Etat() == EtatPartie::Gagnee) {
         texte = Localisation::StTextEtat_Gagne().arg(nombre).arg(nbCases).arg(temps);
+        const QString raison = RaisonMots(PartieCour.RaisonNeCompte());
+        if (!raison.isEmpty()) texte = Localisation::StTextEtat_NeComptePas().arg(texte, raison);
     } else if (PartieCour.Etat() == EtatPartie::Bloquee) {
         texte = Localisation::StTextEtat_Bloque().arg(nombre).arg(nbCases).arg(temps);
     } else if (sansIssue) {
         texte = Localisation::StTextEtat_SansIssue().arg(nombre).arg(nbCases).arg(temps);
-        // The game goes on, and so may its time: a screen reader is told the words alone.
-        pourLecteur = Localisation::Txt_CoupSuivantSansIssue();
     } else {
         texte = Localisation::StTextEtat_CoupsTemps().arg(nombre).arg(nbCases).arg(temps);
         pourLecteur = Localisation::StTextEtat_Coups().arg(nombre).arg(nbCases);
     }
     // What the game is comes first (a défi's level, or that it is the day's, or not proved
     // single), but for a replay, which speaks of the path alone.
-    if (affEnCours < 0) {
+    if (affEnCours < 0 && !enPause) {
         const DescriptionJeu jeu = PartieCour.Description();
         texte = NommeJeu(jeu, texte);
         pourLecteur = NommeJeu(jeu, pourLecteur);
     }
     StTextEtat->setToolTip(detail);
     MontreEtat(texte, pourLecteur);
+}
+
+QString LigneEtat::RaisonMots(RaisonNonCompte raison) {
+    switch (raison) {
+    case RaisonNonCompte::Aucune:
+        break;
+    case RaisonNonCompte::Chargee:
+        return Localisation::Txt_NeCompte_Chargee();
+    case RaisonNonCompte::Recherche:
+        return Localisation::Txt_NeCompte_Recherche();
+    case RaisonNonCompte::DejaGagnee:
+        return Localisation::Txt_NeCompte_DejaGagnee();
+    case RaisonNonCompte::PlusieursSolutions:
+        return Localisation::Txt_NeCompte_Plusieurs();
+    case RaisonNonCompte::CodeLibre:
+        return Localisation::Txt_NeCompte_Libre();
+    case RaisonNonCompte::AutreJour:
+        return Localisation::Txt_NeCompte_AutreJour();
+    }
+    return {};
 }
 
 QString LigneEtat::NommeJeu(const DescriptionJeu& jeu, const QString& texte) {

@@ -14,6 +14,7 @@ class Horloge;
 class Partie;
 class JeuRegles;
 struct DescriptionJeu;
+enum class RaisonNonCompte : uint8_t;
 class QLabel;
 class QScreen;
 class QWidget;
@@ -42,14 +43,16 @@ class LigneEtat : public QObject {
     // given instead, when the line holds ticking figures.
     void MontreEtat(const QString& texte, const QString& pourLecteur = QString());
     // The line from the game (no search running): affEnCours the replay's step (-1: none),
-    // sansIssue every candidate judged a dead end.
-    void MajEtat(int16_t affEnCours, bool sansIssue);
+    // sansIssue every candidate judged a dead end, enPause the board hidden by a pause.
+    void MajEtat(int16_t affEnCours, bool sansIssue, bool enPause = false);
+    // Why a win does not count, in words (empty when it counts).
+    static QString RaisonMots(RaisonNonCompte raison);
     // A défi level's name, as the menu and the line say it.
     static QString NomNiveau(NiveauDefi niveau);
     // The line's words texte with what the game is before them (nothing for the plain game).
     static QString NommeJeu(const DescriptionJeu& jeu, const QString& texte);
-    // Milliseconds played on this game, counted only while the window is active and the game
-    // is in progress (a number placed, the board not full, no search running). UI thread.
+    // Milliseconds played on this game, counted only while the board can be seen, not paused,
+    // and the game in play (Partie::EnJeu). UI thread.
     int64_t TempsJeuMs() const;
     // The texts set again in the current language, and the notes with the magic key now
     // chosen; recherche: a search runs.

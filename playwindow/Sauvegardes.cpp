@@ -1,5 +1,6 @@
 #include "Sauvegardes.h"
 
+#include <QDate>
 #include <QFileInfo>
 
 #include "CycleVie.h"
@@ -141,8 +142,10 @@ bool Sauvegardes::ChargerPartie(const QString& chemin, DebutPartie debut, Change
         faits.JoueLe = R.Stats.JoueLeSauveAuto;
     }
     // A saved défi, played from a file, counts for nothing; from the automatic save, it goes
-    // on as it was left.
-    ch = PartieCour.Charge(FichierPartie::Position(partie), debut, faits);
+    // on as it was left, the day's défi as the day's only on its day.
+    const QDate jour = Aujourdhui();
+    ch = PartieCour.Charge(FichierPartie::Position(partie), debut, faits,
+                           jour.year() * 10000 + jour.month() * 100 + jour.day());
     // A 16th line that does not match the game: read as an ordinary game, and said so.
     if (!partie.AvisDefi.empty() && debut != DebutPartie::SauveAuto)
         MyDialogBox(Localisation::Txt_ErreurLectFich(),

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QDate>
 #include <QObject>
 #include <QString>
 #include <QTimer>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "Partie.h"
@@ -28,6 +30,9 @@ class Sauvegardes : public QObject {
     // host).
     void ArmeSauveAuto();
     void DefinitActif(bool actif) { Actif = actif; }
+    // Where the local date comes from, which a daily défi brought back is compared to (the
+    // system's calendar unless told).
+    void DefinitJour(std::function<QDate()> aujourdhui) { Aujourdhui = std::move(aujourdhui); }
     // Closing: the automatic save written now, with what the records file keeps of it.
     void SauveEnFermant();
 
@@ -71,4 +76,5 @@ class Sauvegardes : public QObject {
     QTimer TimerSauveAutoMax;
     // The text last written to the automatic save (UI thread).
     std::string DerniereSauveAuto;
+    std::function<QDate()> Aujourdhui = [] { return QDate::currentDate(); };
 };

@@ -191,6 +191,11 @@ bool VuePlateau::PlanAJour() const {
            !PlanCourant.Fond.isNull();
 }
 
+void VuePlateau::CachePlateau(bool cache) {
+    Cache = cache;
+    Redessine();
+}
+
 void VuePlateau::ComposeFond() {
     PlanDessin plan;
     plan.Geo = GeometriePlateau::Calcule(CanvasBid->size(), RatioPixels(), Jeu().MaxLC() + 1);
@@ -208,7 +213,7 @@ void VuePlateau::CanvasBid_Paint(QPainter& g) {
     g.fillRect(QRect(QPoint(0, 0), CanvasBid->size()), CanvasBid->palette().window());
     if (!EcranTamp.isNull()) g.drawImage(QPointF(0, 0), EcranTamp);
     const GeometriePlateau& geo = PlanCourant.Geo;
-    if (geo.NbCotes > 0) {
+    if (geo.NbCotes > 0 && !Cache) {
         if (CurVisible) DessinPlateau::DessCurseur(g, geo, CurL, CurC);
         if (MarqueL >= 0 && MarqueC >= 0) DessinPlateau::DessMarqueCoup(g, geo, MarqueL, MarqueC);
         if (RefusL >= 0) DessinPlateau::DessRefus(g, geo, RefusL, RefusC);
@@ -246,6 +251,7 @@ void VuePlateau::RendEcran() {
     QPainter g(&EcranTamp);
     g.setCompositionMode(QPainter::CompositionMode_Source);
     g.drawImage(QPointF(0, 0), fondGrille);
+    if (Cache) return;
     g.setCompositionMode(QPainter::CompositionMode_SourceOver);
     const uint8_t transp = R.Transp.load();
     const bool nbDir = R.AffNbDir.load();

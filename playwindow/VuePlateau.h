@@ -58,6 +58,10 @@ class VuePlateau : public QObject {
     void ComposeFond();
     // The board has changed: drawn again at the next paint.
     void Redessine();
+    // A pause: the board drawn without its numbers, hints and marks (its grid alone), or whole
+    // again.
+    void CachePlateau(bool cache);
+    bool PlateauCache() const { return Cache; }
     // The picture the canvas shows (UI thread), drawn first if the board has changed since.
     const QImage& CanvTamp();
     // Changes of what the board shows so far (a paint draws the latest).
@@ -210,6 +214,7 @@ class VuePlateau : public QObject {
     uint32_t CouleursInstant[100] = {};
     // The first display has been asked for: before it the canvas shows the bare background.
     bool PremierDessin = false;
+    bool Cache = false;
     int CurL = 0, CurC = 0;
     bool CurVisible = false;
     // Under the last press on the canvas; meaningful while PressionValide.

@@ -68,6 +68,7 @@ WinMain::WinMain(Reglages& reglages, CycleVie& vie, Horloge* horloge, QWidget* p
         [this](int16_t L, int16_t C, bool valide, bool magic) { ClicCase(L, C, valide, magic); });
     connect(VueJeu.get(), &VuePlateau::RejeuAvance, this, &WinMain::MajEtat);
     Sauve = std::make_unique<Sauvegardes>(PartieCour, R, *Horl, Vie);
+    ChronoTemps = std::make_unique<ChronoJeu>(PartieCour, *Horl, this, [this] { MajEtat(); });
     // The défis' side: a child of the window, which tests find by its type.
     Defis = new PilotageDefi(PartieCour, *Service, *LigneJeu, Vie, this,
                              {[this] { return GardePartieEnCours(); },
@@ -82,11 +83,6 @@ WinMain::WinMain(Reglages& reglages, CycleVie& vie, Horloge* horloge, QWidget* p
     TimerFinWMOpen.setSingleShot(true);
     TimerFinWMOpen.setInterval(50);
     connect(&TimerFinWMOpen, &QTimer::timeout, this, &WinMain::TimerFinWMOpen_Action);
-    TimerTempsJeu.setInterval(1000);
-    connect(&TimerTempsJeu, &QTimer::timeout, this, [this] {
-        // A search writes its own progress on the line; the count has stopped for it anyway.
-        if (!Service->RechercheActive()) MajEtat();
-    });
 
     setFocusPolicy(Qt::StrongFocus);
     // The menus are held until the opening has ended, while a worker of the window runs, and
@@ -138,7 +134,10 @@ void WinMain::AppliqueChangement(const ChangementPartie& ch) {
         VueJeu->ComposeFond();
     }
     Sauve->NoteRecords(ch);
-    MajCompteTemps();
+    // A pause never hides a board other than the one it was asked on.
+    if (ChronoTemps->EnPause() && ch.PlateauChange) Pause(false);
+    // The clock and the line under the board follow the game they speak of.
+    MajEtat();
     Sauve->ArmeSauveAuto();
     // What can be taken back or put back, and a défi's own commands, follow the game.
     EnableMenuBoutons();
@@ -154,34 +153,22 @@ void WinMain::TitreModeJeu(ModeDeJeu mode) {
 // --- The line under the board and the time played ------------------------------------------
 
 void WinMain::MajEtat() {
-    MajCompteTemps();
+    // A search writes its own progress on the line; the time has stopped for it anyway.
+    if (Service->RechercheActive()) return ChronoTemps->Maj();
+    // Every move left shown to lead nowhere is an end: the time stands from then on.
+    if (VueJeu->SansIssue()) PartieCour.NoteSansIssue(MsMaintenant());
+    ChronoTemps->Maj();
     if (VueJeu->CurseurVisible()) VueJeu->DecritCurseur();
-    LigneJeu->MajEtat(VueJeu->AffEnCours(), VueJeu->SansIssue());
+    LigneJeu->MajEtat(VueJeu->AffEnCours(), PartieCour.SansIssue(), ChronoTemps->EnPause());
 }
 
-int64_t WinMain::MsMaintenant() const {
-    return static_cast<int64_t>(Horl->Microsecondes() / 1000);
-}
-
-void WinMain::MajCompteTemps() {
-    PartieCour.MajCompte(Active && !Service->RechercheActive(), MsMaintenant());
-    if (PartieCour.CompteEnCours() == TimerTempsJeu.isActive()) return;
-    if (PartieCour.CompteEnCours())
-        TimerTempsJeu.start();
-    else
-        TimerTempsJeu.stop();
-}
-
-bool WinMain::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) {
-        Active = event->type() == QEvent::WindowActivate;
-        // Before the opening the board is not there yet; a search keeps the line its own.
-        if (LigneJeu != nullptr && Jeu().NbCases() > 0 && !Service->RechercheActive())
-            MajEtat();
-        else
-            MajCompteTemps();
-    }
-    return QMainWindow::event(event);
+void WinMain::Pause(bool pause) {
+    // A search's board is the search's: it stops first.
+    if (pause && Service->RechercheActive()) return;
+    ChronoTemps->DefinitPause(pause);
+    VueJeu->CachePlateau(pause);
+    MajEtat();
+    EnableMenuBoutons();
 }
 
 void WinMain::changeEvent(QEvent* event) {
@@ -216,6 +203,12 @@ void WinMain::Execute(Commande commande) {
     if ((commande >= Commande::DefiFacile && commande <= Commande::DefiOuvrirCode) ||
         commande == Commande::EditPaste)
         return Defis->Execute(commande);
+    // While paused, the game's own commands only lift the pause: nothing changes it unseen.
+    const bool duJeu = commande == Commande::EditRevenir || commande == Commande::EditRefaire ||
+                       commande == Commande::OptionsAuto ||
+                       commande == Commande::OptionsCoupSuivant;
+    if (commande == Commande::OptionsPause || (duJeu && ChronoTemps->EnPause()))
+        return Pause(!ChronoTemps->EnPause());
     switch (commande) {
     case Commande::OptionsAuto:
         OptionsAuto();

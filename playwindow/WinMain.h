@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "ChronoJeu.h"
 #include "Commande.h"
 #include "CoupSuivant.h"
 #include "Horloge.h"
@@ -45,6 +46,7 @@ class WinMain : public QMainWindow {
     ServiceTravaux& Travaux() { return *Service; }
     Sauvegardes& Sauvegarde() { return *Sauve; }
     ToucheMagique& Magique() { return *Magie; }
+    ChronoJeu& Chrono() { return *ChronoTemps; }
 
     // The menu bar whose check marks and enabled states the window keeps (nullptr: none).
     void DefinitMenus(MenusJeu* menus);
@@ -53,6 +55,9 @@ class WinMain : public QMainWindow {
     void DefinitHote(HoteFenetre* hote);
     // Test seam: the screen size the opening checks (an invalid size: the primary screen's).
     void DefinitTailleEcran(QSize taille);
+    // Where the local date comes from, for the daily défi and for the automatic save's day (the
+    // system's calendar unless told): one source, so that both see the same day.
+    void DefinitJour(const std::function<QDate()>& aujourdhui);
 
     // Opening: screen check, preferences folder and file, the automatic save or a fresh
     // Cavalier 6 x 6 game; shows the window and arms TimerFinWMOpen.
@@ -91,8 +96,6 @@ class WinMain : public QMainWindow {
     bool Event_KeyDown(int touche, const QString& texte);
 
   protected:
-    // WindowActivate / WindowDeactivate: the time played runs or stops.
-    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // A new language (QEvent::LanguageChange): Retraduit.
@@ -117,13 +120,13 @@ class WinMain : public QMainWindow {
     // count and the automatic save.
     void AppliqueChangement(const ChangementPartie& ch);
     void TitreModeJeu(ModeDeJeu mode);
-    int64_t MsMaintenant() const;
+    int64_t MsMaintenant() const { return ChronoTemps->MsMaintenant(); }
     // The position, read-only here: it changes only through the game.
     const JeuRegles& Jeu() const { return PartieCour.Jeu(); }
     // The line under the board from the board (UI thread, no worker on it).
     void MajEtat();
-    // Starts or stops the count of the time played from the window's state now.
-    void MajCompteTemps();
+    // "Pause" on or off: the time stands and the board is hidden, or both come back.
+    void Pause(bool pause);
 
     // --- Workers (WinMainFils.cpp) ----------------------------------------------------------
     // What the window does with what the worker service says.
@@ -182,10 +185,9 @@ class WinMain : public QMainWindow {
     std::unique_ptr<VuePlateau> VueJeu;
     std::unique_ptr<Sauvegardes> Sauve;
     PilotageDefi* Defis = nullptr;
+    // Gone before the game whose time it counts, while the window can still send it events.
+    std::unique_ptr<ChronoJeu> ChronoTemps;
     QTimer TimerFinWMOpen;
-    // Refreshes the time on the line under the board, once a second while it counts.
-    QTimer TimerTempsJeu;
     // True on a first start (no preferences file), once opened.
     bool ThrPd1 = false;
-    bool Active = false;
 };

@@ -32,6 +32,11 @@ void WinMain::DefinitTailleEcran(QSize taille) {
     TailleEcranImposee = taille;
 }
 
+void WinMain::DefinitJour(const std::function<QDate()>& aujourdhui) {
+    Defis->DefinitJour(aujourdhui);
+    Sauve->DefinitJour(aujourdhui);
+}
+
 // --- Opening -----------------------------------------------------------------------------
 
 void WinMain::Event_Opening() {

@@ -135,13 +135,13 @@ void WinMain::L_ThreadAutoCherch(bool start) {
     Service->AbandonneCoupSuivant();
     Service->AbandonneDefi();
     VueJeu->EffaceMarqueCoup();
-    PartieCour.DebutRecherche();
+    PartieCour.DebutRecherche(MsMaintenant());
     if (Menus != nullptr) Menus->CocheRecherche(true);
     LigneJeu->DebutRecherche(VueJeu->Canevas()->screen());
     Magie->SuitSysteme(true);
     VueJeu->DebutRecherche();
     Service->LanceRecherche(Jeu(), LigneJeu->PeriodeEcran());
-    MajCompteTemps();
+    ChronoTemps->Maj();
     MajOccupation();
 }
 

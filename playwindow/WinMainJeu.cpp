@@ -14,6 +14,8 @@ using namespace WinMainOutils;
 // --- Clicks --------------------------------------------------------------------------------
 
 void WinMain::ClicCase(int16_t L, int16_t C, bool valide, bool magic) {
+    // A click on the board hidden by a pause only lifts it.
+    if (ChronoTemps->EnPause()) return Pause(false);
     L_ThreadAffCarre(-2, false);
     if (!AbandonRechercheGlobale()) return;
     if (!valide) {
@@ -133,6 +135,11 @@ bool WinMain::Event_KeyDown(int touche, const QString& texte) {
         return true;
     default:
         break;
+    }
+    // A key on the board hidden by a pause only lifts it ("P" too, when no menu bar has it).
+    if (ChronoTemps->EnPause() || touche == Qt::Key_P) {
+        Pause(!ChronoTemps->EnPause());
+        return true;
     }
     // During a replay the arrows step it; the cursor waits for its end.
     const bool fleche = touche == Qt::Key_Left || touche == Qt::Key_Right || touche == Qt::Key_Up ||

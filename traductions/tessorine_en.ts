@@ -1194,6 +1194,7 @@ Le jeu parle français ou anglais&#xa0;: «&#xa0;Langue&#xa0;» dans les Préfé
 | Ctrl+Z, Retour arrière, Suppr | Revenir&#xa0;: reprendre le dernier nombre |
 | Ctrl+Maj+Z, Ctrl+Y | Refaire&#xa0;: remettre le nombre repris |
 | Ctrl+H | Coup suivant |
+| P | Pause (menu Options)&#xa0;: le temps s&apos;arrête, les nombres se cachent&#x202f;; P ou un clic reprend |
 | Ctrl+F | Recherche… (et de nouveau pour l&apos;arrêter)&#x202f;; Échap l&apos;arrête |
 | Flèches, Entrée | jouer au clavier |
 | Ctrl++, Ctrl+-, Ctrl+0 | agrandir, réduire, taille d&apos;origine du plateau |
@@ -1255,6 +1256,7 @@ The game speaks French or English: “Language” in the Preferences. “Automat
 | Ctrl+Z, Backspace, Delete | Undo: take back the last number |
 | Ctrl+Shift+Z, Ctrl+Y | Redo: put back the number taken back |
 | Ctrl+H | Next Move |
+| P | Pause (Options menu): the time stops and the numbers hide; P or a click resumes |
 | Ctrl+F | Search… (and again to stop it); Escape stops it |
 | Arrow keys, Enter | play from the keyboard |
 | Ctrl++, Ctrl+-, Ctrl+0 | enlarge, shrink, original board size |
@@ -1352,6 +1354,57 @@ The game speaks French or English: “Language” in the Preferences. “Automat
         <source>Les couleurs des aides et du tracé du chemin&#xa0;: «&#xa0;Daltonisme&#xa0;» les choisit faciles à distinguer quand on confond le rouge et le vert. Les aperçus ci-dessus les montrent.</source>
         <comment>WinPref_StaticTextCouleurs_HT</comment>
         <translation>The colors of the hints and of the path: “Color-blind” picks colors that are easy to tell apart when red and green look alike. The previews above show them.</translation>
+    </message>
+    <message>
+        <source>En pause · P ou un clic pour reprendre</source>
+        <comment>StTextEtat_Pause</comment>
+        <extracomment>the line under the board while the game is paused: the board is hidden, the time stands</extracomment>
+        <translation>Paused · P or a click to resume</translation>
+    </message>
+    <message>
+        <source>%1 · ne compte pas&#xa0;: %2</source>
+        <comment>StTextEtat_NeComptePas</comment>
+        <extracomment>%1 the win&apos;s line (moves / cells · time), %2 why the win does not count (Txt_NeCompte_…)</extracomment>
+        <translation>%1 · does not count: %2</translation>
+    </message>
+    <message>
+        <source>partie chargée</source>
+        <comment>Txt_NeCompte_Chargee</comment>
+        <extracomment>why a win does not count: the game was loaded, not begun here</extracomment>
+        <translation>loaded game</translation>
+    </message>
+    <message>
+        <source>aidée par la recherche</source>
+        <comment>Txt_NeCompte_Recherche</comment>
+        <translation>helped by a search</translation>
+    </message>
+    <message>
+        <source>déjà gagnée</source>
+        <comment>Txt_NeCompte_DejaGagnee</comment>
+        <extracomment>a win counts once: this game, or this défi, was won already</extracomment>
+        <translation>won already</translation>
+    </message>
+    <message>
+        <source>plusieurs solutions</source>
+        <comment>Txt_NeCompte_Plusieurs</comment>
+        <translation>several solutions</translation>
+    </message>
+    <message>
+        <source>défi libre</source>
+        <comment>Txt_NeCompte_Libre</comment>
+        <extracomment>a défi code whose givens grade at no level</extracomment>
+        <translation>free challenge</translation>
+    </message>
+    <message>
+        <source>défi d&apos;un jour à venir</source>
+        <comment>Txt_NeCompte_AutreJour</comment>
+        <extracomment>a daily défi brought back by the automatic save before its own day has come</extracomment>
+        <translation>challenge of a day still to come</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <comment>Menu_OptionsPause</comment>
+        <translation>Pause</translation>
     </message>
 </context>
 </TS>

@@ -196,7 +196,7 @@ void TestApp::barreDeMenus() {
         {"EditRevenir", "EditRefaire", "UntitledMenu1", "EditCut", "EditCopy", "EditPaste",
          "EditClear", "EditSelectAll", "UntitledSeparator0", "ApplePrefs"},
         {"JeuNbCases", "JeuNbCases", "JeuNbCases", "JeuNbCases", "OptionSeparator1", "OptionsAuto",
-         "OptionsCoupSuivant", "OptionSeparator2", "OptionsDefMagic"},
+         "OptionsCoupSuivant", "OptionsPause", "OptionSeparator2", "OptionsDefMagic"},
         {"DefiNouveau", "DefiDuJour", "DefiJoursPasses", "DefiSeparateur1", "DefiRecommencer",
          "DefiSeparateur2", "DefiCopierCode", "DefiOuvrirCode"},
         {"AideAide", "Statistiques", "UntitledSeparator1", "AppleApropos", "AppleDon",
@@ -1516,14 +1516,14 @@ void TestApp::questionDeRechercheSiSuspendue() {
 // clicks: it counts for that day, and the run of days is left as it was; the automatic save's
 // facts keep the day.
 void TestApp::defiDUnJourPasse() {
+    const QDate aujourdhui(2027, 3, 1);
+    A->DefinitJour([aujourdhui] { return aujourdhui; });
     Demarre();
     WinMain& w = A->Fenetre();
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     auto* defis = w.findChild<PilotageDefi*>();
     QVERIFY(defis != nullptr);
-    const QDate aujourdhui(2027, 3, 1);
-    defis->DefinitJour([aujourdhui] { return aujourdhui; });
     const ModeDeJeu mode = w.PartieCourante().Jeu().ModeJeu();
     RecordsDefi& r = A->R.Stats.Defis[Modes::Indice(mode)];
     const auto jour = [](QDate d) { return JourDefi{d.year(), d.month(), d.day()}; };

@@ -200,6 +200,7 @@ const Touche Touches[] = {
     {Qt::Key_Comma, Qt::ControlModifier, "Ctrl+,"},
     {Qt::Key_X, Qt::NoModifier, "x"},
     {Qt::Key_V, Qt::ControlModifier, "Ctrl+V"},
+    {Qt::Key_P, Qt::NoModifier, "P"},
 };
 constexpr int NbTouches = int(sizeof Touches / sizeof *Touches);
 constexpr int ToucheEchap = 18, ToucheCtrlF = 17;
@@ -232,6 +233,7 @@ const ItemMenu Items[] = {
     {Commande::DefiRecommencer, "DefiRecommencer"},
     {Commande::DefiCopierCode, "DefiCopierCode"},
     {Commande::DefiOuvrirCode, "DefiOuvrirCode"},
+    {Commande::OptionsPause, "OptionsPause"},
 };
 constexpr int NbItems = int(sizeof Items / sizeof *Items);
 constexpr int ItemRecherche = 4;
@@ -1445,6 +1447,10 @@ void TestJoueurAgite::VerifieEtat() {
         case EtatPartie::Gagnee:
             temps(Localisation::StTextEtat_Gagne().arg(n).arg(nb));
             temps(Localisation::StTextEtat_GagneRecord().arg(n).arg(nb));
+            for (int r = int(RaisonNonCompte::Chargee); r <= int(RaisonNonCompte::AutreJour); ++r)
+                temps(Localisation::StTextEtat_NeComptePas().arg(
+                    Localisation::StTextEtat_Gagne().arg(n).arg(nb),
+                    LigneEtat::RaisonMots(RaisonNonCompte(r))));
             temps(Localisation::StTextEtat_Resolue().arg(n).arg(nb));
             // "Recherche…" asked for during the replay.
             aussi << Localisation::StTextEtat_RechRelecture();
@@ -1467,6 +1473,8 @@ void TestJoueurAgite::VerifieEtat() {
                      .arg(Localisation::Nombre(p.Suspendue().NbSol))
                      .arg(nbDeparts);
     }
+    // A pause hides the board and its words alike.
+    if (W().Chrono().EnPause()) aussi << Localisation::StTextEtat_Pause();
     QLabel* ligne = AccesLigne::StTextEtat(W().Ligne());
     // A défi says so first: the rest of the line is the game's as above.
     const Defi* defi = W().PartieCourante().DefiEnCours();

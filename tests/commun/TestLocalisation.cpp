@@ -29,8 +29,8 @@ class TestLocalisation : public QObject {
             noms << QString::fromUtf8(nom.data(), qsizetype(nom.size()));
             QVERIFY2(!Localisation::Texte(nom).isEmpty(), nom.data());
         }
-        QCOMPARE(Localisation::NbTextes(), 225);
-        QCOMPARE(noms.size(), 225);
+        QCOMPARE(Localisation::NbTextes(), 234);
+        QCOMPARE(noms.size(), 234);
         QVERIFY(alertes.isEmpty());
     }
 
@@ -161,6 +161,15 @@ class TestLocalisation : public QObject {
             {"StTextEtat_Resolue", Localisation::StTextEtat_Resolue},
             {"StTextEtat_AucuneSolution", Localisation::StTextEtat_AucuneSolution},
             {"StTextEtat_SansIssue", Localisation::StTextEtat_SansIssue},
+            {"StTextEtat_Pause", Localisation::StTextEtat_Pause},
+            {"StTextEtat_NeComptePas", Localisation::StTextEtat_NeComptePas},
+            {"Txt_NeCompte_Chargee", Localisation::Txt_NeCompte_Chargee},
+            {"Txt_NeCompte_Recherche", Localisation::Txt_NeCompte_Recherche},
+            {"Txt_NeCompte_DejaGagnee", Localisation::Txt_NeCompte_DejaGagnee},
+            {"Txt_NeCompte_Plusieurs", Localisation::Txt_NeCompte_Plusieurs},
+            {"Txt_NeCompte_Libre", Localisation::Txt_NeCompte_Libre},
+            {"Txt_NeCompte_AutreJour", Localisation::Txt_NeCompte_AutreJour},
+            {"Menu_OptionsPause", Localisation::Menu_OptionsPause},
             {"StTextEtat_Decompte", Localisation::StTextEtat_Decompte},
             {"StTextEtat_Decompte_HT", Localisation::StTextEtat_Decompte_HT},
             {"WinPref_CheckBoxAffFormes", Localisation::WinPref_CheckBoxAffFormes},
@@ -417,9 +426,9 @@ class TestLocalisation : public QObject {
     // markers as the French and English typography; the ones that read the same are named.
     void anglaisComplet() {
         const QSet<QString> identiques{
-            "StTextEtat_CoupsTemps",   "Menu_Options", "Btn_FAQ", "Txt_Attente",
-            "StTextEtat_Coups",        "Acc_Notes",    "Btn_OK",  "WinPref_CheckBoxAnimations",
-            "WinPref_CouleursStandard"};
+            "StTextEtat_CoupsTemps",    "Menu_Options",     "Btn_FAQ", "Txt_Attente",
+            "StTextEtat_Coups",         "Acc_Notes",        "Btn_OK",  "WinPref_CheckBoxAnimations",
+            "WinPref_CouleursStandard", "Menu_OptionsPause"};
         const QRegularExpression marques(QStringLiteral("%\\d|\u00BF%|\r|\n"));
         // The design's French says "la touche Magique"; the English names the key itself.
         const QSet<QString> nommentLaTouche{"StTextNotes_a", "StTextNotes_a_HT", "StTextNotes_b"};

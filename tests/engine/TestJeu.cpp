@@ -20,7 +20,7 @@ TEST(Jeu, PremierCoupPartoutPuisCoupsLegaux) {
     Partie g;
     Plateau& p = AccesPartie::Regles(g);
     Nouveau(p, ModeDeJeu::Etoile10);
-    EXPECT_EQ(p.Etat(), EtatPartie::EnCours);    // nothing placed: no dead end yet
+    EXPECT_EQ(p.Etat(), EtatPartie::EnCours);          // nothing placed: no dead end yet
     EXPECT_EQ(g.Joue(10, 0).Issue, IssueCoup::Refuse); // the canvas's last pixel row
     EXPECT_FALSE(g.Modifiee());
     EXPECT_EQ(g.Joue(4, 7).Issue, IssueCoup::Continue);

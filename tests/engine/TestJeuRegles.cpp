@@ -196,7 +196,7 @@ TEST(JeuRegles, LaPartieDecideDeLAideEtDuGenreDeRecherche) {
         {"indices de niveau 1", [](Partie& p) { p.NoteIndices(1); }, true},
         {"indices de niveau 3", [](Partie& p) { p.NoteIndices(3); }, true},
         {"coup suivant", [](Partie& p) { p.NoteCoupSuivant(); }, true},
-        {"recherche", [](Partie& p) { p.DebutRecherche(); }, true},
+        {"recherche", [](Partie& p) { p.DebutRecherche(0); }, true},
     };
     for (const Cas& c : aides) {
         SCOPED_TRACE(c.nom);
@@ -211,7 +211,7 @@ TEST(JeuRegles, LaPartieDecideDeLAideEtDuGenreDeRecherche) {
     p.ChangeMode(Cavalier6);
     // The empty board: a full count, decided when it begins and kept until it ends.
     EXPECT_TRUE(p.CompteComplet());
-    p.DebutRecherche();
+    p.DebutRecherche(0);
     EXPECT_TRUE(p.CompteComplet());
     Plateau suspendu;
     Nouveau(suspendu, Cavalier6);

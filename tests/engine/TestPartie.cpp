@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -86,7 +87,7 @@ struct Joueur {
                 break;
             case 'S':
             case 'I': {
-                g.DebutRecherche();
+                g.DebutRecherche(ms);
                 Premiers(q, tour, n);
                 if (a[0] == 'I') q.Rech = {3, 17};
                 g.FinRecherche(JeuPlateau(q), a[0] == 'I');
@@ -243,5 +244,74 @@ TEST(Partie, FaitsDeLaSauvegardeAutomatique) {
             EXPECT_EQ(r.MeilleurTempsMs, f.TempsMs + (35 - depuis) * 1000);
         }
         EXPECT_EQ(r.SansAide, c.gagneesApres > 0 && !f.Aidee ? 1 : 0);
+    }
+}
+
+// The time stops at every end, at the move or the answer that reached it, and stays stopped
+// however long the board is looked at then; a game still in play goes on counting.
+TEST(Partie, LeTempsSArreteAChaqueFin) {
+    struct Cas {
+        const char* nom;
+        std::function<void(Joueur&)> fin;
+        bool enJeu;
+    };
+    const Cas cas[] = {
+        {"en jeu", [](Joueur&) {}, true},
+        {"gagnée", [](Joueur& j) { j.Deroule("J36"); }, false},
+        {"tous les coups sans issue", [](Joueur& j) { j.g.NoteSansIssue(j.ms); }, false},
+        {"recherche en cours", [](Joueur& j) { j.g.DebutRecherche(j.ms); }, false},
+        {"recherche sans solution",
+         [](Joueur& j) {
+             Plateau q;
+             Premiers(q, j.tour, 10);
+             j.g.DebutRecherche(j.ms);
+             j.g.FinRecherche(JeuPlateau(q), false);
+         },
+         false},
+        {"recherche qui remplit le plateau", [](Joueur& j) { j.Deroule("S36"); }, false},
+        {"décompte suspendu", [](Joueur& j) { j.Deroule("I20"); }, false},
+        {"plus aucun coup",
+         [](Joueur& j) {
+             // A knight with no move left after its fourth number.
+             Plateau q;
+             Nouveau(q, Cavalier6);
+             for (const Historique::Case k : {Historique::Case{1, 2}, {3, 3}, {2, 1}})
+                 q.PoseNombre(k.L, k.C);
+             j.Charge(q, DebutPartie::Fichier);
+             j.Coup({0, 0});
+             ASSERT_EQ(j.g.Etat(), EtatPartie::Bloquee);
+         },
+         false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Joueur j;
+        j.Deroule("J10");
+        c.fin(j);
+        const int64_t temps = j.g.TempsMs(j.ms);
+        EXPECT_EQ(j.g.EnJeu(), c.enJeu);
+        j.g.MajCompte(true, j.ms + 60'000);
+        EXPECT_EQ(j.g.TempsMs(j.ms + 60'000), c.enJeu ? temps + 60'000 : temps);
+        EXPECT_EQ(j.g.CompteEnCours(), c.enJeu);
+    }
+}
+
+// Why a win does not count, as the line under the board tells it.
+TEST(Partie, PourquoiUneVictoireNeComptePas) {
+    struct Cas {
+        const char* actes;
+        RaisonNonCompte raison;
+    };
+    const Cas cas[] = {
+        {"J36", RaisonNonCompte::Aucune},           {"C35 J36", RaisonNonCompte::Chargee},
+        {"J5 S30 J36", RaisonNonCompte::Recherche}, {"I20 X J36", RaisonNonCompte::Recherche},
+        {"J36 R J36", RaisonNonCompte::DejaGagnee}, {"J36 R F", RaisonNonCompte::DejaGagnee},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.actes);
+        Joueur j;
+        j.Deroule(c.actes);
+        ASSERT_EQ(j.g.Etat(), EtatPartie::Gagnee);
+        EXPECT_EQ(j.g.RaisonNeCompte(), c.raison);
     }
 }

@@ -9,6 +9,7 @@
 
 #include "Defi.h"
 #include "JeuDefi.h"
+#include "Modes.h"
 #include "OutilsModes.h"
 #include "Partie.h"
 #include "SolveurDefi.h"
@@ -116,17 +117,20 @@ TEST(PartieEnDefi, CeQuUneVictoireCompte) {
         const char* nom;
         Suite suite;
         bool compte;
+        RaisonNonCompte raison;
     };
+    using R = RaisonNonCompte;
     const Cas cas[] = {
-        {"gagné d'un bout à l'autre", Suite::Seule, true},
-        {"le dernier repris puis remis", Suite::RepriseEtRefaite, false},
-        {"recommencé après une victoire", Suite::Recommencee, false},
-        {"rempli par la recherche, fini à la main", Suite::ApresRecherche, false},
-        {"un code à plusieurs solutions", Suite::PlusieursSolutions, false},
-        {"chargé d'un fichier", Suite::Fichier, false},
-        {"la sauvegarde automatique d'un défi qui compte", Suite::SauveAutoComplete, true},
+        {"gagné d'un bout à l'autre", Suite::Seule, true, R::Aucune},
+        {"le dernier repris puis remis", Suite::RepriseEtRefaite, false, R::DejaGagnee},
+        {"recommencé après une victoire", Suite::Recommencee, false, R::DejaGagnee},
+        {"rempli par la recherche, fini à la main", Suite::ApresRecherche, false, R::Recherche},
+        {"un code à plusieurs solutions", Suite::PlusieursSolutions, false, R::PlusieursSolutions},
+        {"chargé d'un fichier", Suite::Fichier, false, R::Chargee},
+        {"la sauvegarde automatique d'un défi qui compte", Suite::SauveAutoComplete, true,
+         R::Aucune},
         {"la sauvegarde automatique d'un défi aidé par la recherche", Suite::SauveAutoRecherche,
-         false},
+         false, R::Chargee},
     };
     const Defi d = DefiTroisAPlacer();
     for (const Cas& c : cas) {
@@ -151,12 +155,16 @@ TEST(PartieEnDefi, CeQuUneVictoireCompte) {
             break;
         case Suite::Recommencee:
             JoueTout(p, 6000);
+            // The givens alone again, and the time from zero.
             p.RecommenceDefi();
             EXPECT_EQ(p.Jeu().Nombre(), 1);
+            EXPECT_EQ(p.TempsMs(7000), 0);
+            p.MajCompte(true, 7000);
             fin = JoueTout(p, 9000);
+            EXPECT_EQ(p.TempsMs(9000), 2000);
             break;
         case Suite::ApresRecherche: {
-            p.DebutRecherche();
+            p.DebutRecherche(0);
             SolveurDefi::Solution s{};
             const auto cases = CasesDuTour();
             for (int n = 1; n <= 36; ++n)
@@ -194,12 +202,67 @@ TEST(PartieEnDefi, CeQuUneVictoireCompte) {
         EXPECT_EQ(fin.Issue, IssueCoup::Gagne);
         EXPECT_TRUE(fin.Records.Defi);
         EXPECT_EQ(fin.Records.Gagnee, c.compte);
+        EXPECT_EQ(fin.Records.NeCompte, c.raison);
+        EXPECT_EQ(p.RaisonNeCompte(), c.raison);
         if (c.suite == Suite::Seule) {
             EXPECT_EQ(fin.Records.TempsMs, 5000);
             EXPECT_TRUE(fin.Records.SansAide);
         }
         if (c.suite == Suite::SauveAutoComplete) {
             EXPECT_EQ(fin.Records.TempsMs, 6000);
+        }
+    }
+}
+
+// The day travels with the automatic save: on its day the day's défi comes back as the day's,
+// and counts for the day and the run; taken up later, it is that day's défi played on a past
+// day, which counts for its own day only; before its day (the clock set back), it counts for
+// nothing.
+TEST(PartieEnDefi, LeDefiDuJourParLaSauvegardeAutomatique) {
+    struct Cas {
+        const char* nom;
+        int32_t aujourdhui;
+        DescriptionJeu description;
+        RaisonNonCompte raison;
+        int64_t joursGagnes; // won on their own day: the run's
+        int64_t gagnesMoyen;
+    };
+    const Cas cas[] = {
+        {"le même jour", 20260115, {GenreJeu::DefiDuJour, NiveauDefi::Moyen}, RaisonNonCompte::Aucune,
+         1, 1},
+        {"le lendemain", 20260116,
+         {GenreJeu::DefiJourPasse, NiveauDefi::Moyen, 20260115, 20260116}, RaisonNonCompte::Aucune,
+         0, 1},
+        {"la veille", 20260114, {GenreJeu::Defi, NiveauDefi::Moyen}, RaisonNonCompte::AutreJour, 0,
+         0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        InfosDefi jour;
+        jour.Jour = 20260115;
+        Partie avant;
+        avant.LanceDefi(DefiTroisAPlacer(), jour);
+        avant.MajCompte(true, 0);
+        JoueN(avant, 2, 1000);
+        const FaitsSauveAuto faits = avant.FaitsPourSauveAuto(1000);
+        EXPECT_EQ(faits.Jour, 20260115);
+
+        RecordsJeu jeux[4];
+        RecordsDefi defis[4];
+        Partie p;
+        p.SuitRecords(jeux, defis);
+        p.Charge(avant.Jeu().Copie(), DebutPartie::SauveAuto, faits, c.aujourdhui);
+        EXPECT_EQ(p.Description(), c.description);
+        p.MajCompte(true, 2000);
+        JoueN(p, 3, 2000);
+        const ChangementPartie fin = JoueN(p, 36, 3000);
+        ASSERT_EQ(fin.Issue, IssueCoup::Gagne);
+        EXPECT_EQ(fin.Records.NeCompte, c.raison);
+        const RecordsDefi& r = defis[Modes::Indice(Cavalier6)];
+        EXPECT_EQ(r.JoursGagnes, c.joursGagnes);
+        EXPECT_EQ(r.Gagnes[int(NiveauDefi::Moyen) - 1], c.gagnesMoyen);
+        if (c.joursGagnes > 0) {
+            EXPECT_EQ(r.DernierJour, (JourDefi{2026, 1, 15}.Numero()));
         }
     }
 }

@@ -1069,35 +1069,53 @@ void TestFenetre::fermetureRefuseePendantUnTravail() {
     QVERIFY(W->close());
 }
 
-// The time played runs only while the window is active and the game in progress; a win stops
-// it, and a search's win is no win of the player's.
+// The time played runs while the board can be seen and the game is in play: another window in
+// front leaves it running, a minimised window or a pause stops it, and so does a win; a
+// search's win is no win of the player's.
 void TestFenetre::tempsDeJeu() {
     R->Aide = 0;
     Horl.MicroFixe = 0;
-    const auto active = [this](bool oui) {
-        QEvent e(oui ? QEvent::WindowActivate : QEvent::WindowDeactivate);
-        QCoreApplication::sendEvent(W.get(), &e);
-    };
     const auto tour = Tournee6();
-    active(true);
     Horl.MicroFixe = 90'000'000; // no game in progress yet: nothing counted
     QVERIFY(Joue(tour, 1));
     Horl.MicroFixe = 151'000'000;
     QCOMPARE(W->Ligne().TempsJeuMs(), 61'000);
-    active(false);
-    Horl.MicroFixe = 999'000'000; // away from the window: nothing counted
-    active(true);
+    // The help in front: the board is still there to think over.
+    QEvent inactive(QEvent::WindowDeactivate);
+    QCoreApplication::sendEvent(W.get(), &inactive);
+    Horl.MicroFixe = 161'000'000;
+    QCOMPARE(W->Ligne().TempsJeuMs(), 71'000);
+    W->showMinimized();
+    Horl.MicroFixe = 999'000'000; // minimised: nothing counted
+    W->showNormal();
+    QVERIFY(QTest::qWaitFor([this] { return W->Chrono().PlateauVisible(); }));
     Horl.MicroFixe = 1'009'000'000;
+    QCOMPARE(W->Ligne().TempsJeuMs(), 81'000);
+    // A pause hides the numbers and holds the time; a click only lifts it, and so does P.
+    W->Execute(Commande::OptionsPause);
+    QCOMPARE(AccesLigne::StTextEtat(W->Ligne())->text(), Localisation::StTextEtat_Pause());
+    QVERIFY(W->Vue().PlateauCache());
+    Horl.MicroFixe = 1'500'000'000;
+    QVERIFY(Clique(tour[1].L, tour[1].C));
+    QCOMPARE(P().Nombre(), 1);
+    QVERIFY(!W->Chrono().EnPause() && !W->Vue().PlateauCache());
+    Horl.MicroFixe = 1'510'000'000;
+    QVERIFY(Touche(Qt::Key_P));
+    QVERIFY(W->Chrono().EnPause());
+    W->Execute(Commande::EditRevenir); // lifts the pause, takes nothing back
+    QCOMPARE(P().Nombre(), 1);
+    QVERIFY(!W->Chrono().EnPause());
+    QCOMPARE(W->Ligne().TempsJeuMs(), 91'000);
     for (size_t i = 1; i < 12; ++i)
         QVERIFY(Clique(tour[i].L, tour[i].C));
-    QCOMPARE(AccesLigne::StTextEtat(W->Ligne())->text(), QStringLiteral("12 / 36 · 1:11"));
+    QCOMPARE(AccesLigne::StTextEtat(W->Ligne())->text(), QStringLiteral("12 / 36 · 1:31"));
     for (size_t i = 12; i < tour.size(); ++i)
         QVERIFY(Clique(tour[i].L, tour[i].C));
     Horl.MicroFixe = 2'000'000'000; // won: the time stands
-    QCOMPARE(W->Ligne().TempsJeuMs(), 71'000);
-    QCOMPARE(R->Stats.Jeux[3].MeilleurTempsMs, 71'000);
+    QCOMPARE(W->Ligne().TempsJeuMs(), 91'000);
+    QCOMPARE(R->Stats.Jeux[3].MeilleurTempsMs, 91'000);
     // The game has ended: its time stands on the line, and a screen reader is told it too.
-    const QString gagne = QStringLiteral("Gagné\u202F! 36 / 36 · 1:11 · record battu");
+    const QString gagne = QStringLiteral("Gagné\u202F! 36 / 36 · 1:31 · record battu");
     QCOMPARE(AccesLigne::StTextEtat(W->Ligne())->text(), gagne);
     QCOMPARE(QAccessible::queryAccessibleInterface(AccesLigne::StTextEtat(W->Ligne()))
                  ->text(QAccessible::Name),
@@ -1130,9 +1148,9 @@ void TestFenetre::tempsDeJeu() {
     QVERIFY(Clique(tour.back().L, tour.back().C));
     QCOMPARE(P().Etat(), EtatPartie::Gagnee);
     QCOMPARE(R->Stats.Jeux[3].Gagnees, gagnees);
-    QCOMPARE(R->Stats.Jeux[3].MeilleurTempsMs, 71'000);
+    QCOMPARE(R->Stats.Jeux[3].MeilleurTempsMs, 91'000);
     QCOMPARE(AccesLigne::StTextEtat(W->Ligne())->text(),
-             QStringLiteral("Gagné\u202F! 36 / 36 · 0:00"));
+             QStringLiteral("Gagné\u202F! 36 / 36 · 0:00 · ne compte pas\u00A0: partie chargée"));
 }
 
 QTEST_MAIN(TestFenetre)
@@ -1204,6 +1222,8 @@ void TestFenetre::partieAuClavier() {
 // the help level, what is done from it (R: "Recherche…", Space: a replay step) and what the line
 // under the board then says.
 void TestFenetre::issuesEnMots() {
+    // The clock stands but where the cases move it.
+    Horl.MicroFixe = 1'000'000;
     // Ten knight moves from which no path covers the board, and every move left shows it.
     const char* sansIssue = "8 5 0 0 0 0\n"
                             "0 0 7 4 1 0\n"
@@ -1283,7 +1303,12 @@ void TestFenetre::issuesEnMots() {
          0,
          'R',
          QStringLiteral("Résolue par la recherche\u00A0: 36 / 36 · 0:00")},
-        {"gagnée", presqueTour, {}, 0, 'G', QStringLiteral("Gagné\u202F! 36 / 36 · 0:00")},
+        {"gagnée",
+         presqueTour,
+         {},
+         0,
+         'G',
+         QStringLiteral("Gagné\u202F! 36 / 36 · 0:00 · ne compte pas\u00A0: partie chargée")},
         {"plus aucun coup",
          impasse,
          {},
@@ -1358,17 +1383,23 @@ void TestFenetre::issuesEnMots() {
                      ->toolTip()
                      .contains(QStringLiteral("6 cases de départ")),
                  c.rech.EnAttente());
-        // The words are what a screen reader hears: the line's name is its text, with the time
-        // once the game has ended. A game with no way to the end is not over: its time may
-        // still run, and the reader is told the words alone.
-        const bool enCours = c.attendu.startsWith(QStringLiteral("Aucun coup"));
-        QCOMPARE(QAccessible::queryAccessibleInterface(AccesLigne::StTextEtat(W->Ligne()))
-                     ->text(QAccessible::Name),
-                 enCours ? Localisation::Txt_CoupSuivantSansIssue() : c.attendu);
+        // Every one is an end: the time stands, and a screen reader hears the words with it
+        // once, however long the player then waits.
+        QVERIFY2(!W->PartieCourante().CompteEnCours(), c.nom);
+        const auto nom = [this] {
+            return QAccessible::queryAccessibleInterface(AccesLigne::StTextEtat(W->Ligne()))
+                ->text(QAccessible::Name);
+        };
+        QCOMPARE(nom(), c.attendu);
+        Horl.MicroFixe = Horl.MicroFixe.load() + 5'000'000;
+        QEvent rafraichit(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(W.get(), &rafraichit);
+        QCOMPARE(AccesLigne::StTextEtat(W->Ligne())->text(), c.attendu);
+        QCOMPARE(nom(), c.attendu);
     }
     // Any change of the board brings the plain figures back.
     QVERIFY(Touche(Qt::Key_Backspace));
-    // The time played follows the moves; the window is never active here, so it stands still.
+    // The time played follows the moves; the clock stands still here.
     QCOMPARE(AccesLigne::StTextEtat(W->Ligne())->text(), QStringLiteral("35 / 36 · 0:00"));
 }
 
@@ -1399,7 +1430,7 @@ void TestFenetre::etatEnMots() {
     QVERIFY(Clique(tour.back().L, tour.back().C));
     QCOMPARE(P().Etat(), EtatPartie::Gagnee);
     QCOMPARE(AccesLigne::StTextEtat(W->Ligne())->text(),
-             QStringLiteral("Gagné\u202F! 36 / 36 · 0:00"));
+             QStringLiteral("Gagné\u202F! 36 / 36 · 0:00 · ne compte pas\u00A0: déjà gagnée"));
     QCOMPARE(cavalier6.Gagnees, 1);
     W->Execute(Commande::FichierNouvellePartie);
     QVERIFY(Attend());
