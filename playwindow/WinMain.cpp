@@ -136,7 +136,6 @@ void WinMain::AppliqueChangement(const ChangementPartie& ch) {
     Sauve->NoteRecords(ch);
     // A pause never hides a board other than the one it was asked on.
     if (ChronoTemps->EnPause() && ch.PlateauChange) Pause(false);
-    // The clock and the line under the board follow the game they speak of.
     MajEtat();
     Sauve->ArmeSauveAuto();
     // What can be taken back or put back, and a défi's own commands, follow the game.

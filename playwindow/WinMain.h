@@ -55,8 +55,7 @@ class WinMain : public QMainWindow {
     void DefinitHote(HoteFenetre* hote);
     // Test seam: the screen size the opening checks (an invalid size: the primary screen's).
     void DefinitTailleEcran(QSize taille);
-    // Where the local date comes from, for the daily défi and for the automatic save's day (the
-    // system's calendar unless told): one source, so that both see the same day.
+    // The local date for the daily défi and the automatic save alike (the system's unless told).
     void DefinitJour(const std::function<QDate()>& aujourdhui);
 
     // Opening: screen check, preferences folder and file, the automatic save or a fresh

@@ -103,8 +103,7 @@ void WinMain::Refaire() {
     L_ThreadAffCarre(-2, false);
     if (!PartieCour.PeutRefaire()) return;
     if (!AbandonRechercheGlobale()) return;
-    // Put back as the kind of game keeps its actions (a défi's may be a number placed out of
-    // order or a pencil mark), with the sounds and hints of a click.
+    // As the kind of game keeps its actions (a défi's number out of order, a pencil mark).
     const ChangementPartie ch = PartieCour.Refait(MsMaintenant());
     if (ch.PlateauChange) AnnonceCoup(ch, false);
 }
