@@ -124,10 +124,16 @@ function arrete() {
   enCours.clear();
   ++generation;
   nouveauTravail();
-  // A full count keeps what its slices handed back: "Recherche…" resumes it from there.
-  if (rech) moteur.fin_recherche(rech.texte, 1);
-  rech = null;
   occupe();
+  if (rech) {
+    // A full count keeps what its slices handed back, and the line says so: "Recherche…"
+    // resumes it from there.
+    const compte = rech.complet;
+    moteur.fin_recherche(rech.texte, 1);
+    rech = null;
+    apres();
+    if (compte) return true;
+  }
   montre();
   dit(P('arrete'));
   return true;
