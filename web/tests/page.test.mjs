@@ -258,6 +258,9 @@ test('les captures d\'un téléphone et d\'un bureau, en clair et en sombre', as
         const cand = page.locator('#plateau button.bleu').first();
         if (nom === 'telephone') await cand.tap(); else await cand.click();
       }
+      // A given selected to extend from: its dashed frame.
+      const donne = page.locator('#plateau button.donne').nth(4);
+      if (nom === 'telephone') await donne.tap(); else await donne.click();
       await page.waitForTimeout(300); // the colours' fade
       await page.screenshot({ path: join(captures, `${nom}-${schema === 'light' ? 'clair' : 'sombre'}.png`), fullPage: true });
       await contexte.close();
