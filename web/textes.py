@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the page's texts as an ES module: the desktop's own, French from the text table and
-English from its translation, for the names the page's scripts ask for (T('Nom'), data-t="Nom")."""
+English from its translation (a list of forms, singular first, for a text that follows a
+count), for the names the page's scripts ask for (T('Nom'), data-t="Nom")."""
 import glob
 import html
 import json
@@ -10,15 +11,19 @@ import xml.etree.ElementTree as ET
 
 source, traduction, *pages = sys.argv[1:]
 francais = {}
-entree = re.compile(r'QT_TRANSLATE_NOOP3\(\s*"Localisation",\s*((?:"(?:[^"\\]|\\.)*"\s*)+),\s*"(\w+)"\s*\)')
+entree = re.compile(r'QT_TRANSLATE_(?:N_)?NOOP3\(\s*"Localisation",\s*((?:"(?:[^"\\]|\\.)*"\s*)+),\s*"(\w+)"\s*\)')
 for m in entree.finditer(open(source, encoding='utf-8').read()):
     morceaux = re.findall(r'"((?:[^"\\]|\\.)*)"', m.group(1))
     francais[m.group(2)] = ''.join(morceaux).encode('utf-8').decode('unicode_escape').encode('latin-1').decode('utf-8')
 anglais = {}
 for msg in ET.parse(traduction).getroot().iter('message'):
-    nom, trad = msg.findtext('comment'), msg.findtext('translation')
-    if nom and trad:
-        anglais[nom] = trad
+    nom, trad = msg.findtext('comment'), msg.find('translation')
+    # A text whose form follows a count has its English forms, singular first.
+    formes = [f.text for f in trad.iter('numerusform')] if trad is not None else []
+    if nom and formes:
+        anglais[nom] = formes
+    elif nom and trad is not None and trad.text:
+        anglais[nom] = trad.text
 voulus = set()
 for p in pages:
     for f in glob.glob(p):

@@ -47,11 +47,32 @@ std::string Num(int64_t v) {
 
 // The walk's surroundings in a worker: the clock of the page, the time budget of the level-3
 // trials set by the caller.
+//
+// A worker's WebAssembly reads no message while a call runs, so a full count is run in slices:
+// the walk asks about the magic key at every step of a search, and draws a frame at each new
+// highest number and after each block it counts whole (6 x 6); those calls double as the
+// slice's clock (read every few thousand questions, and at every frame), which asks the run to
+// stop once the slice's time is spent. The board then holds the suspended count, as after a
+// player's stop, and the next slice resumes it from there. A block is never cut by a slice:
+// each slice gets at least one done.
 class EntourageWeb final : public Entourage {
   public:
     int64_t Ticks() override { return static_cast<int64_t>(emscripten_get_now() * 60 / 1000); }
     uint16_t TpsCalcul() override { return Budget; }
+    bool TouchMagic_P() override {
+        if (++NbQuestions % 2048 == 0) FinDeTranche();
+        return false;
+    }
+    void AfficheCarre(int16_t) override { FinDeTranche(); }
     uint16_t Budget = 60;
+    SourceArret* Tranche = nullptr;
+    double FinTranche = 0;
+    uint64_t NbQuestions = 0;
+
+  private:
+    void FinDeTranche() {
+        if (Tranche != nullptr && emscripten_get_now() > FinTranche) Tranche->request_stop();
+    }
 };
 
 std::optional<ModeDeJeu> Mode(int m) {
@@ -251,7 +272,9 @@ EMSCRIPTEN_KEEPALIVE const char* tess_suivant(const char* texte, int budget) {
     }
 }
 
-// The first deduction from a défi's position: "N L C RULE", empty when the rules are stuck.
+// The first deduction from a défi's position: "N L C RULE A B", A and B the nearest numbers
+// known below and above N (0: none), what its explanation points to; empty when the rules are
+// stuck.
 EMSCRIPTEN_KEEPALIVE const char* tess_deduction(const char* texte) {
     const auto jeu = LitPosition(texte);
     if (!jeu || jeu->Donnes() == nullptr) return Rend("");
@@ -260,19 +283,35 @@ EMSCRIPTEN_KEEPALIVE const char* tess_deduction(const char* texte) {
     const Defi pos = defi->Partie().Position();
     const auto e = Deductions(pos.Mode).Premiere(pos);
     if (!e) return Rend("");
+    int bas = e->Nombre - 1, haut = e->Nombre + 1;
+    while (bas >= 1 && !pos.Donne(bas))
+        --bas;
+    while (haut <= pos.NbCases() && !pos.Donne(haut))
+        ++haut;
     return Rend(Num(e->Nombre) + ' ' + Num(e->Case / pos.Cote()) + ' ' + Num(e->Case % pos.Cote()) +
-                ' ' + Deductions::Code(e->Regle));
+                ' ' + Deductions::Code(e->Regle) + ' ' + Num(bas) + ' ' +
+                Num(haut > pos.NbCases() ? 0 : haut));
 }
 
-// A search on a saved position: "1" when it ended by itself (else "0"), then the saved text of
-// what it came to.
-EMSCRIPTEN_KEEPALIVE const char* tess_recherche(const char* texte) {
+// A search on a saved position: "FINI DEPART NBSOL", FINI 1 when it ended by itself (else 0),
+// DEPART and NBSOL where a full count stands (its starting cell, or 15 when none is pending,
+// and the solutions counted), then the saved text of what it came to. A full count from the
+// empty board stops after about msTranche milliseconds (0: never), suspended; handed back, the
+// text resumes it.
+EMSCRIPTEN_KEEPALIVE const char* tess_recherche(const char* texte, int msTranche) {
     const auto jeu = LitPosition(texte);
     if (!jeu) return Rend("");
     EntourageWeb e;
-    Course course({}, true);
+    SourceArret tranche;
+    if (msTranche > 0 && jeu->CompteComplet()) {
+        e.Tranche = &tranche;
+        e.FinTranche = emscripten_get_now() + msTranche;
+    }
+    Course course(tranche.get_token(), true);
     const bool fini = jeu->Recherche(e, course);
-    return Rend(std::string(fini ? "1\n" : "0\n") + FichierPartie::Ecrit(*jeu));
+    const RechercheGlobale r = jeu->Suspendue();
+    return Rend(std::string(fini ? "1 " : "0 ") + Num(r.CaseDepart) + ' ' + Num(r.NbSol) + '\n' +
+                FichierPartie::Ecrit(*jeu));
 }
 
 // --- The game the page plays --------------------------------------------------------------------
@@ -358,33 +397,122 @@ EMSCRIPTEN_KEEPALIVE const char* tess_texte() {
 }
 
 // The game kept between visits, as the desktop keeps its automatic save: a line of the facts
-// the records file holds beside it, "ms aidee complet", then the saved text.
+// the records file holds beside it and of the défi's own (which the saved-game format has no
+// room for), "ms aidee complet niveau jour plusieurs", then the saved text.
 EMSCRIPTEN_KEEPALIVE const char* tess_sauve(double ms) {
     Jeu& j = Courant();
     const FaitsSauveAuto f = j.P.FaitsPourSauveAuto(static_cast<int64_t>(ms));
-    return Rend(Num(f.TempsMs) + ' ' + Num(f.Aidee) + ' ' + Num(f.Complet) + '\n' +
-                FichierPartie::Ecrit(j.P.Jeu()));
+    const InfosDefi& i = j.P.InfosDuDefi();
+    const bool defi = j.P.DefiEnCours() != nullptr;
+    return Rend(Num(f.TempsMs) + ' ' + Num(f.Aidee) + ' ' + Num(f.Complet) + ' ' +
+                Num(defi ? static_cast<int>(i.Niveau) : 0) + ' ' + Num(defi ? i.Jour : 0) + ' ' +
+                Num(defi && i.PlusieursSolutions) + '\n' + FichierPartie::Ecrit(j.P.Jeu()));
 }
 
-// The game kept, read as the desktop reads its automatic save: checked whole, or refused (0)
-// with nothing changed. A défi's level is told by its givens, as a file's is.
-EMSCRIPTEN_KEEPALIVE int tess_reprend(const char* texte) {
-    std::string_view t = texte;
+} // extern "C"
+
+namespace {
+
+// A défi read from a saved text put back through the game with its facts: its chain (the 15
+// lines) by ChargeDefi, then the numbers placed off the chain and the pencil marks played again
+// as the player made them. False, with the game to be installed otherwise, when the board that
+// comes to is not the one the text holds, or when playing them again would win the défi (a
+// win counts only when the player makes it).
+bool InstalleDefi(Jeu& j, const PartieLue& lue, const InfosDefi& infos, const FaitsSauveAuto& faits,
+                  double ms) {
+    const auto complet = FichierPartie::Position(lue);
+    if (!lue.DefiPartie || complet->Donnes() == nullptr) return false;
+    if (!lue.HorsOrdre.empty() && complet->Etat() == EtatPartie::Gagnee) return false;
+    const auto installe =
+        j.P.ChargeDefi(*lue.DefiPartie, infos, lue.Carre, DebutPartie::SauveAuto, faits);
+    if (!installe) return false;
+    const auto t = static_cast<int64_t>(ms);
+    for (const NombrePlace& n : lue.HorsOrdre)
+        if (!j.P.PlaceNombre(n.N, n.L, n.C, t).PlateauChange) return false;
+    for (const NotesCase& n : lue.Notes)
+        for (const int16_t v : n.Nombres)
+            if (!j.P.BasculeNote(n.L, n.C, v).PlateauChange) return false;
+    if (FichierPartie::Ecrit(j.P.Jeu()) != FichierPartie::Ecrit(*complet)) return false;
+    j.Dernier = *installe;
+    return true;
+}
+
+// The kept game's text read back whole: its facts, then the saved game. Empty when the
+// text is not one.
+struct PartieGardee {
+    PartieLue Lue;
+    FaitsSauveAuto Faits;
+    InfosDefi Infos;
+    int32_t Jour = 0; // as kept, not checked
+};
+std::optional<PartieGardee> LitGardee(std::string_view t) {
     const size_t fin = t.find('\n');
-    if (fin == std::string_view::npos) return 0;
+    if (fin == std::string_view::npos) return std::nullopt;
     long long ms = 0;
-    int aidee = 0, complet = 0;
-    if (std::sscanf(std::string(t.substr(0, fin)).c_str(), "%lld %d %d", &ms, &aidee, &complet) !=
-        3)
+    int aidee = 0, complet = 0, niveau = 0, jour = 0, plusieurs = 0;
+    // Without the défi's facts (a page of before), the level is told by the givens.
+    const int lus = std::sscanf(std::string(t.substr(0, fin)).c_str(), "%lld %d %d %d %d %d", &ms,
+                                &aidee, &complet, &niveau, &jour, &plusieurs);
+    if (lus != 3 && lus != 6) return std::nullopt;
+    PartieGardee g;
+    if (!FichierPartie::Lit(t.substr(fin + 1), g.Lue).empty()) return std::nullopt;
+    g.Faits.TempsMs = ms < 0 || ms >= RecordsJeu::TempsMaxMs ? 0 : ms;
+    g.Faits.Aidee = aidee != 0;
+    g.Faits.Complet = complet != 0;
+    if (g.Lue.DefiPartie) {
+        g.Infos.Niveau = niveau >= 1 && niveau <= 3 ? static_cast<NiveauDefi>(niveau)
+                                                    : GenerateurDefi::NiveauDe(*g.Lue.DefiPartie);
+        g.Infos.PlusieursSolutions = plusieurs != 0;
+        g.Jour = jour;
+    }
+    return g;
+}
+
+} // namespace
+
+extern "C" {
+
+// The game kept, read as the desktop reads its automatic save: checked whole, or refused (0)
+// with nothing changed. A défi keeps its level and whether it has several solutions, but never
+// its day: only the day's défi drawn again can give that back (tess_confirme_jour).
+EMSCRIPTEN_KEEPALIVE int tess_reprend(const char* texte) {
+    const auto g = LitGardee(texte);
+    if (!g) return 0;
+    Jeu& j = Courant();
+    if (!g->Lue.DefiPartie || !InstalleDefi(j, g->Lue, g->Infos, g->Faits, 0))
+        Applique(j.P.Charge(FichierPartie::Position(g->Lue), DebutPartie::SauveAuto, g->Faits));
+    return 1;
+}
+
+// The day a kept défi said it was (yyyymmdd; 0: none, or not a défi), for the page to draw that
+// day's défi again.
+EMSCRIPTEN_KEEPALIVE int tess_jour_garde(const char* texte) {
+    const auto g = LitGardee(texte);
+    return g && JourDefi{g->Jour / 10000, g->Jour / 100 % 100, g->Jour % 100}.Valide() ? g->Jour
+                                                                                       : 0;
+}
+
+// The défi played is the day's of jour: codeDuJour is that day's défi, drawn again by a worker
+// (GenerateurDefi::DuJour), and only when the givens are the same does the game take the day
+// back, as it goes on (its numbers, marks, time and help). 1 when it did.
+EMSCRIPTEN_KEEPALIVE int tess_confirme_jour(int jour, const char* codeDuJour, double ms) {
+    Jeu& j = Courant();
+    const Defi* d = j.P.DefiEnCours();
+    if (d == nullptr || j.P.InfosDuDefi().Jour != 0 || j.P.InfosDuDefi().PlusieursSolutions ||
+        !JourDefi{jour / 10000, jour / 100 % 100, jour % 100}.Valide() ||
+        CodeDefi::Ecrit(*d) != codeDuJour)
         return 0;
     PartieLue lue;
-    if (!FichierPartie::Lit(t.substr(fin + 1), lue).empty()) return 0;
-    FaitsSauveAuto faits;
-    faits.TempsMs = ms < 0 || ms >= RecordsJeu::TempsMaxMs ? 0 : ms;
-    faits.Aidee = aidee != 0;
-    faits.Complet = complet != 0;
-    Applique(Courant().P.Charge(FichierPartie::Position(lue), DebutPartie::SauveAuto, faits));
-    return 1;
+    if (!FichierPartie::Lit(FichierPartie::Ecrit(j.P.Jeu()), lue).empty()) return 0;
+    InfosDefi infos;
+    infos.Niveau = NiveauDefi::Moyen;
+    infos.Jour = jour;
+    const FaitsSauveAuto faits = j.P.FaitsPourSauveAuto(static_cast<int64_t>(ms));
+    if (InstalleDefi(j, lue, infos, faits, ms)) return 1;
+    // Nothing else can fail once the game wrote the text itself; should it, the game goes on
+    // as it was.
+    Applique(j.P.Charge(FichierPartie::Position(lue), DebutPartie::SauveAuto, faits));
+    return 0;
 }
 
 // The records of the four games, one line each: the game's five figures then the défi's ten.
@@ -447,17 +575,21 @@ EMSCRIPTEN_KEEPALIVE const char* tess_etat(int aide, double ms) {
     Jeu& j = Courant();
     const JeuRegles& g = j.P.Jeu();
     EntourageWeb e;
-    std::string s = "{\"mode\":" + Num(Modes::Indice(g.ModeJeu())) +
-                    ",\"cote\":" + Num(g.MaxLC() + 1) + ",\"nombre\":" + Num(g.Nombre()) +
-                    ",\"nbCases\":" + Num(g.NbCases()) + ",\"cl\":" + Num(g.CL()) +
-                    ",\"cc\":" + Num(g.CC()) + ",\"etat\":" + Num(static_cast<int>(g.Etat())) +
-                    ",\"libre\":" + (g.PlacementLibre() ? "true" : "false") +
-                    ",\"peutRetirer\":" + (j.P.PeutRetirer() ? "true" : "false") +
-                    ",\"peutRefaire\":" + (j.P.PeutRefaire() ? "true" : "false") +
-                    ",\"tempsMs\":" + Num(j.P.TempsMs(static_cast<int64_t>(ms))) +
-                    ",\"record\":" + (j.P.RecordBattu() ? "true" : "false") +
-                    ",\"issueRech\":" + Num(static_cast<int>(j.P.IssueDerniereRecherche())) +
-                    ",\"issue\":\"" + Issue(j.Dernier.Issue) + "\"";
+    std::string s =
+        "{\"mode\":" + Num(Modes::Indice(g.ModeJeu())) + ",\"cote\":" + Num(g.MaxLC() + 1) +
+        ",\"nombre\":" + Num(g.Nombre()) + ",\"nbCases\":" + Num(g.NbCases()) +
+        ",\"cl\":" + Num(g.CL()) + ",\"cc\":" + Num(g.CC()) +
+        ",\"etat\":" + Num(static_cast<int>(g.Etat())) +
+        ",\"libre\":" + (g.PlacementLibre() ? "true" : "false") +
+        ",\"peutRetirer\":" + (j.P.PeutRetirer() ? "true" : "false") +
+        ",\"peutRefaire\":" + (j.P.PeutRefaire() ? "true" : "false") +
+        ",\"tempsMs\":" + Num(j.P.TempsMs(static_cast<int64_t>(ms))) +
+        ",\"record\":" + (j.P.RecordBattu() ? "true" : "false") +
+        ",\"issueRech\":" + Num(static_cast<int>(j.P.IssueDerniereRecherche())) + ",\"issue\":\"" +
+        Issue(j.Dernier.Issue) + "\"" +
+        ",\"compteComplet\":" + (j.P.CompteComplet() ? "true" : "false") + ",\"suspendue\":[" +
+        Num(g.Suspendue().CaseDepart) + ',' + Num(g.Suspendue().NbSol) +
+        "],\"nbDeparts\":" + Num(static_cast<int64_t>(AutoCherche::CasesDepart(g.MaxLC()).size()));
     if (const Defi* d = j.P.DefiEnCours()) {
         const InfosDefi& i = j.P.InfosDuDefi();
         s += ",\"defi\":{\"code\":\"" + CodeDefi::Ecrit(*d) +

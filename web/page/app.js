@@ -20,16 +20,37 @@ const Propres = {
   'sans-jonction': { fr: 'en conflit : le chemin ne peut pas rejoindre le nombre voisin', en: 'in conflict: the path cannot reach the next number' },
   'case-morte': { fr: 'en conflit : aucun nombre ne peut atteindre cette case', en: 'in conflict: no number can reach this cell' },
   notes: { fr: 'notes %1', en: 'notes %1' },
-  regle: {
-    fr: 'Le %1 se déduit en ligne %2, colonne %3 (règle %4).',
-    en: 'The %1 follows on row %2, column %3 (rule %4).',
+  // An explained deduction: where to look and by which rule, never the number's cell. %1 the
+  // number deduced, %2 and %3 the nearest numbers known below and above it.
+  'une-case': { fr: 'Une seule case pour le %1 : pensez au %2 et au %3.', en: 'Only one cell for %1: think of %2 and %3.' },
+  'une-case-haut': { fr: 'Une seule case pour le %1 : pensez au %2.', en: 'Only one cell for %1: think of %2.' },
+  'une-valeur': {
+    fr: 'Un seul nombre pour la case encadrée : lequel des nombres manquants peut encore l\'atteindre ?',
+    en: 'Only one number for the framed cell: which of the missing numbers can still reach it?',
   },
+  impasse: {
+    fr: 'Une impasse : une case qui n\'a plus qu\'une voisine libre ne peut être qu\'un bout du chemin. Regardez autour de la case encadrée.',
+    en: 'A dead end: a cell with one free neighbour at most can only be an end of the path. Look around the framed cell.',
+  },
+  couleur: {
+    fr: 'Les couleurs du cavalier : il change de couleur à chaque coup, et deux nombres d\'écart pair sont sur la même couleur. Comptez depuis le %2 pour la case encadrée.',
+    en: 'The knight\'s colours: it changes colour at every move, so two numbers an even gap apart stand on the same colour. Count from %2 for the framed cell.',
+  },
+  essai: {
+    fr: 'Un court essai : en suivant les règles, une autre possibilité mène vite à une contradiction. Il reste la case encadrée pour le %1.',
+    en: 'A short trial: followed by the rules, another possibility soon ends in a contradiction. That leaves the framed cell for %1.',
+  },
+  poserDeduction: { fr: '« Déduction » encore : le nombre y est posé.', en: '"Deduction" again places the number there.' },
+  aRegarder: { fr: 'à regarder', en: 'look here' },
+  choisie: { fr: 'choisi', en: 'selected' },
+  choisi: { fr: 'Le %1 est choisi : cliquez une case libre à un coup de lui.', en: '%1 is selected: click a free cell one move away from it.' },
+  arriere: { fr: 'En arrière', en: 'Backwards' },
   sansDeduction: { fr: 'Les règles ne déduisent plus rien de cette position.', en: 'The rules deduce nothing more from this position.' },
   arrete: { fr: 'Arrêté.', en: 'Stopped.' },
   calcul: { fr: 'Calcul…', en: 'Working…' },
   clavier: {
-    fr: 'Clavier : flèches pour aller de case en case, Entrée ou Espace pour jouer la case ; dans un défi, tapez un nombre puis Entrée pour le poser sur la case (N : notes), Suppr pour l\'enlever ; Ctrl+Z revenir, Ctrl+Y refaire, Échap arrête un calcul.',
-    en: 'Keyboard: arrows move from cell to cell, Enter or Space plays the cell; in a challenge, type a number then Enter to place it on the cell (N: notes), Delete takes it off; Ctrl+Z back, Ctrl+Y redo, Escape stops a computation.',
+    fr: 'Dans un défi, cliquez un nombre (donné ou posé) pour le choisir, puis une case libre à un coup de lui : le nombre manquant suivant y va, le précédent avec Maj+clic ou « En arrière » ; Ctrl+clic sur un nombre revient en arrière jusqu\'à lui. Clavier : flèches pour aller de case en case, Entrée ou Espace pour jouer la case ; dans un défi, S ou Espace choisit le nombre de la case, puis Entrée sur une case libre prolonge depuis lui (Maj+Entrée en arrière), un nombre tapé puis Entrée le pose sur la case (N : notes), Suppr l\'enlève ; Ctrl+Z revenir, Ctrl+Y refaire, Échap arrête un calcul, que « Recherche… » reprend.',
+    en: 'In a challenge, click a number (given or placed) to select it, then a free cell one move away from it: the next missing number goes there, the one before with Shift+click or "Backwards"; Ctrl+click on a number goes back to it. Keyboard: arrows move from cell to cell, Enter or Space plays the cell; in a challenge, S or Space selects the cell\'s number, then Enter on a free cell extends from it (Shift+Enter backwards), a typed number then Enter places it on the cell (N: notes), Delete takes it off; Ctrl+Z back, Ctrl+Y redo, Escape stops a computation, which "Search…" resumes.',
   },
 };
 
@@ -42,7 +63,14 @@ try { prefs = { ...prefs, ...JSON.parse(lire(Cles.prefs) ?? '{}') }; } catch { /
 let langue = prefs.langue
   ?? ((navigator.languages ?? [navigator.language]).find((l) => /^(fr|en)/i.test(l)) ?? 'fr').slice(0, 2).toLowerCase();
 
-const T = (nom, ...args) => remplit((Textes[nom] ?? {})[langue] ?? nom, args);
+const T = (nom, ...args) => TN(nom, 2, ...args);
+// A text whose form follows the count n (the English of such a text has its forms).
+function TN(nom, n, ...args) {
+  const t = (Textes[nom] ?? {})[langue] ?? nom;
+  return remplit(Array.isArray(t) ? t[n === 1 ? 0 : t.length - 1] : t, args);
+}
+// A count with its digits grouped, as the desktop writes it.
+const nombre = (n) => String(n).replace(/\B(?=(\d{3})+(?!\d))/g, langue === 'en' ? ',' : '\u202f');
 const P = (nom, ...args) => remplit(Propres[nom][langue], args);
 function remplit(t, args) {
   return t.replace(/%(\d)/g, (_, i) => String(args[i - 1] ?? ''));
@@ -60,7 +88,9 @@ let curL = 0, curC = 0;
 let saisie = '';
 let indices3 = null; // level-3 colours from the worker, for the board as it is
 let suivant = null;  // the cell "Coup suivant" rings
-let annonceFin = '';
+let choisie = null;  // the number the player extends from, [L, C]
+let montree = null;  // the deduction shown and not yet placed, [n, L, C]
+let rech = null;     // the search that runs: its start, whether it is a full count in slices, the last board handed back
 
 // --- The worker ------------------------------------------------------------------------------
 let travail = null;
@@ -91,12 +121,19 @@ function occupe() {
 function arrete() {
   if (enCours.size === 0) return false;
   travail.terminate();
-  const recherche = [...enCours.values()].some((s) => s.genre === 'recherche');
   enCours.clear();
   ++generation;
   nouveauTravail();
-  if (recherche) moteur.fin_recherche('', 1);
   occupe();
+  if (rech) {
+    // A full count keeps what its slices handed back, and the line says so: "Recherche…"
+    // resumes it from there.
+    const compte = rech.complet;
+    moteur.fin_recherche(rech.texte, 1);
+    rech = null;
+    apres();
+    if (compte) return true;
+  }
   montre();
   dit(P('arrete'));
   return true;
@@ -117,7 +154,10 @@ function nomNiveau(n) {
 function ligne(e) {
   const t = temps(e.tempsMs);
   let texte, pourLecteur = null;
-  if (e.issueRech === 2 && e.nombre === e.nbCases) texte = T('StTextEtat_Resolue', e.nombre, e.nbCases, t);
+  const [depart, nbSol] = e.suspendue;
+  if (depart < 15 && e.nbCases > 0) texte = TN('StTextEtat_RechPartielle', nbSol, nombre(nbSol));
+  else if (e.issueRech === 3) texte = TN('StTextEtat_Decompte', nbSol, nombre(nbSol), e.nbDeparts);
+  else if (e.issueRech === 2 && e.nombre === e.nbCases) texte = T('StTextEtat_Resolue', e.nombre, e.nbCases, t);
   else if (e.issueRech === 1) texte = T('StTextEtat_AucuneSolution', e.nombre, e.nbCases, t);
   else if (e.nombre === 0) texte = T('StTextEtat_Debut');
   else if (e.etat === 1 && e.record) texte = T('StTextEtat_GagneRecord', e.nombre, e.nbCases, t);
@@ -142,6 +182,8 @@ function nomCase(e, L, C, c) {
   if (v > 0) parts.push(donne ? T('Acc_CaseDonnee', v) : String(v));
   else parts.push(T('Acc_CaseVide'));
   if (v > 0 && L === e.cl && C === e.cc) parts.push(P('courante'));
+  if (choisie && choisie[0] === L && choisie[1] === C) parts.push(P('choisie'));
+  if (montree && suivant && suivant[0] === L && suivant[1] === C) parts.push(P('aRegarder'));
   const couleur = (indices3 && indices3.get(`${L},${C}`)) || coul;
   if (candidate) parts.push(P(couleur || 'candidate'));
   if (conflit) parts.push(P(conflit));
@@ -191,7 +233,9 @@ function montre() {
     const couleur = candidate ? ((indices3 && indices3.get(`${L},${C}`)) || coul) : '';
     b.className = [donne ? 'donne' : '', couleur, conflit ? 'conflit' : '',
       v > 0 && L === e.cl && C === e.cc ? 'courante' : '',
-      suivant && suivant[0] === L && suivant[1] === C ? 'suivant' : ''].filter(Boolean).join(' ');
+      suivant && suivant[0] === L && suivant[1] === C ? 'suivant' : '',
+      choisie && choisie[0] === L && choisie[1] === C ? 'choisie' : ''].filter(Boolean).join(' ');
+    b.parentElement.setAttribute('aria-selected', b.classList.contains('choisie') ? 'true' : 'false');
     if (v > 0) b.textContent = String(v);
     else if (notes.length) {
       const n = document.createElement('span');
@@ -211,6 +255,7 @@ function montre() {
   $('recommence').disabled = !e.defi;
   $('copie').disabled = !e.defi;
   $('notes').disabled = !e.libre;
+  $('arriere').disabled = !e.libre;
   $('deduction').disabled = !e.defi;
   $('jeu').value = String(e.mode);
 }
@@ -242,11 +287,17 @@ function traduit() {
 function apres(change = true) {
   if (change) {
     suivant = null;
+    montree = null;
     indices3 = null;
     moteur.compte_temps(document.visibilityState === 'visible', maintenant());
     ecrire(Cles.partie, moteur.sauve(maintenant()));
   }
   montre();
+  // The number selected goes when its cell no longer holds one (taken back, another game).
+  if (choisie && !(etat.libre && etat.cases[choisie[0] * etat.cote + choisie[1]]?.[0] > 0)) {
+    choisie = null;
+    montre();
+  }
   if (etat.gain.change) ecrire(Cles.records, moteur.records());
   if (prefs.aide >= 3 && etat.etat === 0 && etat.cases.some((c) => c[2])) {
     const g = generation + 1;
@@ -261,18 +312,33 @@ function apres(change = true) {
   }
 }
 
-function joueCase(L, C) {
-  if (!etat || enCours.size && [...enCours.values()].some((s) => s.genre === 'recherche')) return;
+// A click or Enter on (L, C). In a défi a number (given or placed) is selected, and a free cell one
+// move from the selected number takes the next missing number after it (before it, arriere);
+// otherwise the cell is played as the desktop's click plays it. magique: back to the number
+// clicked, as the desktop's magic key.
+function joueCase(L, C, { arriere = false, magique = false } = {}) {
+  if (!etat || rech) return;
   const t = maintenant();
   const c = etat.cases[L * etat.cote + C];
   const n = Number(saisie || $('saisie').value || 0);
+  arriere = arriere || $('arriere').getAttribute('aria-pressed') === 'true';
   let fait = 0;
-  if (etat.libre && n > 0 && c[0] === 0) {
+  if (magique && c[0] > 0) fait = moteur.revient_a(L, C);
+  else if (etat.libre && n > 0 && c[0] === 0) {
     fait = $('notes').getAttribute('aria-pressed') === 'true' ? moteur.note(L, C, n) : moteur.place(n, L, C, t);
     saisie = '';
     $('saisie').value = '';
+  } else if (etat.libre && c[0] > 0) {
+    choisie = choisie && choisie[0] === L && choisie[1] === C ? null : [L, C];
+    montre();
+    if (choisie) dit(P('choisi', c[0]));
+    return;
+  } else if (etat.libre && choisie && c[0] === 0 && moteur.prolonge(choisie[0], choisie[1], L, C, arriere ? 1 : 0, t)) {
+    // The chain goes on from the number just placed.
+    choisie = [L, C];
+    fait = 1;
   } else if (c[2]) fait = moteur.joue(L, C, t);
-  else if (c[0] > 0) fait = moteur.revient_a(L, C);
+  else if (!etat.libre && c[0] > 0) fait = moteur.revient_a(L, C);
   if (fait) apres();
 }
 
@@ -331,25 +397,52 @@ function coupSuivant() {
     dit(T(noms[issue] ?? 'Txt_CoupSuivantNonTranche'));
   });
 }
+// "Déduction" shows where to look and by which rule; pressed again, it places the number.
 function deduction() {
+  if (montree) {
+    const [n, L, C] = montree;
+    montree = null;
+    if (moteur.place(n, L, C, maintenant())) apres();
+    return;
+  }
   moteur.note_coup_suivant();
   demande('deduction', [moteur.texte()], (r) => {
     montre();
     if (!r) { dit(P('sansDeduction')); return; }
-    const [n, L, C, regle] = r.split(' ');
-    suivant = [Number(L), Number(C)];
+    const [n, L, C, regle, bas, haut] = r.split(' ').map((x, i) => (i === 3 ? x : Number(x)));
+    suivant = [L, C];
+    montree = [n, L, C];
     montre();
-    dit(P('regle', n, Number(L) + 1, Number(C) + 1, regle));
+    const nom = regle === 'une-case' && !haut ? 'une-case-haut' : regle;
+    dit(`${P(Propres[nom] ? nom : 'une-case', n, bas, haut)} ${P('poserDeduction')}`);
   });
 }
+// A search on a worker. A full count from the empty board runs in slices, each handing back the
+// board where the count stands: its progress goes on the line, and a stop keeps it.
 function recherche() {
   if (arrete()) return;
-  const copie = moteur.debut_recherche();
+  const texte = moteur.debut_recherche();
+  rech = { debut: performance.now(), complet: etat.compteComplet, texte };
   dit(P('calcul'));
-  demande('recherche', [copie], (r) => {
+  tranche(texte);
+}
+const MsTranche = 200;
+function tranche(texte) {
+  demande('recherche', [texte, rech.complet ? MsTranche : 0], (r) => {
     const i = r.indexOf('\n');
-    moteur.fin_recherche(r.slice(i + 1), 0);
-    apres();
+    const [fini, depart, nbSol] = r.slice(0, i).split(' ').map(Number);
+    const suite = r.slice(i + 1);
+    if (fini || !rech.complet) {
+      rech = null;
+      moteur.fin_recherche(suite, 0);
+      apres();
+      return;
+    }
+    rech.texte = suite;
+    // Only the eye follows the figures; the reader was told "Calcul…" and will hear the end.
+    $('ligne').textContent = T('StTextEtat_RechGlobale', temps(performance.now() - rech.debut),
+      Math.min(depart, etat.nbDeparts - 1) + 1, etat.nbDeparts, nombre(nbSol));
+    tranche(suite);
   });
 }
 
@@ -398,17 +491,19 @@ $('refait').addEventListener('click', () => { if (moteur.refait(maintenant())) a
 $('suivant').addEventListener('click', coupSuivant);
 $('deduction').addEventListener('click', deduction);
 $('recherche').addEventListener('click', recherche);
-$('notes').addEventListener('click', () => {
-  const b = $('notes');
-  b.setAttribute('aria-pressed', b.getAttribute('aria-pressed') === 'true' ? 'false' : 'true');
-});
+for (const id of ['notes', 'arriere']) {
+  $(id).addEventListener('click', () => {
+    const b = $(id);
+    b.setAttribute('aria-pressed', b.getAttribute('aria-pressed') === 'true' ? 'false' : 'true');
+  });
+}
 
 $('plateau').addEventListener('click', (ev) => {
   const b = ev.target.closest('button');
   if (!b) return;
   curL = Number(b.dataset.l);
   curC = Number(b.dataset.c);
-  joueCase(curL, curC);
+  joueCase(curL, curC, { arriere: ev.shiftKey, magique: ev.ctrlKey || ev.metaKey });
 });
 $('plateau').addEventListener('keydown', (ev) => {
   if (!etat) return;
@@ -419,7 +514,8 @@ $('plateau').addEventListener('keydown', (ev) => {
     curC = Math.max(0, Math.min(cote - 1, curC + deplace[1]));
   } else if (ev.key === 'Home') curC = 0;
   else if (ev.key === 'End') curC = cote - 1;
-  else if (ev.key === 'Enter' || ev.key === ' ') joueCase(curL, curC);
+  else if (ev.key === 'Enter' || ev.key === ' ') joueCase(curL, curC, { arriere: ev.shiftKey, magique: ev.ctrlKey || ev.metaKey });
+  else if ((ev.key === 's' || ev.key === 'S') && etat.libre && etat.cases[curL * cote + curC][0] > 0) joueCase(curL, curC);
   else if (/^\d$/.test(ev.key)) { saisie = (saisie + ev.key).slice(-3); dit(`${P('nombreAPoser')} ${saisie}`); }
   else if (ev.key === 'Backspace' && saisie) saisie = saisie.slice(0, -1);
   else if ((ev.key === 'Delete' || ev.key === 'Backspace') && etat.libre) { if (moteur.enleve(curL, curC, maintenant())) apres(); }
@@ -453,6 +549,9 @@ const records = lire(Cles.records);
 if (records) moteur.lit_records(records);
 const gardee = lire(Cles.partie);
 if (!(gardee && moteur.reprend(gardee))) moteur.nouvelle(prefs.mode);
+// A kept défi gets its day back only from that day's défi drawn again, on the worker: the same
+// givens, and the game goes on as the day's.
+const jourGarde = gardee ? moteur.jour_garde(gardee) : 0;
 $('aide').value = String(prefs.aide);
 const d = new Date();
 $('jour').max = `${d.getFullYear()}-${String(d.getMonth() + 1).padStart(2, '0')}-${String(d.getDate()).padStart(2, '0')}`;
@@ -465,3 +564,14 @@ window.tessorineEtat = () => etat;
 document.body.dataset.pret = 'oui';
 const code = codeDuLien();
 if (code) ouvreCode(code);
+else if (jourGarde && etat.defi) {
+  const [a, m, j] = [Math.floor(jourGarde / 10000), Math.floor(jourGarde / 100) % 100, jourGarde % 100];
+  demande('jour', [a, m, j, etat.mode], (r) => {
+    if (moteur.confirme_jour(jourGarde, r.split('\n')[0], maintenant())) {
+      moteur.compte_temps(document.visibilityState === 'visible', maintenant());
+      ecrire(Cles.partie, moteur.sauve(maintenant()));
+    }
+    // Drawn again with the board as it is now (level-3 colours asked before are stale).
+    apres(false);
+  }, { garde: true });
+}

@@ -8,6 +8,7 @@ import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { chargeMoteur } from '../../build-web/site/moteur.js';
+import { codeFait, CodesRefuses } from './codes.mjs';
 
 const racine = new URL('../../', import.meta.url).pathname;
 const cli = process.env.TESSORINE_CLI ?? join(racine, 'build/cli/tessorine-cli');
@@ -67,23 +68,85 @@ test('le défi du jour de 30 dates', async () => {
   dates.forEach((d, i) => assert.equal(moteur.defi_jour(...d), natifs[i], nom(d)));
 });
 
-test('count cavalier6', async () => {
+// A search from the board's saved text in slices of ms milliseconds, each resumed from the
+// board the one before handed back; stopAfter slices, the player stops it (and clicks
+// "Recherche…" again).
+function rechercheEnTranches(ms, stopAfter = Infinity) {
+  let texte = moteur.debut_recherche();
+  for (let k = 1; ; ++k) {
+    const r = moteur.recherche(texte, ms);
+    const i = r.indexOf('\n');
+    texte = r.slice(i + 1);
+    if (r.startsWith('1')) break;
+    if (k === stopAfter) {
+      moteur.fin_recherche(texte, 1);
+      texte = moteur.debut_recherche();
+    }
+  }
+  moteur.fin_recherche(texte, 0);
+  return JSON.parse(moteur.etat(0, 0));
+}
+
+test('count cavalier6, et le même décompte en tranches, arrêté puis repris', async () => {
   const [attendu] = await natif(['count cavalier6 --threads 2']);
   assert.equal(moteur.compte(3), attendu);
+  const total = Number(attendu.match(/total (\d+)/)[1]);
+  for (const stop of [Infinity, 3]) {
+    moteur.nouvelle(3);
+    const e = rechercheEnTranches(20, stop);
+    assert.equal(e.issueRech, 3, `arrêt ${stop}`);
+    assert.deepEqual(e.suspendue, [15, total], `arrêt ${stop}`);
+  }
 });
 
 test('les codes refusés, avec les phrases du jeu', async () => {
-  const cas = [
-    ['1W40183GG2GBGKCWJ3GX', 'cle'], // the last character mistyped
-    ['1W4018!GG2GBGKCWJ3GC', 'illisible'],
-  ];
+  // The hand-made codes follow the reader's layout: a défi drawn comes out as its own code.
+  const [code, ...donnes] = moteur.defi_genere(3, 2, '5').trim().split('\n');
+  const cases = donnes.map((l) => l.split(/[ ,]/).map(Number)).map(([L, C, n]) => [n, L * 6 + C]);
+  assert.equal(codeFait(moteur, 1, 3, cases), code);
+  const cas = CodesRefuses(moteur);
   const natifs = await natif(cas.map(([c]) => `check --defi ${c} 2>&1`));
   cas.forEach(([code, genre], i) => {
     const [tete, raison] = moteur.defi_code(code, 'fr').split('\n');
     assert.equal(tete, `refus ${genre}`, code);
-    assert.ok(natifs[i].includes(raison), `${code}: « ${raison} » absent de « ${natifs[i]} »`);
+    // The tool tells a défi without solution by its count's line.
+    const attendu = genre === 'aucune' ? 'défi : aucune solution' : raison;
+    assert.ok(natifs[i].includes(attendu), `${code}: « ${attendu} » absent de « ${natifs[i]} »`);
+    assert.notEqual(moteur.defi_code(code, 'en').split('\n')[1], raison, code);
   });
-  assert.notEqual(moteur.defi_code(cas[0][0], 'en').split('\n')[1], moteur.defi_code(cas[0][0], 'fr').split('\n')[1]);
+});
+
+test('un défi gardé garde son niveau, et ne reprend son jour que du défi de ce jour tiré à nouveau', () => {
+  const jour = 20260314;
+  const [code] = moteur.defi_jour(2026, 3, 14, 3).split('\n');
+  moteur.lance_defi(code, 2, jour, 0);
+  // A number out of order and two pencil marks, which the chain of the 15 lines does not hold.
+  const e = JSON.parse(moteur.etat(0, 0));
+  const libres = e.cases.flatMap((c, i) => (c[0] ? [] : [[Math.floor(i / 6), i % 6]]));
+  const manquant = Array.from({ length: 36 }, (_, k) => 36 - k).find((n) => !e.cases.some((c) => c[0] === n));
+  assert.ok(moteur.place(manquant, ...libres[0], 0) && moteur.note(...libres[1], 5) && moteur.note(...libres[1], 7));
+  const garde = moteur.sauve(0);
+  const partie = garde.slice(garde.indexOf('\n') + 1);
+  const defi = () => JSON.parse(moteur.etat(0, 0)).defi;
+  const autreJour = moteur.defi_jour(2026, 3, 15, 3).split('\n')[0];
+
+  moteur.nouvelle(0);
+  assert.equal(moteur.reprend(garde), 1);
+  assert.equal(moteur.texte(), partie);
+  assert.deepEqual([defi().niveau, defi().jour, moteur.jour_garde(garde)], [2, 0, jour]);
+  assert.equal(moteur.confirme_jour(jour, autreJour, 0), 0);
+  assert.equal(moteur.confirme_jour(jour, code, 0), 1);
+  assert.equal(defi().jour, jour);
+  assert.equal(moteur.sauve(0), garde);
+
+  // Another défi whose kept facts claim that day stays an ordinary one; so does a level
+  // out of range, told by the givens instead.
+  const [autre] = moteur.defi_genere(3, 1, '7').split('\n');
+  moteur.lance_defi(autre, 3, 0, 0);
+  const faux = moteur.sauve(0).replace(/^(\S+ \S+ \S+) 3 0/, `$1 9 ${jour}`);
+  assert.equal(moteur.reprend(faux), 1);
+  assert.equal(moteur.confirme_jour(jour, code, 0), 0);
+  assert.deepEqual([defi().niveau, defi().jour], [1, 0]);
 });
 
 test('les indices de quelques positions', async () => {

@@ -1,6 +1,8 @@
 // The page as a player meets it, in Debian's Chromium: a day's défi solved by keyboard out of
-// order, a shared link, a reload, a bad code, no error in the console, no accessibility
-// violation, and the screenshots of a phone's width and a desktop's, light and dark.
+// order and found again as the day's after a reload, a shared link, a number extended to a cell
+// one move away, an explained deduction, a full count stopped and resumed, every kind of bad
+// code, no error in the console, no accessibility violation, and the screenshots of a phone's
+// width and a desktop's, light and dark, and of a count under way.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
@@ -8,6 +10,8 @@ import { mkdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { chromium } from 'playwright-core';
 import { chargeMoteur } from '../../build-web/site/moteur.js';
+import { Textes } from '../../build-web/site/textes.js';
+import { CodesRefuses } from './codes.mjs';
 
 const racine = new URL('../../', import.meta.url).pathname;
 const site = join(racine, 'build-web/site');
@@ -89,6 +93,8 @@ test('le défi d\'un jour passé, résolu au clavier dans le désordre, puis ret
   await page.reload();
   await page.waitForSelector('body[data-pret="oui"]');
   assert.match(await page.locator('#ligne').textContent(), /Gagné\s?! 36 \/ 36/);
+  // The day comes back once the worker has drawn that day's défi again.
+  await page.locator('#ligne').filter({ hasText: /^Défi du jour · Gagné/ }).waitFor();
   const records = await page.evaluate(() => localStorage.getItem('tessorine.records'));
   // Cavalier 6 x 6: one "Moyen" défi won, and one day.
   const cavalier6 = records.split('\n')[3].split(' ').map(Number);
@@ -111,17 +117,131 @@ test('un lien partagé ouvre son défi avec ses nombres donnés', async () => {
   await contexte.close();
 });
 
-test('un code faux reçoit les phrases du jeu', async () => {
+test('chaque code faux reçoit les phrases du jeu', async () => {
   const contexte = await navigateur.newContext({ locale: 'fr-FR' });
-  const page = await ouvre(contexte, '#1W40183GG2GBGKCWJ3GX');
+  const page = await ouvre(contexte);
   const boite = page.getByRole('dialog');
-  await boite.waitFor();
-  assert.match(await boite.textContent(), /Ce code de défi ne s'ouvre pas\./);
-  assert.match(await boite.textContent(), /faute de frappe/);
-  await sansViolation(page, 'le message d\'un code faux');
-  await page.keyboard.press('Enter');
+  for (const [code, genre, raison] of CodesRefuses(moteur)) {
+    await page.evaluate((c) => { location.hash = c; }, code);
+    await boite.waitFor();
+    assert.match(await boite.textContent(), /Ce code de défi ne s'ouvre pas\./, genre);
+    assert.ok((await boite.textContent()).includes(Textes[raison].fr), genre);
+    if (genre === 'cle') await sansViolation(page, 'le message d\'un code faux');
+    await page.keyboard.press('Enter');
+    await boite.waitFor({ state: 'hidden' });
+  }
   await page.locator('#ouvrecode').click();
   await sansViolation(page, 'la boîte du code');
+  await contexte.close();
+});
+
+// The state the page last drew, and a cell's button.
+const etatDe = async (page) => JSON.parse(await page.evaluate(() => JSON.stringify(window.tessorineEtat())));
+const bouton = (page, L, C) => page.locator(`#plateau button[data-l="${L}"][data-c="${C}"]`);
+const Cavalier = [[1, 2], [2, 1], [-1, 2], [-2, 1], [1, -2], [2, -1], [-1, -2], [-2, -1]];
+
+// A number of a 6 x 6 knight board, a free cell one move from it, and the missing number that
+// extending goes to (the next one above it, or below it backwards); never the cell sauf.
+function prolongement(e, arriere, sauf) {
+  const present = new Set(e.cases.map((c) => c[0]));
+  for (let x = 0; x < 36; ++x) {
+    const v = e.cases[x][0];
+    const L = Math.floor(x / 6), C = x % 6;
+    if (!v || (sauf && sauf[0] === L && sauf[1] === C)) continue;
+    let m = v + (arriere ? -1 : 1);
+    while (present.has(m)) m += arriere ? -1 : 1;
+    if (m < 1 || m > 36) continue;
+    for (const [dl, dc] of Cavalier) {
+      const L2 = L + dl, C2 = C + dc;
+      if (L2 >= 0 && L2 < 6 && C2 >= 0 && C2 < 6 && !e.cases[L2 * 6 + C2][0]) return { L, C, L2, C2, attendu: m };
+    }
+  }
+  return null;
+}
+
+test('un nombre choisi se prolonge vers une case libre à un coup : au clic, en arrière, au clavier', async () => {
+  const [code] = moteur.defi_genere(3, 2, '5').split('\n');
+  const contexte = await navigateur.newContext({ locale: 'fr-FR' });
+  const page = await ouvre(contexte, `#${code}`);
+  await page.locator('#ligne').filter({ hasText: 'Défi Moyen' }).waitFor();
+  let dernier = null;
+  for (const [arriere, maniere] of [[false, 'clic'], [true, 'maj'], [false, 'clavier'], [true, 'clavier']]) {
+    const x = prolongement(await etatDe(page), arriere, dernier);
+    assert.ok(x, maniere);
+    if (maniere === 'clavier') {
+      // From the cursor, by the arrows: S selects the number, Enter (Shift+Enter) extends.
+      const va = async (L, C) => {
+        const ici = page.locator('#plateau button[tabindex="0"]');
+        await ici.focus();
+        let l = Number(await ici.getAttribute('data-l')), c = Number(await ici.getAttribute('data-c'));
+        for (; l < L; ++l) await page.keyboard.press('ArrowDown');
+        for (; l > L; --l) await page.keyboard.press('ArrowUp');
+        for (; c < C; ++c) await page.keyboard.press('ArrowRight');
+        for (; c > C; --c) await page.keyboard.press('ArrowLeft');
+      };
+      await va(x.L, x.C);
+      await page.keyboard.press('s');
+      await va(x.L2, x.C2);
+      await page.keyboard.press(arriere ? 'Shift+Enter' : 'Enter');
+    } else {
+      await bouton(page, x.L, x.C).click();
+      assert.equal(await bouton(page, x.L, x.C).locator('..').getAttribute('aria-selected'), 'true');
+      await bouton(page, x.L2, x.C2).click({ modifiers: arriere ? ['Shift'] : [] });
+    }
+    assert.equal((await etatDe(page)).cases[x.L2 * 6 + x.C2][0], x.attendu, maniere);
+    dernier = [x.L2, x.C2];
+  }
+  // The number just placed is selected in its turn, and says so.
+  assert.match(await bouton(page, ...dernier).getAttribute('aria-label'), /choisi/);
+  await sansViolation(page, 'un nombre choisi');
+  await contexte.close();
+});
+
+test('une déduction dit sa règle et encadre sa case sans le nombre ; un second appui le pose', async () => {
+  const [code] = moteur.defi_genere(3, 3, '2').split('\n');
+  const contexte = await navigateur.newContext({ locale: 'fr-FR' });
+  const page = await ouvre(contexte, `#${code}`);
+  await page.locator('#ligne').filter({ hasText: 'Défi' }).waitFor();
+  await page.locator('#deduction').click();
+  const ligne = page.locator('#ligne');
+  await ligne.filter({ hasText: '« Déduction » encore' }).waitFor();
+  assert.match(await ligne.textContent(),
+    /^(Une seule case pour le \d+ : pensez au \d+( et au \d+)?\.|Un seul nombre pour la case encadrée|Une impasse|Les couleurs du cavalier|Un court essai)/);
+  const cadre = page.locator('#plateau button.suivant');
+  assert.equal(await cadre.count(), 1);
+  assert.equal(await cadre.textContent(), '');
+  assert.match(await cadre.getAttribute('aria-label'), /à regarder/);
+  const [L, C] = [Number(await cadre.getAttribute('data-l')), Number(await cadre.getAttribute('data-c'))];
+  await page.locator('#deduction').click();
+  assert.ok((await etatDe(page)).cases[L * 6 + C][0] > 0);
+  assert.equal(await page.locator('#plateau button.suivant').count(), 0);
+  await contexte.close();
+});
+
+test('un décompte depuis le plateau vide montre où il en est, s\'arrête par Échap et reprend d\'où il était', async () => {
+  mkdirSync(captures, { recursive: true });
+  const contexte = await navigateur.newContext({ locale: 'fr-FR', viewport: { width: 1280, height: 860 } });
+  const page = await ouvre(contexte);
+  await page.selectOption('#jeu', '0');
+  const ligne = page.locator('#ligne');
+  await page.locator('#recherche').click();
+  await ligne.filter({ hasText: /^Recherche \d+:\d\d · Case de départ 1 \/ 15 · Solutions\s?:\s[1-9]/ }).waitFor({ timeout: 20000 });
+  await page.screenshot({ path: join(captures, 'recherche-en-cours.png'), fullPage: true });
+  await page.keyboard.press('Escape');
+  await ligne.filter({ hasText: 'compte partiel' }).waitFor();
+  const avant = (await etatDe(page)).suspendue;
+  assert.ok(avant[0] === 0 && avant[1] > 0, String(avant));
+  await page.locator('#recherche').click();
+  // Resumed: the figures go on from the count kept, not from zero.
+  await page.waitForFunction((n) => {
+    const m = document.getElementById('ligne').textContent.match(/Solutions\s?:\s([\d\u202f]+)$/);
+    return m && Number(m[1].replace(/\u202f/g, '')) > n;
+  }, avant[1]);
+  await page.keyboard.press('Escape');
+  await ligne.filter({ hasText: 'compte partiel' }).waitFor();
+  const apres = (await etatDe(page)).suspendue;
+  assert.ok(apres[0] === 0 && apres[1] > avant[1], `${avant} puis ${apres}`);
+  await sansViolation(page, 'un décompte arrêté');
   await contexte.close();
 });
 
@@ -138,6 +258,9 @@ test('les captures d\'un téléphone et d\'un bureau, en clair et en sombre', as
         const cand = page.locator('#plateau button.bleu').first();
         if (nom === 'telephone') await cand.tap(); else await cand.click();
       }
+      // A given selected to extend from: its dashed frame.
+      const donne = page.locator('#plateau button.donne').nth(4);
+      if (nom === 'telephone') await donne.tap(); else await donne.click();
       await page.waitForTimeout(300); // the colours' fade
       await page.screenshot({ path: join(captures, `${nom}-${schema === 'light' ? 'clair' : 'sombre'}.png`), fullPage: true });
       await contexte.close();
