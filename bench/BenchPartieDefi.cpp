@@ -95,10 +95,9 @@ void Reglages(benchmark::internal::Benchmark* b) {
         ->Iterations(1)
         ->Repetitions(10)
         ->ComputeStatistics("p95", Centile95)
-        ->ComputeStatistics("max",
-                            [](const std::vector<double>& v) {
-                                return *std::max_element(v.begin(), v.end());
-                            })
+        ->ComputeStatistics(
+            "max",
+            [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); })
         ->ReportAggregatesOnly(true)
         ->UseRealTime()
         ->Unit(benchmark::kMillisecond);

@@ -200,7 +200,8 @@ int main(int argc, char** argv) {
         ok &= Ecrit(Icone(128 * echelle, echelle, 128),
                     dossier.filePath(QStringLiteral("IconApp_128%1.png").arg(suffixe)));
         // The about window shows the badge of its language.
-        for (const auto& [langue, avec] : {std::pair{"", "fait avec"}, std::pair{"_en", "made with"}}) {
+        for (const auto& [langue, avec] :
+             {std::pair{"", "fait avec"}, std::pair{"_en", "made with"}}) {
             ok &= Ecrit(Badge(echelle, false, QString::fromUtf8(avec)),
                         dossier.filePath(QStringLiteral("DevLogo_Lm%1%2.png")
                                              .arg(QString::fromLatin1(langue), suffixe)));

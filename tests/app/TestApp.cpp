@@ -1570,7 +1570,8 @@ void TestApp::defiDUnJourPasse() {
     QVERIFY(Attend());
     const Defi defi = *w.PartieCourante().DefiEnCours();
     QCOMPARE(defi, *GenerateurDefi::DuJour(passe.year(), passe.month(), passe.day(), mode));
-    QVERIFY2(AccesLigne::StTextEtat(w.Ligne())->text().startsWith(QStringLiteral("Défi du 24 février · ")),
+    QVERIFY2(AccesLigne::StTextEtat(w.Ligne())->text().startsWith(
+                 QStringLiteral("Défi du 24 février · ")),
              qPrintable(AccesLigne::StTextEtat(w.Ligne())->text()));
 
     SolveurDefi::Solution solution{};

@@ -228,12 +228,23 @@ TEST(PartieEnDefi, LeDefiDuJourParLaSauvegardeAutomatique) {
         int64_t gagnesMoyen;
     };
     const Cas cas[] = {
-        {"le même jour", 20260115, {GenreJeu::DefiDuJour, NiveauDefi::Moyen}, RaisonNonCompte::Aucune,
-         1, 1},
-        {"le lendemain", 20260116,
-         {GenreJeu::DefiJourPasse, NiveauDefi::Moyen, 20260115, 20260116}, RaisonNonCompte::Aucune,
-         0, 1},
-        {"la veille", 20260114, {GenreJeu::Defi, NiveauDefi::Moyen}, RaisonNonCompte::AutreJour, 0,
+        {"le même jour",
+         20260115,
+         {GenreJeu::DefiDuJour, NiveauDefi::Moyen},
+         RaisonNonCompte::Aucune,
+         1,
+         1},
+        {"le lendemain",
+         20260116,
+         {GenreJeu::DefiJourPasse, NiveauDefi::Moyen, 20260115, 20260116},
+         RaisonNonCompte::Aucune,
+         0,
+         1},
+        {"la veille",
+         20260114,
+         {GenreJeu::Defi, NiveauDefi::Moyen},
+         RaisonNonCompte::AutreJour,
+         0,
          0},
     };
     for (const Cas& c : cas) {
