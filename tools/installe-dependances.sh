@@ -5,6 +5,9 @@ set -euo pipefail
 paquets=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev qt6-tools-dev qt6-l10n-tools
          qt6-translations-l10n libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
          xvfb xauth xdotool fonts-dejavu-core
+         # The sources' form (Debian 12's clang-format) and the window's public fields
+         # (clang-query).
+         clang-format clang-tools-14
          # The Debian package: built by CPack (dpkg-shlibdeps, file), judged by lintian,
          # desktop-file-validate and appstreamcli, then installed and watched at work (the MIME
          # database and the launcher's cache, xdg-mime, a screenshot, the files it opens, the
