@@ -78,6 +78,7 @@ WinMain::WinMain(Reglages& reglages, CycleVie& vie, Horloge* horloge, QWidget* p
                               },
                               [this] { MajOccupation(); }, [this] { MajEtat(); },
                               [this](const QString& t) { VueJeu->AnnonceTexte(t); }});
+    Gestes = new GestesDefi(*this);
 
     TimerFinWMOpen.setSingleShot(true);
     TimerFinWMOpen.setInterval(50);
@@ -216,6 +217,7 @@ void WinMain::Execute(Commande commande) {
     if ((commande >= Commande::DefiFacile && commande <= Commande::DefiOuvrirCode) ||
         commande == Commande::EditPaste)
         return Defis->Execute(commande);
+    if (Gestes->Execute(commande)) return;
     switch (commande) {
     case Commande::OptionsAuto:
         OptionsAuto();

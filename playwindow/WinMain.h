@@ -7,6 +7,7 @@
 
 #include "Commande.h"
 #include "CoupSuivant.h"
+#include "GestesDefi.h"
 #include "Horloge.h"
 #include "LigneEtat.h"
 #include "Partie.h"
@@ -100,6 +101,7 @@ class WinMain : public QMainWindow {
 
   private:
     friend struct AccesFenetre; // tests that read the window's timers
+    friend class GestesDefi;    // the board's gestures, shown as the window shows a click
 
     void TimerFinWMOpen_Action();
     // Lays the controls out for a content area of that size; the canvas takes what grows.
@@ -152,8 +154,6 @@ class WinMain : public QMainWindow {
     // abandoned and the board is the UI thread's.
     void JoueCase(int16_t L, int16_t C, bool magic);
     void AnnonceCoup(const ChangementPartie& ch, bool magic);
-    // Enter: the cell under the cursor played as a click; the cursor shown first when hidden.
-    void JoueCurseur(bool magic);
     // Takes back the last number.
     void Revenir();
     // Puts back the next number taken back, as a click on its cell would.
@@ -182,6 +182,7 @@ class WinMain : public QMainWindow {
     std::unique_ptr<VuePlateau> VueJeu;
     std::unique_ptr<Sauvegardes> Sauve;
     PilotageDefi* Defis = nullptr;
+    GestesDefi* Gestes = nullptr;
     QTimer TimerFinWMOpen;
     // Refreshes the time on the line under the board, once a second while it counts.
     QTimer TimerTempsJeu;

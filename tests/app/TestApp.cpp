@@ -195,7 +195,7 @@ void TestApp::barreDeMenus() {
         {"JeuNbCases", "JeuNbCases", "JeuNbCases", "JeuNbCases", "OptionSeparator1", "OptionsAuto",
          "OptionsCoupSuivant", "OptionSeparator2", "OptionsDefMagic"},
         {"DefiNouveau", "DefiDuJour", "DefiSeparateur1", "DefiRecommencer", "DefiSeparateur2",
-         "DefiCopierCode", "DefiOuvrirCode"},
+         "DefiCopierCode", "DefiOuvrirCode", "DefiSeparateur3", "DefiNotes", "DefiIndice"},
         {"AideAide", "Statistiques", "UntitledSeparator1", "AppleApropos", "AppleDon",
          "AppleSeparator", "AppleVMaJ"}};
     const QStringList titres = {"Fichier", "Édition", "Options", "Défis", "Aide"};
