@@ -461,9 +461,9 @@ void DessinPlateau::DessConflit(QPainter& g, const GeometriePlateau& geo, int L,
 
 void DessinPlateau::DessSelection(QPainter& g, const GeometriePlateau& geo, int L, int C) {
     const QRectF c = geo.Case(L, C).adjusted(geo.Ligne(), geo.Ligne(), 0, 0);
-    const double e = std::max(2.5, geo.Lh() / 10);
+    const double e = std::max(2.0, geo.Lh() / 16);
     const QRectF r = c.adjusted(e, e, -e, -e);
-    const double bras = geo.Lh() * 0.3;
+    const double bras = geo.Lh() * 0.22;
     QPainterPath coins;
     const QPointF sommets[4] = {r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()};
     for (int k = 0; k < 4; ++k) {

@@ -690,7 +690,8 @@ void VuePlateau::AnnonceTexte(const QString& texte) {
     const int largeur = CanvasBid->width() - 16;
     const int hauteur = StTextCoupSuivant->heightForWidth(largeur);
     // Away from the marked cell, so that the mark stays in sight.
-    const bool enHaut = MarqueL > Jeu().MaxLC() / 2;
+    const int16_t ligne = MarqueL >= 0 ? MarqueL : IndiceL;
+    const bool enHaut = ligne > Jeu().MaxLC() / 2;
     const int y = enHaut ? 8 : CanvasBid->height() - hauteur - 8;
     StTextCoupSuivant->setGeometry(8, y, largeur, hauteur);
     StTextCoupSuivant->show();
