@@ -412,8 +412,14 @@ void DessinPlateau::DessNotes(QPainter& g, const GeometriePlateau& geo, int L, i
     const double pas = c.width() / n;
     QFont police = Police(geo.Lh());
     police.setBold(false);
-    // As large as three digits allow in their place, and never smaller than can be read.
-    police.setPixelSize(std::max(6, static_cast<int>(pas * (n == 3 ? 0.62 : 0.56))));
+    // As large as the widest mark allows in its place with a gap beside it, and never smaller
+    // than can be read.
+    police.setPixelSize(std::max(5, static_cast<int>(pas * 0.62)));
+    const QString plusLarge(QString::number(notes.back()).size(), u'8');
+    const double largeur = QFontMetricsF(police).horizontalAdvance(plusLarge);
+    if (largeur > pas * 0.72)
+        police.setPixelSize(
+            std::max(5, static_cast<int>(police.pixelSize() * pas * 0.72 / largeur)));
     g.save();
     g.setFont(police);
     g.setPen(QColor::fromRgb(couleur));
@@ -433,7 +439,7 @@ void DessinPlateau::DessConflit(QPainter& g, const GeometriePlateau& geo, int L,
     const double e = std::max(1.5, geo.Lh() / 16);
     QPainterPath zigzag;
     const int dents = 4;
-    const double y = c.bottom() - geo.Lh() * 0.12, h = geo.Lh() * 0.09;
+    const double y = c.bottom() - geo.Lh() * 0.1, h = geo.Lh() * 0.07;
     zigzag.moveTo(c.left() + e, y);
     for (int k = 1; k <= 2 * dents; ++k) {
         const double x = c.left() + e + (c.width() - 2 * e) * k / (2 * dents);

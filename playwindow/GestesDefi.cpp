@@ -97,14 +97,15 @@ bool GestesDefi::Touche(int touche, const QString& texte, bool magic) {
         return EnleveCurseur();
     case Qt::Key_Delete:
         return EnleveCurseur();
-    case Qt::Key_N:
-        return Execute(Commande::DefiNotes);
-    case Qt::Key_H:
-    case Qt::Key_Question:
-        return Execute(Commande::DefiIndice);
     default:
-        return texte == QStringLiteral("?") && Execute(Commande::DefiIndice);
+        break;
     }
+    // The letters alone: with Ctrl they are other commands.
+    if (texte.compare(QStringLiteral("n"), Qt::CaseInsensitive) == 0)
+        return Execute(Commande::DefiNotes);
+    if (texte.compare(QStringLiteral("h"), Qt::CaseInsensitive) == 0 || texte == u'?')
+        return Execute(Commande::DefiIndice);
+    return false;
 }
 
 void GestesDefi::Entree(bool magic) {

@@ -530,14 +530,20 @@ QString VuePlateau::DescriptionCurseur() const {
 // --- A défi played freely -----------------------------------------------------------------
 
 void VuePlateau::Selectionne(int16_t L, int16_t C) {
-    if (L == SelL && C == SelC) return;
+    const Defi* d = PartieSuivie.DefiEnCours();
+    if (L == SelL && C == SelC && d != nullptr && *d == DefiSelection) return;
     SelL = L;
     SelC = C;
+    if (d != nullptr) DefiSelection = *d;
     if (CurVisible) DecritCurseur();
     CanvasBid->update();
 }
 
 int16_t VuePlateau::SelectionL() const {
+    // Only in the défi it was made in, on a number.
+    const Defi* d = PartieSuivie.DefiEnCours();
+    if (!Jeu().PlacementLibre() || d == nullptr || !(*d == DefiSelection))
+        return Plateau::PasDeCase;
     const bool dedans = SelL >= 0 && SelL <= Jeu().MaxLC() && SelC >= 0 && SelC <= Jeu().MaxLC();
     return dedans && Jeu().NombreSurCase(SelL, SelC) != 0 ? SelL : Plateau::PasDeCase;
 }

@@ -227,6 +227,7 @@ class VuePlateau : public QObject {
     // A défi's marks: the selected number, the digits typed (for pencil marks or not), the
     // hint's cell.
     int16_t SelL = Plateau::PasDeCase, SelC = Plateau::PasDeCase;
+    Defi DefiSelection;
     QString Saisie;
     bool SaisieNotes = false;
     int16_t IndiceL = Plateau::PasDeCase, IndiceC = Plateau::PasDeCase;
