@@ -18,6 +18,7 @@
 #include "FenetresFncts.h"
 #include "FichiersFncts.h"
 #include "Fncts.h"
+#include "GestesDefi.h"
 #include "Identite.h"
 #include "Localisation.h"
 #include "Menubar1.h"
@@ -114,7 +115,8 @@ void App::LieCommandes() {
           Commande::OptionsAuto, Commande::OptionsCoupSuivant, Commande::OptionsPause,
           Commande::OptionsDefMagic, Commande::DefiFacile, Commande::DefiMoyen,
           Commande::DefiDifficile, Commande::DefiDuJour, Commande::DefiJoursPasses,
-          Commande::DefiRecommencer, Commande::DefiCopierCode, Commande::DefiOuvrirCode})
+          Commande::DefiRecommencer, Commande::DefiCopierCode, Commande::DefiOuvrirCode,
+          Commande::DefiNotes, Commande::DefiIndice})
         Barre->Lie(c, [&w, c] { w.Execute(c); });
     for (ModeDeJeu mode : Modes::Tous)
         Barre->Lie(CommandeMode(mode), [&w, mode] { w.Execute(CommandeMode(mode)); });
@@ -172,6 +174,12 @@ void App::ActiveItems() {
     const Partie& partie = FenetreJeu->PartieCourante();
     Barre->Item(Commande::DefiRecommencer)->setEnabled(libre && partie.PeutRecommencer());
     Barre->Item(Commande::DefiCopierCode)->setEnabled(libre && partie.Jeu().Donnes() != nullptr);
+    // A défi played freely has its pencil marks and its hints.
+    const auto* gestes = FenetreJeu->findChild<GestesDefi*>();
+    const bool libreDefi = libre && partie.Jeu().PlacementLibre() && gestes != nullptr;
+    Barre->Item(Commande::DefiNotes)->setEnabled(libreDefi);
+    Barre->Item(Commande::DefiNotes)->setChecked(gestes != nullptr && gestes->ModeNotes());
+    Barre->Item(Commande::DefiIndice)->setEnabled(libreDefi);
     // The editing items serve a focused text field; pasting also opens a défi code on the board.
     const bool champ = qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr;
     for (Commande c :

@@ -111,6 +111,11 @@ constexpr DefItem DefItems[] = {
      Localisation::Menu_DefiCopierCode, nullptr, nullptr, 'C', 'C'},
     {Commande::DefiOuvrirCode, 3, nullptr, "DefiOuvrirCode", Localisation::Menu_DefiOuvrirCode,
      nullptr, nullptr, 'O', 'O'},
+    // A défi played freely: typed digits toggle pencil marks; a hint, then its number.
+    {Commande::DefiNotes, 3, "DefiSeparateur3", "DefiNotes", Localisation::Menu_DefiNotes, "N",
+     nullptr, 'a', 'M', true},
+    {Commande::DefiIndice, 3, nullptr, "DefiIndice", Localisation::Menu_DefiIndice, "H", "?", 'I',
+     'H'},
     {Commande::AideAide, 4, nullptr, "AideAide", Localisation::Menu_AideAide, "Ctrl+?", "F1", 'T',
      'H'},
     {Commande::Statistiques, 4, nullptr, "Statistiques", Localisation::Menu_Statistiques, "Ctrl+T",

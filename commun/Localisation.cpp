@@ -196,6 +196,38 @@ constexpr TexteNomme Table[]{
         "passés… » montre les derniers jours, gagnés (une coche et le temps) ou non, et un jour "
         "plus ancien que vous tapez ; « Jouer ce jour » joue son défi, qui compte pour ce "
         "jour-là, jamais pour la série.\n\n"
+        "## Jouer un défi librement\n\n"
+        "Dans un défi, chaque nombre manquant se pose sur n'importe quelle case libre. Cliquez un "
+        "nombre, donné ou posé, pour le sélectionner (quatre crochets l'entourent), puis une case "
+        "libre à un coup de lui : le premier nombre manquant après lui s'y pose ; avec la touche "
+        "Magique ou un clic droit, le premier nombre manquant avant lui. Cliquer la case qui suit "
+        "le plus haut nombre atteint joue comme toujours. Au clavier, Entrée sur un nombre le "
+        "sélectionne et Entrée sur une case libre le prolonge (à rebours avec la touche Magique) ; "
+        "des chiffres puis Entrée posent ce nombre dans la case du curseur, Échap efface les "
+        "chiffres tapés. Suppr ou Retour arrière sur un nombre que vous avez posé l'enlève ; un "
+        "nombre donné ne s'enlève jamais. Revenir et Refaire suivent les nombres posés, enlevés et "
+        "les notes, dans l'ordre.\n\n"
+        "Deux nombres qui se suivent sans être à un coup, ou un nombre qui ne peut plus être relié "
+        "à ses voisins, sont en conflit : leur case porte un zigzag rouge et une croix dans le "
+        "coin. Un plateau plein avec un conflit le dit sous le plateau.\n\n"
+        "**Notes au crayon** (menu Défis, touche N) : tant que l'article est coché, des chiffres "
+        "puis Entrée ajoutent ou retirent une petite note dans la case libre du curseur. Poser un "
+        "nombre dans la case efface ses notes ; Revenir les rend.\n\n"
+        "**Indice** (menu Défis, touche H ou ?) : un premier appui encadre une case et dit quelle "
+        "règle y mène, sans poser le nombre ; un second appui le pose, et la partie compte alors "
+        "comme aidée. Les règles, de la plus simple à la plus forte :\n\n"
+        "- **Une case pour un nombre** (une-case) : un nombre manquant n'a plus qu'une case à "
+        "bonne distance des nombres posés avant et après lui.\n"
+        "- **Un nombre pour une case** (une-valeur) : une case libre ne peut plus recevoir qu'un "
+        "seul des nombres manquants.\n"
+        "- **Impasse** (impasse) : une case libre qui n'a qu'une voisine libre est un bout de la "
+        "chaîne.\n"
+        "- **Les couleurs du cavalier** (couleur) : chaque saut change la couleur de la case, donc "
+        "deux nombres d'écart pair sont sur la même couleur.\n"
+        "- **Un court essai** (essai) : une possibilité qui mène en quelques déductions à une "
+        "contradiction est écartée.\n\n"
+        "Un défi Facile se résout avec les deux premières règles, un Moyen demande une impasse ou "
+        "les couleurs, un Difficile un essai ou une longue suite d'impasses et de couleurs.\n\n"
         "## Le temps et les statistiques\n\n"
         "La ligne sous le plateau donne les nombres posés et le temps de jeu de la partie. "
         "« Statistiques… » (menu Aide, Ctrl+T) tient pour chacun des quatre jeux les parties "
@@ -215,6 +247,11 @@ constexpr TexteNomme Table[]{
         "reprend |\n"
         "| Ctrl+F | Recherche… (et de nouveau pour l'arrêter) ; Échap l'arrête |\n"
         "| Flèches, Entrée | jouer au clavier |\n"
+        "| Chiffres, Entrée | défi : poser le nombre tapé dans la case du curseur |\n"
+        "| touche Magique + Entrée, clic droit | défi : prolonger à rebours la sélection |\n"
+        "| Suppr, Retour arrière | défi : enlever le nombre posé sous le curseur |\n"
+        "| N | défi : Notes au crayon |\n"
+        "| H, ? | défi : Indice (une seconde fois : le poser) |\n"
         "| Ctrl++, Ctrl+-, Ctrl+0 | agrandir, réduire, taille d'origine du plateau |\n"
         "| < ou > | aide niveau 3, une fois |\n"
         "| Espace | plateau plein : rejouer le parcours (à rebours avec la touche Magique) |\n"
@@ -631,6 +668,69 @@ constexpr TexteNomme Table[]{
     //: a past day's daily défi: %1 its day (WinJours_FormatJourCourt, or in full for another year),
     //: %2 the line as in any game
     QT_TRANSLATE_NOOP3("Localisation", "Défi du %1 · %2", "StTextEtat_DefiJourPasse"),
+    // A défi played freely: pencil marks, conflicts, and hints that follow the reasoning.
+    //: a menu item that turns on typing pencil marks (candidate numbers) in a défi
+    QT_TRANSLATE_NOOP3("Localisation", "Notes au crayon", "Menu_DefiNotes"),
+    //: a menu item: a hint in a défi that follows the reasoning
+    QT_TRANSLATE_NOOP3("Localisation", "Indice", "Menu_DefiIndice"),
+    //: a défi hint, one cell for a number: %1 that number, %2 and %3 the nearest numbers
+    //: on the board below and above it
+    QT_TRANSLATE_NOOP3("Localisation", "Une seule case pour le %1 : pensez au %2 et au %3.",
+                       "Txt_IndiceUneCase"),
+    //: a défi hint, one cell for a number above every number on the board: %1 that number,
+    //: %2 the nearest number below it
+    QT_TRANSLATE_NOOP3("Localisation", "Une seule case pour le %1 : pensez au %2.",
+                       "Txt_IndiceUneCaseApres"),
+    //: a défi hint, one number for a cell; a sentence that says where its number lies follows
+    QT_TRANSLATE_NOOP3("Localisation",
+                       "Un seul nombre pour la case encadrée : aucun autre nombre manquant ne peut "
+                       "l'atteindre.",
+                       "Txt_IndiceUneValeur"),
+    //: a défi hint, dead end; a sentence that says where its number lies follows
+    QT_TRANSLATE_NOOP3("Localisation",
+                       "Une impasse : une case libre qui n'a qu'une voisine libre est forcément un "
+                       "bout de la chaîne, et cela décide la case encadrée.",
+                       "Txt_IndiceImpasse"),
+    //: a défi hint, the knight's colours; a sentence that says where its number lies follows
+    QT_TRANSLATE_NOOP3("Localisation",
+                       "Les couleurs du cavalier : chaque saut change la couleur de la case, donc "
+                       "deux nombres d'écart pair sont sur la même couleur, et cela décide la case "
+                       "encadrée.",
+                       "Txt_IndiceCouleur"),
+    //: a défi hint, a short trial; a sentence that says where its number lies follows
+    QT_TRANSLATE_NOOP3("Localisation",
+                       "Un court essai : toute autre possibilité mène en quelques déductions à une "
+                       "contradiction ; il ne reste qu'un choix pour la case encadrée.",
+                       "Txt_IndiceEssai"),
+    //: after a défi hint's rule: %1 and %2 the numbers on the board around the one to find
+    QT_TRANSLATE_NOOP3("Localisation", "Son nombre est entre le %1 et le %2.", "Txt_IndiceEntre"),
+    //: after a défi hint's rule: %1 the highest number on the board below the one to find
+    QT_TRANSLATE_NOOP3("Localisation", "Son nombre vient après le %1.", "Txt_IndiceApres"),
+    QT_TRANSLATE_NOOP3("Localisation",
+                       "Aucune déduction ne mène plus loin d'ici : un nombre posé est peut-être "
+                       "faux. Revenez en arrière, ou essayez « Coup suivant ».",
+                       "Txt_IndiceAucun"),
+    QT_TRANSLATE_NOOP3("Localisation",
+                       "Des nombres sont en conflit (cases marquées d'un zigzag) : enlevez-les "
+                       "d'abord, car aucune déduction ne part d'une position sans solution.",
+                       "Txt_IndiceConflit"),
+    //: the board of a défi is full but some numbers do not follow each other: %1 the time played
+    QT_TRANSLATE_NOOP3("Localisation",
+                       "Plateau plein, mais en conflit : voyez les cases marquées · %1",
+                       "StTextEtat_PleinConflit"),
+    //: a screen reader's description of a cell in conflict: %1 the cell as described, %2 why
+    QT_TRANSLATE_NOOP3("Localisation", "%1, en conflit : %2", "Acc_CaseConflit"),
+    QT_TRANSLATE_NOOP3("Localisation", "le nombre d'avant ou d'après n'est pas à un coup",
+                       "Acc_ConflitPasAUnCoup"),
+    QT_TRANSLATE_NOOP3("Localisation", "il ne peut plus être relié à ses voisins dans la chaîne",
+                       "Acc_ConflitSansJonction"),
+    QT_TRANSLATE_NOOP3("Localisation", "aucun nombre manquant ne peut plus l'atteindre",
+                       "Acc_ConflitCaseMorte"),
+    //: a screen reader's description of a free cell with pencil marks: %1 the cell (empty),
+    //: %2 the marks
+    QT_TRANSLATE_NOOP3("Localisation", "%1, notes : %2", "Acc_CaseNotes"),
+    //: a screen reader's description of the number selected to extend from: %1 the number
+    QT_TRANSLATE_NOOP3("Localisation", "%1, sélectionné", "Acc_CaseSelection"),
 };
 
 // The translations the program carries, built in by qt_add_translations; French is the source
@@ -938,6 +1038,25 @@ ACCESSEUR(WinJours_Illisible)
 ACCESSEUR(Btn_Afficher)
 ACCESSEUR(Btn_JouerCeJour)
 ACCESSEUR(StTextEtat_DefiJourPasse)
+ACCESSEUR(Menu_DefiNotes)
+ACCESSEUR(Menu_DefiIndice)
+ACCESSEUR(Txt_IndiceUneCase)
+ACCESSEUR(Txt_IndiceUneCaseApres)
+ACCESSEUR(Txt_IndiceUneValeur)
+ACCESSEUR(Txt_IndiceImpasse)
+ACCESSEUR(Txt_IndiceCouleur)
+ACCESSEUR(Txt_IndiceEssai)
+ACCESSEUR(Txt_IndiceEntre)
+ACCESSEUR(Txt_IndiceApres)
+ACCESSEUR(Txt_IndiceAucun)
+ACCESSEUR(Txt_IndiceConflit)
+ACCESSEUR(StTextEtat_PleinConflit)
+ACCESSEUR(Acc_CaseConflit)
+ACCESSEUR(Acc_ConflitPasAUnCoup)
+ACCESSEUR(Acc_ConflitSansJonction)
+ACCESSEUR(Acc_ConflitCaseMorte)
+ACCESSEUR(Acc_CaseNotes)
+ACCESSEUR(Acc_CaseSelection)
 
 #undef ACCESSEUR
 

@@ -270,6 +270,26 @@ class Localisation {
     static QString WinPref_CouleursStandard(const QString& langue = QString());
     static QString WinPref_CouleursDaltonisme(const QString& langue = QString());
     static QString WinPref_StaticTextCouleurs_HT(const QString& langue = QString());
+    // A défi played freely.
+    static QString Menu_DefiNotes(const QString& langue = QString());
+    static QString Menu_DefiIndice(const QString& langue = QString());
+    static QString Txt_IndiceUneCase(const QString& langue = QString());
+    static QString Txt_IndiceUneCaseApres(const QString& langue = QString());
+    static QString Txt_IndiceUneValeur(const QString& langue = QString());
+    static QString Txt_IndiceImpasse(const QString& langue = QString());
+    static QString Txt_IndiceCouleur(const QString& langue = QString());
+    static QString Txt_IndiceEssai(const QString& langue = QString());
+    static QString Txt_IndiceEntre(const QString& langue = QString());
+    static QString Txt_IndiceApres(const QString& langue = QString());
+    static QString Txt_IndiceAucun(const QString& langue = QString());
+    static QString Txt_IndiceConflit(const QString& langue = QString());
+    static QString StTextEtat_PleinConflit(const QString& langue = QString());
+    static QString Acc_CaseConflit(const QString& langue = QString());
+    static QString Acc_ConflitPasAUnCoup(const QString& langue = QString());
+    static QString Acc_ConflitSansJonction(const QString& langue = QString());
+    static QString Acc_ConflitCaseMorte(const QString& langue = QString());
+    static QString Acc_CaseNotes(const QString& langue = QString());
+    static QString Acc_CaseSelection(const QString& langue = QString());
     static QString Fich_Raison(const QString& langue = QString());
     // "Recherche…" refused during the path replay.
     static QString StTextEtat_RechRelecture(const QString& langue = QString());

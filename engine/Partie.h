@@ -248,6 +248,8 @@ class Partie {
     }
     // The next move was asked for: help.
     void NoteCoupSuivant() { Aidee = true; }
+    // A défi's hint placed a number: help.
+    void NoteIndiceDefi() { Aidee = true; }
     bool PartieAidee() const { return Aidee; }
     DebutPartie Debut() const { return Origine; }
     // The player placed the first number of this game on an empty board.

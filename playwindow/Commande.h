@@ -38,6 +38,8 @@ enum class Commande : uint8_t {
     DefiRecommencer,
     DefiCopierCode,
     DefiOuvrirCode,
+    DefiNotes,
+    DefiIndice,
     AideAide,
     Statistiques,
     AppleApropos,

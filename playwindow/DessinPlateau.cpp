@@ -403,6 +403,128 @@ void DessinPlateau::DessRecherche(QPainter& g, const GeometriePlateau& geo, int 
     g.restore();
 }
 
+void DessinPlateau::DessNotes(QPainter& g, const GeometriePlateau& geo, int L, int C,
+                              const std::vector<int16_t>& notes, QRgb couleur) {
+    if (notes.empty()) return;
+    const QRectF c = geo.Case(L, C).adjusted(geo.Ligne() + geo.Marge(), geo.Ligne() + geo.Marge(),
+                                             -geo.Marge(), -geo.Marge());
+    const int n = notes.size() > 9 ? 4 : 3;
+    const double pas = c.width() / n;
+    QFont police = Police(geo.Lh());
+    police.setBold(false);
+    // As large as the widest mark allows in its place with a gap beside it, and never smaller
+    // than can be read.
+    police.setPixelSize(std::max(5, static_cast<int>(pas * 0.62)));
+    const QString plusLarge(QString::number(notes.back()).size(), u'8');
+    const double largeur = QFontMetricsF(police).horizontalAdvance(plusLarge);
+    if (largeur > pas * 0.72)
+        police.setPixelSize(
+            std::max(5, static_cast<int>(police.pixelSize() * pas * 0.72 / largeur)));
+    g.save();
+    g.setFont(police);
+    g.setPen(QColor::fromRgb(couleur));
+    const size_t places = size_t(n) * size_t(n);
+    for (size_t k = 0; k < notes.size() && k < places; ++k) {
+        const bool plus = k + 1 == places && notes.size() > places;
+        const QRectF r(c.left() + double(k % n) * pas, c.top() + double(k / n) * pas, pas, pas);
+        g.drawText(r, Qt::AlignCenter | Qt::TextDontClip,
+                   plus ? QStringLiteral("+") : QString::number(notes[k]));
+    }
+    g.restore();
+}
+
+void DessinPlateau::DessConflit(QPainter& g, const GeometriePlateau& geo, int L, int C) {
+    const QRectF c = geo.Case(L, C).adjusted(geo.Ligne() + geo.Marge(), geo.Ligne() + geo.Marge(),
+                                             -geo.Marge(), -geo.Marge());
+    const double e = std::max(1.5, geo.Lh() / 16);
+    QPainterPath zigzag;
+    const int dents = 4;
+    const double y = c.bottom() - geo.Lh() * 0.1, h = geo.Lh() * 0.07;
+    zigzag.moveTo(c.left() + e, y);
+    for (int k = 1; k <= 2 * dents; ++k) {
+        const double x = c.left() + e + (c.width() - 2 * e) * k / (2 * dents);
+        zigzag.lineTo(x, k % 2 == 1 ? y - h : y + h);
+    }
+    // The corner: a cross at the top right, away from a given's cut corner at the top left.
+    const double cote = geo.Lh() * 0.2;
+    const QPointF o = c.topRight() + QPointF(-cote - e, e);
+    QPainterPath croix;
+    croix.moveTo(o);
+    croix.lineTo(o + QPointF(cote, cote));
+    croix.moveTo(o + QPointF(cote, 0));
+    croix.lineTo(o + QPointF(0, cote));
+    g.save();
+    g.setRenderHint(QPainter::Antialiasing, true);
+    g.setBrush(Qt::NoBrush);
+    for (const QPainterPath* trace : {&zigzag, &croix}) {
+        g.setPen(QPen(Qt::white, e * 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        g.drawPath(*trace);
+        g.setPen(QPen(QColor::fromRgb(CoulBloque), e, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        g.drawPath(*trace);
+    }
+    g.restore();
+}
+
+void DessinPlateau::DessSelection(QPainter& g, const GeometriePlateau& geo, int L, int C) {
+    const QRectF c = geo.Case(L, C).adjusted(geo.Ligne(), geo.Ligne(), 0, 0);
+    const double e = std::max(2.0, geo.Lh() / 16);
+    const QRectF r = c.adjusted(e, e, -e, -e);
+    const double bras = geo.Lh() * 0.22;
+    QPainterPath coins;
+    const QPointF sommets[4] = {r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()};
+    for (int k = 0; k < 4; ++k) {
+        const QPointF p = sommets[k];
+        const double sx = (k == 1 || k == 2) ? -1 : 1, sy = (k >= 2) ? -1 : 1;
+        coins.moveTo(p + QPointF(sx * bras, 0));
+        coins.lineTo(p);
+        coins.lineTo(p + QPointF(0, sy * bras));
+    }
+    g.save();
+    g.setRenderHint(QPainter::Antialiasing, true);
+    g.setBrush(Qt::NoBrush);
+    g.setPen(QPen(QColor(0x10, 0x10, 0x10), e * 1.6, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    g.drawPath(coins);
+    g.setPen(QPen(QColor(0xFF, 0xD0, 0x40), e * 0.8, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    g.drawPath(coins);
+    g.restore();
+}
+
+void DessinPlateau::DessIndice(QPainter& g, const GeometriePlateau& geo, int L, int C) {
+    const QRectF c = geo.Case(L, C).adjusted(geo.Ligne(), geo.Ligne(), 0, 0);
+    const double e = std::max(2.0, geo.Lh() / 12);
+    const double clair = std::max(1.5, e * 0.7);
+    const QRectF cadre = c.adjusted(e / 2 + clair, e / 2 + clair, -e / 2 - clair, -e / 2 - clair);
+    g.save();
+    g.setRenderHint(QPainter::Antialiasing, true);
+    g.setBrush(Qt::NoBrush);
+    g.setPen(QPen(Qt::white, e + 2 * clair, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    g.drawRect(cadre);
+    g.setPen(QPen(QColor(0x5A, 0x1E, 0x8C), e, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    g.drawRect(cadre);
+    g.restore();
+}
+
+void DessinPlateau::DessSaisie(QPainter& g, const GeometriePlateau& geo, int L, int C,
+                               const QString& chiffres, bool notes) {
+    if (chiffres.isEmpty() && !notes) return;
+    const QRectF c = geo.Case(L, C).adjusted(geo.Ligne(), geo.Ligne(), 0, 0);
+    const QString texte = (notes ? QStringLiteral("✎") : QString()) + chiffres;
+    QFont police = Police(geo.Lh());
+    police.setPixelSize(std::max(7, static_cast<int>(geo.Lh() * 0.3)));
+    police.setItalic(notes);
+    g.save();
+    g.setRenderHint(QPainter::Antialiasing, true);
+    g.setFont(police);
+    const QRectF etiquette(c.left() + geo.Lh() * 0.08, c.center().y(), c.width() - geo.Lh() * 0.16,
+                           c.height() / 2 - geo.Lh() * 0.08);
+    g.setPen(QPen(QColor(0x10, 0x10, 0x10), std::max(1.0, geo.Lh() / 40)));
+    g.setBrush(QColor(0xFF, 0xF4, 0xC0));
+    g.drawRoundedRect(etiquette, geo.Lh() / 12, geo.Lh() / 12);
+    g.setPen(QColor(0x10, 0x10, 0x10));
+    g.drawText(etiquette, Qt::AlignCenter, texte);
+    g.restore();
+}
+
 void DessinPlateau::DessRefus(QPainter& g, const GeometriePlateau& geo, int L, int C) {
     const QRectF c = geo.Case(L, C).adjusted(geo.Ligne(), geo.Ligne(), 0, 0);
     const double e = std::max(3.0, geo.Lh() / 10);

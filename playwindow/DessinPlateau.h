@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "Palette.h"
 
@@ -135,6 +136,22 @@ class DessinPlateau {
     // its shape, not its colour alone: three dots in a row at the foot of the cell, under the
     // number, light on the dark fill of any number.
     static void DessRecherche(QPainter& g, const GeometriePlateau& geo, int L, int C);
+    // The pencil marks of a free cell (L, C), small, in a 3 x 3 layout up to nine marks and a
+    // 4 x 4 one beyond (a sixteenth place shows "+" when there are more), in couleur.
+    static void DessNotes(QPainter& g, const GeometriePlateau& geo, int L, int C,
+                          const std::vector<int16_t>& notes, QRgb couleur);
+    // A cell in conflict: a zigzag across its foot and a crossed top right corner, red edged
+    // with white, so that it shows on every fill and without its colour.
+    static void DessConflit(QPainter& g, const GeometriePlateau& geo, int L, int C);
+    // The number selected to extend from: four thick corner brackets, dark edged with light.
+    static void DessSelection(QPainter& g, const GeometriePlateau& geo, int L, int C);
+    // The cell a hint points at: a square frame of a dark band between two light ones, the
+    // hint's counterpart of the next move's ring.
+    static void DessIndice(QPainter& g, const GeometriePlateau& geo, int L, int C);
+    // The digits typed for cell (L, C), on a light label over its lower half; notes: they will
+    // toggle a pencil mark, and the label says so by a pencil's tip and italics.
+    static void DessSaisie(QPainter& g, const GeometriePlateau& geo, int L, int C,
+                           const QString& chiffres, bool notes);
     // A refused click on cell (L, C): a red frame inside it, the colour of a blocked game.
     static void DessRefus(QPainter& g, const GeometriePlateau& geo, int L, int C);
     // A win's flash over the whole grid at moment t of its course (0 to 1): a white veil that

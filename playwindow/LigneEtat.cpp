@@ -139,6 +139,8 @@ void LigneEtat::MajEtat(int16_t affEnCours, bool sansIssue, bool enPause) {
         texte = Localisation::StTextEtat_Gagne().arg(nombre).arg(nbCases).arg(temps);
         const QString raison = RaisonMots(PartieCour.RaisonNeCompte());
         if (!raison.isEmpty()) texte = Localisation::StTextEtat_NeComptePas().arg(texte, raison);
+    } else if (PleinEnConflit()) {
+        texte = Localisation::StTextEtat_PleinConflit().arg(temps);
     } else if (PartieCour.Etat() == EtatPartie::Bloquee) {
         texte = Localisation::StTextEtat_Bloque().arg(nombre).arg(nbCases).arg(temps);
     } else if (sansIssue) {
@@ -176,6 +178,17 @@ QString LigneEtat::RaisonMots(RaisonNonCompte raison) {
         return Localisation::Txt_NeCompte_AutreJour();
     }
     return {};
+}
+
+bool LigneEtat::PleinEnConflit() const {
+    // A défi played freely can fill the board with numbers that do not follow each other.
+    if (!Jeu().PlacementLibre() || PartieCour.Etat() == EtatPartie::Gagnee) return false;
+    for (int16_t L = 0; L <= Jeu().MaxLC(); ++L) {
+        for (int16_t C = 0; C <= Jeu().MaxLC(); ++C) {
+            if (Jeu().NombreSurCase(L, C) == 0) return false;
+        }
+    }
+    return true;
 }
 
 QString LigneEtat::NommeJeu(const DescriptionJeu& jeu, const QString& texte) {

@@ -85,6 +85,8 @@ class LigneEtat : public QObject {
   private:
     friend struct AccesLigne; // tests that read the labels and their timers
 
+    // A défi's board full of numbers, not won: some are in conflict, and marked.
+    bool PleinEnConflit() const;
     void MontreProgresRecherche();
     void MontreTexteNbSol();
     // The notes under the board, and what their tooltip adds: during a search or not.

@@ -24,6 +24,18 @@ using namespace WinMainOutils;
 
 namespace {
 
+// What a screen reader says of a cell's conflict.
+QString NomConflit(ConflitCase c) {
+    switch (c) {
+    case ConflitCase::PasAUnCoup:
+        return Localisation::Acc_ConflitPasAUnCoup();
+    case ConflitCase::SansJonction:
+        return Localisation::Acc_ConflitSansJonction();
+    default:
+        return Localisation::Acc_ConflitCaseMorte();
+    }
+}
+
 // A refused click's mark and a win's flash: brief enough never to hold the player up.
 constexpr int DureeRefusMs = 250;
 constexpr int DureeEclatMs = 600;
@@ -214,7 +226,11 @@ void VuePlateau::CanvasBid_Paint(QPainter& g) {
     if (!EcranTamp.isNull()) g.drawImage(QPointF(0, 0), EcranTamp);
     const GeometriePlateau& geo = PlanCourant.Geo;
     if (geo.NbCotes > 0 && !Cache) {
+        if (SelectionL() >= 0) DessinPlateau::DessSelection(g, geo, SelL, SelC);
+        if (IndiceL >= 0) DessinPlateau::DessIndice(g, geo, IndiceL, IndiceC);
         if (CurVisible) DessinPlateau::DessCurseur(g, geo, CurL, CurC);
+        if (CurVisible && Jeu().PlacementLibre())
+            DessinPlateau::DessSaisie(g, geo, CurL, CurC, Saisie, SaisieNotes);
         if (MarqueL >= 0 && MarqueC >= 0) DessinPlateau::DessMarqueCoup(g, geo, MarqueL, MarqueC);
         if (RefusL >= 0) DessinPlateau::DessRefus(g, geo, RefusL, RefusC);
         if (EclatEnCours()) {
@@ -287,7 +303,7 @@ void VuePlateau::RendEcran() {
     const int16_t curL = rejeu ? RejeuL : b.CL(), curC = rejeu ? RejeuC : b.CC();
     const uint32_t curCouleur =
         rejeu ? (Rejoue == b.NbCases() ? CoulGagne : CoulEnCours) : b.CoulCase();
-    bool donnes = false, recherchees = false;
+    bool donnes = false, recherchees = false, notes = false, conflits = false;
     for (int16_t i = 0; i <= b.MaxLC(); ++i) {
         for (int16_t j = 0; j <= b.MaxLC(); ++j) {
             const int16_t v = vu(i, j);
@@ -298,14 +314,24 @@ void VuePlateau::RendEcran() {
             if (i == curL && j == curC) {
                 dessCell(i, j, QString::number(v), curCouleur, CoulTexteNombre);
             } else if (c != 0 && b.EstCandidate(i, j)) {
-                dessCell(i, j, compte(i, j), c, texteVide);
+                // Pencil marks take the place of the count.
+                const bool marques = !rejeu && !b.Notes(i, j).empty();
+                notes = notes || marques;
+                dessCell(i, j, marques ? QString() : compte(i, j), c, texteVide);
             } else if (v == 0 && donne != 0) {
                 dessCell(i, j, QString::number(donne), CoulDonneAVenir, CoulNombre);
             } else if (v != 0) {
                 dessCell(i, j, QString::number(v), CoulNombre, CoulTexteNombre);
+            } else if (const int16_t place = rejeu ? int16_t(0) : b.NombreSurCase(i, j)) {
+                // A number placed beyond the chain, drawn as the player's.
+                dessCell(i, j, QString::number(place), CoulNombre, CoulTexteNombre);
+            } else if (!rejeu && !b.Notes(i, j).empty()) {
+                dessCell(i, j, QString(), CoulSansFond, texteVide);
+                notes = true;
             } else {
                 dessCell(i, j, compte(i, j), CoulSansFond, texteVide);
             }
+            conflits = conflits || (!rejeu && b.EnConflit(i, j));
         }
     }
     if (chemin) {
@@ -324,6 +350,21 @@ void VuePlateau::RendEcran() {
             for (int16_t j = 0; j <= b.MaxLC(); ++j) {
                 if (b.Donne(i, j) != 0) DessinPlateau::DessDonne(g, geo, i, j, vu(i, j) != 0);
             }
+        }
+    }
+    // Pencil marks over free cells, conflicts over everything a cell shows.
+    for (int16_t i = 0; notes && i <= b.MaxLC(); ++i) {
+        for (int16_t j = 0; j <= b.MaxLC(); ++j) {
+            if (b.NombreSurCase(i, j) != 0 || (i == curL && j == curC)) continue;
+            const uint32_t c = couleurs[i * 10 + j];
+            const QRgb fond = c != 0 && b.EstCandidate(i, j) ? c : CoulSansFond;
+            DessinPlateau::DessNotes(g, geo, i, j, b.Notes(i, j),
+                                     Dessin.TexteAffiche(CoulNombre, fond, transp));
+        }
+    }
+    for (int16_t i = 0; conflits && i <= b.MaxLC(); ++i) {
+        for (int16_t j = 0; j <= b.MaxLC(); ++j) {
+            if (b.EnConflit(i, j)) DessinPlateau::DessConflit(g, geo, i, j);
         }
     }
     if (recherchees) {
@@ -469,13 +510,64 @@ QString VuePlateau::DescriptionCurseur() const {
     const bool dedans = CurL >= 0 && CurL <= b.MaxLC() && CurC >= 0 && CurC <= b.MaxLC();
     const auto L = static_cast<int16_t>(CurL), C = static_cast<int16_t>(CurC);
     if (dedans && b.Donne(L, C) != 0) {
-        const QString donne = Localisation::Acc_CaseDonnee().arg(b.Donne(L, C));
+        QString donne = Localisation::Acc_CaseDonnee().arg(b.Donne(L, C));
+        if (L == SelectionL() && C == SelectionC())
+            donne = Localisation::Acc_CaseSelection().arg(donne);
+        if (b.EnConflit(L, C))
+            donne = Localisation::Acc_CaseConflit().arg(donne, NomConflit(b.Conflit(L, C)));
         return Localisation::Acc_Case().arg(CurL + 1).arg(CurC + 1).arg(donne);
     }
-    const int16_t v = dedans ? b.Carre(L, C) : int16_t(0);
+    const int16_t v = dedans ? b.NombreSurCase(L, C) : int16_t(0);
     QString texte = v > 0 ? QString::number(v) : Localisation::Acc_CaseVide();
     if (v > 0 && ParRecherche(b, L, C)) texte = Localisation::Acc_CaseRecherche().arg(v);
+    if (dedans && v == 0 && !b.Notes(L, C).empty()) {
+        QStringList marques;
+        for (const int16_t n : b.Notes(L, C))
+            marques << QString::number(n);
+        texte = Localisation::Acc_CaseNotes().arg(texte, marques.join(QStringLiteral(", ")));
+    }
+    if (dedans && v > 0 && L == SelectionL() && C == SelectionC())
+        texte = Localisation::Acc_CaseSelection().arg(texte);
+    if (dedans && b.EnConflit(L, C))
+        texte = Localisation::Acc_CaseConflit().arg(texte, NomConflit(b.Conflit(L, C)));
     return Localisation::Acc_Case().arg(CurL + 1).arg(CurC + 1).arg(texte);
+}
+
+// --- A défi played freely -----------------------------------------------------------------
+
+void VuePlateau::Selectionne(int16_t L, int16_t C) {
+    const Defi* d = PartieSuivie.DefiEnCours();
+    if (L == SelL && C == SelC && d != nullptr && *d == DefiSelection) return;
+    SelL = L;
+    SelC = C;
+    if (d != nullptr) DefiSelection = *d;
+    if (CurVisible) DecritCurseur();
+    CanvasBid->update();
+}
+
+int16_t VuePlateau::SelectionL() const {
+    // Only in the défi it was made in, on a number.
+    const Defi* d = PartieSuivie.DefiEnCours();
+    if (!Jeu().PlacementLibre() || d == nullptr || !(*d == DefiSelection))
+        return Plateau::PasDeCase;
+    const bool dedans = SelL >= 0 && SelL <= Jeu().MaxLC() && SelC >= 0 && SelC <= Jeu().MaxLC();
+    return dedans && Jeu().NombreSurCase(SelL, SelC) != 0 ? SelL : Plateau::PasDeCase;
+}
+
+int16_t VuePlateau::SelectionC() const {
+    return SelectionL() >= 0 ? SelC : Plateau::PasDeCase;
+}
+
+void VuePlateau::MontreSaisie(const QString& chiffres, bool notes) {
+    Saisie = chiffres;
+    SaisieNotes = notes;
+    CanvasBid->update();
+}
+
+void VuePlateau::MontreIndice(int16_t L, int16_t C) {
+    IndiceL = L;
+    IndiceC = C;
+    CanvasBid->update();
 }
 
 bool VuePlateau::DeplaceCurseur(int touche) {
@@ -610,7 +702,8 @@ void VuePlateau::AnnonceTexte(const QString& texte) {
     const int largeur = CanvasBid->width() - 16;
     const int hauteur = StTextCoupSuivant->heightForWidth(largeur);
     // Away from the marked cell, so that the mark stays in sight.
-    const bool enHaut = MarqueL > Jeu().MaxLC() / 2;
+    const int16_t ligne = MarqueL >= 0 ? MarqueL : IndiceL;
+    const bool enHaut = ligne > Jeu().MaxLC() / 2;
     const int y = enHaut ? 8 : CanvasBid->height() - hauteur - 8;
     StTextCoupSuivant->setGeometry(8, y, largeur, hauteur);
     StTextCoupSuivant->show();
@@ -624,6 +717,10 @@ void VuePlateau::AnnonceTexte(const QString& texte) {
 void VuePlateau::EffaceMarqueCoup() {
     TimerAnnonceCoup.stop();
     StTextCoupSuivant->hide();
+    if (IndiceL != Plateau::PasDeCase) {
+        IndiceL = IndiceC = Plateau::PasDeCase;
+        CanvasBid->update();
+    }
     if (MarqueL == Plateau::PasDeCase) return;
     MarqueL = MarqueC = Plateau::PasDeCase;
     CanvasBid->update();

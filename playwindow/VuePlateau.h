@@ -97,6 +97,18 @@ class VuePlateau : public QObject {
     // What the board tells a screen reader about the cursor cell, given to the canvas.
     void DecritCurseur();
 
+    // --- A défi played freely (UI thread) -------------------------------------------------
+    // The number selected to extend from, drawn by its corner brackets (PasDeCase: none). A
+    // cell that no longer holds a number is no selection.
+    void Selectionne(int16_t L, int16_t C);
+    int16_t SelectionL() const;
+    int16_t SelectionC() const;
+    // The digits typed for the cursor's cell (empty: none), and whether they will toggle a
+    // pencil mark: shown on the cursor's cell.
+    void MontreSaisie(const QString& chiffres, bool notes);
+    // The cell a hint points at, framed until the board changes (EffaceMarqueCoup).
+    void MontreIndice(int16_t L, int16_t C);
+
     // --- Path replay ---------------------------------------------------------------------
     // The replay of a full board (Space): its numbers laid down one by one on an empty board,
     // PeriodeRejeuMs apart, until the board is whole again, where it ends. Space pauses it and
@@ -217,6 +229,13 @@ class VuePlateau : public QObject {
     bool Cache = false;
     int CurL = 0, CurC = 0;
     bool CurVisible = false;
+    // A défi's marks: the selected number, the digits typed (for pencil marks or not), the
+    // hint's cell.
+    int16_t SelL = Plateau::PasDeCase, SelC = Plateau::PasDeCase;
+    Defi DefiSelection;
+    QString Saisie;
+    bool SaisieNotes = false;
+    int16_t IndiceL = Plateau::PasDeCase, IndiceC = Plateau::PasDeCase;
     // Under the last press on the canvas; meaningful while PressionValide.
     int16_t ClicL = -20, ClicC = -20;
     bool PressionValide = false;

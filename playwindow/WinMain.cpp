@@ -79,6 +79,7 @@ WinMain::WinMain(Reglages& reglages, CycleVie& vie, Horloge* horloge, QWidget* p
                               },
                               [this] { MajOccupation(); }, [this] { MajEtat(); },
                               [this](const QString& t) { VueJeu->AnnonceTexte(t); }});
+    Gestes = new GestesDefi(*this);
 
     TimerFinWMOpen.setSingleShot(true);
     TimerFinWMOpen.setInterval(50);
@@ -208,6 +209,7 @@ void WinMain::Execute(Commande commande) {
                        commande == Commande::OptionsCoupSuivant;
     if (commande == Commande::OptionsPause || (duJeu && ChronoTemps->EnPause()))
         return Pause(!ChronoTemps->EnPause());
+    if (Gestes->Execute(commande)) return;
     switch (commande) {
     case Commande::OptionsAuto:
         OptionsAuto();

@@ -8,6 +8,7 @@
 #include "ChronoJeu.h"
 #include "Commande.h"
 #include "CoupSuivant.h"
+#include "GestesDefi.h"
 #include "Horloge.h"
 #include "LigneEtat.h"
 #include "Partie.h"
@@ -102,6 +103,7 @@ class WinMain : public QMainWindow {
 
   private:
     friend struct AccesFenetre; // tests that read the window's timers
+    friend class GestesDefi;    // the board's gestures, shown as the window shows a click
 
     void TimerFinWMOpen_Action();
     // Lays the controls out for a content area of that size; the canvas takes what grows.
@@ -154,8 +156,6 @@ class WinMain : public QMainWindow {
     // abandoned and the board is the UI thread's.
     void JoueCase(int16_t L, int16_t C, bool magic);
     void AnnonceCoup(const ChangementPartie& ch, bool magic);
-    // Enter: the cell under the cursor played as a click; the cursor shown first when hidden.
-    void JoueCurseur(bool magic);
     // Takes back the last number.
     void Revenir();
     // Puts back the next number taken back, as a click on its cell would.
@@ -186,6 +186,7 @@ class WinMain : public QMainWindow {
     PilotageDefi* Defis = nullptr;
     // Gone before the game whose time it counts, while the window can still send it events.
     std::unique_ptr<ChronoJeu> ChronoTemps;
+    GestesDefi* Gestes = nullptr;
     QTimer TimerFinWMOpen;
     // True on a first start (no preferences file), once opened.
     bool ThrPd1 = false;

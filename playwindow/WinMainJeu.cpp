@@ -26,6 +26,7 @@ void WinMain::ClicCase(int16_t L, int16_t C, bool valide, bool magic) {
 }
 
 void WinMain::JoueCase(int16_t L, int16_t C, bool magic) {
+    if (Gestes->Joue(L, C, magic)) return;
     const int16_t v = Jeu().Carre(L, C);
     if (magic && v >= 1) {
         if (v < Jeu().Nombre()) {
@@ -155,10 +156,9 @@ bool WinMain::Event_KeyDown(int touche, const QString& texte) {
     const bool magic = Magie->TouchMagic_P();
     const bool inactif = !Service->AffichageActif();
     L_ThreadAffCarre(-2, false);
+    if (Gestes->Touche(touche, texte, magic)) return true;
     if (touche == Qt::Key_Backspace || touche == Qt::Key_Delete) {
         Revenir();
-    } else if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
-        JoueCurseur(magic);
     } else if (touche == Qt::Key_Escape) {
         if (Defis->Arrete()) return true;
         if (VueJeu->FinRejeu()) MajEtat();
@@ -169,16 +169,4 @@ bool WinMain::Event_KeyDown(int touche, const QString& texte) {
         if (inactif) L_ThreadAffCarre(3, true);
     }
     return true;
-}
-
-void WinMain::JoueCurseur(bool magic) {
-    // A hidden cursor is shown first: a key never plays a cell the player cannot see.
-    if (!VueJeu->CurseurVisible()) {
-        VueJeu->MontreCurseur();
-        return;
-    }
-    if (!AbandonRechercheGlobale()) return;
-    JoueCase(static_cast<int16_t>(VueJeu->CurseurL()), static_cast<int16_t>(VueJeu->CurseurC()),
-             magic);
-    VueJeu->MontreCurseur();
 }

@@ -1146,131 +1146,6 @@ Many thanks to everyone who tested this program and sent us their comments.</tra
         <translation>Today, %1</translation>
     </message>
     <message>
-        <source>Remplissez le carré de 1 à 100 (ou de 1 à 36)&#xa0;: chaque nombre se pose à un coup du précédent. Le 1 se pose sur n&apos;importe quelle case. La partie est gagnée quand le carré est plein, perdue quand plus aucun coup n&apos;est possible avant.
-
-## Les deux coups
-
-- **Étoile**&#xa0;: trois cases en ligne ou en colonne, ou deux cases en diagonale.
-- **Cavalier**&#xa0;: le saut du cavalier des échecs, deux cases dans un sens et une dans l&apos;autre.
-
-Cliquez une case libre à un coup du dernier nombre&#xa0;: le nombre suivant s&apos;y pose. Au clavier, les flèches déplacent un curseur sur le plateau et Entrée pose le nombre dans la case du curseur&#x202f;; un clic de souris cache le curseur. «&#xa0;Revenir&#xa0;» (menu Édition) reprend le dernier nombre, «&#xa0;Refaire&#xa0;» le remet, aussi loin qu&apos;on était allé.
-
-## Les couleurs des aides
-
-Le niveau d&apos;aide se choisit dans les Préférences (Aucune aide, Coups possibles, Coups bloquants, Coups gagnants).
-
-- **bleu**&#xa0;: coup possible, non jugé ou non tranché dans le temps de calcul&#x202f;;
-- **orange**&#xa0;: coup après lequel on ne peut plus finir&#x202f;;
-- **vert**&#xa0;: coup qui mène à une solution.
-
-Pour les distinguer sans les couleurs, cochez «&#xa0;Formes des aides&#xa0;» dans les Préférences&#xa0;: un point marque un coup possible, une croix un coup bloquant, un anneau un coup gagnant.
-
-Le niveau 3 essaie chaque case candidate pendant le temps de calcul octroyé. «&#xa0;Coup suivant&#xa0;» cercle une case verte, sans jouer le coup.
-
-## La touche Magique
-
-Maj, Ctrl ou Alt, au choix (menu Options, «&#xa0;Définir touche Magique&#xa0;»&#x202f;; un clic droit vaut Ctrl). Tenue en cliquant un nombre, elle revient en arrière jusqu&apos;à ce nombre&#x202f;; en cliquant la case courante, elle affiche l&apos;aide niveau 3&#x202f;; pendant une recherche, elle en montre l&apos;évolution.
-
-## La recherche
-
-«&#xa0;Recherche…&#xa0;» part de la position&#xa0;: elle s&apos;arrête à la première solution. Depuis un carré vide, elle compte toutes les solutions depuis les cases de départ&#x202f;; arrêtée, elle se reprend plus tard, même après avoir enregistré et rechargé la partie. Échap ou le même menu l&apos;arrête.
-
-## Les défis
-
-Un défi est un des quatre jeux avec des nombres déjà donnés et une seule solution, prouvée par le jeu. Menu Défis&#xa0;: «&#xa0;Nouveau défi&#xa0;» (Facile, Moyen ou Difficile, dans le jeu choisi), «&#xa0;Défi du jour&#xa0;» (le même pour tous ce jour-là), «&#xa0;Recommencer le défi&#xa0;», «&#xa0;Copier le code du défi&#xa0;» pour le partager, «&#xa0;Ouvrir un code de défi…&#xa0;» ou Ctrl+V pour jouer un code reçu. Le jeu passe les nombres donnés&#x202f;; Revenir ne les reprend jamais. Un nombre donné porte un cadre et un coin marqué. Les statistiques tiennent les défis gagnés et le meilleur temps de chaque niveau, et pour le défi du jour les jours gagnés, la série en cours, la plus longue et le temps du jour. «&#xa0;Défis des jours passés…&#xa0;» montre les derniers jours, gagnés (une coche et le temps) ou non, et un jour plus ancien que vous tapez&#x202f;; «&#xa0;Jouer ce jour&#xa0;» joue son défi, qui compte pour ce jour-là, jamais pour la série.
-
-## Le temps et les statistiques
-
-La ligne sous le plateau donne les nombres posés et le temps de jeu de la partie. «&#xa0;Statistiques…&#xa0;» (menu Aide, Ctrl+T) tient pour chacun des quatre jeux les parties commencées et gagnées, le plus haut nombre atteint, le meilleur temps et les parties gagnées sans aide&#xa0;: au niveau «&#xa0;Aucune aide&#xa0;» dès le premier nombre, sans «&#xa0;Coup suivant&#xa0;» ni recherche.
-
-## La langue
-
-Le jeu parle français ou anglais&#xa0;: «&#xa0;Langue&#xa0;» dans les Préférences. «&#xa0;Automatique&#xa0;» suit la langue du bureau.
-
-## Raccourcis
-
-| Touches | Action |
-|---|---|
-| Ctrl+Z, Retour arrière, Suppr | Revenir&#xa0;: reprendre le dernier nombre |
-| Ctrl+Maj+Z, Ctrl+Y | Refaire&#xa0;: remettre le nombre repris |
-| Ctrl+H | Coup suivant |
-| P | Pause (menu Options)&#xa0;: le temps s&apos;arrête, les nombres se cachent&#x202f;; P ou un clic reprend |
-| Ctrl+F | Recherche… (et de nouveau pour l&apos;arrêter)&#x202f;; Échap l&apos;arrête |
-| Flèches, Entrée | jouer au clavier |
-| Ctrl++, Ctrl+-, Ctrl+0 | agrandir, réduire, taille d&apos;origine du plateau |
-| &lt; ou &gt; | aide niveau 3, une fois |
-| Espace | plateau plein&#xa0;: rejouer le parcours (à rebours avec la touche Magique) |
-| Ctrl+N, Ctrl+O, Ctrl+S | nouvelle partie, charger, enregistrer |
-| Ctrl+V | ouvrir le code de défi copié |
-| Ctrl+T | Statistiques… |
-| Ctrl+, | Préférences… |
-| F1 | cette aide |
-| Alt+lettre soulignée, F10 | les menus |
-</source>
-        <comment>Aide_Texte</comment>
-        <translation>Fill the board from 1 to 100 (or from 1 to 36): each number goes one move away from the one before. The 1 can go on any cell. You win when the board is full, and lose when no move is possible before that.
-
-## The two moves
-
-- **Star**: three cells along a row or a column, or two cells diagonally.
-- **Knight**: the chess knight’s jump, two cells one way and one cell the other.
-
-Click a free cell one move away from the last number: the next number goes there. From the keyboard, the arrow keys move a cursor over the board and Enter places the number in the cursor’s cell; a mouse click hides the cursor. “Undo” (Edit menu) takes the last number back, and “Redo” puts it back, as far as you had gone.
-
-## The hint colors
-
-Choose the hint level in Preferences (No hints, Possible moves, Blocking moves, Winning moves).
-
-- **blue**: a possible move, not judged, or not settled within the computing time;
-- **orange**: a move after which the board can no longer be filled;
-- **green**: a move that leads to a solution.
-
-To tell them apart without the colors, check “Hint shapes” in the Preferences: a dot marks a possible move, a cross a blocking move, a ring a winning move.
-
-Level 3 tries each candidate cell for the computing time allowed. “Next Move” circles a green cell without playing the move.
-
-## The Magic key
-
-Shift, Ctrl or Alt, as you choose (Options menu, “Set Magic Key”; a right-click counts as Ctrl). Held while clicking a number, it goes back to that number; while clicking the current cell, it shows the level-3 hints; during a search, it shows the search’s progress.
-
-## The search
-
-“Search…” starts from the position and stops at the first solution. From an empty board, it counts every solution from the starting cells; once stopped, it can be resumed later, even after saving and reopening the game. Escape or the same menu item stops it.
-
-## Challenges
-
-A challenge is one of the four games with some numbers already given and a single solution, proved by the game. Challenges menu: “New Challenge” (Easy, Medium or Hard, in the game chosen), “Daily Challenge” (the same for everyone that day), “Restart Challenge”, “Copy Challenge Code” to share it, “Open Challenge Code…” or Ctrl+V to play a code you received. Play passes over the given numbers; Undo never takes them back. A given number has a frame and a marked corner. The statistics keep the challenges won and the best time of each level, and for the daily challenge the days won, the current streak, the longest one and today’s time. “Past Days’ Challenges…” shows the last days, won (a check mark and the time) or not, and an earlier day you type in; “Play This Day” plays its challenge, which counts for that day, never for the streak.
-
-## Time and statistics
-
-The line under the board shows the numbers placed and the time played on the game. “Statistics…” (Help menu, Ctrl+T) keeps for each of the four games the games started and won, the highest number reached, the best time and the games won without help: at the “No hints” level from the first number, with no “Next Move” and no search.
-
-## Language
-
-The game speaks French or English: “Language” in the Preferences. “Automatic” follows the desktop’s language.
-
-## Shortcuts
-
-| Keys | Action |
-|---|---|
-| Ctrl+Z, Backspace, Delete | Undo: take back the last number |
-| Ctrl+Shift+Z, Ctrl+Y | Redo: put back the number taken back |
-| Ctrl+H | Next Move |
-| P | Pause (Options menu): the time stops and the numbers hide; P or a click resumes |
-| Ctrl+F | Search… (and again to stop it); Escape stops it |
-| Arrow keys, Enter | play from the keyboard |
-| Ctrl++, Ctrl+-, Ctrl+0 | enlarge, shrink, original board size |
-| &lt; or &gt; | level-3 hints, once |
-| Space | full board: replay the path (backwards with the Magic key) |
-| Ctrl+N, Ctrl+O, Ctrl+S | new game, open, save |
-| Ctrl+V | open a copied challenge code |
-| Ctrl+T | Statistics… |
-| Ctrl+, | Preferences… |
-| F1 | this help |
-| Alt+underlined letter, F10 | the menus |
-</translation>
-    </message>
-    <message>
         <source>Le défi du jour en %1, ces %2 derniers jours&#xa0;:</source>
         <comment>WinJours_Liste</comment>
         <extracomment>%1 the game (Étoile 10 × 10...), %2 how many days the list shows</extracomment>
@@ -1405,6 +1280,286 @@ The game speaks French or English: “Language” in the Preferences. “Automat
         <source>Pause</source>
         <comment>Menu_OptionsPause</comment>
         <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Notes au crayon</source>
+        <comment>Menu_DefiNotes</comment>
+        <extracomment>a menu item that turns on typing pencil marks (candidate numbers) in a défi</extracomment>
+        <translation>Pencil Marks</translation>
+    </message>
+    <message>
+        <source>Indice</source>
+        <comment>Menu_DefiIndice</comment>
+        <extracomment>a menu item: a hint in a défi that follows the reasoning</extracomment>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>Une seule case pour le %1&#xa0;: pensez au %2 et au %3.</source>
+        <comment>Txt_IndiceUneCase</comment>
+        <extracomment>a défi hint, one cell for a number: %1 that number, %2 and %3 the nearest numbers on the board below and above it</extracomment>
+        <translation>Only one cell for the %1: think of the %2 and the %3.</translation>
+    </message>
+    <message>
+        <source>Une seule case pour le %1&#xa0;: pensez au %2.</source>
+        <comment>Txt_IndiceUneCaseApres</comment>
+        <extracomment>a défi hint, one cell for a number above every number on the board: %1 that number, %2 the nearest number below it</extracomment>
+        <translation>Only one cell for the %1: think of the %2.</translation>
+    </message>
+    <message>
+        <source>Un seul nombre pour la case encadrée&#xa0;: aucun autre nombre manquant ne peut l&apos;atteindre.</source>
+        <comment>Txt_IndiceUneValeur</comment>
+        <extracomment>a défi hint, one number for a cell; a sentence that says where its number lies follows</extracomment>
+        <translation>Only one number fits the framed cell: no other missing number can reach it.</translation>
+    </message>
+    <message>
+        <source>Une impasse&#xa0;: une case libre qui n&apos;a qu&apos;une voisine libre est forcément un bout de la chaîne, et cela décide la case encadrée.</source>
+        <comment>Txt_IndiceImpasse</comment>
+        <extracomment>a défi hint, dead end; a sentence that says where its number lies follows</extracomment>
+        <translation>A dead end: a free cell with a single free neighbor must be an end of a stretch of the chain, and that settles the framed cell.</translation>
+    </message>
+    <message>
+        <source>Les couleurs du cavalier&#xa0;: chaque saut change la couleur de la case, donc deux nombres d&apos;écart pair sont sur la même couleur, et cela décide la case encadrée.</source>
+        <comment>Txt_IndiceCouleur</comment>
+        <extracomment>a défi hint, the knight&apos;s colours; a sentence that says where its number lies follows</extracomment>
+        <translation>The knight’s colors: every jump changes the color of its cell, so two numbers an even distance apart stand on the same color, and that settles the framed cell.</translation>
+    </message>
+    <message>
+        <source>Un court essai&#xa0;: toute autre possibilité mène en quelques déductions à une contradiction&#x202f;; il ne reste qu&apos;un choix pour la case encadrée.</source>
+        <comment>Txt_IndiceEssai</comment>
+        <extracomment>a défi hint, a short trial; a sentence that says where its number lies follows</extracomment>
+        <translation>A short trial: every other possibility leads to a contradiction within a few deductions; one choice is left for the framed cell.</translation>
+    </message>
+    <message>
+        <source>Son nombre est entre le %1 et le %2.</source>
+        <comment>Txt_IndiceEntre</comment>
+        <extracomment>after a défi hint&apos;s rule: %1 and %2 the numbers on the board around the one to find</extracomment>
+        <translation>Its number lies between the %1 and the %2.</translation>
+    </message>
+    <message>
+        <source>Son nombre vient après le %1.</source>
+        <comment>Txt_IndiceApres</comment>
+        <extracomment>after a défi hint&apos;s rule: %1 the highest number on the board below the one to find</extracomment>
+        <translation>Its number comes after the %1.</translation>
+    </message>
+    <message>
+        <source>Aucune déduction ne mène plus loin d&apos;ici&#xa0;: un nombre posé est peut-être faux. Revenez en arrière, ou essayez «&#xa0;Coup suivant&#xa0;».</source>
+        <comment>Txt_IndiceAucun</comment>
+        <translation>No deduction leads further from here: a number placed may be wrong. Undo a few, or try “Next Move”.</translation>
+    </message>
+    <message>
+        <source>Des nombres sont en conflit (cases marquées d&apos;un zigzag)&#xa0;: enlevez-les d&apos;abord, car aucune déduction ne part d&apos;une position sans solution.</source>
+        <comment>Txt_IndiceConflit</comment>
+        <translation>Some numbers are in conflict (the cells marked with a zigzag): take them off first, as no deduction starts from a position without a solution.</translation>
+    </message>
+    <message>
+        <source>Plateau plein, mais en conflit&#xa0;: voyez les cases marquées · %1</source>
+        <comment>StTextEtat_PleinConflit</comment>
+        <extracomment>the board of a défi is full but some numbers do not follow each other: %1 the time played</extracomment>
+        <translation>The board is full but in conflict: see the marked cells · %1</translation>
+    </message>
+    <message>
+        <source>%1, en conflit&#xa0;: %2</source>
+        <comment>Acc_CaseConflit</comment>
+        <extracomment>a screen reader&apos;s description of a cell in conflict: %1 the cell as described, %2 why</extracomment>
+        <translation>%1, in conflict: %2</translation>
+    </message>
+    <message>
+        <source>le nombre d&apos;avant ou d&apos;après n&apos;est pas à un coup</source>
+        <comment>Acc_ConflitPasAUnCoup</comment>
+        <translation>the number before or after it is not one move away</translation>
+    </message>
+    <message>
+        <source>il ne peut plus être relié à ses voisins dans la chaîne</source>
+        <comment>Acc_ConflitSansJonction</comment>
+        <translation>it can no longer be joined to its neighbors in the chain</translation>
+    </message>
+    <message>
+        <source>aucun nombre manquant ne peut plus l&apos;atteindre</source>
+        <comment>Acc_ConflitCaseMorte</comment>
+        <translation>no missing number can reach it any more</translation>
+    </message>
+    <message>
+        <source>%1, notes&#xa0;: %2</source>
+        <comment>Acc_CaseNotes</comment>
+        <extracomment>a screen reader&apos;s description of a free cell with pencil marks: %1 the cell (empty), %2 the marks</extracomment>
+        <translation>%1, pencil marks: %2</translation>
+    </message>
+    <message>
+        <source>%1, sélectionné</source>
+        <comment>Acc_CaseSelection</comment>
+        <extracomment>a screen reader&apos;s description of the number selected to extend from: %1 the number</extracomment>
+        <translation>%1, selected</translation>
+    </message>
+    <message>
+        <source>Remplissez le carré de 1 à 100 (ou de 1 à 36)&#xa0;: chaque nombre se pose à un coup du précédent. Le 1 se pose sur n&apos;importe quelle case. La partie est gagnée quand le carré est plein, perdue quand plus aucun coup n&apos;est possible avant.
+
+## Les deux coups
+
+- **Étoile**&#xa0;: trois cases en ligne ou en colonne, ou deux cases en diagonale.
+- **Cavalier**&#xa0;: le saut du cavalier des échecs, deux cases dans un sens et une dans l&apos;autre.
+
+Cliquez une case libre à un coup du dernier nombre&#xa0;: le nombre suivant s&apos;y pose. Au clavier, les flèches déplacent un curseur sur le plateau et Entrée pose le nombre dans la case du curseur&#x202f;; un clic de souris cache le curseur. «&#xa0;Revenir&#xa0;» (menu Édition) reprend le dernier nombre, «&#xa0;Refaire&#xa0;» le remet, aussi loin qu&apos;on était allé.
+
+## Les couleurs des aides
+
+Le niveau d&apos;aide se choisit dans les Préférences (Aucune aide, Coups possibles, Coups bloquants, Coups gagnants).
+
+- **bleu**&#xa0;: coup possible, non jugé ou non tranché dans le temps de calcul&#x202f;;
+- **orange**&#xa0;: coup après lequel on ne peut plus finir&#x202f;;
+- **vert**&#xa0;: coup qui mène à une solution.
+
+Pour les distinguer sans les couleurs, cochez «&#xa0;Formes des aides&#xa0;» dans les Préférences&#xa0;: un point marque un coup possible, une croix un coup bloquant, un anneau un coup gagnant.
+
+Le niveau 3 essaie chaque case candidate pendant le temps de calcul octroyé. «&#xa0;Coup suivant&#xa0;» cercle une case verte, sans jouer le coup.
+
+## La touche Magique
+
+Maj, Ctrl ou Alt, au choix (menu Options, «&#xa0;Définir touche Magique&#xa0;»&#x202f;; un clic droit vaut Ctrl). Tenue en cliquant un nombre, elle revient en arrière jusqu&apos;à ce nombre&#x202f;; en cliquant la case courante, elle affiche l&apos;aide niveau 3&#x202f;; pendant une recherche, elle en montre l&apos;évolution.
+
+## La recherche
+
+«&#xa0;Recherche…&#xa0;» part de la position&#xa0;: elle s&apos;arrête à la première solution. Depuis un carré vide, elle compte toutes les solutions depuis les cases de départ&#x202f;; arrêtée, elle se reprend plus tard, même après avoir enregistré et rechargé la partie. Échap ou le même menu l&apos;arrête.
+
+## Les défis
+
+Un défi est un des quatre jeux avec des nombres déjà donnés et une seule solution, prouvée par le jeu. Menu Défis&#xa0;: «&#xa0;Nouveau défi&#xa0;» (Facile, Moyen ou Difficile, dans le jeu choisi), «&#xa0;Défi du jour&#xa0;» (le même pour tous ce jour-là), «&#xa0;Recommencer le défi&#xa0;», «&#xa0;Copier le code du défi&#xa0;» pour le partager, «&#xa0;Ouvrir un code de défi…&#xa0;» ou Ctrl+V pour jouer un code reçu. Le jeu passe les nombres donnés&#x202f;; Revenir ne les reprend jamais. Un nombre donné porte un cadre et un coin marqué. Les statistiques tiennent les défis gagnés et le meilleur temps de chaque niveau, et pour le défi du jour les jours gagnés, la série en cours, la plus longue et le temps du jour. «&#xa0;Défis des jours passés…&#xa0;» montre les derniers jours, gagnés (une coche et le temps) ou non, et un jour plus ancien que vous tapez&#x202f;; «&#xa0;Jouer ce jour&#xa0;» joue son défi, qui compte pour ce jour-là, jamais pour la série.
+
+## Jouer un défi librement
+
+Dans un défi, chaque nombre manquant se pose sur n&apos;importe quelle case libre. Cliquez un nombre, donné ou posé, pour le sélectionner (quatre crochets l&apos;entourent), puis une case libre à un coup de lui&#xa0;: le premier nombre manquant après lui s&apos;y pose&#x202f;; avec la touche Magique ou un clic droit, le premier nombre manquant avant lui. Cliquer la case qui suit le plus haut nombre atteint joue comme toujours. Au clavier, Entrée sur un nombre le sélectionne et Entrée sur une case libre le prolonge (à rebours avec la touche Magique)&#x202f;; des chiffres puis Entrée posent ce nombre dans la case du curseur, Échap efface les chiffres tapés. Suppr ou Retour arrière sur un nombre que vous avez posé l&apos;enlève&#x202f;; un nombre donné ne s&apos;enlève jamais. Revenir et Refaire suivent les nombres posés, enlevés et les notes, dans l&apos;ordre.
+
+Deux nombres qui se suivent sans être à un coup, ou un nombre qui ne peut plus être relié à ses voisins, sont en conflit&#xa0;: leur case porte un zigzag rouge et une croix dans le coin. Un plateau plein avec un conflit le dit sous le plateau.
+
+**Notes au crayon** (menu Défis, touche N)&#xa0;: tant que l&apos;article est coché, des chiffres puis Entrée ajoutent ou retirent une petite note dans la case libre du curseur. Poser un nombre dans la case efface ses notes&#x202f;; Revenir les rend.
+
+**Indice** (menu Défis, touche H ou&#x202f;?)&#xa0;: un premier appui encadre une case et dit quelle règle y mène, sans poser le nombre&#x202f;; un second appui le pose, et la partie compte alors comme aidée. Les règles, de la plus simple à la plus forte&#xa0;:
+
+- **Une case pour un nombre** (une-case)&#xa0;: un nombre manquant n&apos;a plus qu&apos;une case à bonne distance des nombres posés avant et après lui.
+- **Un nombre pour une case** (une-valeur)&#xa0;: une case libre ne peut plus recevoir qu&apos;un seul des nombres manquants.
+- **Impasse** (impasse)&#xa0;: une case libre qui n&apos;a qu&apos;une voisine libre est un bout de la chaîne.
+- **Les couleurs du cavalier** (couleur)&#xa0;: chaque saut change la couleur de la case, donc deux nombres d&apos;écart pair sont sur la même couleur.
+- **Un court essai** (essai)&#xa0;: une possibilité qui mène en quelques déductions à une contradiction est écartée.
+
+Un défi Facile se résout avec les deux premières règles, un Moyen demande une impasse ou les couleurs, un Difficile un essai ou une longue suite d&apos;impasses et de couleurs.
+
+## Le temps et les statistiques
+
+La ligne sous le plateau donne les nombres posés et le temps de jeu de la partie. «&#xa0;Statistiques…&#xa0;» (menu Aide, Ctrl+T) tient pour chacun des quatre jeux les parties commencées et gagnées, le plus haut nombre atteint, le meilleur temps et les parties gagnées sans aide&#xa0;: au niveau «&#xa0;Aucune aide&#xa0;» dès le premier nombre, sans «&#xa0;Coup suivant&#xa0;» ni recherche.
+
+## La langue
+
+Le jeu parle français ou anglais&#xa0;: «&#xa0;Langue&#xa0;» dans les Préférences. «&#xa0;Automatique&#xa0;» suit la langue du bureau.
+
+## Raccourcis
+
+| Touches | Action |
+|---|---|
+| Ctrl+Z, Retour arrière, Suppr | Revenir&#xa0;: reprendre le dernier nombre |
+| Ctrl+Maj+Z, Ctrl+Y | Refaire&#xa0;: remettre le nombre repris |
+| Ctrl+H | Coup suivant |
+| P | Pause (menu Options)&#xa0;: le temps s&apos;arrête, les nombres se cachent&#x202f;; P ou un clic reprend |
+| Ctrl+F | Recherche… (et de nouveau pour l&apos;arrêter)&#x202f;; Échap l&apos;arrête |
+| Flèches, Entrée | jouer au clavier |
+| Chiffres, Entrée | défi&#xa0;: poser le nombre tapé dans la case du curseur |
+| touche Magique + Entrée, clic droit | défi&#xa0;: prolonger à rebours la sélection |
+| Suppr, Retour arrière | défi&#xa0;: enlever le nombre posé sous le curseur |
+| N | défi&#xa0;: Notes au crayon |
+| H,&#x202f;? | défi&#xa0;: Indice (une seconde fois&#xa0;: le poser) |
+| Ctrl++, Ctrl+-, Ctrl+0 | agrandir, réduire, taille d&apos;origine du plateau |
+| &lt; ou &gt; | aide niveau 3, une fois |
+| Espace | plateau plein&#xa0;: rejouer le parcours (à rebours avec la touche Magique) |
+| Ctrl+N, Ctrl+O, Ctrl+S | nouvelle partie, charger, enregistrer |
+| Ctrl+V | ouvrir le code de défi copié |
+| Ctrl+T | Statistiques… |
+| Ctrl+, | Préférences… |
+| F1 | cette aide |
+| Alt+lettre soulignée, F10 | les menus |
+</source>
+        <comment>Aide_Texte</comment>
+        <translation>Fill the board from 1 to 100 (or from 1 to 36): each number goes one move away from the one before. The 1 can go on any cell. You win when the board is full, and lose when no move is possible before that.
+
+## The two moves
+
+- **Star**: three cells along a row or a column, or two cells diagonally.
+- **Knight**: the chess knight’s jump, two cells one way and one cell the other.
+
+Click a free cell one move away from the last number: the next number goes there. From the keyboard, the arrow keys move a cursor over the board and Enter places the number in the cursor’s cell; a mouse click hides the cursor. “Undo” (Edit menu) takes the last number back, and “Redo” puts it back, as far as you had gone.
+
+## The hint colors
+
+Choose the hint level in Preferences (No hints, Possible moves, Blocking moves, Winning moves).
+
+- **blue**: a possible move, not judged, or not settled within the computing time;
+- **orange**: a move after which the board can no longer be filled;
+- **green**: a move that leads to a solution.
+
+To tell them apart without the colors, check “Hint shapes” in the Preferences: a dot marks a possible move, a cross a blocking move, a ring a winning move.
+
+Level 3 tries each candidate cell for the computing time allowed. “Next Move” circles a green cell without playing the move.
+
+## The Magic key
+
+Shift, Ctrl or Alt, as you choose (Options menu, “Set Magic Key”; a right-click counts as Ctrl). Held while clicking a number, it goes back to that number; while clicking the current cell, it shows the level-3 hints; during a search, it shows the search’s progress.
+
+## The search
+
+“Search…” starts from the position and stops at the first solution. From an empty board, it counts every solution from the starting cells; once stopped, it can be resumed later, even after saving and reopening the game. Escape or the same menu item stops it.
+
+## Challenges
+
+A challenge is one of the four games with some numbers already given and a single solution, proved by the game. Challenges menu: “New Challenge” (Easy, Medium or Hard, in the game chosen), “Daily Challenge” (the same for everyone that day), “Restart Challenge”, “Copy Challenge Code” to share it, “Open Challenge Code…” or Ctrl+V to play a code you received. Play passes over the given numbers; Undo never takes them back. A given number has a frame and a marked corner. The statistics keep the challenges won and the best time of each level, and for the daily challenge the days won, the current streak, the longest one and today’s time. “Past Days’ Challenges…” shows the last days, won (a check mark and the time) or not, and an earlier day you type in; “Play This Day” plays its challenge, which counts for that day, never for the streak.
+
+## Playing a challenge freely
+
+In a challenge, every missing number can go on any free cell. Click a number, given or placed, to select it (four brackets surround it), then a free cell one move away from it: the first missing number after it goes there; with the Magic key or a right-click, the first missing number before it. Clicking the cell after the highest number reached plays as it always has. From the keyboard, Enter on a number selects it and Enter on a free cell extends it (backwards with the Magic key); digits then Enter place that number in the cursor’s cell, and Escape clears the digits typed. Delete or Backspace on a number you placed takes it off; a given number never comes off. Undo and Redo follow the numbers placed, taken off and the pencil marks, in order.
+
+Two consecutive numbers that are not one move apart, or a number that can no longer be joined to its neighbors, are in conflict: their cell carries a red zigzag and a cross in its corner. A full board with a conflict says so under the board.
+
+**Pencil Marks** (Challenges menu, N key): while the item is checked, digits then Enter add or remove a small mark in the cursor’s free cell. Placing a number in the cell clears its marks; Undo brings them back.
+
+**Hint** (Challenges menu, H key or the question mark): a first press frames a cell and says which rule leads there, without placing the number; a second press places it, and the game then counts as helped. The rules, from the simplest to the strongest:
+
+- **One cell for a number** (une-case): a missing number has only one cell left at the right distance from the numbers placed before and after it.
+- **One number for a cell** (une-valeur): a free cell can take only one of the missing numbers.
+- **Dead end** (impasse): a free cell with a single free neighbor is an end of the chain.
+- **The knight’s colors** (couleur): every jump changes the color of its cell, so two numbers an even distance apart stand on the same color.
+- **A short trial** (essai): a possibility that leads to a contradiction within a few deductions is ruled out.
+
+An Easy challenge is solved with the first two rules, a Medium one needs a dead end or the colors, a Hard one a trial or a long run of dead ends and colors.
+
+## Time and statistics
+
+The line under the board shows the numbers placed and the time played on the game. “Statistics…” (Help menu, Ctrl+T) keeps for each of the four games the games started and won, the highest number reached, the best time and the games won without help: at the “No hints” level from the first number, with no “Next Move” and no search.
+
+## Language
+
+The game speaks French or English: “Language” in the Preferences. “Automatic” follows the desktop’s language.
+
+## Shortcuts
+
+| Keys | Action |
+|---|---|
+| Ctrl+Z, Backspace, Delete | Undo: take back the last number |
+| Ctrl+Shift+Z, Ctrl+Y | Redo: put back the number taken back |
+| Ctrl+H | Next Move |
+| P | Pause (Options menu): the time stops and the numbers hide; P or a click resumes |
+| Ctrl+F | Search… (and again to stop it); Escape stops it |
+| Arrow keys, Enter | play from the keyboard |
+| Digits, Enter | challenge: place the number typed in the cursor’s cell |
+| Magic key + Enter, right-click | challenge: extend the selection backwards |
+| Delete, Backspace | challenge: take off the number placed under the cursor |
+| N | challenge: Pencil Marks |
+| H, question mark | challenge: Hint (a second time: place it) |
+| Ctrl++, Ctrl+-, Ctrl+0 | enlarge, shrink, original board size |
+| &lt; or &gt; | level-3 hints, once |
+| Space | full board: replay the path (backwards with the Magic key) |
+| Ctrl+N, Ctrl+O, Ctrl+S | new game, open, save |
+| Ctrl+V | open a copied challenge code |
+| Ctrl+T | Statistics… |
+| Ctrl+, | Preferences… |
+| F1 | this help |
+| Alt+underlined letter, F10 | the menus |
+</translation>
     </message>
 </context>
 </TS>

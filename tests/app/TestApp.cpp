@@ -32,11 +32,13 @@
 #include "App.h"
 #include "CanevasPlateau.h"
 #include "CodeDefi.h"
+#include "Deductions.h"
 #include "Doublures.h"
 #include "FichierPartie.h"
 #include "FichiersFncts.h"
 #include "Fncts.h"
 #include "GenerateurDefi.h"
+#include "GestesDefi.h"
 #include "InfoBulles.h"
 #include "JeuRegles.h"
 #include "Localisation.h"
@@ -125,6 +127,8 @@ class TestApp : public QObject {
     void defiDuJourJoueJusquAuBout();
     void defiDUnJourPasse();
     void codesDeDefi();
+    void defiFacileDesordreAuClavier();
+    void indiceEnDeuxTemps();
     void collerApresUneBoite();
     void questionSeulementSiEnJeu();
     void questionDeRechercheSiSuspendue_data();
@@ -134,6 +138,8 @@ class TestApp : public QObject {
     // Starts the program as far as the end of start-up.
     void Demarre();
     bool Attend(int ms = 10000);
+    // The défi d opened by its code, as the player types it in.
+    void OuvreDefi(const Defi& d);
     QAction* Item(Commande c) { return A->Menus().Item(c); }
     QString DossierPref() const;
 
@@ -198,7 +204,8 @@ void TestApp::barreDeMenus() {
         {"JeuNbCases", "JeuNbCases", "JeuNbCases", "JeuNbCases", "OptionSeparator1", "OptionsAuto",
          "OptionsCoupSuivant", "OptionsPause", "OptionSeparator2", "OptionsDefMagic"},
         {"DefiNouveau", "DefiDuJour", "DefiJoursPasses", "DefiSeparateur1", "DefiRecommencer",
-         "DefiSeparateur2", "DefiCopierCode", "DefiOuvrirCode"},
+         "DefiSeparateur2", "DefiCopierCode", "DefiOuvrirCode", "DefiSeparateur3", "DefiNotes",
+         "DefiIndice"},
         {"AideAide", "Statistiques", "UntitledSeparator1", "AppleApropos", "AppleDon",
          "AppleSeparator", "AppleVMaJ"}};
     const QStringList titres = {"Fichier", "Édition", "Options", "Défis", "Aide"};
@@ -1609,4 +1616,200 @@ void TestApp::defiDUnJourPasse() {
     QVERIFY(Attend());
     const QString ligne = AccesLigne::StTextEtat(A->Fenetre().Ligne())->text();
     QVERIFY2(ligne.startsWith(QStringLiteral("Défi du 24 février")), qPrintable(ligne));
+}
+
+void TestApp::OuvreDefi(const Defi& d) {
+    WinMain& w = A->Fenetre();
+    auto* defis = w.findChild<PilotageDefi*>();
+    QVERIFY(defis != nullptr);
+    const QString code = QString::fromStdString(CodeDefi::Ecrit(d));
+    defis->DefinitDemandeCode([code] { return code; });
+    A->Menus().Choisit(Commande::DefiOuvrirCode);
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            const Defi* enCours = w.PartieCourante().DefiEnCours();
+            return enCours != nullptr && *enCours == d;
+        },
+        30000));
+    QVERIFY(Attend());
+}
+
+namespace {
+
+// Keys as the player types them on the window: the cursor moved to (L, C) by the arrows, a
+// number typed, Enter.
+struct Clavier {
+    WinMain& w;
+    void Touche(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(&w, k, m); }
+    void Va(int L, int C) {
+        if (!w.Vue().CurseurVisible()) Touche(Qt::Key_Right);
+        while (w.Vue().CurseurL() < L)
+            Touche(Qt::Key_Down);
+        while (w.Vue().CurseurL() > L)
+            Touche(Qt::Key_Up);
+        while (w.Vue().CurseurC() < C)
+            Touche(Qt::Key_Right);
+        while (w.Vue().CurseurC() > C)
+            Touche(Qt::Key_Left);
+    }
+    void Tape(int n) {
+        for (const QChar c : QString::number(n))
+            QTest::keyClick(&w, char(c.unicode()));
+    }
+    void Pose(int n, int L, int C) {
+        Va(L, C);
+        Tape(n);
+        Touche(Qt::Key_Return);
+    }
+};
+
+} // namespace
+
+// A "Facile" défi played from its highest number down, at the keyboard alone: digits typed are
+// dropped by Escape, a given is never taken off, a number placed is, and undo puts it back; a
+// full board in conflict says so and marks where; then the défi is won.
+void TestApp::defiFacileDesordreAuClavier() {
+    Demarre();
+    WinMain& w = A->Fenetre();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    const Defi defi = *GenerateurDefi::Genere(ModeDeJeu::Cavalier6, NiveauDefi::Facile, 7);
+    OuvreDefi(defi);
+    SolveurDefi::Solution solution{};
+    QCOMPARE(PartieDefi(defi).Recherche(solution), PartieDefi::IssueRecherche::Trouvee);
+    const int cote = defi.Cote();
+    const JeuRegles& jeu = w.PartieCourante().Jeu();
+    std::vector<int> manquants;
+    for (int n = defi.NbCases(); n >= 2; --n)
+        if (!defi.Donne(n)) manquants.push_back(n);
+    QVERIFY(manquants.size() >= 3);
+    const auto sur = [&](int n) {
+        return jeu.NombreSurCase(solution[n] / cote, solution[n] % cote);
+    };
+    Clavier k{w};
+
+    // Digits then Escape: nothing placed.
+    const int haut = manquants[0];
+    k.Va(solution[haut] / cote, solution[haut] % cote);
+    k.Tape(haut);
+    k.Touche(Qt::Key_Escape);
+    k.Touche(Qt::Key_Return);
+    QVERIFY(Attend());
+    QCOMPARE(sur(haut), int16_t(0));
+    // A given refuses Delete; the take-back meaning elsewhere stays.
+    int donne = 1;
+    k.Va(solution[donne] / cote, solution[donne] % cote);
+    k.Touche(Qt::Key_Delete);
+    QVERIFY(Attend());
+    QCOMPARE(sur(donne), int16_t(donne));
+
+    // Every number but the two lowest missing, from the top down; those two swapped.
+    const int a = manquants[manquants.size() - 1], b = manquants[manquants.size() - 2];
+    for (size_t i = 0; i + 2 < manquants.size(); ++i) {
+        const int n = manquants[i];
+        k.Pose(n, solution[n] / cote, solution[n] % cote);
+        QVERIFY(Attend());
+        QCOMPARE(sur(n), int16_t(n));
+    }
+    k.Pose(a, solution[b] / cote, solution[b] % cote);
+    k.Pose(b, solution[a] / cote, solution[a] % cote);
+    QVERIFY(Attend());
+    QCOMPARE(w.PartieCourante().Etat() == EtatPartie::Gagnee, false);
+    const QString plein =
+        Localisation::StTextEtat_PleinConflit().arg(QChar(1)).section(QChar(1), 0, 0);
+    QVERIFY2(AccesLigne::StTextEtat(w.Ligne())->text().contains(plein),
+             qPrintable(AccesLigne::StTextEtat(w.Ligne())->text()));
+    bool conflit = false;
+    for (int L = 0; L < cote; ++L)
+        for (int C = 0; C < cote; ++C)
+            conflit = conflit || jeu.EnConflit(L, C);
+    QVERIFY(conflit);
+    // The screen reader hears the conflict on a cell that has one.
+    for (int L = 0; L < cote; ++L)
+        for (int C = 0; C < cote; ++C)
+            if (jeu.EnConflit(L, C)) {
+                k.Va(L, C);
+                const QString dit = w.Vue().Canevas()->accessibleDescription();
+                const QString enConflit =
+                    Localisation::Acc_CaseConflit().arg(QChar(1)).section(QChar(1), 1, 1);
+                QVERIFY2(dit.contains(enConflit.section(QChar(u'%'), 0, 0)), qPrintable(dit));
+            }
+
+    // Both taken off by Delete and Backspace; undo puts the last back, and redo takes it off.
+    k.Va(solution[a] / cote, solution[a] % cote);
+    k.Touche(Qt::Key_Delete);
+    k.Va(solution[b] / cote, solution[b] % cote);
+    k.Touche(Qt::Key_Backspace);
+    QVERIFY(Attend());
+    QCOMPARE(sur(a), int16_t(0));
+    QCOMPARE(sur(b), int16_t(0));
+    A->Menus().Choisit(Commande::EditRevenir);
+    QVERIFY(Attend());
+    QCOMPARE(sur(b), int16_t(a));
+    A->Menus().Choisit(Commande::EditRefaire);
+    QVERIFY(Attend());
+    QCOMPARE(sur(b), int16_t(0));
+
+    k.Pose(b, solution[b] / cote, solution[b] % cote);
+    k.Pose(a, solution[a] / cote, solution[a] % cote);
+    QVERIFY(Attend());
+    QCOMPARE(w.PartieCourante().Etat(), EtatPartie::Gagnee);
+    QVERIFY(!w.PartieCourante().PartieAidee() || A->R.Aide.load() > 0);
+}
+
+// "Indice" shows where to look and why, without the number; a second press on the same
+// position places it, and the game is helped. A change between the two presses asks anew; a
+// conflict is told first.
+void TestApp::indiceEnDeuxTemps() {
+    Demarre();
+    A->R.Aide = 0;
+    WinMain& w = A->Fenetre();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    const Defi defi = *GenerateurDefi::Genere(ModeDeJeu::Cavalier6, NiveauDefi::Facile, 11);
+    OuvreDefi(defi);
+    const JeuRegles& jeu = w.PartieCourante().Jeu();
+    const Deductions regles(defi.Mode);
+    const Deductions::Etape e = *regles.Premiere(defi);
+    const int cote = defi.Cote();
+    const auto L = int16_t(e.Case / cote), C = int16_t(e.Case % cote);
+    QLabel* mots = AccesVue::StTextCoupSuivant(w.Vue());
+
+    A->Menus().Choisit(Commande::DefiIndice);
+    QCOMPARE(jeu.NombreSurCase(L, C), int16_t(0));
+    QVERIFY(mots->isVisible());
+    QCOMPARE(mots->text(), GestesDefi::Explique(e, defi));
+    QVERIFY(!mots->text().contains(QString::number(e.Nombre)) ||
+            e.Regle == RegleDeduction::UneCase);
+    QVERIFY(!w.PartieCourante().PartieAidee());
+    A->Menus().Choisit(Commande::DefiIndice);
+    QVERIFY(Attend());
+    QCOMPARE(jeu.NombreSurCase(L, C), int16_t(e.Nombre));
+    QVERIFY(w.PartieCourante().PartieAidee());
+
+    // Taken off between two presses: the second one speaks of the position as it is then.
+    A->Menus().Choisit(Commande::DefiIndice);
+    Clavier k{w};
+    k.Va(L, C);
+    k.Touche(Qt::Key_Delete);
+    QVERIFY(Attend());
+    QCOMPARE(jeu.NombreSurCase(L, C), int16_t(0));
+    A->Menus().Choisit(Commande::DefiIndice);
+    QCOMPARE(jeu.NombreSurCase(L, C), int16_t(0));
+    QCOMPARE(mots->text(), GestesDefi::Explique(e, defi));
+
+    // A number in conflict is told before any rule.
+    int m = 2;
+    while (defi.Donne(m))
+        ++m;
+    const int avant = defi.CaseDe[m - 1];
+    int x = 0;
+    while (Defi::EstUnCoup(defi.Mode, avant, x) ||
+           jeu.NombreSurCase(int16_t(x / cote), int16_t(x % cote)) != 0)
+        ++x;
+    k.Pose(m, x / cote, x % cote);
+    QVERIFY(Attend());
+    QVERIFY(jeu.EnConflit(int16_t(x / cote), int16_t(x % cote)));
+    A->Menus().Choisit(Commande::DefiIndice);
+    QCOMPARE(mots->text(), Localisation::Txt_IndiceConflit());
 }

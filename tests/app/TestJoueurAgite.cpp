@@ -131,10 +131,13 @@ enum class Genre : int {
              // draws it, its boxes get random answers)
     Rafale,  // A: the next A actions come back to back, with no event handled and nothing
              // checked between them: what a worker's end left to tidy up is still pending
+    Libre,   // in a défi: A: which number, B: which free cell, typed there at the keyboard;
+             // C: 1 as a pencil mark
 };
-constexpr const char* NomsGenres[] = {"clic",   "case",  "coup",    "nombre", "glisse",  "touche",
-                                      "modif",  "menu",  "attente", "taille", "pref",    "aide",
-                                      "charge", "sauve", "active",  "ferme",  "reponse", "rafale"};
+constexpr const char* NomsGenres[] = {"clic",   "case",    "coup",   "nombre",  "glisse",
+                                      "touche", "modif",   "menu",   "attente", "taille",
+                                      "pref",   "aide",    "charge", "sauve",   "active",
+                                      "ferme",  "reponse", "rafale", "libre"};
 constexpr int NbGenres = int(sizeof NomsGenres / sizeof *NomsGenres);
 
 struct Action {
@@ -201,6 +204,11 @@ const Touche Touches[] = {
     {Qt::Key_X, Qt::NoModifier, "x"},
     {Qt::Key_V, Qt::ControlModifier, "Ctrl+V"},
     {Qt::Key_P, Qt::NoModifier, "P"},
+    // A défi's own keys: digits, pencil marks, hints.
+    {Qt::Key_3, Qt::NoModifier, "3"},
+    {Qt::Key_7, Qt::NoModifier, "7"},
+    {Qt::Key_N, Qt::NoModifier, "n"},
+    {Qt::Key_H, Qt::NoModifier, "h"},
 };
 constexpr int NbTouches = int(sizeof Touches / sizeof *Touches);
 constexpr int ToucheEchap = 18, ToucheCtrlF = 17;
@@ -234,6 +242,8 @@ const ItemMenu Items[] = {
     {Commande::DefiCopierCode, "DefiCopierCode"},
     {Commande::DefiOuvrirCode, "DefiOuvrirCode"},
     {Commande::OptionsPause, "OptionsPause"},
+    {Commande::DefiNotes, "DefiNotes"},
+    {Commande::DefiIndice, "DefiIndice"},
 };
 constexpr int NbItems = int(sizeof Items / sizeof *Items);
 constexpr int ItemRecherche = 4;
@@ -289,6 +299,9 @@ QString Libelle(const Action& a, const QStringList& parties) {
     case Genre::Rafale:
         t = QStringLiteral("the next %1 back to back").arg(a.A);
         break;
+    case Genre::Libre:
+        t = a.C != 0 ? QStringLiteral("a pencil mark") : QStringLiteral("a number out of order");
+        break;
     default:
         break;
     }
@@ -296,7 +309,7 @@ QString Libelle(const Action& a, const QStringList& parties) {
 }
 
 // How often each kind of action comes, in the order of Genre.
-constexpr int Poids[] = {8, 10, 25, 4, 3, 24, 5, 9, 8, 2, 6, 3, 2, 1, 2, 1, 0, 4};
+constexpr int Poids[] = {8, 10, 25, 4, 3, 24, 5, 9, 8, 2, 6, 3, 2, 1, 2, 1, 0, 4, 10};
 static_assert(sizeof Poids / sizeof *Poids == size_t(NbGenres));
 
 Action Tire(std::mt19937_64& h) {
@@ -385,6 +398,9 @@ Action Tire(std::mt19937_64& h) {
         break;
     case Genre::Rafale:
         a = {a.G, entre(2, 4), 0, 0, 0};
+        break;
+    case Genre::Libre:
+        a = {a.G, entre(0, 999), entre(0, 999), entre(0, 2) == 0 ? 1 : 0, 0};
         break;
     }
     return a;
@@ -579,6 +595,7 @@ class TestJoueurAgite : public QObject {
     void Glisse(QPoint de, QPoint a);
     QWidget* CibleClavier(bool focusAppli);
     void Presse(const Action& a);
+    void Libre(const Action& a);
     void Modificateur(const Action& a);
     void Menu(const Action& a);
     void Preference(const Action& a);
@@ -1120,6 +1137,9 @@ void TestJoueurAgite::Execute(const Action& a) {
         return;
     case Genre::Rafale:
         return;
+    case Genre::Libre:
+        Libre(a);
+        break;
     }
     // Every stop of a worker is synchronous: an action that stopped one must not hold the UI
     // thread longer than the stop's bound (the about window's own time aside).
@@ -1148,6 +1168,37 @@ void TestJoueurAgite::Presse(const Action& a) {
     Qt::KeyboardModifiers modifs = t.Modifs;
     if (a.B != 0) modifs |= ModifMagique();
     QTest::keyClick(cible, Qt::Key(t.Cle), modifs);
+}
+
+// A missing number typed on a free cell of a défi, out of order, or a pencil mark: the cursor
+// moved there by the arrows, "n" before and after a mark.
+void TestJoueurAgite::Libre(const Action& a) {
+    const JeuRegles& p = W().PartieCourante().Jeu();
+    if (!p.PlacementLibre()) return;
+    std::vector<std::pair<int, int>> libres;
+    for (int L = 0; L <= p.MaxLC(); ++L)
+        for (int C = 0; C <= p.MaxLC(); ++C)
+            if (p.NombreSurCase(int16_t(L), int16_t(C)) == 0) libres.emplace_back(L, C);
+    if (libres.empty()) return;
+    const auto [L, C] = libres[size_t(a.B) % libres.size()];
+    const int n = a.A % p.NbCases() + 1;
+    QWidget* cible = CibleClavier(false);
+    VuePlateau& v = W().Vue();
+    // A replay or a search may hold the arrows: a bounded walk.
+    for (int pas = 0; pas < 24 && (!v.CurseurVisible() || v.CurseurL() != L || v.CurseurC() != C);
+         ++pas) {
+        const Qt::Key k = !v.CurseurVisible() ? Qt::Key_Right
+                          : v.CurseurL() < L  ? Qt::Key_Down
+                          : v.CurseurL() > L  ? Qt::Key_Up
+                          : v.CurseurC() < C  ? Qt::Key_Right
+                                              : Qt::Key_Left;
+        QTest::keyClick(cible, k);
+    }
+    if (a.C != 0) QTest::keyClick(cible, Qt::Key_N);
+    for (const QChar c : QString::number(n))
+        QTest::keyClick(cible, char(c.unicode()));
+    QTest::keyClick(cible, Qt::Key_Return);
+    if (a.C != 0) QTest::keyClick(cible, Qt::Key_N);
 }
 
 // A modifier key alone, pressed and released: it is no command, and must not stop the hint
@@ -1536,10 +1587,12 @@ void TestJoueurAgite::VerifieMenus() {
         // own items a défi played; the rest follow the menu flag alone.
         if (i.C == Commande::EditRefaire) continue;
         const bool defi = W().PartieCourante().DefiEnCours() != nullptr;
+        const bool libre = W().PartieCourante().Jeu().PlacementLibre();
         const bool attendu = i.C == Commande::EditRevenir ? W().PartieCourante().PeutRetirer()
                              : i.C == Commande::DefiRecommencer || i.C == Commande::DefiCopierCode
                                  ? defi
-                                 : true;
+                             : i.C == Commande::DefiNotes || i.C == Commande::DefiIndice ? libre
+                                                                                         : true;
         if (Item(i.C)->isEnabled() != attendu) eteints << QString::fromLatin1(i.Nom);
     }
     if (telles && eteints.isEmpty()) return;

@@ -29,8 +29,8 @@ class TestLocalisation : public QObject {
             noms << QString::fromUtf8(nom.data(), qsizetype(nom.size()));
             QVERIFY2(!Localisation::Texte(nom).isEmpty(), nom.data());
         }
-        QCOMPARE(Localisation::NbTextes(), 234);
-        QCOMPARE(noms.size(), 234);
+        QCOMPARE(Localisation::NbTextes(), 253);
+        QCOMPARE(noms.size(), 253);
         QVERIFY(alertes.isEmpty());
     }
 
@@ -271,6 +271,25 @@ class TestLocalisation : public QObject {
             {"Btn_Afficher", Localisation::Btn_Afficher},
             {"Btn_JouerCeJour", Localisation::Btn_JouerCeJour},
             {"StTextEtat_DefiJourPasse", Localisation::StTextEtat_DefiJourPasse},
+            {"Menu_DefiNotes", Localisation::Menu_DefiNotes},
+            {"Menu_DefiIndice", Localisation::Menu_DefiIndice},
+            {"Txt_IndiceUneCase", Localisation::Txt_IndiceUneCase},
+            {"Txt_IndiceUneCaseApres", Localisation::Txt_IndiceUneCaseApres},
+            {"Txt_IndiceUneValeur", Localisation::Txt_IndiceUneValeur},
+            {"Txt_IndiceImpasse", Localisation::Txt_IndiceImpasse},
+            {"Txt_IndiceCouleur", Localisation::Txt_IndiceCouleur},
+            {"Txt_IndiceEssai", Localisation::Txt_IndiceEssai},
+            {"Txt_IndiceEntre", Localisation::Txt_IndiceEntre},
+            {"Txt_IndiceApres", Localisation::Txt_IndiceApres},
+            {"Txt_IndiceAucun", Localisation::Txt_IndiceAucun},
+            {"Txt_IndiceConflit", Localisation::Txt_IndiceConflit},
+            {"StTextEtat_PleinConflit", Localisation::StTextEtat_PleinConflit},
+            {"Acc_CaseConflit", Localisation::Acc_CaseConflit},
+            {"Acc_ConflitPasAUnCoup", Localisation::Acc_ConflitPasAUnCoup},
+            {"Acc_ConflitSansJonction", Localisation::Acc_ConflitSansJonction},
+            {"Acc_ConflitCaseMorte", Localisation::Acc_ConflitCaseMorte},
+            {"Acc_CaseNotes", Localisation::Acc_CaseNotes},
+            {"Acc_CaseSelection", Localisation::Acc_CaseSelection},
         };
         QCOMPARE(int(std::size(accesseurs)), Localisation::NbTextes());
         for (const auto& [nom, accesseur] : accesseurs) {

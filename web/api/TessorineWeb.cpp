@@ -377,10 +377,10 @@ EMSCRIPTEN_KEEPALIVE void tess_compte_temps(int autorise, double ms) {
     Courant().P.MajCompte(autorise != 0, static_cast<int64_t>(ms));
 }
 
-// A search begins on a copy: the saved text the worker gets.
-EMSCRIPTEN_KEEPALIVE const char* tess_debut_recherche() {
+// A search begins on a copy: the saved text the worker gets. The time played stops at ms.
+EMSCRIPTEN_KEEPALIVE const char* tess_debut_recherche(double ms) {
     Jeu& j = Courant();
-    j.P.DebutRecherche();
+    j.P.DebutRecherche(static_cast<int64_t>(ms));
     return Rend(FichierPartie::Ecrit(j.P.Jeu()));
 }
 // Its position comes back (the worker's saved text; empty: stopped before it handed anything).

@@ -421,7 +421,7 @@ function deduction() {
 // board where the count stands: its progress goes on the line, and a stop keeps it.
 function recherche() {
   if (arrete()) return;
-  const texte = moteur.debut_recherche();
+  const texte = moteur.debut_recherche(maintenant());
   rech = { debut: performance.now(), complet: etat.compteComplet, texte };
   dit(P('calcul'));
   tranche(texte);

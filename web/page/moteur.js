@@ -25,7 +25,7 @@ const signatures = {
   tess_note_indices: [null, ['number']],
   tess_note_coup_suivant: [null, []],
   tess_compte_temps: [null, ['number', 'number']],
-  tess_debut_recherche: ['string', []],
+  tess_debut_recherche: ['string', ['number']],
   tess_fin_recherche: ['number', ['string', 'number']],
   tess_texte: ['string', []],
   tess_sauve: ['string', ['number']],

@@ -72,7 +72,7 @@ test('le défi du jour de 30 dates', async () => {
 // board the one before handed back; stopAfter slices, the player stops it (and clicks
 // "Recherche…" again).
 function rechercheEnTranches(ms, stopAfter = Infinity) {
-  let texte = moteur.debut_recherche();
+  let texte = moteur.debut_recherche(0);
   for (let k = 1; ; ++k) {
     const r = moteur.recherche(texte, ms);
     const i = r.indexOf('\n');
@@ -80,7 +80,7 @@ function rechercheEnTranches(ms, stopAfter = Infinity) {
     if (r.startsWith('1')) break;
     if (k === stopAfter) {
       moteur.fin_recherche(texte, 1);
-      texte = moteur.debut_recherche();
+      texte = moteur.debut_recherche(0);
     }
   }
   moteur.fin_recherche(texte, 0);
