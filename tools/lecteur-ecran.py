@@ -191,8 +191,9 @@ texte, cases = partie(TOUR, 35)
 processus, ligne = lance(texte)
 entend(ligne, "35 / 36")
 touches("Up", "Up", "Left", "Left", "Return")
-# A game loaded half-way is no record; the time may be heard once the game has ended.
-entend(ligne, "Gagné\u202f! 36 / 36( · \\d+:\\d\\d)?( · record battu)?")
+# A game loaded half-way is no record, and the line says why; the time may be heard once the
+# game has ended.
+entend(ligne, "Gagné\u202f! 36 / 36( · \\d+:\\d\\d)?( · ne compte pas\u00a0: partie chargée)?")
 arrete(processus)
 
 # A search that finds nothing.
