@@ -309,6 +309,8 @@ class Partie {
     void OublieAnnonces();
     void MajCompteInterne(int64_t maintenantMs);
     RaisonNonCompte RaisonActuelle() const;
+    // The défi played as the records have met it already (nullptr: never, or no défi).
+    const RecordsDefi::DefiVu* DefiVu() const;
     ChangementPartie Rapport() const;
     // The numbers a search placed that the board no longer holds are forgotten: put back by
     // the player, they are the player's.

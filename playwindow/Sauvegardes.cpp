@@ -160,7 +160,9 @@ bool Sauvegardes::ChargerPartie(const QString& chemin, DebutPartie debut, Change
 
 void Sauvegardes::ChargeStats() {
     QString raison;
-    if (Statistiques::Charge(R.Stats, &raison)) return;
+    const QDate jour = Aujourdhui();
+    if (Statistiques::Charge(R.Stats, &raison, JourDefi{jour.year(), jour.month(), jour.day()}))
+        return;
     Fncts::BeepNbT(1);
     MyDialogBox(Localisation::Txt_StatsIllisibles(), raison, Localisation::Btn_OK(), QString(),
                 QString(), 1, nullptr);

@@ -1,5 +1,6 @@
 #include "Statistiques.h"
 
+#include <QDate>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -131,6 +132,10 @@ QString Statistiques::Ecrit() const {
             t += CleDernierJour(m) + Separateur + TexteJour(d.DernierJour) + u'\n';
         for (const auto& [jour, ms] : d.Jours)
             t += CleJourGagne(m, jour) + Separateur + QString::number(ms) + u'\n';
+        for (const RecordsDefi::DefiVu& v : d.Vus)
+            t += QStringLiteral("Defi Vu %1 %2").arg(m).arg(v.Empreinte, 16, 16, QChar(u'0')) +
+                 Separateur +
+                 (v.ParRecherche ? QStringLiteral("Recherche") : QStringLiteral("Gagne")) + u'\n';
     }
     t += QStringLiteral("Temps SauveAuto") + Separateur + QString::number(TempsSauveAuto) + u'\n';
     t += QStringLiteral("Aidee SauveAuto") + Separateur +
@@ -148,7 +153,7 @@ QString Statistiques::Ecrit() const {
     return t;
 }
 
-bool Statistiques::Lit(const QString& texte, Statistiques& s) {
+bool Statistiques::Lit(const QString& texte, Statistiques& s, JourDefi aujourdhui) {
     QString normal = texte;
     normal.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     const QStringList lignes = normal.split(u'\n');
@@ -179,6 +184,16 @@ bool Statistiques::Lit(const QString& texte, Statistiques& s) {
         }
         if (cle == QStringLiteral("Jour Joue SauveAuto")) {
             lu.JoueLeSauveAuto = LitAAAAMMJJ(valeur);
+            continue;
+        }
+        static const QRegularExpression formeVu(QStringLiteral("^Defi Vu ([0-9]) ([0-9a-f]{16})$"));
+        if (const QRegularExpressionMatch v = formeVu.match(cle); v.hasMatch()) {
+            const int m = v.captured(1).toInt();
+            bool ok = false;
+            const uint64_t empreinte = v.captured(2).toULongLong(&ok, 16);
+            const bool recherche = valeur == QStringLiteral("Recherche");
+            if (m < NbJeux && ok && (recherche || valeur == QStringLiteral("Gagne")))
+                lu.Defis[m].NoteVu(empreinte, recherche);
             continue;
         }
         static const QRegularExpression formeJourGagne(
@@ -228,14 +243,18 @@ bool Statistiques::Lit(const QString& texte, Statistiques& s) {
         lu.Jeux[m] = RecordsJeu::Controle(lu.Jeux[m], Modes::Cote(Modes::Tous[m]) *
                                                           Modes::Cote(Modes::Tous[m]));
     for (RecordsDefi& d : lu.Defis)
-        d = RecordsDefi::Controle(d);
+        d = RecordsDefi::Controle(d, aujourdhui);
     // A day played on without the day itself means nothing.
     if (lu.JourSauveAuto == 0) lu.JoueLeSauveAuto = 0;
     s = lu;
     return true;
 }
 
-bool Statistiques::Charge(Statistiques& s, QString* raison) {
+bool Statistiques::Charge(Statistiques& s, QString* raison, std::optional<JourDefi> aujourdhui) {
+    if (!aujourdhui) {
+        const QDate d = QDate::currentDate();
+        aujourdhui = JourDefi{d.year(), d.month(), d.day()};
+    }
     s = Statistiques{};
     const QString chemin = Chemin();
     if (chemin.isEmpty()) return true;
@@ -244,7 +263,7 @@ bool Statistiques::Charge(Statistiques& s, QString* raison) {
     QByteArray octets;
     QString pourquoi;
     if (Fncts::LitFichierBorne(chemin, TailleMax, octets, &pourquoi)) {
-        if (Lit(QString::fromUtf8(octets), s)) return true;
+        if (Lit(QString::fromUtf8(octets), s, *aujourdhui)) return true;
         pourquoi.clear();
     }
     // Set aside rather than overwritten: the player may still want what it held, and so what

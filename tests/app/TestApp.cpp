@@ -1590,7 +1590,7 @@ void TestApp::defiDUnJourPasse() {
     QCOMPARE(r.Gagnes[int(NiveauDefi::Moyen) - 1], int64_t(2));
     // Written to the records file as that day's line.
     Statistiques lu;
-    QVERIFY(Statistiques::Charge(lu));
+    QVERIFY(Statistiques::Charge(lu, nullptr, jour(aujourdhui)));
     QVERIFY(lu.Defis[Modes::Indice(mode)].GagneLe(jour(passe)).has_value());
 
     // A number taken back: the automatic save keeps the défi as that day's, played today.

@@ -139,8 +139,9 @@ class TestStatistiques : public QObject {
                                        << 9LL << 3LL << 2LL << -1LL << 36;
         QTest::newRow("sans aide au-delà des gagnées") << bon + "Jeu 1 Sans Aide :@: 4\n"
                                                        << 9LL << 3LL << 0LL << 65000LL << 36;
+        // The wins left out take their best time along.
         QTest::newRow("gagnées au-delà des commencées") << bon + "Jeu 1 Gagnees :@: 10\n"
-                                                        << 9LL << 0LL << 0LL << 65000LL << 36;
+                                                        << 9LL << 0LL << 0LL << -1LL << 36;
         QTest::newRow("plus haut au-delà des cases du jeu") << bon + "Jeu 1 Plus Haut :@: 37\n"
                                                             << 9LL << 3LL << 2LL << 65000LL << 0;
     }
@@ -263,15 +264,18 @@ class TestStatistiques : public QObject {
     }
 
     // The file at its largest: every game with every day kept won, each in the longest time
-    // the file keeps, still reads whole here and in the versions before (same bound).
+    // the file keeps, and every défi met kept, still reads whole.
     void tailleAuPlus() {
         Statistiques s;
-        const int64_t premier = JourDefi{2026, 1, 1}.Numero();
+        const int64_t premier = JourDefi{2024, 1, 1}.Numero();
         for (RecordsDefi& d : s.Defis) {
             for (int64_t j = 0; j < RecordsDefi::NbJoursGardes + 10; ++j)
                 d.NoteVictoire(NiveauDefi::Moyen, JourDefi::DeNumero(premier + j), 359'999'999,
                                true);
             QCOMPARE(int64_t(d.Jours.size()), RecordsDefi::NbJoursGardes);
+            for (uint64_t v = 0; v < RecordsDefi::NbVusGardes + 10; ++v)
+                d.NoteVu(~v, v % 2 == 0);
+            QCOMPARE(d.Vus.size(), RecordsDefi::NbVusGardes);
         }
         const qint64 taille = s.Ecrit().toUtf8().size();
         QVERIFY2(taille < Statistiques::TailleMax, qPrintable(QString::number(taille)));
