@@ -97,6 +97,15 @@ int32_t LitAAAAMMJJ(const QString& texte) {
 }
 } // namespace
 
+uint64_t Statistiques::Empreinte(std::string_view texte) {
+    uint64_t h = 14695981039346656037ull;
+    for (const char c : texte) {
+        h ^= static_cast<uint8_t>(c);
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
 void Statistiques::RemetAZero() {
     for (Jeu& j : Jeux)
         j = Jeu{};
@@ -142,6 +151,9 @@ QString Statistiques::Ecrit() const {
          (AideeSauveAuto ? QStringLiteral("True") : QStringLiteral("False")) + u'\n';
     t += QStringLiteral("Temps Complet SauveAuto") + Separateur +
          (TempsCompletSauveAuto ? QStringLiteral("True") : QStringLiteral("False")) + u'\n';
+    if (EmpreinteSauveAuto != 0)
+        t += QStringLiteral("Empreinte SauveAuto") + Separateur +
+             QStringLiteral("%1").arg(EmpreinteSauveAuto, 16, 16, QChar(u'0')) + u'\n';
     const std::optional<JourDefi> jour = JourDefi::DeAAAAMMJJ(JourSauveAuto);
     if (jour && jour->Valide()) {
         t += QStringLiteral("Jour SauveAuto") + Separateur + TexteAAAAMMJJ(JourSauveAuto) + u'\n';
@@ -176,6 +188,12 @@ bool Statistiques::Lit(const QString& texte, Statistiques& s, JourDefi aujourdhu
         if (cle == QStringLiteral("Aidee SauveAuto")) {
             if (valeur == QStringLiteral("True") || valeur == QStringLiteral("False"))
                 lu.AideeSauveAuto = valeur == QStringLiteral("True");
+            continue;
+        }
+        if (cle == QStringLiteral("Empreinte SauveAuto")) {
+            static const QRegularExpression forme(QStringLiteral("^[0-9a-f]{16}$"));
+            if (forme.match(valeur).hasMatch())
+                lu.EmpreinteSauveAuto = valeur.toULongLong(nullptr, 16);
             continue;
         }
         if (cle == QStringLiteral("Jour SauveAuto")) {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "Modes.h"
 #include "RecordsDefi.h"
@@ -31,6 +32,11 @@ class Statistiques {
     // later one (yyyymmdd, as InfosDefi has them; 0: none).
     int32_t JourSauveAuto = 0;
     int32_t JoueLeSauveAuto = 0;
+    // The fingerprint of the automatic save these facts belong to (Empreinte of its text; 0:
+    // none): a save that does not match has none of them.
+    uint64_t EmpreinteSauveAuto = 0;
+    // A 64-bit FNV-1a of a text.
+    static uint64_t Empreinte(std::string_view texte);
 
     // The records of every game back to nothing; the automatic save's time stays.
     void RemetAZero();

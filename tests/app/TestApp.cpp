@@ -574,8 +574,9 @@ void TestApp::sauveAutoEnJouant() {
 
 // A player who never pauses as long as the save waits for still gets it, at the strongest help
 // level too, within the longest wait after the first change; and the records file's entry for
-// the saved game comes with that save, never ahead of it. The timers are made short: a move
-// every 100 ms is steady play for a save that waits 400 ms for a pause and 1 s at most.
+// the saved game comes with that save, but for the help, written when it is used. The timers are
+// made short: a move every 100 ms is steady play for a save that waits 400 ms for a pause and 1 s
+// at most.
 void TestApp::sauveAutoSousJeuSoutenu() {
     Demarre();
     A->R.DiagAlert = false;
@@ -594,10 +595,10 @@ void TestApp::sauveAutoSousJeuSoutenu() {
     const auto tour = Tournee6();
     QCOMPARE(tour.size(), size_t(36));
     clique(tour[0]);
-    // The game is started and helped (hints at level 3), and says so in the records; what the
-    // file says of the saved game is still the game it holds (none yet).
+    // The game is started and helped (hints at level 3), and says so in the records; the help
+    // is written as it happens, ahead of the save, so that no crash can take it away.
     QVERIFY(Lit(stats).contains("Jeu 3 Commencees :@: 1\n"));
-    QVERIFY(Lit(stats).contains("Aidee SauveAuto :@: False\n"));
+    QVERIFY(Lit(stats).contains("Aidee SauveAuto :@: True\n"));
     int coups = 1;
     for (; coups < 30 && !QFile::exists(sauve); ++coups) {
         QTest::qWait(100);
