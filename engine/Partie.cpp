@@ -291,6 +291,23 @@ ChangementPartie Partie::Charge(std::unique_ptr<JeuRegles> jeu, DebutPartie debu
     return Installe(std::move(jeu), infos, debut, faits);
 }
 
+InfosDefi Partie::InfosDuCode(const Defi& d) {
+    InfosDefi infos;
+    infos.Niveau = GenerateurDefi::NiveauDe(d);
+    infos.Libre = d.NbDonnes() > GenerateurDefi::Plafond(d.Mode, infos.Niveau);
+    // The generator takes a given away whenever the défi left is still solved by the rules of
+    // its level: a défi that keeps one it could do without is none it hands out. ("Difficile"
+    // also grades what the rules cannot solve, where a given taken away proves nothing.)
+    for (int n = 2; !infos.Libre && infos.Niveau != NiveauDefi::Difficile && n <= d.NbCases();
+         ++n) {
+        if (!d.Donne(n)) continue;
+        Defi moins = d;
+        moins.CaseDe[size_t(n)] = Defi::PasDonne;
+        infos.Libre = int(GenerateurDefi::NiveauDe(moins)) <= int(infos.Niveau);
+    }
+    return infos;
+}
+
 ChangementPartie Partie::LanceDefi(const Defi& d, InfosDefi infos) {
     return Installe(std::make_unique<JeuDefi>(d), infos, DebutPartie::PlateauVide, {});
 }

@@ -199,12 +199,8 @@ void PilotageDefi::OuvreCode(const QString& texte) {
     DemandeDefi demande;
     demande.Mode = d.Mode;
     demande.AProuver = d;
-    // A code names no level: its givens tell it. It counts only as a défi the generator could
-    // hand out, graded at its level with no more givens than that level keeps; any other is
-    // played as a défi of its own.
-    InfosDefi infos;
-    infos.Niveau = GenerateurDefi::NiveauDe(d);
-    infos.Libre = d.NbDonnes() > GenerateurDefi::Plafond(d.Mode, infos.Niveau);
+    // A code names no level: its givens tell it, and a made-up one counts for nothing.
+    const InfosDefi infos = Partie::InfosDuCode(d);
     Demande(demande, infos);
 }
 
