@@ -45,6 +45,7 @@
 #include "PartieDefi.h"
 #include "PilotageDefi.h"
 #include "Sons.h"
+#include "Statistiques.h"
 #include "TsanQtTest.h"
 #include "WinAide.h"
 #include "WinJours.h"
@@ -101,6 +102,8 @@ class TestApp : public QObject {
     void documentsEnAttenteAuDemarrage();
     void sauveAutoRestauree_data();
     void sauveAutoRestauree();
+    void sauveAutoEchangee_data();
+    void sauveAutoEchangee();
     void fermetureEnDeuxPasses();
     void fermetureImmediate();
     void fermetureRefuseeOccupe();
@@ -422,6 +425,37 @@ void TestApp::sauveAutoRestauree() {
     Demarre();
     QCOMPARE(A->ModeCoche(), std::optional(ModeDeJeu::Etoile6));
     QCOMPARE(A->ModifPartie(), modifiee);
+}
+
+// The records file's facts belong to the automatic save they were written with: another game
+// copied over it comes back as a loaded game, which counts for nothing.
+void TestApp::sauveAutoEchangee_data() {
+    QTest::addColumn<bool>("lie");
+    QTest::newRow("la sauvegarde des faits") << true;
+    QTest::newRow("une autre partie copiée dessus") << false;
+}
+
+void TestApp::sauveAutoEchangee() {
+    QFETCH(bool, lie);
+    QVERIFY(QDir().mkpath(DossierPref()));
+    const QByteArray texte = TextePartie(ModeDeJeu::Etoile6, {{0, 0}, {3, 0}}, 15);
+    QFile fichier(DossierPref() + QStringLiteral("/Tessorine SauveAuto.tessorine"));
+    QVERIFY(fichier.open(QIODevice::WriteOnly));
+    fichier.write(texte);
+    fichier.close();
+    Statistiques faits;
+    faits.TempsSauveAuto = 2000;
+    faits.EmpreinteSauveAuto =
+        Statistiques::Empreinte(lie ? texte.toStdString() : std::string("une autre"));
+    QFile stats(DossierPref() + QStringLiteral("/Tessorine Statistiques.txt"));
+    QVERIFY(stats.open(QIODevice::WriteOnly));
+    stats.write(faits.Ecrit().toUtf8());
+    stats.close();
+    Demarre();
+    const Partie& p = A->Fenetre().PartieCourante();
+    QCOMPARE(p.Jeu().Nombre(), int16_t(2));
+    QCOMPARE(p.Debut(), lie ? DebutPartie::SauveAuto : DebutPartie::Fichier);
+    QCOMPARE(p.CompteAuxRecords(), lie);
 }
 
 void TestApp::fermetureEnDeuxPasses() {
