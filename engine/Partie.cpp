@@ -51,7 +51,17 @@ RaisonNonCompte Partie::RaisonActuelle() const {
     if (PlaceesRecherche > 0 || (!PremierNombre && Position->Nombre() > 0))
         return RaisonNonCompte::Recherche;
     if (Gagnee) return RaisonNonCompte::DejaGagnee;
+    // A défi counts once, by its givens, however it was opened; one a search solved never.
+    if (const RecordsDefi::DefiVu* vu = DefiVu()) {
+        return vu->ParRecherche ? RaisonNonCompte::Recherche : RaisonNonCompte::DejaGagnee;
+    }
     return RaisonNonCompte::Aucune;
+}
+
+const RecordsDefi::DefiVu* Partie::DefiVu() const {
+    const Defi* d = Position->Donnes();
+    if (d == nullptr || RecordsDefis == nullptr) return nullptr;
+    return RecordsDefis[Modes::Indice(d->Mode)].Vu(RecordsDefi::Empreinte(*d));
 }
 
 ChangementPartie Partie::Joue(int16_t L, int16_t C, int64_t maintenantMs) {
@@ -116,13 +126,24 @@ void Partie::NoteCoupJoue(IssueCoup issue, GainRecords& g) {
     if (const Defi* d = Position->Donnes()) {
         // A défi's win goes to the défi records of its game, never to the game's own figures.
         g.Defi = issue == IssueCoup::Gagne;
+        // Won before, it counts no more; played again from its givens alone, its clock from
+        // zero and no help, its time can still be a record.
+        if (g.Defi && g.NeCompte == RaisonNonCompte::DejaGagnee && !Aidee &&
+            RecordsDefis != nullptr) {
+            const GainDefi gd = RecordsDefis[Modes::Indice(d->Mode)].NoteRejoue(Infos, MsJeu);
+            g.RecordBattu = gd.RecordBattu;
+            g.Change = gd.Change;
+            g.TempsMs = MsJeu;
+            Record = g.RecordBattu;
+        }
         if (!compte) return;
         g.Gagnee = true;
         g.SansAide = !Aidee;
         g.TempsMs = MsJeu;
         g.Change = true;
         if (RecordsDefis != nullptr) {
-            const GainDefi gd = RecordsDefis[Modes::Indice(d->Mode)].NotePartie(g, Infos);
+            const GainDefi gd = RecordsDefis[Modes::Indice(d->Mode)].NotePartie(
+                g, Infos, RecordsDefi::Empreinte(*d));
             g.RecordBattu = gd.RecordBattu;
             g.Change = gd.Change;
         }
@@ -132,7 +153,7 @@ void Partie::NoteCoupJoue(IssueCoup issue, GainRecords& g) {
     RecordsJeu* r = RecordsDuMode();
     const bool aLui = PremierNombre && PlaceesRecherche == 0;
     if (r != nullptr && g.Commencee) {
-        ++r->Commencees;
+        RecordsJeu::Ajoute1(r->Commencees);
         g.Change = true;
     }
     if (r != nullptr && aLui && Position->Nombre() > r->PlusHaut) {
@@ -146,8 +167,8 @@ void Partie::NoteCoupJoue(IssueCoup issue, GainRecords& g) {
     g.RecordBattu = r == nullptr || r->MeilleurTempsMs < 0 || MsJeu < r->MeilleurTempsMs;
     Record = g.RecordBattu;
     if (r != nullptr) {
-        ++r->Gagnees;
-        if (g.SansAide) ++r->SansAide;
+        RecordsJeu::Ajoute1(r->Gagnees);
+        if (g.SansAide) RecordsJeu::Ajoute1(r->SansAide);
         if (g.RecordBattu) r->MeilleurTempsMs = MsJeu;
         g.Change = true;
     }
@@ -270,6 +291,23 @@ ChangementPartie Partie::Charge(std::unique_ptr<JeuRegles> jeu, DebutPartie debu
     return Installe(std::move(jeu), infos, debut, faits);
 }
 
+InfosDefi Partie::InfosDuCode(const Defi& d) {
+    InfosDefi infos;
+    infos.Niveau = GenerateurDefi::NiveauDe(d);
+    infos.Libre = d.NbDonnes() > GenerateurDefi::Plafond(d.Mode, infos.Niveau);
+    // The generator takes a given away whenever the défi left is still solved by the rules of
+    // its level: a défi that keeps one it could do without is none it hands out. ("Difficile"
+    // also grades what the rules cannot solve, where a given taken away proves nothing.)
+    for (int n = 2; !infos.Libre && infos.Niveau != NiveauDefi::Difficile && n <= d.NbCases();
+         ++n) {
+        if (!d.Donne(n)) continue;
+        Defi moins = d;
+        moins.CaseDe[size_t(n)] = Defi::PasDonne;
+        infos.Libre = int(GenerateurDefi::NiveauDe(moins)) <= int(infos.Niveau);
+    }
+    return infos;
+}
+
 ChangementPartie Partie::LanceDefi(const Defi& d, InfosDefi infos) {
     return Installe(std::make_unique<JeuDefi>(d), infos, DebutPartie::PlateauVide, {});
 }
@@ -330,9 +368,14 @@ ChangementPartie Partie::FinRecherche(const JeuRegles& resultat, bool interrompu
     Record = false;
     const bool enAttente = Position->Suspendue().EnAttente();
     const bool resolue = Position->Nombre() == Position->NbCases() && !enAttente;
+    bool vu = false;
     if (resolue) {
         IssueRech = IssueRecherche::Resolue;
         RaisonVictoire = RaisonNonCompte::Recherche;
+        // Its solution seen, the défi never counts again, however it is opened.
+        const Defi* d = Position->Donnes();
+        if (d != nullptr && RecordsDefis != nullptr)
+            vu = RecordsDefis[Modes::Indice(d->Mode)].NoteVu(RecordsDefi::Empreinte(*d), true);
     } else if (!interrompue && globale && !enAttente)
         IssueRech = IssueRecherche::Decompte;
     else if (!interrompue && !globale)
@@ -342,7 +385,9 @@ ChangementPartie Partie::FinRecherche(const JeuRegles& resultat, bool interrompu
     // A solution found ends a search from a position: nothing left to save. A full search
     // goes on from the next one and stays worth saving.
     if (resolue) ModifPartie = false;
-    return Rapport();
+    ChangementPartie ch = Rapport();
+    ch.Records.Change = vu;
+    return ch;
 }
 
 ChangementPartie Partie::AbandonneRecherche() {

@@ -200,6 +200,10 @@ class Partie {
                             FaitsSauveAuto faits = {}, int32_t aujourdhui = 0);
 
     // --- Défis -------------------------------------------------------------------------------
+    // What a défi opened by its code is: graded by its givens, and "libre" unless the generator
+    // could have handed it out: graded at a level, with no more givens than that level keeps
+    // and none the level's rules do without.
+    static InfosDefi InfosDuCode(const Defi& d);
     // A défi from its givens alone, in its mode: a new game, nothing to save yet.
     ChangementPartie LanceDefi(const Defi& d, InfosDefi infos);
     // Back to the game's own start (a défi's givens alone), its time from zero. Its facts stay:
@@ -311,6 +315,8 @@ class Partie {
     void OublieAnnonces();
     void MajCompteInterne(int64_t maintenantMs);
     RaisonNonCompte RaisonActuelle() const;
+    // The défi played as the records have met it already (nullptr: never, or no défi).
+    const RecordsDefi::DefiVu* DefiVu() const;
     ChangementPartie Rapport() const;
     // The numbers a search placed that the board no longer holds are forgotten: put back by
     // the player, they are the player's.

@@ -20,6 +20,11 @@ bool TempsPlausible(int64_t ms) {
     return ms > 0 && ms < RecordsJeu::TempsMaxMs;
 }
 
+// A time a file can hold (RecordsJeu::TempsLisible).
+bool TempsLisible(int64_t ms) {
+    return RecordsJeu::TempsLisible(ms);
+}
+
 const int64_t NumeroMin = JourDefi{1, 1, 1}.Numero();
 const int64_t NumeroMax = JourDefi{9999, 12, 31}.Numero();
 } // namespace
@@ -58,15 +63,63 @@ std::optional<JourDefi> JourDefi::DeAAAAMMJJ(int32_t aaaammjj) {
     return JourDefi{aaaammjj / 10000, aaaammjj / 100 % 100, aaaammjj % 100};
 }
 
-GainDefi RecordsDefi::NotePartie(const GainRecords& gain, const InfosDefi& infos) {
-    const std::optional<JourDefi> duJour = JourDefi::DeAAAAMMJJ(infos.Jour);
-    std::optional<JourDefi> joueLe;
-    if (duJour && infos.JoueLe != 0 && infos.JoueLe != infos.Jour) {
-        joueLe = JourDefi::DeAAAAMMJJ(infos.JoueLe);
-        // A date that is none: nothing tells whether the day had come.
-        if (!joueLe->Valide()) return {};
+uint64_t RecordsDefi::Empreinte(const Defi& d) {
+    uint64_t h = 14695981039346656037ull;
+    const auto ajoute = [&h](uint8_t octet) {
+        h ^= octet;
+        h *= 1099511628211ull;
+    };
+    ajoute(static_cast<uint8_t>(d.Mode));
+    for (int n = 1; n <= d.NbCases(); ++n)
+        ajoute(static_cast<uint8_t>(d.CaseDe[size_t(n)]));
+    return h;
+}
+
+const RecordsDefi::DefiVu* RecordsDefi::Vu(uint64_t empreinte) const {
+    for (const DefiVu& v : Vus)
+        if (v.Empreinte == empreinte) return &v;
+    return nullptr;
+}
+
+bool RecordsDefi::NoteVu(uint64_t empreinte, bool parRecherche) {
+    const auto garde = std::find_if(
+        Vus.begin(), Vus.end(), [empreinte](const DefiVu& v) { return v.Empreinte == empreinte; });
+    if (garde != Vus.end()) {
+        if (garde->ParRecherche || !parRecherche) return false;
+        garde->ParRecherche = true;
+        return true;
     }
-    return NoteVictoire(infos.Niveau, duJour, gain.TempsMs, gain.Defi && gain.Gagnee, joueLe);
+    Vus.push_back({empreinte, parRecherche});
+    if (Vus.size() > NbVusGardes) Vus.erase(Vus.begin(), Vus.end() - NbVusGardes);
+    return true;
+}
+
+namespace {
+// The day a défi was played on, when it is not its own; false for a date that is none: nothing
+// tells whether the day had come.
+bool JoueLeDe(const InfosDefi& infos, std::optional<JourDefi>& joueLe) {
+    if (infos.Jour == 0 || infos.JoueLe == 0 || infos.JoueLe == infos.Jour) return true;
+    joueLe = JourDefi::DeAAAAMMJJ(infos.JoueLe);
+    return joueLe->Valide();
+}
+} // namespace
+
+GainDefi RecordsDefi::NotePartie(const GainRecords& gain, const InfosDefi& infos,
+                                 uint64_t empreinte) {
+    std::optional<JourDefi> joueLe;
+    if (!JoueLeDe(infos, joueLe)) return {};
+    if (empreinte != 0 && Vu(empreinte) != nullptr) return {};
+    GainDefi g = NoteVictoire(infos.Niveau, JourDefi::DeAAAAMMJJ(infos.Jour), gain.TempsMs,
+                              gain.Defi && gain.Gagnee, joueLe);
+    if (g.Compte && empreinte != 0) g.Change = NoteVu(empreinte, false) || g.Change;
+    return g;
+}
+
+GainDefi RecordsDefi::NoteRejoue(const InfosDefi& infos, int64_t tempsMs) {
+    std::optional<JourDefi> joueLe;
+    if (!JoueLeDe(infos, joueLe)) return {};
+    return NoteVictoire(infos.Niveau, JourDefi::DeAAAAMMJJ(infos.Jour), tempsMs, true, joueLe,
+                        true);
 }
 
 namespace {
@@ -79,7 +132,8 @@ bool Meilleur(int64_t& garde, int64_t ms) {
 } // namespace
 
 GainDefi RecordsDefi::NoteVictoire(NiveauDefi niveau, std::optional<JourDefi> duJour,
-                                   int64_t tempsMs, bool compte, std::optional<JourDefi> joueLe) {
+                                   int64_t tempsMs, bool compte, std::optional<JourDefi> joueLe,
+                                   bool dejaGagne) {
     GainDefi g;
     const int n = static_cast<int>(niveau) - 1;
     if (!compte || n < 0 || n >= NbNiveaux || (duJour && !duJour->Valide())) return g;
@@ -87,15 +141,20 @@ GainDefi RecordsDefi::NoteVictoire(NiveauDefi niveau, std::optional<JourDefi> du
     g.Compte = true;
     const bool temps = TempsPlausible(tempsMs);
     const int64_t ms = temps ? tempsMs : -1;
-    g.NouvelleVictoire = true;
+    g.NouvelleVictoire = !dejaGagne;
     if (duJour) {
         const int64_t jour = duJour->Numero();
         const bool sonJour = !joueLe || joueLe->Numero() == jour;
         const auto garde = Jours.find(jour);
-        if (sonJour && (DernierJour == AucunJour || jour > DernierJour)) {
-            Serie = DernierJour != AucunJour && jour == DernierJour + 1 ? Serie + 1 : 1;
+        if (dejaGagne) {
+            g.NouvelleVictoire = false;
+            if (jour == DernierJour && Meilleur(TempsDernierJourMs, tempsMs)) g.Change = true;
+            if (garde != Jours.end() && Meilleur(garde->second, tempsMs)) g.Change = true;
+        } else if (sonJour && (DernierJour == AucunJour || jour > DernierJour)) {
+            Serie = DernierJour != AucunJour && jour == DernierJour + 1 ? Serie : 0;
+            RecordsJeu::Ajoute1(Serie);
             if (Serie > PlusLongueSerie) PlusLongueSerie = Serie;
-            ++JoursGagnes;
+            RecordsJeu::Ajoute1(JoursGagnes);
             DernierJour = jour;
             TempsDernierJourMs = ms;
             Jours[jour] = ms;
@@ -112,7 +171,7 @@ GainDefi RecordsDefi::NoteVictoire(NiveauDefi niveau, std::optional<JourDefi> du
         }
         Borne();
     }
-    if (g.NouvelleVictoire) ++Gagnes[n];
+    if (g.NouvelleVictoire) RecordsJeu::Ajoute1(Gagnes[n]);
     if (temps && (MeilleurTempsMs[n] < 0 || tempsMs < MeilleurTempsMs[n])) {
         MeilleurTempsMs[n] = tempsMs;
         g.RecordBattu = true;
@@ -141,7 +200,8 @@ std::optional<int64_t> RecordsDefi::GagneLe(JourDefi jour) const {
 
 int64_t RecordsDefi::SerieEnCours(JourDefi aujourdhui) const {
     if (DernierJour == AucunJour || !aujourdhui.Valide()) return 0;
-    return DernierJour >= aujourdhui.Numero() - 1 ? Serie : 0;
+    const int64_t numero = aujourdhui.Numero();
+    return DernierJour >= numero - 1 && DernierJour <= numero ? Serie : 0;
 }
 
 int64_t RecordsDefi::TempsDuJourMs(JourDefi aujourdhui) const {
@@ -149,12 +209,15 @@ int64_t RecordsDefi::TempsDuJourMs(JourDefi aujourdhui) const {
     return DernierJour == aujourdhui.Numero() ? TempsDernierJourMs : -1;
 }
 
-RecordsDefi RecordsDefi::Controle(RecordsDefi lu) {
+RecordsDefi RecordsDefi::Controle(RecordsDefi lu, JourDefi aujourdhui) {
     const RecordsDefi vide;
+    // A day after today was never won: the clock was set forward, or the file edited.
+    const int64_t dernierPossible =
+        aujourdhui.Valide() ? std::min(aujourdhui.Numero(), NumeroMax) : NumeroMax;
     for (int n = 0; n < NbNiveaux; ++n) {
-        if (lu.Gagnes[n] < 0) lu.Gagnes[n] = vide.Gagnes[n];
+        if (!RecordsJeu::NbLisible(lu.Gagnes[n])) lu.Gagnes[n] = vide.Gagnes[n];
         if (lu.MeilleurTempsMs[n] != -1 &&
-            (!TempsPlausible(lu.MeilleurTempsMs[n]) || lu.Gagnes[n] == 0))
+            (!TempsLisible(lu.MeilleurTempsMs[n]) || lu.Gagnes[n] == 0))
             lu.MeilleurTempsMs[n] = vide.MeilleurTempsMs[n];
     }
     // Each day won is a "Moyen" win, the run is days of it, and today's run is part of the
@@ -166,20 +229,20 @@ RecordsDefi RecordsDefi::Controle(RecordsDefi lu) {
         lu.PlusLongueSerie = vide.PlusLongueSerie;
     if (lu.Serie < 0 || lu.Serie > lu.PlusLongueSerie) lu.Serie = vide.Serie;
     if (lu.DernierJour != AucunJour &&
-        (lu.DernierJour < NumeroMin || lu.DernierJour > NumeroMax || lu.JoursGagnes == 0))
+        (lu.DernierJour < NumeroMin || lu.DernierJour > dernierPossible || lu.JoursGagnes == 0))
         lu.DernierJour = vide.DernierJour;
     if (lu.DernierJour == AucunJour) lu.Serie = vide.Serie;
     if (lu.TempsDernierJourMs != -1 &&
-        (!TempsPlausible(lu.TempsDernierJourMs) || lu.DernierJour == AucunJour ||
+        (!TempsLisible(lu.TempsDernierJourMs) || lu.DernierJour == AucunJour ||
          (lu.MeilleurTempsMs[moyen] >= 0 && lu.TempsDernierJourMs < lu.MeilleurTempsMs[moyen])))
         lu.TempsDernierJourMs = vide.TempsDernierJourMs;
     for (auto j = lu.Jours.begin(); j != lu.Jours.end();) {
-        if (j->first < NumeroMin || j->first > NumeroMax) {
+        if (j->first < NumeroMin || j->first > dernierPossible) {
             j = lu.Jours.erase(j);
             continue;
         }
         if (j->second != -1 &&
-            (!TempsPlausible(j->second) ||
+            (!TempsLisible(j->second) ||
              (lu.MeilleurTempsMs[moyen] >= 0 && j->second < lu.MeilleurTempsMs[moyen])))
             j->second = -1;
         ++j;
@@ -188,5 +251,6 @@ RecordsDefi RecordsDefi::Controle(RecordsDefi lu) {
     while (!lu.Jours.empty() && int64_t(lu.Jours.size()) > lu.Gagnes[moyen])
         lu.Jours.erase(lu.Jours.begin());
     lu.Borne();
+    if (lu.Vus.size() > NbVusGardes) lu.Vus.erase(lu.Vus.begin(), lu.Vus.end() - NbVusGardes);
     return lu;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "Defi.h"
 
@@ -48,6 +49,10 @@ struct GainDefi {
 // A past day's défi (played on a later day) counts for that day alone: won the first time, a
 // "Moyen" win and its day won with its time; won again, only its times can get better. It never
 // touches the run, nor the days won on their own day. A day still to come counts for nothing.
+//
+// A défi counts once, however it was opened (drawn, from its code, the day's, from a file): by
+// its identity, the givens themselves. The défis met are kept, won or solved by a search, the
+// latest NbVusGardes of them.
 struct RecordsDefi {
     static constexpr int NbNiveaux = 3;
     static constexpr int64_t AucunJour = INT64_MIN;
@@ -65,6 +70,21 @@ struct RecordsDefi {
     // cannot be told from one won already.
     std::map<int64_t, int64_t> Jours;
     static constexpr int64_t NbJoursGardes = 400;
+    // A défi met: won (it has counted), or solved by a search (it never counts).
+    struct DefiVu {
+        uint64_t Empreinte = 0;
+        bool ParRecherche = false;
+        bool operator==(const DefiVu&) const = default;
+    };
+    // Oldest first; a défi met again goes to the end.
+    std::vector<DefiVu> Vus;
+    static constexpr size_t NbVusGardes = 2000;
+    // The identity of a défi: a 64-bit FNV-1a of its game and its givens.
+    static uint64_t Empreinte(const Defi& d);
+    const DefiVu* Vu(uint64_t empreinte) const;
+    // The défi was won, or solved by a search; false when nothing changed. A défi solved by a
+    // search stays so.
+    bool NoteVu(uint64_t empreinte, bool parRecherche);
 
     bool operator==(const RecordsDefi&) const = default;
 
@@ -73,31 +93,39 @@ struct RecordsDefi {
     // défi's own date (from the défi, not the clock), or nothing for another défi; tempsMs: the
     // time played on it; joueLe: the date it was played on when it is not its own day (a past
     // day's défi). Nothing is added when compte is false, nor for a day after joueLe.
+    // dejaGagne: the défi counted before (by its identity); only its times can get better.
     GainDefi NoteVictoire(NiveauDefi niveau, std::optional<JourDefi> duJour, int64_t tempsMs,
-                          bool compte, std::optional<JourDefi> joueLe = std::nullopt);
+                          bool compte, std::optional<JourDefi> joueLe = std::nullopt,
+                          bool dejaGagne = false);
     // The same from the game object's report of a win, as the game object calls it itself on a
     // défi's win that counts, with the records of the défi's mode it was given
     // (Partie::SuitRecords). A report that is no défi's win that counts (gain.Defi and
     // gain.Gagnee) adds nothing. The gain's RecordBattu becomes the game's RecordBattu, which the
     // line under the board tells, as for an ordinary game.
-    GainDefi NotePartie(const GainRecords& gain, const InfosDefi& infos);
+    // empreinte: the défi's identity (0: none), kept as won once it counted.
+    GainDefi NotePartie(const GainRecords& gain, const InfosDefi& infos, uint64_t empreinte = 0);
+    // A défi won before, won again from its givens alone with the clock from zero and no help:
+    // its times can get better, nothing else.
+    GainDefi NoteRejoue(const InfosDefi& infos, int64_t tempsMs);
 
     // The run and the time as they stand on the day aujourdhui: a run whose last day is before
-    // yesterday is broken (0), and the time of a day that is not today is none (-1).
+    // yesterday (or after today) is broken (0), and the time of a day that is not today is none
+    // (-1).
     int64_t SerieEnCours(JourDefi aujourdhui) const;
     int64_t TempsDuJourMs(JourDefi aujourdhui) const;
     // Whether the day's défi was won, and its best time then (-1: none kept); nothing when it
     // was not won, or not within the days kept.
     std::optional<int64_t> GagneLe(JourDefi jour) const;
 
-    // The figures read from a file, with each impossible one left out (back to its value of no
-    // défi won): a negative count, a time of 0 or of 100 hours and more, a best time without a
+    // The figures read from a file on the day aujourdhui, with each impossible one left out
+    // (back to its value of no défi won): a count outside 0 and RecordsJeu::NbMax, a time below
+    // a second or of 100 hours and more, a day after aujourdhui, a best time without a
     // win at its level, a run longer than the longest, a longest run longer than the days won,
     // more days won than "Moyen" wins, a last day that is no date, a day's time without a day or
     // better than the level's best; a day won that is no date, whose time is impossible or
     // better than the level's best, more days won than "Moyen" wins (the oldest go), or a day
     // too old to be kept.
-    static RecordsDefi Controle(RecordsDefi lu);
+    static RecordsDefi Controle(RecordsDefi lu, JourDefi aujourdhui = {9999, 12, 31});
 
   private:
     // The latest day won (AucunJour: none), and the days too old to be kept beside it go.

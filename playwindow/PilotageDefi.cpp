@@ -199,9 +199,8 @@ void PilotageDefi::OuvreCode(const QString& texte) {
     DemandeDefi demande;
     demande.Mode = d.Mode;
     demande.AProuver = d;
-    // A code names no level: its givens tell it.
-    InfosDefi infos;
-    infos.Niveau = GenerateurDefi::NiveauDe(d);
+    // A code names no level: its givens tell it, and a made-up one counts for nothing.
+    const InfosDefi infos = Partie::InfosDuCode(d);
     Demande(demande, infos);
 }
 

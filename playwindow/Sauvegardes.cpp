@@ -63,12 +63,16 @@ bool Sauvegardes::EcritSauveAuto() {
     const QString chemin = CheminSauveAuto();
     if (!R.SauvPart || chemin.isEmpty() || !QFileInfo(Fncts::DossierPref).isDir()) return false;
     const std::string texte = TexteDeLaPartie();
-    if (texte == DerniereSauveAuto) return true;
+    // The same board: only its facts (its time, its help) may have moved on.
+    if (texte == DerniereSauveAuto) {
+        NoteFaitsSauveAuto(texte);
+        return true;
+    }
     // Silent: it is tried again after the next change, and closing reports a failure. It is no
     // save by the player, so the unsaved-game question still stands.
     if (!Fncts::EcritFichierSur(chemin, QByteArray::fromStdString(texte))) return false;
     DerniereSauveAuto = texte;
-    NoteFaitsSauveAuto();
+    NoteFaitsSauveAuto(texte);
     return true;
 }
 
@@ -77,20 +81,36 @@ void Sauvegardes::SauveEnFermant() {
     TimerSauveAutoMax.stop();
     const QString sauveAuto = CheminSauveAuto();
     if (R.SauvPart && !sauveAuto.isEmpty() && QFileInfo(Fncts::DossierPref).isDir()) {
-        if (SauverPartie(sauveAuto)) NoteFaitsSauveAuto();
+        if (SauverPartie(sauveAuto)) NoteFaitsSauveAuto(TexteDeLaPartie());
     }
 }
 
-void Sauvegardes::NoteFaitsSauveAuto() {
+void Sauvegardes::NoteAide() {
+    if (!PartieCour.PartieAidee() || R.Stats.AideeSauveAuto || !Vie.AinitProg()) return;
+    // Written at once, without waiting for the next automatic save: a crash before it loses
+    // some time at most, never the help. Should the automatic save still hold the game before
+    // this one, that game is marked helped too, which only ever takes a record away.
+    R.Stats.AideeSauveAuto = true;
+    SauveStats();
+}
+
+void Sauvegardes::NoteFaitsSauveAuto(const std::string& texte) {
     // The game's facts that the saved-game format has no room for, written right after the game
     // they belong to: the records file never speaks of a game the automatic save does not hold.
     const FaitsSauveAuto f =
         PartieCour.FaitsPourSauveAuto(static_cast<int64_t>(Horl.Microsecondes() / 1000));
+    const Statistiques avant = R.Stats;
     R.Stats.TempsSauveAuto = f.TempsMs;
     R.Stats.AideeSauveAuto = f.Aidee;
     R.Stats.TempsCompletSauveAuto = f.Complet;
     R.Stats.JourSauveAuto = f.Jour;
     R.Stats.JoueLeSauveAuto = f.JoueLe;
+    const uint64_t empreinte = Statistiques::Empreinte(texte);
+    if (f.TempsMs == avant.TempsSauveAuto && f.Aidee == avant.AideeSauveAuto &&
+        f.Complet == avant.TempsCompletSauveAuto && f.Jour == avant.JourSauveAuto &&
+        f.JoueLe == avant.JoueLeSauveAuto && empreinte == avant.EmpreinteSauveAuto)
+        return;
+    R.Stats.EmpreinteSauveAuto = empreinte;
     SauveStats();
 }
 
@@ -134,7 +154,16 @@ bool Sauvegardes::ChargerPartie(const QString& chemin, DebutPartie debut, Change
         return false;
     }
     FaitsSauveAuto faits;
-    if (debut == DebutPartie::SauveAuto) {
+    // The facts in the records file are those of the automatic save they were written with: any
+    // other file put in its place is a loaded game, which counts for nothing. A records file of
+    // a version before the fingerprint has none to compare.
+    const DebutPartie depuis =
+        debut == DebutPartie::SauveAuto && R.Stats.EmpreinteSauveAuto != 0 &&
+                Statistiques::Empreinte(std::string_view(
+                    texte.constData(), size_t(texte.size()))) != R.Stats.EmpreinteSauveAuto
+            ? DebutPartie::Fichier
+            : debut;
+    if (depuis == DebutPartie::SauveAuto) {
         faits.TempsMs = R.Stats.TempsSauveAuto;
         faits.Aidee = R.Stats.AideeSauveAuto;
         faits.Complet = R.Stats.TempsCompletSauveAuto;
@@ -144,7 +173,7 @@ bool Sauvegardes::ChargerPartie(const QString& chemin, DebutPartie debut, Change
     // A saved défi, played from a file, counts for nothing; from the automatic save, it goes
     // on as it was left, the day's défi as the day's only on its day.
     const QDate jour = Aujourdhui();
-    ch = PartieCour.Charge(FichierPartie::Position(partie), debut, faits,
+    ch = PartieCour.Charge(FichierPartie::Position(partie), depuis, faits,
                            jour.year() * 10000 + jour.month() * 100 + jour.day());
     // A 16th line that does not match the game: read as an ordinary game, and said so.
     if (!partie.AvisDefi.empty() && debut != DebutPartie::SauveAuto)
@@ -160,7 +189,9 @@ bool Sauvegardes::ChargerPartie(const QString& chemin, DebutPartie debut, Change
 
 void Sauvegardes::ChargeStats() {
     QString raison;
-    if (Statistiques::Charge(R.Stats, &raison)) return;
+    const QDate jour = Aujourdhui();
+    if (Statistiques::Charge(R.Stats, &raison, JourDefi{jour.year(), jour.month(), jour.day()}))
+        return;
     Fncts::BeepNbT(1);
     MyDialogBox(Localisation::Txt_StatsIllisibles(), raison, Localisation::Btn_OK(), QString(),
                 QString(), 1, nullptr);

@@ -35,6 +35,9 @@ class Sauvegardes : public QObject {
     void DefinitJour(std::function<QDate()> aujourdhui) { Aujourdhui = std::move(aujourdhui); }
     // Closing: the automatic save written now, with what the records file keeps of it.
     void SauveEnFermant();
+    // Help was used: the first time, the automatic save and its facts are written at once, so
+    // that no crash can take the help away from the game.
+    void NoteAide();
 
     // The current game written to a file, with its error dialog.
     bool SauverPartie(const QString& chemin);
@@ -61,8 +64,9 @@ class Sauvegardes : public QObject {
     bool EcritSauveAuto();
     // The saved-game text of the game as it is now (a défi's with its 16th line).
     std::string TexteDeLaPartie() const;
-    // Puts in the records file what it keeps of the game just written to the automatic save.
-    void NoteFaitsSauveAuto();
+    // Puts in the records file what it keeps of the game just written to the automatic save,
+    // texte, with its fingerprint.
+    void NoteFaitsSauveAuto(const std::string& texte);
 
     Partie& PartieCour;
     const JeuRegles& Jeu() const { return PartieCour.Jeu(); }

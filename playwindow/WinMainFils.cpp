@@ -56,6 +56,7 @@ void WinMain::AfficheIndices(int16_t niveau) {
     const bool occupe = Service->AffichageActif();
     Service->AbandonneIndices();
     PartieCour.NoteIndices(niveau);
+    Sauve->NoteAide();
     // The board is shown afresh: a replay ends with it.
     VueJeu->FinRejeu();
     // A search shows its own snapshots until its end, which asks for the hints again.
@@ -90,6 +91,7 @@ void WinMain::FinAffichage() {
 void WinMain::OptionsCoupSuivant() {
     if (!Fncts::DrapMenu() || Service->RechercheActive()) return;
     PartieCour.NoteCoupSuivant();
+    Sauve->NoteAide();
     L_ThreadAffCarre(-2, false);
     VueJeu->EffaceMarqueCoup();
     Service->LanceCoupSuivant(Jeu());
@@ -136,6 +138,7 @@ void WinMain::L_ThreadAutoCherch(bool start) {
     Service->AbandonneDefi();
     VueJeu->EffaceMarqueCoup();
     PartieCour.DebutRecherche(MsMaintenant());
+    Sauve->NoteAide();
     if (Menus != nullptr) Menus->CocheRecherche(true);
     LigneJeu->DebutRecherche(VueJeu->Canevas()->screen());
     Magie->SuitSysteme(true);

@@ -1,5 +1,6 @@
 #include "Statistiques.h"
 
+#include <QDate>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -96,6 +97,15 @@ int32_t LitAAAAMMJJ(const QString& texte) {
 }
 } // namespace
 
+uint64_t Statistiques::Empreinte(std::string_view texte) {
+    uint64_t h = 14695981039346656037ull;
+    for (const char c : texte) {
+        h ^= static_cast<uint8_t>(c);
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
 void Statistiques::RemetAZero() {
     for (Jeu& j : Jeux)
         j = Jeu{};
@@ -131,12 +141,19 @@ QString Statistiques::Ecrit() const {
             t += CleDernierJour(m) + Separateur + TexteJour(d.DernierJour) + u'\n';
         for (const auto& [jour, ms] : d.Jours)
             t += CleJourGagne(m, jour) + Separateur + QString::number(ms) + u'\n';
+        for (const RecordsDefi::DefiVu& v : d.Vus)
+            t += QStringLiteral("Defi Vu %1 %2").arg(m).arg(v.Empreinte, 16, 16, QChar(u'0')) +
+                 Separateur +
+                 (v.ParRecherche ? QStringLiteral("Recherche") : QStringLiteral("Gagne")) + u'\n';
     }
     t += QStringLiteral("Temps SauveAuto") + Separateur + QString::number(TempsSauveAuto) + u'\n';
     t += QStringLiteral("Aidee SauveAuto") + Separateur +
          (AideeSauveAuto ? QStringLiteral("True") : QStringLiteral("False")) + u'\n';
     t += QStringLiteral("Temps Complet SauveAuto") + Separateur +
          (TempsCompletSauveAuto ? QStringLiteral("True") : QStringLiteral("False")) + u'\n';
+    if (EmpreinteSauveAuto != 0)
+        t += QStringLiteral("Empreinte SauveAuto") + Separateur +
+             QStringLiteral("%1").arg(EmpreinteSauveAuto, 16, 16, QChar(u'0')) + u'\n';
     const std::optional<JourDefi> jour = JourDefi::DeAAAAMMJJ(JourSauveAuto);
     if (jour && jour->Valide()) {
         t += QStringLiteral("Jour SauveAuto") + Separateur + TexteAAAAMMJJ(JourSauveAuto) + u'\n';
@@ -148,7 +165,7 @@ QString Statistiques::Ecrit() const {
     return t;
 }
 
-bool Statistiques::Lit(const QString& texte, Statistiques& s) {
+bool Statistiques::Lit(const QString& texte, Statistiques& s, JourDefi aujourdhui) {
     QString normal = texte;
     normal.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     const QStringList lignes = normal.split(u'\n');
@@ -173,12 +190,28 @@ bool Statistiques::Lit(const QString& texte, Statistiques& s) {
                 lu.AideeSauveAuto = valeur == QStringLiteral("True");
             continue;
         }
+        if (cle == QStringLiteral("Empreinte SauveAuto")) {
+            static const QRegularExpression forme(QStringLiteral("^[0-9a-f]{16}$"));
+            if (forme.match(valeur).hasMatch())
+                lu.EmpreinteSauveAuto = valeur.toULongLong(nullptr, 16);
+            continue;
+        }
         if (cle == QStringLiteral("Jour SauveAuto")) {
             lu.JourSauveAuto = LitAAAAMMJJ(valeur);
             continue;
         }
         if (cle == QStringLiteral("Jour Joue SauveAuto")) {
             lu.JoueLeSauveAuto = LitAAAAMMJJ(valeur);
+            continue;
+        }
+        static const QRegularExpression formeVu(QStringLiteral("^Defi Vu ([0-9]) ([0-9a-f]{16})$"));
+        if (const QRegularExpressionMatch v = formeVu.match(cle); v.hasMatch()) {
+            const int m = v.captured(1).toInt();
+            bool ok = false;
+            const uint64_t empreinte = v.captured(2).toULongLong(&ok, 16);
+            const bool recherche = valeur == QStringLiteral("Recherche");
+            if (m < NbJeux && ok && (recherche || valeur == QStringLiteral("Gagne")))
+                lu.Defis[m].NoteVu(empreinte, recherche);
             continue;
         }
         static const QRegularExpression formeJourGagne(
@@ -228,14 +261,18 @@ bool Statistiques::Lit(const QString& texte, Statistiques& s) {
         lu.Jeux[m] = RecordsJeu::Controle(lu.Jeux[m], Modes::Cote(Modes::Tous[m]) *
                                                           Modes::Cote(Modes::Tous[m]));
     for (RecordsDefi& d : lu.Defis)
-        d = RecordsDefi::Controle(d);
+        d = RecordsDefi::Controle(d, aujourdhui);
     // A day played on without the day itself means nothing.
     if (lu.JourSauveAuto == 0) lu.JoueLeSauveAuto = 0;
     s = lu;
     return true;
 }
 
-bool Statistiques::Charge(Statistiques& s, QString* raison) {
+bool Statistiques::Charge(Statistiques& s, QString* raison, std::optional<JourDefi> aujourdhui) {
+    if (!aujourdhui) {
+        const QDate d = QDate::currentDate();
+        aujourdhui = JourDefi{d.year(), d.month(), d.day()};
+    }
     s = Statistiques{};
     const QString chemin = Chemin();
     if (chemin.isEmpty()) return true;
@@ -244,7 +281,7 @@ bool Statistiques::Charge(Statistiques& s, QString* raison) {
     QByteArray octets;
     QString pourquoi;
     if (Fncts::LitFichierBorne(chemin, TailleMax, octets, &pourquoi)) {
-        if (Lit(QString::fromUtf8(octets), s)) return true;
+        if (Lit(QString::fromUtf8(octets), s, *aujourdhui)) return true;
         pourquoi.clear();
     }
     // Set aside rather than overwritten: the player may still want what it held, and so what

@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 #include "Modes.h"
 #include "RecordsDefi.h"
@@ -30,6 +32,11 @@ class Statistiques {
     // later one (yyyymmdd, as InfosDefi has them; 0: none).
     int32_t JourSauveAuto = 0;
     int32_t JoueLeSauveAuto = 0;
+    // The fingerprint of the automatic save these facts belong to (Empreinte of its text; 0:
+    // none): a save that does not match has none of them.
+    uint64_t EmpreinteSauveAuto = 0;
+    // A 64-bit FNV-1a of a text.
+    static uint64_t Empreinte(std::string_view texte);
 
     // The records of every game back to nothing; the automatic save's time stays.
     void RemetAZero();
@@ -41,19 +48,22 @@ class Statistiques {
     // won, one before the days' list with only its last day won on its day; the versions before
     // read this one's newer lines as unknown ones. The days kept (RecordsDefi::NbJoursGardes)
     // keep the file below TailleMax, which the versions before read too.
+    // aujourdhui: the local date the file is read on; a day won after it is left out.
     QString Ecrit() const;
-    static bool Lit(const QString& texte, Statistiques& s);
+    static bool Lit(const QString& texte, Statistiques& s, JourDefi aujourdhui);
 
     static QString NomFichier();
     // The file in the preferences folder; empty when there is no folder.
     static QString Chemin();
     // A file this large is no records file and is not read whole.
-    static constexpr qint64 TailleMax = 64 * 1024;
+    static constexpr qint64 TailleMax = 1024 * 1024;
 
     // Reads the file into s. A file that is missing leaves the empty records; one that cannot
     // be read as records is renamed aside (NomFichier() + ".cassé") and false is returned, with
     // the reason in raison, s then holding the empty records.
-    static bool Charge(Statistiques& s, QString* raison = nullptr);
+    // aujourdhui: the local date (nothing: the system's).
+    static bool Charge(Statistiques& s, QString* raison = nullptr,
+                       std::optional<JourDefi> aujourdhui = std::nullopt);
     // Writes the file through a temporary one; false when it could not.
     bool Sauve() const;
 };

@@ -47,6 +47,7 @@
 #include "PartieDefi.h"
 #include "PilotageDefi.h"
 #include "Sons.h"
+#include "Statistiques.h"
 #include "TsanQtTest.h"
 #include "WinAide.h"
 #include "WinJours.h"
@@ -103,6 +104,8 @@ class TestApp : public QObject {
     void documentsEnAttenteAuDemarrage();
     void sauveAutoRestauree_data();
     void sauveAutoRestauree();
+    void sauveAutoEchangee_data();
+    void sauveAutoEchangee();
     void fermetureEnDeuxPasses();
     void fermetureImmediate();
     void fermetureRefuseeOccupe();
@@ -431,6 +434,37 @@ void TestApp::sauveAutoRestauree() {
     QCOMPARE(A->ModifPartie(), modifiee);
 }
 
+// The records file's facts belong to the automatic save they were written with: another game
+// copied over it comes back as a loaded game, which counts for nothing.
+void TestApp::sauveAutoEchangee_data() {
+    QTest::addColumn<bool>("lie");
+    QTest::newRow("la sauvegarde des faits") << true;
+    QTest::newRow("une autre partie copiée dessus") << false;
+}
+
+void TestApp::sauveAutoEchangee() {
+    QFETCH(bool, lie);
+    QVERIFY(QDir().mkpath(DossierPref()));
+    const QByteArray texte = TextePartie(ModeDeJeu::Etoile6, {{0, 0}, {3, 0}}, 15);
+    QFile fichier(DossierPref() + QStringLiteral("/Tessorine SauveAuto.tessorine"));
+    QVERIFY(fichier.open(QIODevice::WriteOnly));
+    fichier.write(texte);
+    fichier.close();
+    Statistiques faits;
+    faits.TempsSauveAuto = 2000;
+    faits.EmpreinteSauveAuto =
+        Statistiques::Empreinte(lie ? texte.toStdString() : std::string("une autre"));
+    QFile stats(DossierPref() + QStringLiteral("/Tessorine Statistiques.txt"));
+    QVERIFY(stats.open(QIODevice::WriteOnly));
+    stats.write(faits.Ecrit().toUtf8());
+    stats.close();
+    Demarre();
+    const Partie& p = A->Fenetre().PartieCourante();
+    QCOMPARE(p.Jeu().Nombre(), int16_t(2));
+    QCOMPARE(p.Debut(), lie ? DebutPartie::SauveAuto : DebutPartie::Fichier);
+    QCOMPARE(p.CompteAuxRecords(), lie);
+}
+
 void TestApp::fermetureEnDeuxPasses() {
     Demarre();
     A->Fenetre().Vue().CanvasBid_MouseDown(10, 10, false);
@@ -581,8 +615,9 @@ void TestApp::sauveAutoEnJouant() {
 
 // A player who never pauses as long as the save waits for still gets it, at the strongest help
 // level too, within the longest wait after the first change; and the records file's entry for
-// the saved game comes with that save, never ahead of it. The timers are made short: a move
-// every 100 ms is steady play for a save that waits 400 ms for a pause and 1 s at most.
+// the saved game comes with that save, but for the help, written when it is used. The timers are
+// made short: a move every 100 ms is steady play for a save that waits 400 ms for a pause and 1 s
+// at most.
 void TestApp::sauveAutoSousJeuSoutenu() {
     Demarre();
     A->R.DiagAlert = false;
@@ -601,10 +636,10 @@ void TestApp::sauveAutoSousJeuSoutenu() {
     const auto tour = Tournee6();
     QCOMPARE(tour.size(), size_t(36));
     clique(tour[0]);
-    // The game is started and helped (hints at level 3), and says so in the records; what the
-    // file says of the saved game is still the game it holds (none yet).
+    // The game is started and helped (hints at level 3), and says so in the records; the help
+    // is written as it happens, ahead of the save, so that no crash can take it away.
     QVERIFY(Lit(stats).contains("Jeu 3 Commencees :@: 1\n"));
-    QVERIFY(Lit(stats).contains("Aidee SauveAuto :@: False\n"));
+    QVERIFY(Lit(stats).contains("Aidee SauveAuto :@: True\n"));
     int coups = 1;
     for (; coups < 30 && !QFile::exists(sauve); ++coups) {
         QTest::qWait(100);
@@ -1597,7 +1632,7 @@ void TestApp::defiDUnJourPasse() {
     QCOMPARE(r.Gagnes[int(NiveauDefi::Moyen) - 1], int64_t(2));
     // Written to the records file as that day's line.
     Statistiques lu;
-    QVERIFY(Statistiques::Charge(lu));
+    QVERIFY(Statistiques::Charge(lu, nullptr, jour(aujourdhui)));
     QVERIFY(lu.Defis[Modes::Indice(mode)].GagneLe(jour(passe)).has_value());
 
     // A number taken back: the automatic save keeps the défi as that day's, played today.

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <sstream>
 #include <string>
 
 #include "Defi.h"
+#include "GenerateurDefi.h"
 #include "JeuDefi.h"
 #include "Modes.h"
 #include "OutilsModes.h"
@@ -328,4 +330,114 @@ TEST(PartieEnDefi, UnJourPasseRepritDeLaSauvegardeAutomatique) {
     Partie fichier;
     ASSERT_TRUE(fichier.ChargeDefi(d, {}, carre, DebutPartie::Fichier, faits).has_value());
     EXPECT_EQ(fichier.InfosDuDefi().Jour, 0);
+}
+
+// The ways a player tried to win a record without earning it, each a row: what is played, and
+// what the records hold then.
+TEST(PartieEnDefi, LesRecordsTiennent) {
+    const Defi d = DefiTroisAPlacer();
+    const int moyen = int(NiveauDefi::Moyen) - 1;
+    InfosDefi moyenne;
+    moyenne.Niveau = NiveauDefi::Moyen;
+    InfosDefi duJour = moyenne;
+    duJour.Jour = 20270102;
+    struct Cas {
+        const char* nom;
+        std::function<void(Partie&)> joue;
+        RaisonNonCompte raison; // of the last win
+        int64_t gagnes;         // "Moyen" wins
+        int64_t meilleurMs;     // the "Moyen" best time
+        int64_t joursGagnes;
+    };
+    // A win from the givens alone, its clock from zero, in ms.
+    const auto gagne = [&d](Partie& p, InfosDefi infos, int64_t ms) {
+        p.LanceDefi(d, infos);
+        p.MajCompte(true, 0);
+        JoueTout(p, ms);
+    };
+    using R = RaisonNonCompte;
+    const Cas cas[] = {
+        {"1. rouvert par son code, plus lent",
+         [&](Partie& p) {
+             gagne(p, moyenne, 24000);
+             gagne(p, moyenne, 30000);
+         },
+         R::DejaGagnee, 1, 24000, 0},
+        {"1. rouvert par son code, plus vite",
+         [&](Partie& p) {
+             gagne(p, moyenne, 24000);
+             gagne(p, moyenne, 5000);
+         },
+         R::DejaGagnee, 1, 5000, 0},
+        {"1. rouvert, plus vite mais aidé",
+         [&](Partie& p) {
+             gagne(p, moyenne, 24000);
+             p.LanceDefi(d, moyenne);
+             p.MajCompte(true, 0);
+             p.NoteCoupSuivant();
+             JoueTout(p, 5000);
+         },
+         R::DejaGagnee, 1, 24000, 0},
+        {"2. le défi du jour, puis par son code",
+         [&](Partie& p) {
+             gagne(p, duJour, 24000);
+             gagne(p, moyenne, 30000);
+         },
+         R::DejaGagnee, 1, 24000, 1},
+        {"2. par son code, puis comme défi du jour",
+         [&](Partie& p) {
+             gagne(p, moyenne, 24000);
+             gagne(p, duJour, 30000);
+         },
+         R::DejaGagnee, 1, 24000, 0},
+        {"3. le jour après une recherche",
+         [&](Partie& p) {
+             p.LanceDefi(d, duJour);
+             p.DebutRecherche(0);
+             std::unique_ptr<JeuRegles> resolu = p.Jeu().Copie();
+             for (int n : {2, 3, 36})
+                 resolu->Joue(CasesDuTour()[n].L, CasesDuTour()[n].C);
+             p.FinRecherche(*resolu, false);
+             gagne(p, duJour, 24000);
+         },
+         R::Recherche, 0, -1, 0},
+        {"4. un code inventé", [&](Partie& p) { gagne(p, Partie::InfosDuCode(d), 24000); },
+         R::CodeLibre, 0, -1, 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        RecordsJeu jeux[Modes::NbModes];
+        RecordsDefi defis[Modes::NbModes];
+        Partie p;
+        p.SuitRecords(jeux, defis);
+        c.joue(p);
+        EXPECT_EQ(p.Etat(), EtatPartie::Gagnee);
+        EXPECT_EQ(p.RaisonNeCompte(), c.raison);
+        const RecordsDefi& r = defis[Modes::Indice(Cavalier6)];
+        EXPECT_EQ(r.Gagnes[moyen], c.gagnes);
+        EXPECT_EQ(r.MeilleurTempsMs[moyen], c.meilleurMs);
+        EXPECT_EQ(r.JoursGagnes, c.joursGagnes);
+    }
+
+    // 5. The date moved: a day won in the future, read back, is left out with its run, and a
+    // run whose last day is still to come is none today.
+    RecordsDefi avance;
+    for (int j = 2; j <= 4; ++j)
+        avance.NoteVictoire(NiveauDefi::Moyen, JourDefi{2027, 1, j}, 24000, true);
+    ASSERT_EQ(avance.Serie, 3);
+    EXPECT_EQ(avance.SerieEnCours(JourDefi{2027, 1, 2}), 0);
+    const RecordsDefi lu = RecordsDefi::Controle(avance, JourDefi{2027, 1, 2});
+    EXPECT_EQ(lu.DernierJour, RecordsDefi::AucunJour);
+    EXPECT_EQ(lu.Serie, 0);
+    EXPECT_EQ(lu.Jours.size(), 1u);
+}
+
+// 4. A code the generator handed out is no made-up one: the day's, and a "Facile".
+TEST(PartieEnDefi, UnCodeDuGenerateurCompte) {
+    for (const std::optional<Defi>& d :
+         {GenerateurDefi::DuJour(2027, 1, 2, Cavalier6),
+          GenerateurDefi::Genere(Cavalier6, NiveauDefi::Facile, 7)}) {
+        ASSERT_TRUE(d.has_value());
+        EXPECT_FALSE(Partie::InfosDuCode(*d).Libre);
+    }
 }

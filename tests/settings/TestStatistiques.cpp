@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "Fncts.h"
+#include "Partie.h"
 #include "Statistiques.h"
 
 class TestStatistiques : public QObject {
@@ -116,6 +117,79 @@ class TestStatistiques : public QObject {
             QVERIFY(d == RecordsDefi{});
     }
 
+    // A records file edited by hand: what no play can give is left out as an unreadable line is,
+    // on the day it is read.
+    void fichierEdite_data() {
+        QTest::addColumn<QByteArray>("lignes");
+        QTest::addColumn<QString>("lu");     // a line the records read back hold
+        QTest::addColumn<QString>("absent"); // one they do not
+        const QByteArray gagne = "Jeu 1 Commencees :@: 5\nJeu 1 Gagnees :@: 1\n";
+        QTest::newRow("9,223,372,036,854,775,807")
+            << QByteArray("Jeu 1 Commencees :@: 9,223,372,036,854,775,807\n")
+            << "Jeu 1 Commencees :@: 0\n"
+            << "";
+        QTest::newRow("9223372036854775807")
+            << QByteArray("Jeu 1 Commencees :@: 9223372036854775807\n")
+            << "Jeu 1 Commencees :@: 0\n"
+            << "";
+        QTest::newRow("10⁹") << QByteArray("Jeu 1 Commencees :@: 1000000000\n")
+                             << "Jeu 1 Commencees :@: 1000000000\n"
+                             << "";
+        QTest::newRow("99 999 999 999")
+            << QByteArray("Defi 1 3 Gagnes :@: 99 999 999 999\n") << "Defi 1 3 Gagnes :@: 0\n"
+            << "";
+        QTest::newRow("99999999999")
+            << QByteArray("Defi 1 3 Gagnes :@: 99999999999\n") << "Defi 1 3 Gagnes :@: 0\n"
+            << "";
+        QTest::newRow("un meilleur temps sans victoire")
+            << QByteArray("Jeu 1 Commencees :@: 5\nJeu 1 Meilleur Temps :@: 65000\n")
+            << "Jeu 1 Meilleur Temps :@: -1\n"
+            << "";
+        QTest::newRow("un meilleur temps de défi sans victoire")
+            << QByteArray("Defi 1 1 Meilleur Temps :@: 65000\n")
+            << "Defi 1 1 Meilleur Temps :@: -1\n"
+            << "";
+        QTest::newRow("1 ms") << gagne + "Jeu 1 Meilleur Temps :@: 1\n"
+                              << "Jeu 1 Meilleur Temps :@: -1\n"
+                              << "";
+        QTest::newRow("1 s") << gagne + "Jeu 1 Meilleur Temps :@: 1000\n"
+                             << "Jeu 1 Meilleur Temps :@: 1000\n"
+                             << "";
+        const QByteArray jour = "Defi 1 2 Gagnes :@: 3\nDefi Jour 1 Gagnes :@: 1\n";
+        QTest::newRow("dernier jour 9999-12-31")
+            << jour + "Defi Jour 1 Serie :@: 1\nDefi Jour 1 Dernier Jour :@: 9999-12-31\n"
+            << "Defi Jour 1 Serie :@: 0\n"
+            << "Dernier Jour";
+        QTest::newRow("un jour gagné demain") << jour + "Defi Jour 1 2027-01-03 :@: 65000\n"
+                                              << ""
+                                              << "2027-01-03";
+        QTest::newRow("aujourd'hui") << jour + "Defi Jour 1 2027-01-02 :@: 65000\n"
+                                     << "Defi Jour 1 2027-01-02 :@: 65000\n"
+                                     << "";
+    }
+    void fichierEdite() {
+        QFETCH(QByteArray, lignes);
+        QFETCH(QString, lu);
+        QFETCH(QString, absent);
+        const QByteArray entete = Statistiques().Ecrit().toUtf8().split('\n').first() + '\n';
+        Statistiques s;
+        QVERIFY(Statistiques::Lit(QString::fromUtf8(entete + lignes), s, JourDefi{2027, 1, 2}));
+        const QString relu = s.Ecrit();
+        QVERIFY2(relu.contains(lu), qPrintable(relu));
+        if (!absent.isEmpty()) QVERIFY2(!relu.contains(absent), qPrintable(relu));
+    }
+
+    // A count at its largest stays there: one new game more never wraps it.
+    void compteAuPlus() {
+        RecordsJeu jeux[Modes::NbModes];
+        Partie p;
+        p.SuitRecords(jeux);
+        RecordsJeu& r = jeux[Modes::Indice(p.Jeu().ModeJeu())];
+        r.Commencees = RecordsJeu::NbMax;
+        QVERIFY(p.Joue(0, 0).Records.Commencee);
+        QCOMPARE(r.Commencees, RecordsJeu::NbMax);
+    }
+
     // Figures no game can give are left out, each alone, as an unreadable line is: the others of
     // the same game stay.
     void valeursImpossibles_data() {
@@ -139,8 +213,9 @@ class TestStatistiques : public QObject {
                                        << 9LL << 3LL << 2LL << -1LL << 36;
         QTest::newRow("sans aide au-delà des gagnées") << bon + "Jeu 1 Sans Aide :@: 4\n"
                                                        << 9LL << 3LL << 0LL << 65000LL << 36;
+        // The wins left out take their best time along.
         QTest::newRow("gagnées au-delà des commencées") << bon + "Jeu 1 Gagnees :@: 10\n"
-                                                        << 9LL << 0LL << 0LL << 65000LL << 36;
+                                                        << 9LL << 0LL << 0LL << -1LL << 36;
         QTest::newRow("plus haut au-delà des cases du jeu") << bon + "Jeu 1 Plus Haut :@: 37\n"
                                                             << 9LL << 3LL << 2LL << 65000LL << 0;
     }
@@ -263,15 +338,18 @@ class TestStatistiques : public QObject {
     }
 
     // The file at its largest: every game with every day kept won, each in the longest time
-    // the file keeps, still reads whole here and in the versions before (same bound).
+    // the file keeps, and every défi met kept, still reads whole.
     void tailleAuPlus() {
         Statistiques s;
-        const int64_t premier = JourDefi{2026, 1, 1}.Numero();
+        const int64_t premier = JourDefi{2024, 1, 1}.Numero();
         for (RecordsDefi& d : s.Defis) {
             for (int64_t j = 0; j < RecordsDefi::NbJoursGardes + 10; ++j)
                 d.NoteVictoire(NiveauDefi::Moyen, JourDefi::DeNumero(premier + j), 359'999'999,
                                true);
             QCOMPARE(int64_t(d.Jours.size()), RecordsDefi::NbJoursGardes);
+            for (uint64_t v = 0; v < RecordsDefi::NbVusGardes + 10; ++v)
+                d.NoteVu(~v, v % 2 == 0);
+            QCOMPARE(d.Vus.size(), RecordsDefi::NbVusGardes);
         }
         const qint64 taille = s.Ecrit().toUtf8().size();
         QVERIFY2(taille < Statistiques::TailleMax, qPrintable(QString::number(taille)));
