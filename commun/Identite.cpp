@@ -1,5 +1,7 @@
 #include "Identite.h"
 
+#include "Localisation.h"
+
 #include <QSysInfo>
 #include <QtGlobal>
 
@@ -43,8 +45,9 @@ QString TypeCompil() {
 #else
     compilateur = QStringLiteral("C++");
 #endif
-    return QStringLiteral("Linux ") + QString::number(QSysInfo::WordSize) +
-           QStringLiteral("-bit (Qt ") + QStringLiteral(QT_VERSION_STR) + QStringLiteral(", ") +
+    // The word size in the player's language: « 64 bits » in French, "64-bit" in English.
+    return QStringLiteral("Linux ") + Localisation::Txt_BitsCompil().arg(QSysInfo::WordSize) +
+           QStringLiteral(" (Qt ") + QStringLiteral(QT_VERSION_STR) + QStringLiteral(", ") +
            compilateur + u')';
 }
 

@@ -8,8 +8,8 @@
 // so that they are kept in one place.
 namespace Identite {
 QString VersionCourte(); // "1.4.9", the project's version: what the update check compares
-// The build description: the system the program is built for, " 64-bit", then the build
-// identifier in brackets.
+// The build description: the system the program is built for, its word size in the player's
+// language (« 64 bits », "64-bit"), then the build identifier in brackets.
 QString TypeCompil();
 
 QString SiteWeb(); // the maker's web site

@@ -416,6 +416,8 @@ constexpr TexteNomme Table[]{
     QT_TRANSLATE_NOOP3("Localisation", "défi libre", "Txt_NeCompte_Libre"),
     //: a daily défi brought back by the automatic save before its own day has come
     QT_TRANSLATE_NOOP3("Localisation", "défi d'un jour à venir", "Txt_NeCompte_AutreJour"),
+    //: the build description's word size: %1 the number of bits (64)
+    QT_TRANSLATE_NOOP3("Localisation", "%1 bits", "Txt_BitsCompil"),
     QT_TRANSLATE_NOOP3("Localisation", "Pause", "Menu_OptionsPause"),
     //: %1 the count, its digits grouped; the form follows the count. %2 the starting cells.
     QT_TRANSLATE_N_NOOP3("Localisation", "Décompte fini : %1 solutions depuis %2 cases de départ",
@@ -929,6 +931,7 @@ ACCESSEUR(Txt_NeCompte_DejaGagnee)
 ACCESSEUR(Txt_NeCompte_Plusieurs)
 ACCESSEUR(Txt_NeCompte_Libre)
 ACCESSEUR(Txt_NeCompte_AutreJour)
+ACCESSEUR(Txt_BitsCompil)
 ACCESSEUR(Menu_OptionsPause)
 ACCESSEUR(StTextEtat_Decompte)
 ACCESSEUR(StTextEtat_Decompte_HT)

@@ -190,6 +190,7 @@ class Localisation {
     static QString Txt_NeCompte_Plusieurs(const QString& langue = QString());
     static QString Txt_NeCompte_Libre(const QString& langue = QString());
     static QString Txt_NeCompte_AutreJour(const QString& langue = QString());
+    static QString Txt_BitsCompil(const QString& langue = QString());
     static QString Menu_OptionsPause(const QString& langue = QString());
     static QString StTextEtat_Decompte(const QString& langue = QString());
     static QString StTextEtat_Decompte_HT(const QString& langue = QString());

@@ -1561,5 +1561,11 @@ The game speaks French or English: “Language” in the Preferences. “Automat
 | Alt+underlined letter, F10 | the menus |
 </translation>
     </message>
+    <message>
+        <source>%1 bits</source>
+        <comment>Txt_BitsCompil</comment>
+        <extracomment>the build description&apos;s word size: %1 the number of bits (64)</extracomment>
+        <translation>%1-bit</translation>
+    </message>
 </context>
 </TS>

@@ -786,7 +786,7 @@ void TestApp::fenetreAide() {
     }
     QVERIFY(aide->findChild<QLabel*>(QStringLiteral("StaticTextCompil"))
                 ->text()
-                .startsWith(QStringLiteral("Cette version a été compilée pour Linux 64-bit (")));
+                .startsWith(QStringLiteral("Cette version a été compilée pour Linux 64 bits (")));
     aide->findChild<QPushButton*>(QStringLiteral("BoutonFAQ"))->click();
     QVERIFY(ouverte.toString().endsWith(QStringLiteral("/Tessorine_FAQ.html")));
     aide->findChild<QPushButton*>(QStringLiteral("BoutonLireAbout"))->click();

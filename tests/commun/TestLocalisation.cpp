@@ -29,8 +29,8 @@ class TestLocalisation : public QObject {
             noms << QString::fromUtf8(nom.data(), qsizetype(nom.size()));
             QVERIFY2(!Localisation::Texte(nom).isEmpty(), nom.data());
         }
-        QCOMPARE(Localisation::NbTextes(), 253);
-        QCOMPARE(noms.size(), 253);
+        QCOMPARE(Localisation::NbTextes(), 254);
+        QCOMPARE(noms.size(), 254);
         QVERIFY(alertes.isEmpty());
     }
 
@@ -169,6 +169,7 @@ class TestLocalisation : public QObject {
             {"Txt_NeCompte_Plusieurs", Localisation::Txt_NeCompte_Plusieurs},
             {"Txt_NeCompte_Libre", Localisation::Txt_NeCompte_Libre},
             {"Txt_NeCompte_AutreJour", Localisation::Txt_NeCompte_AutreJour},
+            {"Txt_BitsCompil", Localisation::Txt_BitsCompil},
             {"Menu_OptionsPause", Localisation::Menu_OptionsPause},
             {"StTextEtat_Decompte", Localisation::StTextEtat_Decompte},
             {"StTextEtat_Decompte_HT", Localisation::StTextEtat_Decompte_HT},
