@@ -445,7 +445,7 @@ int CommandeHints(int argc, char** argv) {
     int nb = 0;
     for (int16_t L = 0; L <= jeu->MaxLC(); ++L) {
         for (int16_t C = 0; C <= jeu->MaxLC(); ++C) {
-            if (!jeu->EstCandidate(L, C)) continue;
+            if (!jeu->EstIndiquee(L, C)) continue;
             const uint32_t coul = jeu->CouleurIndice(L, C, niveau, e);
             if (coul == 0) continue;
             EcritIndice(L, C, coul);

@@ -206,7 +206,9 @@ constexpr TexteNomme Table[]{
         "des chiffres puis Entrée posent ce nombre dans la case du curseur, Échap efface les "
         "chiffres tapés. Suppr ou Retour arrière sur un nombre que vous avez posé l'enlève ; un "
         "nombre donné ne s'enlève jamais. Revenir et Refaire suivent les nombres posés, enlevés et "
-        "les notes, dans l'ordre.\n\n"
+        "les notes, dans l'ordre. Les aides et « Coup suivant » suivent le nombre sélectionné : "
+        "elles montrent où peut aller le nombre juste après lui ; sans sélection, après le plus "
+        "haut nombre atteint.\n\n"
         "Deux nombres qui se suivent sans être à un coup, ou un nombre qui ne peut plus être relié "
         "à ses voisins, sont en conflit : leur case porte un zigzag rouge et une croix dans le "
         "coin. Un plateau plein avec un conflit le dit sous le plateau.\n\n"
@@ -716,6 +718,23 @@ constexpr TexteNomme Table[]{
                        "Des nombres sont en conflit (cases marquées d'un zigzag) : enlevez-les "
                        "d'abord, car aucune déduction ne part d'une position sans solution.",
                        "Txt_IndiceConflit"),
+    //: "Coup suivant" from a number the player selected in a défi: %1 the number the circled
+    //: cell takes, %2 the number selected
+    QT_TRANSLATE_NOOP3("Localisation",
+                       "Le %1 sur la case cerclée, à un coup du %2, mène à une solution.",
+                       "Txt_CoupSuivantTrouveDepuis"),
+    //: "Coup suivant" from a number the player selected whose successor %2 is missing: %1
+    //: the number selected; no free cell one move away can take %2
+    QT_TRANSLATE_NOOP3("Localisation",
+                       "Aucune case libre à un coup du %1 ne peut prendre le %2 : revenez en "
+                       "arrière.",
+                       "Txt_CoupSuivantBloqueeDepuis"),
+    //: "Coup suivant" from a number the player selected whose successor is on the board
+    //: already (or that is the last number): %1 the number selected
+    QT_TRANSLATE_NOOP3("Localisation",
+                       "Rien à prolonger depuis le %1 : son suivant est déjà posé. Choisissez un "
+                       "nombre dont le suivant manque.",
+                       "Txt_CoupSuivantSuivi"),
     //: the board of a défi is full but some numbers do not follow each other: %1 the time played
     QT_TRANSLATE_NOOP3("Localisation",
                        "Plateau plein, mais en conflit : voyez les cases marquées · %1",
@@ -1053,6 +1072,9 @@ ACCESSEUR(Txt_IndiceEntre)
 ACCESSEUR(Txt_IndiceApres)
 ACCESSEUR(Txt_IndiceAucun)
 ACCESSEUR(Txt_IndiceConflit)
+ACCESSEUR(Txt_CoupSuivantTrouveDepuis)
+ACCESSEUR(Txt_CoupSuivantBloqueeDepuis)
+ACCESSEUR(Txt_CoupSuivantSuivi)
 ACCESSEUR(StTextEtat_PleinConflit)
 ACCESSEUR(Acc_CaseConflit)
 ACCESSEUR(Acc_ConflitPasAUnCoup)

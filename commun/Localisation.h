@@ -284,6 +284,9 @@ class Localisation {
     static QString Txt_IndiceApres(const QString& langue = QString());
     static QString Txt_IndiceAucun(const QString& langue = QString());
     static QString Txt_IndiceConflit(const QString& langue = QString());
+    static QString Txt_CoupSuivantTrouveDepuis(const QString& langue = QString());
+    static QString Txt_CoupSuivantBloqueeDepuis(const QString& langue = QString());
+    static QString Txt_CoupSuivantSuivi(const QString& langue = QString());
     static QString StTextEtat_PleinConflit(const QString& langue = QString());
     static QString Acc_CaseConflit(const QString& langue = QString());
     static QString Acc_ConflitPasAUnCoup(const QString& langue = QString());

@@ -18,9 +18,13 @@ struct CoupSuivant {
         Bloquee,    // no move left, the board is not full
         Gagnee,     // the board is full
         Depart,     // empty board: the 1 goes on any cell
+        Suivi,      // the number chosen to extend from is followed already, or is the last
     };
     Issue Resultat = Issue::NonTranche;
     int16_t L = -20, C = -20;
+    // In a défi played freely, when the player chose a number to extend from other than the
+    // chain's last: that number, and the one the move places (the one after it). 0 otherwise.
+    int16_t Depuis = 0, Nombre = 0;
 
     // Tries the candidates, those with the fewest onward moves first (they settle soonest and
     // most often lead through), each within TpsCalcul ticks; stops at the first good one, and

@@ -29,6 +29,12 @@ Historique::Case JeuDefi::ProchainRefait() const {
     return {c.L, c.C};
 }
 
+Historique::Case JeuDefi::Appui() const {
+    if (D.NombreChoisi() == 0) return {Plateau::PasDeCase, Plateau::PasDeCase};
+    const PartieDefi::Case c = D.CaseChoisie();
+    return {c.L, c.C};
+}
+
 bool JeuDefi::Recommence() {
     D.Recommence();
     return true;
@@ -36,7 +42,7 @@ bool JeuDefi::Recommence() {
 
 uint32_t JeuDefi::CouleurIndice(int16_t L, int16_t C, int16_t niveau, Entourage& e,
                                 JetonArret arret) const {
-    if (niveau < 1 || !D.EstCandidate(L, C)) return 0;
+    if (niveau < 1 || !D.EstIndiquee(L, C)) return 0;
     // Read at each trial, as the plain trials read it: a change of the setting counts from the
     // next cell on. Below level 3 no trial runs.
     const uint64_t budget = niveau >= 3 ? PartieDefi::BudgetDe(e.TpsCalcul()) : 0;

@@ -54,6 +54,9 @@ class JeuDefi final : public JeuRegles {
         return D.BasculeNote(L, C, n);
     }
     std::vector<int16_t> Notes(int16_t L, int16_t C) const override { return D.Notes(L, C); }
+    bool Appuie(int16_t L, int16_t C) override { return D.Appuie(L, C); }
+    Historique::Case Appui() const override;
+    bool EstIndiquee(int16_t L, int16_t C) const override { return D.EstIndiquee(L, C); }
     ConflitCase Conflit(int16_t L, int16_t C) const override {
         return Dedans(L, C) ? D.Conflit(L, C) : ConflitCase::Aucun;
     }

@@ -129,6 +129,19 @@ class JeuRegles {
         (void)L, (void)C;
         return {};
     }
+    // The number on (L, C) becomes the one the player extends from: the hints (EstIndiquee,
+    // CouleurIndice) and the next move (Suivant) are then about the number after it, and a
+    // worker's copy knows it. A free cell, or PasDeCase: back to the chain's last number. No
+    // change of the game. False when nothing changed.
+    virtual bool Appuie(int16_t L, int16_t C) {
+        (void)L, (void)C;
+        return false;
+    }
+    // The cell of the number chosen, while it is on the board; PasDeCase when none is.
+    virtual Historique::Case Appui() const { return {Plateau::PasDeCase, Plateau::PasDeCase}; }
+    // The hints are about (L, C): the number after the one extended from may go there. In every
+    // game without a number chosen, the candidates.
+    virtual bool EstIndiquee(int16_t L, int16_t C) const { return EstCandidate(L, C); }
     // Why the cell is in conflict, if it is: drawn by a shape, told by a screen reader.
     virtual ConflitCase Conflit(int16_t L, int16_t C) const {
         (void)L, (void)C;
@@ -137,13 +150,15 @@ class JeuRegles {
     bool EnConflit(int16_t L, int16_t C) const { return Conflit(L, C) != ConflitCase::Aucun; }
 
     // --- Judgements --------------------------------------------------------------------------
-    // The hint fill of (L, C) at help level niveau: 0 for no candidate or below level 1, blue,
+    // The hint fill of (L, C) at help level niveau: 0 for a cell the hints are not about
+    // (EstIndiquee) or below level 1, blue,
     // orange or green otherwise. Level 3 tries the move within the settings' time budget (read
     // from e) or until arret; levels 1 and 2 are rules read off the position and need nothing of
     // e but its presence.
     virtual uint32_t CouleurIndice(int16_t L, int16_t C, int16_t niveau, Entourage& e,
                                    JetonArret arret = {}) const = 0;
-    // One move after which the game can be won, judged as the green hints are. The position is
+    // One move after which the game can be won, judged as the green hints are, from the number
+    // extended from. The position is
     // left as it was (on a worker's copy: it may use it to try).
     virtual CoupSuivant Suivant(Entourage& e, JetonArret arret = {}) = 0;
 

@@ -181,6 +181,10 @@ class Partie {
     // Adds or takes off the pencil mark n on a free cell. A number placed on the cell takes its
     // marks away, and undoing it gives them back.
     ChangementPartie BasculeNote(int16_t L, int16_t C, int16_t n);
+    // The number on (L, C) is the one the player extends from (a free cell, PasDeCase: none):
+    // the hints and the next move are about the number after it. Not a change of the game:
+    // nothing to save or undo. False when nothing changed.
+    bool Choisit(int16_t L, int16_t C) { return Position->Appuie(L, C); }
 
     // --- Whole games -------------------------------------------------------------------------
     // A fresh empty board in the current mode.

@@ -85,12 +85,32 @@ IssueCoup PartieDefi::Issue() const {
     }
 }
 
-bool PartieDefi::EstCandidateIdx(int x) const {
-    const int n = NombreCourant + 1;
+bool PartieDefi::EstSuivantDe(int a, int x) const {
+    const int n = a + 1;
     if (n > D.NbCases() || Grille[x] != 0 || Cellule[n] != Defi::PasDonne) return false;
-    if (!Defi::EstUnCoup(D.Mode, Cellule[NombreCourant], x)) return false;
+    if (!Defi::EstUnCoup(D.Mode, Cellule[a], x)) return false;
     return n == D.NbCases() || Cellule[n + 1] == Defi::PasDonne ||
            Defi::EstUnCoup(D.Mode, x, Cellule[n + 1]);
+}
+
+bool PartieDefi::Appuie(int16_t L, int16_t C) {
+    const int16_t avant = NombreChoisi();
+    Appui = Dedans(L, C) ? Grille[Indice(L, C)] : int16_t(0);
+    return NombreChoisi() != avant;
+}
+
+bool PartieDefi::EstIndiquee(int16_t L, int16_t C) const {
+    return Dedans(L, C) && EstSuivantDe(NombreAppui(), Indice(L, C));
+}
+
+std::vector<PartieDefi::Case> PartieDefi::Indiquees() const {
+    std::vector<Case> r;
+    const int a = NombreAppui();
+    for (int x = 0; x < D.NbCases(); ++x) {
+        if (EstSuivantDe(a, x))
+            r.push_back({static_cast<int16_t>(x / D.Cote()), static_cast<int16_t>(x % D.Cote())});
+    }
+    return r;
 }
 
 bool PartieDefi::EstCandidate(int16_t L, int16_t C) const {
@@ -285,18 +305,19 @@ Defi PartieDefi::Position() const {
 
 uint32_t PartieDefi::CouleurIndice(int16_t L, int16_t C, int16_t niveau, uint64_t budget,
                                    JetonArret arret) const {
-    if (niveau <= 1 || !EstCandidate(L, C)) return CoulIndiceBleu;
+    if (niveau <= 1 || !EstIndiquee(L, C)) return CoulIndiceBleu;
     // A conflict stays whatever the next number does.
     if (AConflit()) return CoulIndiceOrange;
-    const int n = NombreCourant + 1;
+    const int n = NombreAppui() + 1;
     Defi apres = Position();
     apres.CaseDe[n] = static_cast<int8_t>(Indice(L, C));
     if (!Solveur.PasseLesCoupes(apres)) return CoulIndiceOrange;
     if (niveau == 2) return CoulIndiceBleu;
-    int fin = n;
-    while (fin < D.NbCases() && Cellule[fin + 1] != Defi::PasDonne)
-        ++fin;
-    if (fin == D.NbCases()) return CoulIndiceVert;
+    // The last number missing, one move from both its neighbours, with no conflict elsewhere:
+    // the board is full and right.
+    const auto manquants = std::count(Cellule.begin() + 1, Cellule.begin() + D.NbCases() + 1,
+                                      static_cast<int8_t>(Defi::PasDonne));
+    if (manquants == 1) return CoulIndiceVert;
     const SolveurDefi::Resultat r = Solveur.Compte(apres, 1, budget, nullptr, arret);
     if (r.NbSolutions > 0) return CoulIndiceVert;
     return r.Complet ? CoulIndiceOrange : CoulIndiceBleu;
@@ -308,7 +329,17 @@ CoupSuivant PartieDefi::Suivant(uint64_t budget, JetonArret arret) const {
         r.Resultat = CoupSuivant::Issue::Gagnee;
         return r;
     }
-    std::vector<Case> candidates = Candidates();
+    const int a = NombreAppui();
+    if (a != NombreCourant) {
+        r.Depuis = static_cast<int16_t>(a);
+        r.Nombre = static_cast<int16_t>(a < D.NbCases() ? a + 1 : 0);
+        // Nothing to extend from there: the move is the player's choice of another number.
+        if (a >= D.NbCases() || Cellule[a + 1] != Defi::PasDonne) {
+            r.Resultat = CoupSuivant::Issue::Suivi;
+            return r;
+        }
+    }
+    std::vector<Case> candidates = Indiquees();
     if (candidates.empty()) {
         r.Resultat = CoupSuivant::Issue::Bloquee;
         return r;

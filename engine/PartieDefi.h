@@ -123,6 +123,28 @@ class PartieDefi {
     // Back to the givens alone, with nothing to undo.
     void Recommence() { *this = PartieDefi(D); }
 
+    // --- The number extended from -----------------------------------------------------------
+    // The number on (L, C), given or placed, becomes the one the player extends from: the
+    // hints and the next move are then about the number after it. A free cell, or one off the
+    // board, goes back to the chain's last number. It is no change of the game: nothing to undo,
+    // nothing saved. False when nothing changed.
+    bool Appuie(int16_t L, int16_t C);
+    // The number extended from: the one chosen while it is on the board (undo may take it off,
+    // redo put it back), the chain's last otherwise.
+    int16_t NombreAppui() const {
+        return Appui != 0 && Cellule[Appui] != Defi::PasDonne ? Appui : NombreCourant;
+    }
+    // The number chosen, while it is on the board (0: none).
+    int16_t NombreChoisi() const { return NombreAppui() == Appui ? Appui : int16_t(0); }
+    // Its cell; only while NombreChoisi is not 0.
+    Case CaseChoisie() const { return CaseDe(NombreChoisi()); }
+    // The hints are about (L, C): the number after the one extended from, missing, may go there
+    // (one move from it, and from the number after when that is on the board). From the chain's
+    // last number, these are the candidates.
+    bool EstIndiquee(int16_t L, int16_t C) const;
+    // In row-major order.
+    std::vector<Case> Indiquees() const;
+
     // --- Conflicts -------------------------------------------------------------------------
     // Why (L, C) is in conflict, if it is (see ConflitCase). Every conflict is proof that the
     // position cannot be completed as it is.
@@ -136,7 +158,8 @@ class PartieDefi {
     int16_t NbDir(int16_t L, int16_t C) const;
 
     // --- Judgements ----------------------------------------------------------------------
-    // The hint fill of candidate (L, C) at help level niveau (1 to 3): blue at level 1; orange
+    // The hint fill of (L, C), a cell the hints are about (EstIndiquee), at help level niveau
+    // (1 to 3), for the number after the one extended from: blue at level 1; orange
     // from level 2 when the solver's cuts alone refuse the position after the move (a given out
     // of reach in the numbers left, on the wrong colour for the knight, or a cell left without
     // ways in); at level 3 green when the solver finds a solution through the move within
@@ -144,8 +167,9 @@ class PartieDefi {
     uint32_t CouleurIndice(int16_t L, int16_t C, int16_t niveau, uint64_t budget,
                            JetonArret arret = {}) const;
 
-    // One candidate after which a solution exists, judged by the level-3 trial (so it is always
-    // green), the candidates with the fewest onward moves first; or why there is none.
+    // One cell the hints are about after which a solution exists, judged by the level-3 trial
+    // (so it is always green), those with the fewest onward moves first; or why there is none.
+    // From a number chosen, Depuis and Nombre say which move it is.
     CoupSuivant Suivant(uint64_t budget, JetonArret arret = {}) const;
 
     // "Recherche…": the solution that keeps the givens and the numbers placed, in order or not.
@@ -180,7 +204,9 @@ class PartieDefi {
         return {static_cast<int16_t>(Cellule[n] / D.Cote()),
                 static_cast<int16_t>(Cellule[n] % D.Cote())};
     }
-    bool EstCandidateIdx(int x) const;
+    bool EstCandidateIdx(int x) const { return EstSuivantDe(NombreCourant, x); }
+    // The number after a (on the board), missing, may go on the free cell x.
+    bool EstSuivantDe(int a, int x) const;
 
     using Marques = std::bitset<101>;
     struct Action {
@@ -203,6 +229,8 @@ class PartieDefi {
     Defi D;
     SolveurDefi Solveur;
     int16_t NombreCourant = 1;
+    // The number the player chose to extend from (0: none).
+    int16_t Appui = 0;
     // The cell of each number on the board, given or placed; PasDonne for the missing ones.
     std::array<int8_t, 101> Cellule;
     // What each cell shows: a number, given or placed; 0 when free.

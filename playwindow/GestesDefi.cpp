@@ -37,10 +37,13 @@ bool GestesDefi::Joue(int16_t L, int16_t C, bool magic) {
     if (!SurPlateau(j, L, C)) return false;
     if (j.NombreSurCase(L, C) != 0) {
         // A magic click on a number of the chain keeps the board's meaning: back to it, or the
-        // level-3 hints on the last one.
-        if (magic && j.Carre(L, C) != 0) return false;
+        // level-3 hints on the last one, which they are then about.
+        if (magic && j.Carre(L, C) != 0) {
+            if (L == j.CL() && C == j.CC()) Choisit(L, C, false);
+            return false;
+        }
         const bool deja = Vue.SelectionL() == L && Vue.SelectionC() == C;
-        Vue.Selectionne(deja ? Plateau::PasDeCase : L, deja ? Plateau::PasDeCase : C);
+        Choisit(deja ? Plateau::PasDeCase : L, deja ? Plateau::PasDeCase : C, true);
         return true;
     }
     const int16_t sl = Vue.SelectionL(), sc = Vue.SelectionC();
@@ -57,8 +60,8 @@ bool GestesDefi::Joue(int16_t L, int16_t C, bool magic) {
         Vue.RefuseClic(L, C);
         return true;
     }
-    // The player goes on from the number just placed.
-    Vue.Selectionne(L, C);
+    // The player goes on from the number just placed; the hints that follow are about it.
+    Choisit(L, C, false);
     W.AnnonceCoup(ch, false);
     return true;
 }
@@ -86,7 +89,7 @@ bool GestesDefi::Touche(int touche, const QString& texte, bool magic) {
             return true;
         }
         // The selection goes, and Escape goes on to whatever else it stops.
-        Vue.Selectionne(Plateau::PasDeCase, Plateau::PasDeCase);
+        Choisit(Plateau::PasDeCase, Plateau::PasDeCase, true);
         return false;
     case Qt::Key_Backspace:
         if (!Chiffres.isEmpty()) {
@@ -166,6 +169,16 @@ bool GestesDefi::EnleveCurseur() {
     return true;
 }
 
+void GestesDefi::Choisit(int16_t L, int16_t C, bool indices) {
+    if (!PartieCour.Choisit(L, C)) return;
+    Vue.MajSelection();
+    if (!indices) return;
+    // The hints and the next move shown were about the number extended from before; a hint's
+    // frame stays, as the player may well be choosing the number to reach it from.
+    Vue.OublieCoupSuivant();
+    W.L_ThreadAffCarre(W.R.Aide.load(), true);
+}
+
 void GestesDefi::MontreSaisie() {
     Vue.MontreSaisie(Chiffres, Notes);
 }
@@ -207,7 +220,7 @@ void GestesDefi::Indice() {
             Vue.RefuseClic(L, C);
             return;
         }
-        Vue.Selectionne(L, C);
+        Choisit(L, C, false);
         W.AnnonceCoup(ch, false);
         return;
     }

@@ -52,6 +52,9 @@ class GestesDefi : public QObject {
     // nor a given (the key keeps its take-back meaning).
     bool EnleveCurseur();
     void Indice();
+    // The number on (L, C) is the one extended from (PasDeCase: none); with indices, the hints
+    // are shown again about it (a move's report shows them on its own).
+    void Choisit(int16_t L, int16_t C, bool indices);
     void MontreSaisie();
 
     WinMain& W;

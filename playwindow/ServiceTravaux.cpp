@@ -147,7 +147,7 @@ void ServiceTravaux::JugeIndices(FilTravail& t) {
     for (int16_t i = 0; i <= p.MaxLC(); ++i) {
         for (int16_t j = 0; j <= p.MaxLC(); ++j) {
             if (t.ArretDemande()) return;
-            if (!p.EstCandidate(i, j)) continue;
+            if (!p.EstIndiquee(i, j)) continue;
             const double debut = Horl.Microsecondes();
             const uint32_t c = p.CouleurIndice(i, j, 3, e, t.Marche.Arret);
             NoteEssai(debut);

@@ -226,7 +226,7 @@ void VuePlateau::CanvasBid_Paint(QPainter& g) {
     if (!EcranTamp.isNull()) g.drawImage(QPointF(0, 0), EcranTamp);
     const GeometriePlateau& geo = PlanCourant.Geo;
     if (geo.NbCotes > 0 && !Cache) {
-        if (SelectionL() >= 0) DessinPlateau::DessSelection(g, geo, SelL, SelC);
+        if (SelectionL() >= 0) DessinPlateau::DessSelection(g, geo, SelectionL(), SelectionC());
         if (IndiceL >= 0) DessinPlateau::DessIndice(g, geo, IndiceL, IndiceC);
         if (CurVisible) DessinPlateau::DessCurseur(g, geo, CurL, CurC);
         if (CurVisible && Jeu().PlacementLibre())
@@ -313,7 +313,7 @@ void VuePlateau::RendEcran() {
             const uint32_t c = rejeu ? 0 : couleurs[i * 10 + j];
             if (i == curL && j == curC) {
                 dessCell(i, j, QString::number(v), curCouleur, CoulTexteNombre);
-            } else if (c != 0 && b.EstCandidate(i, j)) {
+            } else if (c != 0 && b.EstIndiquee(i, j)) {
                 // Pencil marks take the place of the count.
                 const bool marques = !rejeu && !b.Notes(i, j).empty();
                 notes = notes || marques;
@@ -357,7 +357,7 @@ void VuePlateau::RendEcran() {
         for (int16_t j = 0; j <= b.MaxLC(); ++j) {
             if (b.NombreSurCase(i, j) != 0 || (i == curL && j == curC)) continue;
             const uint32_t c = couleurs[i * 10 + j];
-            const QRgb fond = c != 0 && b.EstCandidate(i, j) ? c : CoulSansFond;
+            const QRgb fond = c != 0 && b.EstIndiquee(i, j) ? c : CoulSansFond;
             DessinPlateau::DessNotes(g, geo, i, j, b.Notes(i, j),
                                      Dessin.TexteAffiche(CoulNombre, fond, transp));
         }
@@ -535,27 +535,17 @@ QString VuePlateau::DescriptionCurseur() const {
 
 // --- A défi played freely -----------------------------------------------------------------
 
-void VuePlateau::Selectionne(int16_t L, int16_t C) {
-    const Defi* d = PartieSuivie.DefiEnCours();
-    if (L == SelL && C == SelC && d != nullptr && *d == DefiSelection) return;
-    SelL = L;
-    SelC = C;
-    if (d != nullptr) DefiSelection = *d;
+void VuePlateau::MajSelection() {
     if (CurVisible) DecritCurseur();
     CanvasBid->update();
 }
 
 int16_t VuePlateau::SelectionL() const {
-    // Only in the défi it was made in, on a number.
-    const Defi* d = PartieSuivie.DefiEnCours();
-    if (!Jeu().PlacementLibre() || d == nullptr || !(*d == DefiSelection))
-        return Plateau::PasDeCase;
-    const bool dedans = SelL >= 0 && SelL <= Jeu().MaxLC() && SelC >= 0 && SelC <= Jeu().MaxLC();
-    return dedans && Jeu().NombreSurCase(SelL, SelC) != 0 ? SelL : Plateau::PasDeCase;
+    return Jeu().Appui().L;
 }
 
 int16_t VuePlateau::SelectionC() const {
-    return SelectionL() >= 0 ? SelC : Plateau::PasDeCase;
+    return Jeu().Appui().C;
 }
 
 void VuePlateau::MontreSaisie(const QString& chiffres, bool notes) {
@@ -675,7 +665,9 @@ void VuePlateau::AnnonceCoupSuivant(const CoupSuivant& r) {
     case CoupSuivant::Issue::Trouve:
         MarqueL = r.L;
         MarqueC = r.C;
-        AnnonceTexte(Localisation::Txt_CoupSuivantTrouve());
+        AnnonceTexte(r.Depuis != 0
+                         ? Localisation::Txt_CoupSuivantTrouveDepuis().arg(r.Nombre).arg(r.Depuis)
+                         : Localisation::Txt_CoupSuivantTrouve());
         break;
     case CoupSuivant::Issue::SansIssue:
         AnnonceTexte(Localisation::Txt_CoupSuivantSansIssue());
@@ -684,7 +676,12 @@ void VuePlateau::AnnonceCoupSuivant(const CoupSuivant& r) {
         AnnonceTexte(Localisation::Txt_CoupSuivantNonTranche());
         break;
     case CoupSuivant::Issue::Bloquee:
-        AnnonceTexte(Localisation::Txt_CoupSuivantBloquee());
+        AnnonceTexte(r.Depuis != 0
+                         ? Localisation::Txt_CoupSuivantBloqueeDepuis().arg(r.Depuis).arg(r.Nombre)
+                         : Localisation::Txt_CoupSuivantBloquee());
+        break;
+    case CoupSuivant::Issue::Suivi:
+        AnnonceTexte(Localisation::Txt_CoupSuivantSuivi().arg(r.Depuis));
         break;
     case CoupSuivant::Issue::Gagnee:
         AnnonceTexte(Localisation::Txt_CoupSuivantGagnee());
@@ -693,10 +690,12 @@ void VuePlateau::AnnonceCoupSuivant(const CoupSuivant& r) {
         AnnonceTexte(Localisation::Txt_CoupSuivantDepart());
         break;
     }
+    MotsDuCoup = true;
     CanvasBid->update();
 }
 
 void VuePlateau::AnnonceTexte(const QString& texte) {
+    MotsDuCoup = false;
     StTextCoupSuivant->setText(texte);
     StTextCoupSuivant->setAccessibleName(texte);
     const int largeur = CanvasBid->width() - 16;
@@ -720,6 +719,17 @@ void VuePlateau::EffaceMarqueCoup() {
     if (IndiceL != Plateau::PasDeCase) {
         IndiceL = IndiceC = Plateau::PasDeCase;
         CanvasBid->update();
+    }
+    if (MarqueL == Plateau::PasDeCase) return;
+    MarqueL = MarqueC = Plateau::PasDeCase;
+    CanvasBid->update();
+}
+
+void VuePlateau::OublieCoupSuivant() {
+    if (MotsDuCoup) {
+        TimerAnnonceCoup.stop();
+        StTextCoupSuivant->hide();
+        MotsDuCoup = false;
     }
     if (MarqueL == Plateau::PasDeCase) return;
     MarqueL = MarqueC = Plateau::PasDeCase;

@@ -98,9 +98,9 @@ class VuePlateau : public QObject {
     void DecritCurseur();
 
     // --- A défi played freely (UI thread) -------------------------------------------------
-    // The number selected to extend from, drawn by its corner brackets (PasDeCase: none). A
-    // cell that no longer holds a number is no selection.
-    void Selectionne(int16_t L, int16_t C);
+    // The number selected to extend from, as the game holds it (Partie::Choisit), drawn by its
+    // corner brackets (PasDeCase: none). MajSelection after a change of it.
+    void MajSelection();
     int16_t SelectionL() const;
     int16_t SelectionC() const;
     // The digits typed for the cursor's cell (empty: none), and whether they will toggle a
@@ -140,6 +140,8 @@ class VuePlateau : public QObject {
     void AnnonceTexte(const QString& texte);
     // Drops the mark and the words.
     void EffaceMarqueCoup();
+    // The next move's mark and its words alone go (a hint's frame stays).
+    void OublieCoupSuivant();
     // A click refused on (L, C): its sound and its mark for a moment.
     void RefuseClic(int16_t L, int16_t C);
     // A win's flash over the board, paced on the clock by TimerEclat; none when the desktop's
@@ -229,10 +231,9 @@ class VuePlateau : public QObject {
     bool Cache = false;
     int CurL = 0, CurC = 0;
     bool CurVisible = false;
-    // A défi's marks: the selected number, the digits typed (for pencil marks or not), the
-    // hint's cell.
-    int16_t SelL = Plateau::PasDeCase, SelC = Plateau::PasDeCase;
-    Defi DefiSelection;
+    // The words over the board are the next move's answer.
+    bool MotsDuCoup = false;
+    // A défi's marks: the digits typed (for pencil marks or not), the hint's cell.
     QString Saisie;
     bool SaisieNotes = false;
     int16_t IndiceL = Plateau::PasDeCase, IndiceC = Plateau::PasDeCase;

@@ -1391,6 +1391,30 @@ Many thanks to everyone who tested this program and sent us their comments.</tra
         <translation>%1, selected</translation>
     </message>
     <message>
+        <source>%1 bits</source>
+        <comment>Txt_BitsCompil</comment>
+        <extracomment>the build description&apos;s word size: %1 the number of bits (64)</extracomment>
+        <translation>%1-bit</translation>
+    </message>
+    <message>
+        <source>Le %1 sur la case cerclée, à un coup du %2, mène à une solution.</source>
+        <comment>Txt_CoupSuivantTrouveDepuis</comment>
+        <extracomment>&quot;Coup suivant&quot; from a number the player selected in a défi: %1 the number the circled cell takes, %2 the number selected</extracomment>
+        <translation>Placing %1 on the circled cell, one move from %2, leads to a solution.</translation>
+    </message>
+    <message>
+        <source>Aucune case libre à un coup du %1 ne peut prendre le %2&#xa0;: revenez en arrière.</source>
+        <comment>Txt_CoupSuivantBloqueeDepuis</comment>
+        <extracomment>&quot;Coup suivant&quot; from a number the player selected whose successor %2 is missing: %1 the number selected; no free cell one move away can take %2</extracomment>
+        <translation>No free cell one move from %1 can take %2: take a number back.</translation>
+    </message>
+    <message>
+        <source>Rien à prolonger depuis le %1&#xa0;: son suivant est déjà posé. Choisissez un nombre dont le suivant manque.</source>
+        <comment>Txt_CoupSuivantSuivi</comment>
+        <extracomment>&quot;Coup suivant&quot; from a number the player selected whose successor is on the board already (or that is the last number): %1 the number selected</extracomment>
+        <translation>Nothing to extend from %1: the number after it is placed already. Select a number whose next one is missing.</translation>
+    </message>
+    <message>
         <source>Remplissez le carré de 1 à 100 (ou de 1 à 36)&#xa0;: chaque nombre se pose à un coup du précédent. Le 1 se pose sur n&apos;importe quelle case. La partie est gagnée quand le carré est plein, perdue quand plus aucun coup n&apos;est possible avant.
 
 ## Les deux coups
@@ -1426,7 +1450,7 @@ Un défi est un des quatre jeux avec des nombres déjà donnés et une seule sol
 
 ## Jouer un défi librement
 
-Dans un défi, chaque nombre manquant se pose sur n&apos;importe quelle case libre. Cliquez un nombre, donné ou posé, pour le sélectionner (quatre crochets l&apos;entourent), puis une case libre à un coup de lui&#xa0;: le premier nombre manquant après lui s&apos;y pose&#x202f;; avec la touche Magique ou un clic droit, le premier nombre manquant avant lui. Cliquer la case qui suit le plus haut nombre atteint joue comme toujours. Au clavier, Entrée sur un nombre le sélectionne et Entrée sur une case libre le prolonge (à rebours avec la touche Magique)&#x202f;; des chiffres puis Entrée posent ce nombre dans la case du curseur, Échap efface les chiffres tapés. Suppr ou Retour arrière sur un nombre que vous avez posé l&apos;enlève&#x202f;; un nombre donné ne s&apos;enlève jamais. Revenir et Refaire suivent les nombres posés, enlevés et les notes, dans l&apos;ordre.
+Dans un défi, chaque nombre manquant se pose sur n&apos;importe quelle case libre. Cliquez un nombre, donné ou posé, pour le sélectionner (quatre crochets l&apos;entourent), puis une case libre à un coup de lui&#xa0;: le premier nombre manquant après lui s&apos;y pose&#x202f;; avec la touche Magique ou un clic droit, le premier nombre manquant avant lui. Cliquer la case qui suit le plus haut nombre atteint joue comme toujours. Au clavier, Entrée sur un nombre le sélectionne et Entrée sur une case libre le prolonge (à rebours avec la touche Magique)&#x202f;; des chiffres puis Entrée posent ce nombre dans la case du curseur, Échap efface les chiffres tapés. Suppr ou Retour arrière sur un nombre que vous avez posé l&apos;enlève&#x202f;; un nombre donné ne s&apos;enlève jamais. Revenir et Refaire suivent les nombres posés, enlevés et les notes, dans l&apos;ordre. Les aides et «&#xa0;Coup suivant&#xa0;» suivent le nombre sélectionné&#xa0;: elles montrent où peut aller le nombre juste après lui&#x202f;; sans sélection, après le plus haut nombre atteint.
 
 Deux nombres qui se suivent sans être à un coup, ou un nombre qui ne peut plus être relié à ses voisins, sont en conflit&#xa0;: leur case porte un zigzag rouge et une croix dans le coin. Un plateau plein avec un conflit le dit sous le plateau.
 
@@ -1511,7 +1535,7 @@ A challenge is one of the four games with some numbers already given and a singl
 
 ## Playing a challenge freely
 
-In a challenge, every missing number can go on any free cell. Click a number, given or placed, to select it (four brackets surround it), then a free cell one move away from it: the first missing number after it goes there; with the Magic key or a right-click, the first missing number before it. Clicking the cell after the highest number reached plays as it always has. From the keyboard, Enter on a number selects it and Enter on a free cell extends it (backwards with the Magic key); digits then Enter place that number in the cursor’s cell, and Escape clears the digits typed. Delete or Backspace on a number you placed takes it off; a given number never comes off. Undo and Redo follow the numbers placed, taken off and the pencil marks, in order.
+In a challenge, every missing number can go on any free cell. Click a number, given or placed, to select it (four brackets surround it), then a free cell one move away from it: the first missing number after it goes there; with the Magic key or a right-click, the first missing number before it. Clicking the cell after the highest number reached plays as it always has. From the keyboard, Enter on a number selects it and Enter on a free cell extends it (backwards with the Magic key); digits then Enter place that number in the cursor’s cell, and Escape clears the digits typed. Delete or Backspace on a number you placed takes it off; a given number never comes off. Undo and Redo follow the numbers placed, taken off and the pencil marks, in order. The hints and “Next Move” follow the number selected: they show where the number just after it can go; with no selection, after the highest number reached.
 
 Two consecutive numbers that are not one move apart, or a number that can no longer be joined to its neighbors, are in conflict: their cell carries a red zigzag and a cross in its corner. A full board with a conflict says so under the board.
 
@@ -1560,12 +1584,6 @@ The game speaks French or English: “Language” in the Preferences. “Automat
 | F1 | this help |
 | Alt+underlined letter, F10 | the menus |
 </translation>
-    </message>
-    <message>
-        <source>%1 bits</source>
-        <comment>Txt_BitsCompil</comment>
-        <extracomment>the build description&apos;s word size: %1 the number of bits (64)</extracomment>
-        <translation>%1-bit</translation>
     </message>
 </context>
 </TS>

@@ -132,6 +132,7 @@ class TestApp : public QObject {
     void codesDeDefi();
     void defiFacileDesordreAuClavier();
     void indiceEnDeuxTemps();
+    void indicesAutourDuNombreChoisi();
     void collerApresUneBoite();
     void questionSeulementSiEnJeu();
     void questionDeRechercheSiSuspendue_data();
@@ -1795,6 +1796,93 @@ void TestApp::defiFacileDesordreAuClavier() {
 // "Indice" shows where to look and why, without the number; a second press on the same
 // position places it, and the game is helped. A change between the two presses asks anew; a
 // conflict is told first.
+// A number selected in a défi: the hint fills and "Coup suivant" are about the number after it,
+// the next move is played from it by a click, and Escape brings them back to the chain's last.
+void TestApp::indicesAutourDuNombreChoisi() {
+    Demarre();
+    A->R.Aide = 1;
+    WinMain& w = A->Fenetre();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    const Defi defi = *GenerateurDefi::Genere(ModeDeJeu::Cavalier6, NiveauDefi::Facile, 7);
+    OuvreDefi(defi);
+    SolveurDefi::Solution solution{};
+    QCOMPARE(PartieDefi(defi).Recherche(solution), PartieDefi::IssueRecherche::Trouvee);
+    const int cote = defi.Cote();
+    const JeuRegles& jeu = w.PartieCourante().Jeu();
+    const auto cellule = [&](int n) { return std::pair(solution[n] / cote, solution[n] % cote); };
+    // The hint fills as drawn, and as the position says they should be.
+    const auto fills = [&] {
+        std::vector<std::pair<int, int>> r;
+        for (int L = 0; L < cote; ++L)
+            for (int C = 0; C < cote; ++C)
+                if (AccesVue::Couleur(w.Vue(), L, C) != 0) r.emplace_back(L, C);
+        return r;
+    };
+    const auto indiquees = [&] {
+        std::vector<std::pair<int, int>> r;
+        for (int L = 0; L < cote; ++L)
+            for (int C = 0; C < cote; ++C)
+                if (jeu.EstIndiquee(int16_t(L), int16_t(C))) r.emplace_back(L, C);
+        return r;
+    };
+    const auto chaine = indiquees();
+    QVERIFY(!chaine.empty());
+    QCOMPARE(fills(), chaine);
+    // A given beyond the chain whose number after it is missing.
+    int n = jeu.Nombre() + 1;
+    while (n < defi.NbCases() && !(defi.Donne(n) && !defi.Donne(n + 1)))
+        ++n;
+    QVERIFY(n < defi.NbCases());
+    Clic(w, cellule(n).first, cellule(n).second);
+    QVERIFY(Attend());
+    QCOMPARE(w.Vue().SelectionL(), int16_t(cellule(n).first));
+    const auto autour = indiquees();
+    QVERIFY(std::find(autour.begin(), autour.end(), cellule(n + 1)) != autour.end());
+    QVERIFY(autour != chaine);
+    QCOMPARE(fills(), autour);
+    QVERIFY(!w.PartieCourante().Modifiee());
+
+    // The next move from it: the one solution's cell, said with both numbers, played by a click.
+    A->Menus().Choisit(Item(Commande::OptionsCoupSuivant));
+    QVERIFY(Attend());
+    QTRY_VERIFY(AccesVue::MarqueL(w.Vue()) != Plateau::PasDeCase);
+    QCOMPARE(std::pair(int(AccesVue::MarqueL(w.Vue())), int(AccesVue::MarqueC(w.Vue()))),
+             cellule(n + 1));
+    QCOMPARE(AccesVue::StTextCoupSuivant(w.Vue())->text(),
+             Localisation::Txt_CoupSuivantTrouveDepuis().arg(n + 1).arg(n));
+    Clic(w, cellule(n + 1).first, cellule(n + 1).second);
+    QVERIFY(Attend());
+    QCOMPARE(jeu.NombreSurCase(int16_t(cellule(n + 1).first), int16_t(cellule(n + 1).second)),
+             int16_t(n + 1));
+    QCOMPARE(w.Vue().SelectionL(), int16_t(cellule(n + 1).first));
+    QCOMPARE(fills(), indiquees());
+
+    // A number already followed: nothing to extend, and said so.
+    Clic(w, cellule(n).first, cellule(n).second);
+    QVERIFY(Attend());
+    QVERIFY(fills().empty());
+    A->Menus().Choisit(Item(Commande::OptionsCoupSuivant));
+    QVERIFY(Attend());
+    QTRY_COMPARE(AccesVue::StTextCoupSuivant(w.Vue())->text(),
+                 Localisation::Txt_CoupSuivantSuivi().arg(n));
+    QCOMPARE(AccesVue::MarqueL(w.Vue()), Plateau::PasDeCase);
+
+    // Escape: back to the chain's last number, its hints and its next move.
+    QTest::keyClick(&w, Qt::Key_Escape);
+    QVERIFY(Attend());
+    QCOMPARE(w.Vue().SelectionL(), Plateau::PasDeCase);
+    QCOMPARE(jeu.Appui().L, Plateau::PasDeCase);
+    QVERIFY(!indiquees().empty());
+    QCOMPARE(fills(), indiquees());
+    QVERIFY(!AccesVue::StTextCoupSuivant(w.Vue())->isVisible());
+    A->Menus().Choisit(Item(Commande::OptionsCoupSuivant));
+    QVERIFY(Attend());
+    QTRY_COMPARE(AccesVue::StTextCoupSuivant(w.Vue())->text(),
+                 Localisation::Txt_CoupSuivantTrouve());
+    QVERIFY(Alertes.isEmpty());
+}
+
 void TestApp::indiceEnDeuxTemps() {
     Demarre();
     A->R.Aide = 0;

@@ -29,8 +29,8 @@ class TestLocalisation : public QObject {
             noms << QString::fromUtf8(nom.data(), qsizetype(nom.size()));
             QVERIFY2(!Localisation::Texte(nom).isEmpty(), nom.data());
         }
-        QCOMPARE(Localisation::NbTextes(), 254);
-        QCOMPARE(noms.size(), 254);
+        QCOMPARE(Localisation::NbTextes(), 257);
+        QCOMPARE(noms.size(), 257);
         QVERIFY(alertes.isEmpty());
     }
 
@@ -284,6 +284,9 @@ class TestLocalisation : public QObject {
             {"Txt_IndiceApres", Localisation::Txt_IndiceApres},
             {"Txt_IndiceAucun", Localisation::Txt_IndiceAucun},
             {"Txt_IndiceConflit", Localisation::Txt_IndiceConflit},
+            {"Txt_CoupSuivantTrouveDepuis", Localisation::Txt_CoupSuivantTrouveDepuis},
+            {"Txt_CoupSuivantBloqueeDepuis", Localisation::Txt_CoupSuivantBloqueeDepuis},
+            {"Txt_CoupSuivantSuivi", Localisation::Txt_CoupSuivantSuivi},
             {"StTextEtat_PleinConflit", Localisation::StTextEtat_PleinConflit},
             {"Acc_CaseConflit", Localisation::Acc_CaseConflit},
             {"Acc_ConflitPasAUnCoup", Localisation::Acc_ConflitPasAUnCoup},

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Defi.h"
+#include "Entourage.h"
 #include "GenerateurDefi.h"
 #include "Indices.h"
 #include "JeuDefi.h"
@@ -392,6 +393,89 @@ TEST(PlacementLibre, PlateauPleinGagneOuMontreSonConflit) {
     const ChangementPartie encore = p.Refait();
     EXPECT_EQ(encore.Issue, IssueCoup::Gagne);
     EXPECT_FALSE(encore.Records.Gagnee);
+}
+
+// The hints and the next move follow the number the player extends from: the cells where the
+// number after it may go, judged as the chain's next one is; back to the chain's last number when
+// the choice goes, with the number chosen or by undo.
+TEST(PlacementLibre, IndicesDepuisLeNombreChoisi) {
+    const auto cases = CasesDuTour();
+    const auto cellule = [&](int n) { return PartieDefi::Case{cases[n].L, cases[n].C}; };
+    // The chain stops at the 9 (4,4); 18 (1,4) and 20 (5,4) are missing beside the 19 (3,5).
+    JeuDefi j(DefiSauf({10, 18, 20}));
+    EntourageMuet e;
+    using Issue = CoupSuivant::Issue;
+    struct Cas {
+        const char* nom;
+        PartieDefi::Case choix;
+        std::vector<PartieDefi::Case> indiquees;
+        Issue issue;
+        int16_t depuis, nombre;
+    };
+    const Cas cas[] = {
+        {"une case libre : le 10 après le 9", cellule(10), {cellule(10)}, Issue::Trouve, 0, 0},
+        {"le dernier de la chaîne", cellule(9), {cellule(10)}, Issue::Trouve, 0, 0},
+        {"le 19 : deux cases, une seule mène au bout",
+         cellule(19),
+         {cellule(18), cellule(20)},
+         Issue::Trouve,
+         19,
+         20},
+        {"le 17, son suivant entre lui et le 19",
+         cellule(17),
+         {cellule(18)},
+         Issue::Trouve,
+         17,
+         18},
+        {"le 21, déjà suivi du 22", cellule(21), {}, Issue::Suivi, 21, 22},
+        {"le 36, le dernier", cellule(36), {}, Issue::Suivi, 36, 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        j.Appuie(c.choix.L, c.choix.C);
+        const bool numero = j.NombreSurCase(c.choix.L, c.choix.C) != 0;
+        EXPECT_EQ(j.Appui(), (numero ? Historique::Case{c.choix.L, c.choix.C}
+                                     : Historique::Case{Plateau::PasDeCase, Plateau::PasDeCase}));
+        EXPECT_EQ(j.Partie().Indiquees(), c.indiquees);
+        for (const PartieDefi::Case& k : c.indiquees)
+            EXPECT_EQ(j.CouleurIndice(k.L, k.C, 1, e), CoulIndiceBleu);
+        // A worker's copy asks about the same number.
+        const CoupSuivant s = j.Copie()->Suivant(e);
+        EXPECT_EQ(s.Resultat, c.issue);
+        EXPECT_EQ(s.Depuis, c.depuis);
+        EXPECT_EQ(s.Nombre, c.nombre);
+        // The one solution goes through the cell of the number after.
+        if (c.issue == Issue::Trouve) {
+            const PartieDefi::Case bonne = c.depuis == 0 ? cellule(10) : cellule(c.nombre);
+            EXPECT_EQ((PartieDefi::Case{s.L, s.C}), bonne);
+            for (const PartieDefi::Case& k : c.indiquees)
+                EXPECT_EQ(j.CouleurIndice(k.L, k.C, 3, e),
+                          k == bonne ? CoulIndiceVert : CoulIndiceOrange);
+        }
+        // Only the chain's next number is played by a click: the choice does not move it.
+        EXPECT_TRUE(j.EstCandidate(cases[10].L, cases[10].C));
+        EXPECT_FALSE(j.EstCandidate(cases[20].L, cases[20].C));
+    }
+
+    // The choice is no change of the game, and goes with the number chosen.
+    Partie p;
+    p.LanceDefi(DefiSauf({10, 18, 20}), {});
+    EXPECT_TRUE(p.Choisit(cases[19].L, cases[19].C));
+    EXPECT_FALSE(p.Choisit(cases[19].L, cases[19].C));
+    EXPECT_FALSE(p.Modifiee());
+    EXPECT_FALSE(p.PeutRetirer());
+    ASSERT_EQ(p.Prolonge(cases[19].L, cases[19].C, cases[20].L, cases[20].C).Issue,
+              IssueCoup::Continue);
+    EXPECT_TRUE(p.Choisit(cases[20].L, cases[20].C));
+    EXPECT_TRUE(p.Jeu().EstIndiquee(cases[10].L, cases[10].C) == false);
+    p.RetireDernier();
+    EXPECT_EQ(p.Jeu().Appui().L, Plateau::PasDeCase);
+    EXPECT_TRUE(p.Jeu().EstIndiquee(cases[10].L, cases[10].C));
+    p.Refait();
+    EXPECT_EQ(p.Jeu().Appui(), (Historique::Case{cases[20].L, cases[20].C}));
+    // A new start forgets it.
+    p.RecommenceDefi();
+    EXPECT_EQ(p.Jeu().Appui().L, Plateau::PasDeCase);
 }
 
 } // namespace

@@ -19,4 +19,6 @@ struct AccesVue {
     static QTimer& TimerEclat(VuePlateau& v) { return v.TimerEclat; }
     static QTimer& TimerRejeu(VuePlateau& v) { return v.TimerRejeu; }
     static QLabel* StTextCoupSuivant(VuePlateau& v) { return v.StTextCoupSuivant; }
+    // The hint fill drawn on (L, C) (0: none).
+    static uint32_t Couleur(VuePlateau& v, int L, int C) { return v.Couleurs[L * 10 + C]; }
 };

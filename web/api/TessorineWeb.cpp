@@ -238,7 +238,7 @@ EMSCRIPTEN_KEEPALIVE const char* tess_indices(const char* texte, int niveau, int
     std::string s;
     for (int16_t L = 0; L <= jeu->MaxLC(); ++L) {
         for (int16_t C = 0; C <= jeu->MaxLC(); ++C) {
-            if (!jeu->EstCandidate(L, C)) continue;
+            if (!jeu->EstIndiquee(L, C)) continue;
             const uint32_t coul = jeu->CouleurIndice(L, C, static_cast<int16_t>(niveau), e);
             if (coul == 0) continue;
             char hex[16];
