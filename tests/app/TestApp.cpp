@@ -39,6 +39,7 @@
 #include "Fncts.h"
 #include "GenerateurDefi.h"
 #include "GestesDefi.h"
+#include "Indices.h"
 #include "InfoBulles.h"
 #include "JeuRegles.h"
 #include "Localisation.h"
@@ -1842,6 +1843,17 @@ void TestApp::indicesAutourDuNombreChoisi() {
     QVERIFY(autour != chaine);
     QCOMPARE(fills(), autour);
     QVERIFY(!w.PartieCourante().Modifiee());
+    // Level 3 judges them on a worker's copy, which knows the number selected: the one
+    // solution's cell leads through, the others are proved not to.
+    A->R.Aide = 3;
+    A->RedessinePlateau(3);
+    QVERIFY(Attend());
+    for (const auto& k : autour)
+        QCOMPARE(AccesVue::Couleur(w.Vue(), k.first, k.second),
+                 k == cellule(n + 1) ? CoulIndiceVert : CoulIndiceOrange);
+    A->R.Aide = 1;
+    A->RedessinePlateau(1);
+    QVERIFY(Attend());
 
     // The next move from it: the one solution's cell, said with both numbers, played by a click.
     A->Menus().Choisit(Item(Commande::OptionsCoupSuivant));
