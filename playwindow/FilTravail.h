@@ -16,6 +16,7 @@
 #include "Course.h"
 #include "Defi.h"
 #include "JeuRegles.h"
+#include "Partie.h"
 #include "RecordsDefi.h"
 
 // What a search shows of its walk: a copy of its position at one moment, and the help level its
@@ -51,6 +52,9 @@ struct ReponseDefi {
     IssueDefi Issue = IssueDefi::Echec;
     Defi LeDefi;
     int8_t NbSolutions = 0;
+    // A défi proved with a solution at least: its grade and whether the generator could have
+    // handed it out (Partie::InfosDuCode), judged on the worker too.
+    InfosDefi InfosCode;
 };
 
 // One run of a worker: its own copy of the position (Copie, made from the live game when it
@@ -120,6 +124,7 @@ class FilTravail {
     DemandeDefi Demande;                 // a défi's drawing: what to draw (set before the start)
     std::optional<Defi> DefiTire;        // ... and the défi drawn or proved, when it got there
     int8_t NbSolutions = 0;              // ... its solutions counted (up to 2)
+    InfosDefi InfosCode;                 // ... and what a défi proved is, by its givens
     bool EchecDefi = false;              // ... or why it could not
     std::string TexteDuree;              // a search's elapsed time, for the count's tooltip
     int64_t NsPeriodeEcran = 16'666'667; // one refresh of the screen (set before the start)

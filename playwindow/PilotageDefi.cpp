@@ -157,6 +157,8 @@ void PilotageDefi::Repondu(const ReponseDefi& r) {
             Message(Localisation::Txt_DefiCodeRefuse(), Localisation::Txt_DefiAucune());
             return;
         }
+        infos.Niveau = r.InfosCode.Niveau;
+        infos.Libre = r.InfosCode.Libre;
         infos.PlusieursSolutions = r.NbSolutions > 1;
         if (infos.PlusieursSolutions) Message(Localisation::Txt_DefiPlusieurs());
         // A shared code replaces the game only once the player has been asked about it.
@@ -199,9 +201,9 @@ void PilotageDefi::OuvreCode(const QString& texte) {
     DemandeDefi demande;
     demande.Mode = d.Mode;
     demande.AProuver = d;
-    // A code names no level: its givens tell it, and a made-up one counts for nothing.
-    const InfosDefi infos = Partie::InfosDuCode(d);
-    Demande(demande, infos);
+    // A code names no level: its givens tell it, and a made-up one counts for nothing. The
+    // worker that proves it grades it too.
+    Demande(demande, {});
 }
 
 void PilotageDefi::Recommence() {

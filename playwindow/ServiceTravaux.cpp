@@ -90,6 +90,7 @@ void ServiceTravaux::Termine(FilTravail* travail) {
             r.Issue = IssueDefi::Genere;
             r.LeDefi = *garde->DefiTire;
             r.NbSolutions = garde->NbSolutions;
+            r.InfosCode = garde->InfosCode;
         }
         emit DefiRepondu(r);
         break;
@@ -215,6 +216,9 @@ void ServiceTravaux::Prouve(FilTravail& f) {
     if (!r.Complet) return;
     f.DefiTire = d;
     f.NbSolutions = static_cast<int8_t>(r.NbSolutions);
+    // Grading runs the deduction solver once for the défi and once for each given taken away:
+    // tens of milliseconds on the 10 x 10 board, which the UI thread is spared.
+    if (r.NbSolutions > 0) f.InfosCode = Partie::InfosDuCode(d);
 }
 
 void ServiceTravaux::LanceDefi(const DemandeDefi& demande) {

@@ -257,6 +257,8 @@ class TestServiceTravaux : public QObject {
         QCOMPARE(int(r.NbSolutions), nbSolutions);
         QVERIFY(r.Demande.AProuver == defi);
         QVERIFY(r.LeDefi == (issue == IssueDefi::Genere ? defi : Defi{}));
+        // Graded on the worker as the game grades a code.
+        if (nbSolutions > 0) QVERIFY(r.InfosCode == Partie::InfosDuCode(defi));
     }
 
     // The hints, the next move and the search on a défi being played, all three at once: each
