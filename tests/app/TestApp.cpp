@@ -145,6 +145,9 @@ class TestApp : public QObject {
     bool Attend(int ms = 10000);
     // The défi d opened by its code, as the player types it in.
     void OuvreDefi(const Defi& d);
+    // The window shown and active, with a "Facile" knight's défi of the 6 x 6 board opened by
+    // its code; the défi and its one solution.
+    void OuvreDefiFacile(Defi& defi, SolveurDefi::Solution& solution);
     QAction* Item(Commande c) { return A->Menus().Item(c); }
     QString DossierPref() const;
 
@@ -1671,6 +1674,15 @@ void TestApp::OuvreDefi(const Defi& d) {
     QVERIFY(Attend());
 }
 
+void TestApp::OuvreDefiFacile(Defi& defi, SolveurDefi::Solution& solution) {
+    WinMain& w = A->Fenetre();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    defi = *GenerateurDefi::Genere(ModeDeJeu::Cavalier6, NiveauDefi::Facile, 7);
+    OuvreDefi(defi);
+    QCOMPARE(PartieDefi(defi).Recherche(solution), PartieDefi::IssueRecherche::Trouvee);
+}
+
 namespace {
 
 // Keys as the player types them on the window: the cursor moved to (L, C) by the arrows, a
@@ -1708,12 +1720,10 @@ struct Clavier {
 void TestApp::defiFacileDesordreAuClavier() {
     Demarre();
     WinMain& w = A->Fenetre();
-    w.show();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
-    const Defi defi = *GenerateurDefi::Genere(ModeDeJeu::Cavalier6, NiveauDefi::Facile, 7);
-    OuvreDefi(defi);
+    Defi defi;
     SolveurDefi::Solution solution{};
-    QCOMPARE(PartieDefi(defi).Recherche(solution), PartieDefi::IssueRecherche::Trouvee);
+    OuvreDefiFacile(defi, solution);
+    if (QTest::currentTestFailed()) return;
     const int cote = defi.Cote();
     const JeuRegles& jeu = w.PartieCourante().Jeu();
     std::vector<int> manquants;
@@ -1803,12 +1813,10 @@ void TestApp::indicesAutourDuNombreChoisi() {
     Demarre();
     A->R.Aide = 1;
     WinMain& w = A->Fenetre();
-    w.show();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
-    const Defi defi = *GenerateurDefi::Genere(ModeDeJeu::Cavalier6, NiveauDefi::Facile, 7);
-    OuvreDefi(defi);
+    Defi defi;
     SolveurDefi::Solution solution{};
-    QCOMPARE(PartieDefi(defi).Recherche(solution), PartieDefi::IssueRecherche::Trouvee);
+    OuvreDefiFacile(defi, solution);
+    if (QTest::currentTestFailed()) return;
     const int cote = defi.Cote();
     const JeuRegles& jeu = w.PartieCourante().Jeu();
     const auto cellule = [&](int n) { return std::pair(solution[n] / cote, solution[n] % cote); };
