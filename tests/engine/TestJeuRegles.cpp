@@ -3,10 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <functional>
 #include <memory>
-#include <sstream>
 
 #include "Course.h"
 #include "Defi.h"
@@ -21,27 +19,6 @@
 
 namespace {
 
-// The cell of each number of the 6 x 6 knight's tour.
-std::array<Historique::Case, 37> CasesDuTour() {
-    std::array<Historique::Case, 37> cases{};
-    std::istringstream in(Tour6);
-    int n = 0;
-    for (int i = 0; in >> n; ++i)
-        cases[n] = {static_cast<int16_t>(i / 6), static_cast<int16_t>(i % 6)};
-    return cases;
-}
-
-// The tour with every number given but 2, 3 and 36.
-Defi DefiTroisAPlacer() {
-    const auto cases = CasesDuTour();
-    Defi d(Cavalier6);
-    for (int n = 1; n <= 36; ++n) {
-        if (n != 2 && n != 3 && n != 36)
-            d.CaseDe[n] = static_cast<int8_t>(cases[n].L * 6 + cases[n].C);
-    }
-    return d;
-}
-
 // The plain game with the tour played up to n.
 std::unique_ptr<JeuRegles> TourJusquA(int n) {
     auto j = std::make_unique<JeuPlateau>(Cavalier6);
@@ -52,7 +29,7 @@ std::unique_ptr<JeuRegles> TourJusquA(int n) {
 }
 
 std::unique_ptr<JeuRegles> DefiApres2() {
-    auto j = std::make_unique<JeuDefi>(DefiTroisAPlacer());
+    auto j = std::make_unique<JeuDefi>(DefiDuTourSauf({2, 3, 36}));
     const auto c = CasesDuTour()[2];
     j->Joue(c.L, c.C);
     return j;
@@ -166,7 +143,7 @@ TEST(JeuRegles, UnDefiBatSonRecord) {
         p.SuitRecords(jeux, defis);
         InfosDefi infos;
         infos.Niveau = NiveauDefi::Facile;
-        p.LanceDefi(DefiTroisAPlacer(), infos);
+        p.LanceDefi(DefiDuTourSauf({2, 3, 36}), infos);
         p.MajCompte(true, 0);
         const auto tour = CasesDuTour();
         p.Joue(tour[2].L, tour[2].C, 1000);
@@ -222,7 +199,7 @@ TEST(JeuRegles, LaPartieDecideDeLAideEtDuGenreDeRecherche) {
     EXPECT_TRUE(p.CompteComplet());
     p.AbandonneRecherche();
     EXPECT_FALSE(p.CompteComplet());
-    p.LanceDefi(DefiTroisAPlacer(), {});
+    p.LanceDefi(DefiDuTourSauf({2, 3, 36}), {});
     EXPECT_FALSE(p.CompteComplet());
 }
 

@@ -3,9 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <functional>
-#include <sstream>
 #include <string>
 
 #include "Defi.h"
@@ -19,32 +17,8 @@
 
 namespace {
 
-struct CaseTour {
-    int16_t L = -1, C = -1;
-};
-
-// The cell of each number of the 6 x 6 knight's tour.
-std::array<CaseTour, 37> CasesDuTour() {
-    std::array<CaseTour, 37> cases;
-    std::istringstream in(Tour6);
-    int n = 0;
-    for (int i = 0; in >> n; ++i)
-        cases[n] = {static_cast<int16_t>(i / 6), static_cast<int16_t>(i % 6)};
-    return cases;
-}
-
-// The tour with every number given but 2, 3 and 36: the player places 2 and 3, play passes
-// over 4 to 35, and 36 ends it.
-Defi DefiTroisAPlacer() {
-    const auto cases = CasesDuTour();
-    Defi d(Cavalier6);
-    for (int n = 1; n <= 36; ++n) {
-        if (n != 2 && n != 3 && n != 36)
-            d.CaseDe[n] = static_cast<int8_t>(cases[n].L * 6 + cases[n].C);
-    }
-    return d;
-}
-
+// The défis here are the tour with every number given but 2, 3 and 36 (DefiDuTourSauf): the
+// player places 2 and 3, play passes over 4 to 35, and 36 ends it.
 ChangementPartie JoueN(Partie& p, int n, int64_t ms = 0) {
     const auto c = CasesDuTour()[n];
     return p.Joue(c.L, c.C, ms);
@@ -59,7 +33,7 @@ ChangementPartie JoueTout(Partie& p, int64_t ms = 0) {
 
 TEST(PartieEnDefi, LeJeuPasseLesDonneesEtLePlateauLesSuit) {
     Partie p;
-    const ChangementPartie debut = p.LanceDefi(DefiTroisAPlacer(), {});
+    const ChangementPartie debut = p.LanceDefi(DefiDuTourSauf({2, 3, 36}), {});
     EXPECT_TRUE(debut.Mode);
     ASSERT_NE(p.DefiEnCours(), nullptr);
     EXPECT_EQ(p.Jeu().Nombre(), 1);
@@ -134,7 +108,7 @@ TEST(PartieEnDefi, CeQuUneVictoireCompte) {
         {"la sauvegarde automatique d'un défi aidé par la recherche", Suite::SauveAutoRecherche,
          false, R::Chargee},
     };
-    const Defi d = DefiTroisAPlacer();
+    const Defi d = DefiDuTourSauf({2, 3, 36});
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         Partie p;
@@ -254,7 +228,7 @@ TEST(PartieEnDefi, LeDefiDuJourParLaSauvegardeAutomatique) {
         InfosDefi jour;
         jour.Jour = 20260115;
         Partie avant;
-        avant.LanceDefi(DefiTroisAPlacer(), jour);
+        avant.LanceDefi(DefiDuTourSauf({2, 3, 36}), jour);
         avant.MajCompte(true, 0);
         JoueN(avant, 2, 1000);
         const FaitsSauveAuto faits = avant.FaitsPourSauveAuto(1000);
@@ -286,7 +260,8 @@ TEST(PartieEnDefi, UnPlateauQuiNeSuitPasLesDonneesNeChangeRien) {
     int16_t carre[10][10] = {};
     // The 1 is not on the given's cell.
     carre[5][5] = 1;
-    EXPECT_FALSE(p.ChargeDefi(DefiTroisAPlacer(), {}, carre, DebutPartie::Fichier).has_value());
+    EXPECT_FALSE(
+        p.ChargeDefi(DefiDuTourSauf({2, 3, 36}), {}, carre, DebutPartie::Fichier).has_value());
     EXPECT_EQ(p.DefiEnCours(), nullptr);
     EXPECT_EQ(p.Jeu().Nombre(), 0);
 }
@@ -296,7 +271,7 @@ TEST(PartieEnDefi, UnPlateauQuiNeSuitPasLesDonneesNeChangeRien) {
 // A past day's défi left in the automatic save comes back as that day's, played on the day it was
 // begun: won then, it counts for its own day and leaves the run of days alone.
 TEST(PartieEnDefi, UnJourPasseRepritDeLaSauvegardeAutomatique) {
-    const Defi d = DefiTroisAPlacer();
+    const Defi d = DefiDuTourSauf({2, 3, 36});
     Partie avant;
     InfosDefi infos;
     infos.Jour = 20261214;
@@ -335,7 +310,7 @@ TEST(PartieEnDefi, UnJourPasseRepritDeLaSauvegardeAutomatique) {
 // The ways a player tried to win a record without earning it, each a row: what is played, and
 // what the records hold then.
 TEST(PartieEnDefi, LesRecordsTiennent) {
-    const Defi d = DefiTroisAPlacer();
+    const Defi d = DefiDuTourSauf({2, 3, 36});
     const int moyen = int(NiveauDefi::Moyen) - 1;
     InfosDefi moyenne;
     moyenne.Niveau = NiveauDefi::Moyen;

@@ -4,10 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <functional>
 #include <random>
-#include <sstream>
 #include <vector>
 
 #include "Defi.h"
@@ -22,31 +20,6 @@
 #include "Tour6.h"
 
 namespace {
-
-struct CaseTour {
-    int16_t L = -1, C = -1;
-};
-
-// The cell of each number of the 6 x 6 knight's tour.
-std::array<CaseTour, 37> CasesDuTour() {
-    std::array<CaseTour, 37> cases;
-    std::istringstream in(Tour6);
-    int n = 0;
-    for (int i = 0; in >> n; ++i)
-        cases[n] = {static_cast<int16_t>(i / 6), static_cast<int16_t>(i % 6)};
-    return cases;
-}
-
-// The tour with every number given but those of sauf.
-Defi DefiSauf(std::initializer_list<int> sauf) {
-    const auto cases = CasesDuTour();
-    Defi d(Cavalier6);
-    for (int n = 1; n <= 36; ++n) {
-        if (std::find(sauf.begin(), sauf.end(), n) == sauf.end())
-            d.CaseDe[n] = static_cast<int8_t>(cases[n].L * 6 + cases[n].C);
-    }
-    return d;
-}
 
 // Every cell's conflict, as a list of (L, C, kind) for the cells that have one.
 struct Marque {
@@ -68,7 +41,7 @@ struct Pas {
     std::function<ChangementPartie(Partie&)> action;
     bool change;
     int16_t nombre;             // the chain's highest number after it
-    CaseTour cellule;           // a cell to look at...
+    Historique::Case cellule;   // a cell to look at...
     int16_t valeur;             // ...the number it shows
     std::vector<int16_t> notes; // ...its pencil marks
     bool retirer, refaire;      // what undo and redo can do then
@@ -77,7 +50,7 @@ struct Pas {
 TEST(PlacementLibre, PlacerEnleverNoterAnnulerRefaire) {
     // Missing: 2 (1,2), 3 (2,4), 4 (4,5), 5 (5,3), 6 (4,1) and 36 (0,5); 7 is given on (2,0).
     Partie p;
-    p.LanceDefi(DefiSauf({2, 3, 4, 5, 6, 36}), {});
+    p.LanceDefi(DefiDuTourSauf({2, 3, 4, 5, 6, 36}), {});
     ASSERT_TRUE(p.Jeu().PlacementLibre());
     const std::vector<Pas> pas = {
         {"le 5 posé hors de l'ordre",
@@ -284,11 +257,11 @@ TEST(PlacementLibre, ConflitsDesPositions) {
     Defi seul1(Cavalier6);
     seul1.CaseDe[1] = 0;
     const Cas cas[] = {
-        {"rien que les données du tour", DefiSauf({2, 3, 36}), {}, {}},
+        {"rien que les données du tour", DefiDuTourSauf({2, 3, 36}), {}, {}},
         // (1,3) holds 35: (2,4) is not a knight's move from it, and (0,5) is then out of reach
         // of the 2 and the 3, which have only (1,2) left between the 1 and the 4.
         {"le 36 loin du 35",
-         DefiSauf({2, 3, 36}),
+         DefiDuTourSauf({2, 3, 36}),
          {{36, 2, 4}},
          {{0, 0, K::SansJonction},
           {0, 5, K::CaseMorte},
@@ -365,7 +338,7 @@ TEST(PlacementLibre, LaSolutionDansNimporteQuelOrdre) {
 TEST(PlacementLibre, PlateauPleinGagneOuMontreSonConflit) {
     const auto cases = CasesDuTour();
     Partie p;
-    p.LanceDefi(DefiSauf({2, 3, 36}), {});
+    p.LanceDefi(DefiDuTourSauf({2, 3, 36}), {});
     // 2 and 3 on each other's cells, then 36: full, not won, and it says where.
     // The chain from 1 cannot go on: the 2 is not one move from it.
     EXPECT_EQ(p.PlaceNombre(2, cases[3].L, cases[3].C).Issue, IssueCoup::Bloque);
@@ -402,7 +375,7 @@ TEST(PlacementLibre, IndicesDepuisLeNombreChoisi) {
     const auto cases = CasesDuTour();
     const auto cellule = [&](int n) { return PartieDefi::Case{cases[n].L, cases[n].C}; };
     // The chain stops at the 9 (4,4); 18 (1,4) and 20 (5,4) are missing beside the 19 (3,5).
-    JeuDefi j(DefiSauf({10, 18, 20}));
+    JeuDefi j(DefiDuTourSauf({10, 18, 20}));
     EntourageMuet e;
     using Issue = CoupSuivant::Issue;
     struct Cas {
@@ -459,7 +432,7 @@ TEST(PlacementLibre, IndicesDepuisLeNombreChoisi) {
 
     // The choice is no change of the game, and goes with the number chosen.
     Partie p;
-    p.LanceDefi(DefiSauf({10, 18, 20}), {});
+    p.LanceDefi(DefiDuTourSauf({10, 18, 20}), {});
     EXPECT_TRUE(p.Choisit(cases[19].L, cases[19].C));
     EXPECT_FALSE(p.Choisit(cases[19].L, cases[19].C));
     EXPECT_FALSE(p.Modifiee());
