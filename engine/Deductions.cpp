@@ -50,23 +50,10 @@ std::optional<RegleDeduction> Deductions::DeCode(std::string_view code) {
 Deductions::Deductions(ModeDeJeu mode)
     : ModeJeu(mode), Cote(Defi::Cote(mode)), N(Defi::NbCasesDe(mode)),
       Cavalier(Defi::Cavalier(mode)), Tout(0), Blanches(0) {
-    const int8_t* dl = Defi::DL(mode);
-    const int8_t* dc = Defi::DC(mode);
-    for (int k = 0; k < 8; ++k) {
-        Delta[k] = dl[k] * Cote + dc[k];
-        ValideDir[k] = 0;
-    }
+    Masques::TablesDesCoups(Cote, Defi::DL(mode), Defi::DC(mode), Delta, ValideDir, Voisins);
     for (int i = 0; i < N; ++i) {
-        Voisins[i] = 0;
         Tout |= Bit(i);
-        const int L = i / Cote, C = i % Cote;
-        if ((L + C) % 2 == 0) Blanches |= Bit(i);
-        for (int k = 0; k < 8; ++k) {
-            const int l = L + dl[k], c = C + dc[k];
-            if (l < 0 || l >= Cote || c < 0 || c >= Cote) continue;
-            ValideDir[k] |= Bit(i);
-            Voisins[i] |= Bit(l * Cote + c);
-        }
+        if ((i / Cote + i % Cote) % 2 == 0) Blanches |= Bit(i);
     }
 }
 

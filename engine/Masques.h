@@ -61,6 +61,28 @@ template <class M> struct Degres {
     }
 };
 
+// A game's moves as masks, for a side of cote cells and the direction tables dl, dc: per
+// direction, the shift from a cell to its target (delta) and the cells whose target is on the
+// board (valide); per cell, its targets (voisins).
+template <class M>
+void TablesDesCoups(int cote, const int8_t* dl, const int8_t* dc, int (&delta)[8], M (&valide)[8],
+                    M (&voisins)[100]) {
+    for (int k = 0; k < 8; ++k) {
+        delta[k] = dl[k] * cote + dc[k];
+        valide[k] = 0;
+    }
+    for (int i = 0; i < cote * cote; ++i) {
+        voisins[i] = 0;
+        const int L = i / cote, C = i % cote;
+        for (int k = 0; k < 8; ++k) {
+            const int l = L + dl[k], c = C + dc[k];
+            if (l < 0 || l >= cote || c < 0 || c >= cote) continue;
+            valide[k] |= M(1) << i;
+            voisins[i] |= M(1) << (l * cote + c);
+        }
+    }
+}
+
 // Mixes the bits of a position's key, so that the memories of positions index it evenly.
 inline uint64_t Melange(uint64_t x) {
     x ^= x >> 31;

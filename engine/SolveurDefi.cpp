@@ -14,22 +14,7 @@ Masque Bit(int i) {
 
 SolveurDefi::SolveurDefi(ModeDeJeu mode)
     : ModeJeu(mode), Cote(Defi::Cote(mode)), N(Defi::NbCasesDe(mode)) {
-    const int8_t* dl = Defi::DL(mode);
-    const int8_t* dc = Defi::DC(mode);
-    for (int k = 0; k < 8; ++k) {
-        Delta[k] = dl[k] * Cote + dc[k];
-        ValideDir[k] = 0;
-    }
-    for (int i = 0; i < N; ++i) {
-        Voisins[i] = 0;
-        const int L = i / Cote, C = i % Cote;
-        for (int k = 0; k < 8; ++k) {
-            const int l = L + dl[k], c = C + dc[k];
-            if (l < 0 || l >= Cote || c < 0 || c >= Cote) continue;
-            ValideDir[k] |= Bit(i);
-            Voisins[i] |= Bit(l * Cote + c);
-        }
-    }
+    Masques::TablesDesCoups(Cote, Defi::DL(mode), Defi::DC(mode), Delta, ValideDir, Voisins);
     // Breadth-first from every cell.
     for (int a = 0; a < N; ++a) {
         for (int b = 0; b < N; ++b)
