@@ -214,7 +214,9 @@ function construitPlateau(cote) {
   }
 }
 
-function montre() {
+// mots: the line under the board too (false: the words said last stay, as level 3's colours
+// arrive with nothing to say).
+function montre({ mots = true } = {}) {
   etat = JSON.parse(moteur.etat(prefs.aide, maintenant()));
   const e = etat;
   // The selection goes with its number: an undo that takes it off takes the selection too.
@@ -250,9 +252,11 @@ function montre() {
     b.tabIndex = L === curL && C === curC ? 0 : -1;
   });
   const { texte, pourLecteur } = ligne(e);
-  $('ligne').textContent = texte;
-  // The reader hears the words when they change: the end once, not every tick of the time.
-  if ($('ligne-lecteur').textContent !== pourLecteur) $('ligne-lecteur').textContent = pourLecteur;
+  if (mots) {
+    $('ligne').textContent = texte;
+    // The reader hears the words when they change: the end once, not every tick of the time.
+    if ($('ligne-lecteur').textContent !== pourLecteur) $('ligne-lecteur').textContent = pourLecteur;
+  }
   $('retire').disabled = !e.peutRetirer;
   $('refait').disabled = !e.peutRefaire;
   $('recommence').disabled = !e.defi;
@@ -314,7 +318,7 @@ function demandeIndices() {
       const [lc, nom] = l.split(' ');
       return [lc, nom];
     }));
-    montre();
+    montre({ mots: false });
   });
 }
 
@@ -358,7 +362,8 @@ function joueCase(L, C, { arriere = false, magique = false } = {}) {
     moteur.choisit(L, C);
     fait = 1;
   } else if (c[0] === 0 && (c[2] || choisie)) {
-    // Beside a number selected, the cells marked are its own: the engine judges the chain's move.
+    // With a number selected the cells marked are about the one after it, not the chain's next:
+    // the engine judges whether that one may go here.
     fait = moteur.joue(L, C, t);
   } else if (!etat.libre && c[0] > 0) fait = moteur.revient_a(L, C);
   if (fait) apres();
@@ -557,10 +562,11 @@ $('plateau').addEventListener('keydown', (ev) => {
 document.addEventListener('keydown', (ev) => {
   if (ev.key === 'Escape' && !document.querySelector('dialog[open]')) {
     saisie = '';
-    // The selection goes, and Escape goes on to stop whatever runs; level 3 is asked again after.
+    // The selection goes, and Escape goes on to stop whatever runs; level 3 is asked again after
+    // (a search stopped asks it itself).
     const sansChoix = choisit(-20, -20, { indices: false });
     const arretee = arrete();
-    if (sansChoix) demandeIndices();
+    if (sansChoix && enCours.size === 0) demandeIndices();
     if (sansChoix || arretee) ev.preventDefault();
   } else if ((ev.ctrlKey || ev.metaKey) && !ev.altKey && ev.target.tagName !== 'INPUT') {
     const k = ev.key.toLowerCase();

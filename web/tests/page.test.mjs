@@ -223,8 +223,8 @@ test('un donné choisi plus loin que la chaîne : les aides l\'entourent, « Cou
   await bouton(page, Math.floor(x / 6), x % 6).click();
   assert.deepEqual(await bleues(), autour);
   await page.locator('#suivant').click();
-  const ligne = page.locator('#ligne');
-  await ligne.filter({ hasText: `Le ${g + 1} sur la case cerclée, à un coup du ${g}, mène à une solution.` }).waitFor();
+  // What a reader hears: the line seen goes back to the time at its next tick.
+  await page.locator('#ligne-lecteur').filter({ hasText: `Le ${g + 1} sur la case cerclée, à un coup du ${g}, mène à une solution.` }).waitFor();
   const s = fin.cases.findIndex((c) => c[0] === g + 1);
   assert.equal(await page.locator('#plateau button.suivant').getAttribute('data-l'), String(Math.floor(s / 6)));
   assert.equal(await page.locator('#plateau button.suivant').getAttribute('data-c'), String(s % 6));
