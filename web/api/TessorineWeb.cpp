@@ -229,10 +229,14 @@ EMSCRIPTEN_KEEPALIVE const char* tess_compte(int mode) {
     return Rend(s + "total " + std::to_string(total) + '\n');
 }
 
-// The hints of a saved position, "L,C colour RRGGBB" a line: `tessorine-cli hints`.
-EMSCRIPTEN_KEEPALIVE const char* tess_indices(const char* texte, int niveau, int budget) {
+// The hints of a saved position, "L,C colour RRGGBB" a line: `tessorine-cli hints`. In a défi,
+// (choixL, choixC) is the number the player extends from (-20 -20: none), which the saved text
+// does not hold: the hints are then about the number after it.
+EMSCRIPTEN_KEEPALIVE const char* tess_indices(const char* texte, int niveau, int budget, int choixL,
+                                              int choixC) {
     const auto jeu = LitPosition(texte);
     if (!jeu || niveau < 1 || niveau > 3) return Rend("");
+    jeu->Appuie(static_cast<int16_t>(choixL), static_cast<int16_t>(choixC));
     EntourageWeb e;
     e.Budget = static_cast<uint16_t>(budget);
     std::string s;
@@ -249,20 +253,29 @@ EMSCRIPTEN_KEEPALIVE const char* tess_indices(const char* texte, int niveau, int
     return Rend(s);
 }
 
-// "Coup suivant" on a saved position: "trouve L C", or the outcome's word alone.
-EMSCRIPTEN_KEEPALIVE const char* tess_suivant(const char* texte, int budget) {
+// "Coup suivant" on a saved position, from the number on (choixL, choixC) as tess_indices
+// takes it: "trouve L C", or the outcome's word alone. From a number selected other than the
+// chain's last, the words need it and the number after it: "trouve L C DEPUIS NOMBRE",
+// "bloquee DEPUIS NOMBRE", "suivi DEPUIS" (nothing to extend from it).
+EMSCRIPTEN_KEEPALIVE const char* tess_suivant(const char* texte, int budget, int choixL,
+                                              int choixC) {
     const auto jeu = LitPosition(texte);
     if (!jeu) return Rend("");
+    jeu->Appuie(static_cast<int16_t>(choixL), static_cast<int16_t>(choixC));
     EntourageWeb e;
     e.Budget = static_cast<uint16_t>(budget);
     const CoupSuivant c = jeu->Suivant(e);
+    const std::string depuis =
+        c.Depuis != 0 ? ' ' + Num(c.Depuis) + ' ' + Num(c.Nombre) : std::string();
     switch (c.Resultat) {
     case CoupSuivant::Issue::Trouve:
-        return Rend("trouve " + Num(c.L) + ' ' + Num(c.C));
+        return Rend("trouve " + Num(c.L) + ' ' + Num(c.C) + depuis);
     case CoupSuivant::Issue::SansIssue:
         return Rend("sans-issue");
     case CoupSuivant::Issue::Bloquee:
-        return Rend("bloquee");
+        return Rend("bloquee" + depuis);
+    case CoupSuivant::Issue::Suivi:
+        return Rend("suivi " + Num(c.Depuis));
     case CoupSuivant::Issue::Gagnee:
         return Rend("gagnee");
     case CoupSuivant::Issue::Depart:
@@ -367,6 +380,12 @@ EMSCRIPTEN_KEEPALIVE int tess_note(int L, int C, int n) {
 EMSCRIPTEN_KEEPALIVE int tess_recommence() {
     return Applique(Courant().P.RecommenceDefi());
 }
+// The number on (L, C) is the one the player extends from (-20 -20, or a free cell: none): the
+// hints tess_etat draws and those asked of a worker are about the number after it. Not a change
+// of the game. 1 when the selection changed.
+EMSCRIPTEN_KEEPALIVE int tess_choisit(int L, int C) {
+    return Courant().P.Choisit(static_cast<int16_t>(L), static_cast<int16_t>(C)) ? 1 : 0;
+}
 EMSCRIPTEN_KEEPALIVE void tess_note_indices(int niveau) {
     Courant().P.NoteIndices(static_cast<int16_t>(niveau));
 }
@@ -384,11 +403,16 @@ EMSCRIPTEN_KEEPALIVE const char* tess_debut_recherche(double ms) {
     return Rend(FichierPartie::Ecrit(j.P.Jeu()));
 }
 // Its position comes back (the worker's saved text; empty: stopped before it handed anything).
+// The number selected stays so: a search keeps the numbers on the board, and the saved text
+// has no room for the selection.
 EMSCRIPTEN_KEEPALIVE int tess_fin_recherche(const char* texte, int interrompue) {
     Jeu& j = Courant();
     auto jeu = LitPosition(texte);
     if (!jeu) jeu = j.P.Jeu().Copie();
-    return Applique(j.P.FinRecherche(*jeu, interrompue != 0));
+    const Historique::Case choix = j.P.Jeu().Appui();
+    const int r = Applique(j.P.FinRecherche(*jeu, interrompue != 0));
+    j.P.Choisit(choix.L, choix.C);
+    return r;
 }
 
 // The saved text of the game, as a file would hold it (what a worker gets a copy of).
@@ -508,7 +532,12 @@ EMSCRIPTEN_KEEPALIVE int tess_confirme_jour(int jour, const char* codeDuJour, do
     infos.Niveau = NiveauDefi::Moyen;
     infos.Jour = jour;
     const FaitsSauveAuto faits = j.P.FaitsPourSauveAuto(static_cast<int64_t>(ms));
-    if (InstalleDefi(j, lue, infos, faits, ms)) return 1;
+    // The same board installed again: the number selected meanwhile stays selected.
+    const Historique::Case choix = j.P.Jeu().Appui();
+    if (InstalleDefi(j, lue, infos, faits, ms)) {
+        j.P.Choisit(choix.L, choix.C);
+        return 1;
+    }
     // Nothing else can fail once the game wrote the text itself; should it, the game goes on
     // as it was.
     Applique(j.P.Charge(FichierPartie::Position(lue), DebutPartie::SauveAuto, faits));
@@ -590,6 +619,9 @@ EMSCRIPTEN_KEEPALIVE const char* tess_etat(int aide, double ms) {
         ",\"compteComplet\":" + (j.P.CompteComplet() ? "true" : "false") + ",\"suspendue\":[" +
         Num(g.Suspendue().CaseDepart) + ',' + Num(g.Suspendue().NbSol) +
         "],\"nbDeparts\":" + Num(static_cast<int64_t>(AutoCherche::CasesDepart(g.MaxLC()).size()));
+    const Historique::Case choix = g.Appui();
+    s += ",\"choisie\":" +
+         (choix.L >= 0 ? '[' + Num(choix.L) + ',' + Num(choix.C) + ']' : std::string("null"));
     if (const Defi* d = j.P.DefiEnCours()) {
         const InfosDefi& i = j.P.InfosDuDefi();
         s += ",\"defi\":{\"code\":\"" + CodeDefi::Ecrit(*d) +
@@ -600,7 +632,9 @@ EMSCRIPTEN_KEEPALIVE const char* tess_etat(int aide, double ms) {
     for (int16_t L = 0; L <= g.MaxLC(); ++L) {
         for (int16_t C = 0; C <= g.MaxLC(); ++C) {
             if (L + C > 0) s += ',';
-            const bool candidate = g.EstCandidate(L, C);
+            // The cells the hints are about: the candidates, or in a défi the cells the number
+            // after the one selected may take.
+            const bool candidate = g.EstIndiquee(L, C);
             // Levels 1 and 2 are read off the position; level 3 comes from the worker.
             const uint32_t coul =
                 candidate && aide >= 1 ? g.CouleurIndice(L, C, aide >= 2 ? 2 : 1, e) : 0;

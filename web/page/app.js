@@ -49,8 +49,8 @@ const Propres = {
   arrete: { fr: 'Arrêté.', en: 'Stopped.' },
   calcul: { fr: 'Calcul…', en: 'Working…' },
   clavier: {
-    fr: 'Dans un défi, cliquez un nombre (donné ou posé) pour le choisir, puis une case libre à un coup de lui : le nombre manquant suivant y va, le précédent avec Maj+clic ou « En arrière » ; Ctrl+clic sur un nombre revient en arrière jusqu\'à lui. Clavier : flèches pour aller de case en case, Entrée ou Espace pour jouer la case ; dans un défi, S ou Espace choisit le nombre de la case, puis Entrée sur une case libre prolonge depuis lui (Maj+Entrée en arrière), un nombre tapé puis Entrée le pose sur la case (N : notes), Suppr l\'enlève ; Ctrl+Z revenir, Ctrl+Y refaire, Échap arrête un calcul, que « Recherche… » reprend.',
-    en: 'In a challenge, click a number (given or placed) to select it, then a free cell one move away from it: the next missing number goes there, the one before with Shift+click or "Backwards"; Ctrl+click on a number goes back to it. Keyboard: arrows move from cell to cell, Enter or Space plays the cell; in a challenge, S or Space selects the cell\'s number, then Enter on a free cell extends from it (Shift+Enter backwards), a typed number then Enter places it on the cell (N: notes), Delete takes it off; Ctrl+Z back, Ctrl+Y redo, Escape stops a computation, which "Search…" resumes.',
+    fr: 'Dans un défi, cliquez un nombre (donné ou posé) pour le choisir, puis une case libre à un coup de lui : le nombre manquant suivant y va, le précédent avec Maj+clic ou « En arrière » ; Ctrl+clic sur un nombre revient en arrière jusqu\'à lui. Les aides et «\u00a0Coup suivant\u00a0» suivent le nombre choisi\u00a0: elles montrent où peut aller le nombre juste après lui\u202f; sans nombre choisi, après le plus haut nombre atteint. Clavier : flèches pour aller de case en case, Entrée ou Espace pour jouer la case ; dans un défi, S ou Espace choisit le nombre de la case, puis Entrée sur une case libre prolonge depuis lui (Maj+Entrée en arrière), un nombre tapé puis Entrée le pose sur la case (N : notes), Suppr l\'enlève ; Ctrl+Z revenir, Ctrl+Y refaire, Échap arrête un calcul, que « Recherche… » reprend.',
+    en: 'In a challenge, click a number (given or placed) to select it, then a free cell one move away from it: the next missing number goes there, the one before with Shift+click or "Backwards"; Ctrl+click on a number goes back to it. The hints and "Next Move" follow the number selected: they show where the number just after it can go; with none selected, after the highest number reached. Keyboard: arrows move from cell to cell, Enter or Space plays the cell; in a challenge, S or Space selects the cell\'s number, then Enter on a free cell extends from it (Shift+Enter backwards), a typed number then Enter places it on the cell (N: notes), Delete takes it off; Ctrl+Z back, Ctrl+Y redo, Escape stops a computation, which "Search…" resumes.',
   },
 };
 
@@ -88,7 +88,8 @@ let curL = 0, curC = 0;
 let saisie = '';
 let indices3 = null; // level-3 colours from the worker, for the board as it is
 let suivant = null;  // the cell "Coup suivant" rings
-let choisie = null;  // the number the player extends from, [L, C]
+let choisie = null;  // the number the player extends from, [L, C], as the engine holds it
+let nbPositions = 0; // one more at each change of the board or of the number selected: an answer about another is stale
 let montree = null;  // the deduction shown and not yet placed, [n, L, C]
 let rech = null;     // the search that runs: its start, whether it is a full count in slices, the last board handed back
 
@@ -213,9 +214,13 @@ function construitPlateau(cote) {
   }
 }
 
-function montre() {
+// mots: the line under the board too (false: the words said last stay, as level 3's colours
+// arrive with nothing to say).
+function montre({ mots = true } = {}) {
   etat = JSON.parse(moteur.etat(prefs.aide, maintenant()));
   const e = etat;
+  // The selection goes with its number: an undo that takes it off takes the selection too.
+  choisie = e.choisie;
   const plateau = $('plateau');
   if (Number(plateau.dataset.cote) !== e.cote) {
     construitPlateau(e.cote);
@@ -247,9 +252,11 @@ function montre() {
     b.tabIndex = L === curL && C === curC ? 0 : -1;
   });
   const { texte, pourLecteur } = ligne(e);
-  $('ligne').textContent = texte;
-  // The reader hears the words when they change: the end once, not every tick of the time.
-  if ($('ligne-lecteur').textContent !== pourLecteur) $('ligne-lecteur').textContent = pourLecteur;
+  if (mots) {
+    $('ligne').textContent = texte;
+    // The reader hears the words when they change: the end once, not every tick of the time.
+    if ($('ligne-lecteur').textContent !== pourLecteur) $('ligne-lecteur').textContent = pourLecteur;
+  }
   $('retire').disabled = !e.peutRetirer;
   $('refait').disabled = !e.peutRefaire;
   $('recommence').disabled = !e.defi;
@@ -286,6 +293,7 @@ function traduit() {
 // --- After each change ------------------------------------------------------------------------
 function apres(change = true) {
   if (change) {
+    ++nbPositions;
     suivant = null;
     montree = null;
     indices3 = null;
@@ -293,23 +301,39 @@ function apres(change = true) {
     ecrire(Cles.partie, moteur.sauve(maintenant()));
   }
   montre();
-  // The number selected goes when its cell no longer holds one (taken back, another game).
-  if (choisie && !(etat.libre && etat.cases[choisie[0] * etat.cote + choisie[1]]?.[0] > 0)) {
-    choisie = null;
-    montre();
-  }
   if (etat.gain.change) ecrire(Cles.records, moteur.records());
-  if (prefs.aide >= 3 && etat.etat === 0 && etat.cases.some((c) => c[2])) {
-    const g = generation + 1;
-    demande('indices', [moteur.texte(), 3, 60], (r) => {
-      if (g !== generation) return;
-      indices3 = new Map(r.trim().split('\n').filter(Boolean).map((l) => {
-        const [lc, nom] = l.split(' ');
-        return [lc, nom];
-      }));
-      montre();
-    });
-  }
+  demandeIndices();
+}
+
+// The worker reads the game from its saved text, which holds no selection: it is passed beside.
+const choix = () => choisie ?? [-20, -20];
+
+// Level 3's colours, from the worker, for the board and the number selected as they are.
+function demandeIndices() {
+  if (!(prefs.aide >= 3 && etat.etat === 0 && etat.cases.some((c) => c[2]))) return;
+  const g = generation + 1, n = nbPositions;
+  demande('indices', [moteur.texte(), 3, 60, ...choix()], (r) => {
+    if (g !== generation || n !== nbPositions) return;
+    indices3 = new Map(r.trim().split('\n').filter(Boolean).map((l) => {
+      const [lc, nom] = l.split(' ');
+      return [lc, nom];
+    }));
+    montre({ mots: false });
+  });
+}
+
+// The number on (L, C) becomes the one extended from (-20 -20: none); no change of the game.
+// The level-3 colours and the next move shown were about the number before; a deduction's frame
+// stays, as the player may well be choosing the number to reach it from. indices: ask level 3
+// again now (false: the caller does, after what it stops).
+function choisit(L, C, { indices = true } = {}) {
+  if (!moteur.choisit(L, C)) return false;
+  ++nbPositions;
+  indices3 = null;
+  if (!montree) suivant = null;
+  montre();
+  if (indices) demandeIndices();
+  return true;
 }
 
 // A click or Enter on (L, C). In a défi a number (given or placed) is selected, and a free cell one
@@ -329,16 +353,19 @@ function joueCase(L, C, { arriere = false, magique = false } = {}) {
     saisie = '';
     $('saisie').value = '';
   } else if (etat.libre && c[0] > 0) {
-    choisie = choisie && choisie[0] === L && choisie[1] === C ? null : [L, C];
-    montre();
-    if (choisie) dit(P('choisi', c[0]));
+    const deja = choisie && choisie[0] === L && choisie[1] === C;
+    choisit(deja ? -20 : L, deja ? -20 : C);
+    if (!deja) dit(P('choisi', c[0]));
     return;
   } else if (etat.libre && choisie && c[0] === 0 && moteur.prolonge(choisie[0], choisie[1], L, C, arriere ? 1 : 0, t)) {
-    // The chain goes on from the number just placed.
-    choisie = [L, C];
+    // The chain goes on from the number just placed, and the hints with it.
+    moteur.choisit(L, C);
     fait = 1;
-  } else if (c[2]) fait = moteur.joue(L, C, t);
-  else if (!etat.libre && c[0] > 0) fait = moteur.revient_a(L, C);
+  } else if (c[0] === 0 && (c[2] || choisie)) {
+    // With a number selected the cells marked are about the one after it, not the chain's next:
+    // the engine judges whether that one may go here.
+    fait = moteur.joue(L, C, t);
+  } else if (!etat.libre && c[0] > 0) fait = moteur.revient_a(L, C);
   if (fait) apres();
 }
 
@@ -388,13 +415,20 @@ function codeDuLien() {
 function coupSuivant() {
   moteur.note_coup_suivant();
   dit(P('calcul'));
-  demande('suivant', [moteur.texte(), 60], (r) => {
-    const [issue, L, C] = r.split(' ');
+  const n = nbPositions;
+  demande('suivant', [moteur.texte(), 60, ...choix()], (r) => {
+    if (n !== nbPositions) return;
+    const [issue, ...v] = r.split(' ');
+    const [a, b, c, d] = v.map(Number);
     const noms = { trouve: 'Txt_CoupSuivantTrouve', 'sans-issue': 'Txt_CoupSuivantSansIssue', 'non-tranche': 'Txt_CoupSuivantNonTranche', bloquee: 'Txt_CoupSuivantBloquee', gagnee: 'Txt_CoupSuivantGagnee', depart: 'Txt_CoupSuivantDepart' };
     montre();
-    suivant = issue === 'trouve' ? [Number(L), Number(C)] : null;
+    suivant = issue === 'trouve' ? [a, b] : null;
     montre();
-    dit(T(noms[issue] ?? 'Txt_CoupSuivantNonTranche'));
+    // From a number selected: "trouve L C DEPUIS NOMBRE", "bloquee DEPUIS NOMBRE", "suivi DEPUIS".
+    if (issue === 'trouve' && v.length > 2) dit(T('Txt_CoupSuivantTrouveDepuis', d, c));
+    else if (issue === 'bloquee' && v.length > 0) dit(T('Txt_CoupSuivantBloqueeDepuis', a, b));
+    else if (issue === 'suivi') dit(T('Txt_CoupSuivantSuivi', a));
+    else dit(T(noms[issue] ?? 'Txt_CoupSuivantNonTranche'));
   });
 }
 // "Déduction" shows where to look and by which rule; pressed again, it places the number.
@@ -528,7 +562,12 @@ $('plateau').addEventListener('keydown', (ev) => {
 document.addEventListener('keydown', (ev) => {
   if (ev.key === 'Escape' && !document.querySelector('dialog[open]')) {
     saisie = '';
-    if (arrete()) ev.preventDefault();
+    // The selection goes, and Escape goes on to stop whatever runs; level 3 is asked again after
+    // (a search stopped asks it itself).
+    const sansChoix = choisit(-20, -20, { indices: false });
+    const arretee = arrete();
+    if (sansChoix && enCours.size === 0) demandeIndices();
+    if (sansChoix || arretee) ev.preventDefault();
   } else if ((ev.ctrlKey || ev.metaKey) && !ev.altKey && ev.target.tagName !== 'INPUT') {
     const k = ev.key.toLowerCase();
     if (k === 'z' && !ev.shiftKey) $('retire').click();

@@ -157,7 +157,7 @@ test('les indices de quelques positions', async () => {
     moteur.lance_defi(moteur.defi_genere(mode, 2, '11').split('\n')[0], 2, 0, 0);
     for (let k = 0; k < 4; ++k) {
       positions.push(moteur.texte());
-      const s = moteur.suivant(moteur.texte(), 60).split(' ');
+      const s = moteur.suivant(moteur.texte(), 60, -20, -20).split(' ');
       if (s[0] !== 'trouve') break;
       moteur.joue(Number(s[1]), Number(s[2]), 0);
     }
@@ -183,10 +183,86 @@ test('les indices de quelques positions', async () => {
     const niveaux = texte.includes('Défi :@: ') ? [1, 2, 3] : [1, 2];
     for (const n of niveaux) {
       commandes.push(`hints ${chemin} --level ${n} --budget 30`);
-      obtenus.push(moteur.indices(texte, n, 30));
+      obtenus.push(moteur.indices(texte, n, 30, -20, -20));
     }
   });
   const natifs = await natif(commandes);
   assert.ok(obtenus.some((o) => o.includes('vert')) && obtenus.some((o) => o.includes('orange')));
   obtenus.forEach((o, i) => assert.equal(o, natifs[i], commandes[i]));
+});
+
+// The cells of a 6 x 6 knight board one move apart (cells numbered row by row).
+const Cavalier = [[1, 2], [2, 1], [-1, 2], [-2, 1], [1, -2], [2, -1], [-1, -2], [-2, -1]];
+const aUnCoup = (x, y) => Cavalier.some(([dl, dc]) => Math.floor(x / 6) + dl === Math.floor(y / 6) && (x % 6) + dc === y % 6);
+
+test('les indices et le coup suivant suivent le nombre choisi d\'un défi, et reviennent sans choix', () => {
+  // A 6 x 6 knight défi with a given g beyond the chain whose successor is missing, and a
+  // number h (not the chain's last) followed already.
+  let code, fin, e, g, h;
+  for (let graine = 1; !(g && h); ++graine) {
+    [code] = moteur.defi_genere(3, 1, String(graine)).split('\n');
+    moteur.lance_defi(code, 1, 0, 0);
+    const r = moteur.recherche(moteur.texte(), 0);
+    moteur.fin_recherche(r.slice(r.indexOf('\n') + 1), 0);
+    fin = JSON.parse(moteur.etat(0, 0));
+    moteur.lance_defi(code, 1, 0, 0);
+    e = JSON.parse(moteur.etat(0, 0));
+    const pose = (n) => e.cases.some((c) => c[0] === n);
+    g = e.cases.map((c) => c[0]).find((n) => n > e.nombre && n < 36 && !pose(n + 1));
+    h = e.cases.map((c) => c[0]).find((n) => n > 0 && n !== e.nombre && pose(n + 1));
+  }
+  const ou = (etat, n) => etat.cases.findIndex((c) => c[0] === n);
+  const lc = (x) => [Math.floor(x / 6), x % 6];
+  // Where the number after n may go: a free cell one move from n, and from the number after
+  // that when it is on the board.
+  const pour = (n) => e.cases.flatMap((c, y) => {
+    const apres = ou(e, n + 2);
+    return !c[0] && aUnCoup(ou(e, n), y) && (apres < 0 || aUnCoup(apres, y)) ? [y] : [];
+  });
+  const marquees = () => JSON.parse(moteur.etat(1, 0)).cases.flatMap((c, x) => (c[2] ? [x] : []));
+  const lues = (r, couleur = '') => r.split('\n').filter((l) => l.includes(couleur) && l)
+    .map((l) => { const [L, C] = l.split(' ')[0].split(',').map(Number); return L * 6 + C; });
+  const texte = moteur.texte();
+  const k = e.nombre;
+  const cas = [
+    // [what is selected, the cells the hints are about, "Coup suivant"]
+    ['rien', null, pour(k), `trouve ${lc(ou(fin, k + 1)).join(' ')}`],
+    ['le dernier de la chaîne', k, pour(k), `trouve ${lc(ou(fin, k + 1)).join(' ')}`],
+    ['un donné plus loin', g, pour(g), `trouve ${lc(ou(fin, g + 1)).join(' ')} ${g} ${g + 1}`],
+    ['un nombre déjà suivi', h, [], `suivi ${h}`],
+    ['rien de nouveau', null, pour(k), `trouve ${lc(ou(fin, k + 1)).join(' ')}`],
+  ];
+  for (const [quoi, n, attendues, coup] of cas) {
+    const [L, C] = n === null ? [-20, -20] : lc(ou(e, n));
+    moteur.choisit(L, C);
+    assert.deepEqual(JSON.parse(moteur.etat(0, 0)).choisie, n === null ? null : [L, C], quoi);
+    assert.ok(attendues.length > 0 || n === h, quoi);
+    assert.deepEqual(marquees(), attendues, quoi);
+    // The worker's copy, read from the saved text (no change of the game), told the selection.
+    assert.equal(moteur.texte(), texte, quoi);
+    assert.deepEqual(lues(moteur.indices(texte, 1, 60, L, C)), attendues, quoi);
+    const apres = n ?? k;
+    assert.deepEqual(lues(moteur.indices(texte, 3, 60, L, C), 'vert'), n === h ? [] : [ou(fin, apres + 1)], quoi);
+    assert.equal(moteur.suivant(texte, 60, L, C), coup, quoi);
+  }
+
+  // Every cell the number after g could take filled by others: nothing left but to go back.
+  const [gL, gC] = lc(ou(e, g));
+  moteur.choisit(gL, gC);
+  const manquants = Array.from({ length: 36 }, (_, i) => 36 - i).filter((n) => n !== g + 1 && ou(e, n) < 0);
+  pour(g).forEach((x, i) => assert.ok(moteur.place(manquants[i], ...lc(x), 0)));
+  assert.deepEqual(marquees(), []);
+  assert.equal(moteur.suivant(moteur.texte(), 60, gL, gC), `bloquee ${g} ${g + 1}`);
+  pour(g).forEach(() => moteur.retire());
+
+  // The selection goes with its number: undone, the hints are the chain's again; redone, it is
+  // back.
+  const [sL, sC] = lc(ou(fin, g + 1));
+  assert.ok(moteur.prolonge(gL, gC, sL, sC, 0, 0));
+  moteur.choisit(sL, sC);
+  assert.ok(moteur.retire());
+  assert.equal(JSON.parse(moteur.etat(0, 0)).choisie, null);
+  assert.deepEqual(marquees(), pour(k));
+  assert.ok(moteur.refait(0));
+  assert.deepEqual(JSON.parse(moteur.etat(0, 0)).choisie, [sL, sC]);
 });

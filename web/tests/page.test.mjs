@@ -197,6 +197,44 @@ test('un nombre choisi se prolonge vers une case libre à un coup : au clic, en 
   await contexte.close();
 });
 
+test('un donné choisi plus loin que la chaîne : les aides l\'entourent, « Coup suivant » nomme les deux nombres', async () => {
+  // A 6 x 6 knight défi with a given beyond the chain whose successor is missing; the cells the
+  // engine marks for the number after it, and the one of its solution.
+  let code, g, e, fin;
+  for (let graine = 1; !g; ++graine) {
+    [code] = moteur.defi_genere(3, 1, String(graine)).split('\n');
+    fin = solution(code);
+    moteur.lance_defi(code, 1, 0, 0);
+    e = JSON.parse(moteur.etat(1, 0));
+    g = e.cases.map((c) => c[0]).find((n) => n > e.nombre && n < 36 && !e.cases.some((c) => c[0] === n + 1));
+  }
+  const x = e.cases.findIndex((c) => c[0] === g);
+  const marquees = (etat) => etat.cases.flatMap((c, y) => (c[3] === 'bleu' ? [`${Math.floor(y / 6)},${y % 6}`] : []));
+  const chaine = marquees(e);
+  moteur.choisit(Math.floor(x / 6), x % 6);
+  const autour = marquees(JSON.parse(moteur.etat(1, 0)));
+  assert.ok(autour.length > 0 && autour.join() !== chaine.join());
+
+  const contexte = await navigateur.newContext({ locale: 'fr-FR' });
+  const page = await ouvre(contexte, `#${code}`);
+  await page.locator('#ligne').filter({ hasText: 'Défi' }).waitFor();
+  const bleues = async () => page.locator('#plateau button.bleu').evaluateAll((bs) => bs.map((b) => `${b.dataset.l},${b.dataset.c}`));
+  assert.deepEqual(await bleues(), chaine);
+  await bouton(page, Math.floor(x / 6), x % 6).click();
+  assert.deepEqual(await bleues(), autour);
+  await page.locator('#suivant').click();
+  // What a reader hears: the line seen goes back to the time at its next tick.
+  await page.locator('#ligne-lecteur').filter({ hasText: `Le ${g + 1} sur la case cerclée, à un coup du ${g}, mène à une solution.` }).waitFor();
+  const s = fin.cases.findIndex((c) => c[0] === g + 1);
+  assert.equal(await page.locator('#plateau button.suivant').getAttribute('data-l'), String(Math.floor(s / 6)));
+  assert.equal(await page.locator('#plateau button.suivant').getAttribute('data-c'), String(s % 6));
+  // Escape: no selection, the hints are the chain's again and the circle about the given goes.
+  await page.keyboard.press('Escape');
+  assert.deepEqual(await bleues(), chaine);
+  assert.equal(await page.locator('#plateau button.suivant').count(), 0);
+  await contexte.close();
+});
+
 test('une déduction dit sa règle et encadre sa case sans le nombre ; un second appui le pose', async () => {
   const [code] = moteur.defi_genere(3, 3, '2').split('\n');
   const contexte = await navigateur.newContext({ locale: 'fr-FR' });
