@@ -6,51 +6,51 @@ import { Textes } from './textes.js';
 
 // The page's own words, where the desktop has none that fit.
 const Propres = {
-  jourPasse: { fr: 'Défi d\'un autre jour :', en: 'Another day\'s challenge:' },
+  jourPasse: { fr: 'Défi d\'un autre jour :', en: 'Another day\'s challenge:' },
   copieLien: { fr: 'Copier le lien', en: 'Copy the link' },
-  lienCopie: { fr: 'Lien du défi copié : %1', en: 'Challenge link copied: %1' },
+  lienCopie: { fr: 'Lien du défi copié : %1', en: 'Challenge link copied: %1' },
   deduction: { fr: 'Déduction', en: 'Deduction' },
-  nombreAPoser: { fr: 'Nombre à poser :', en: 'Number to place:' },
+  nombreAPoser: { fr: 'Nombre à poser :', en: 'Number to place:' },
   candidate: { fr: 'coup possible', en: 'possible move' },
   bleu: { fr: 'coup possible', en: 'possible move' },
   orange: { fr: 'coup bloquant', en: 'blocking move' },
   vert: { fr: 'coup gagnant', en: 'winning move' },
   courante: { fr: 'dernier nombre', en: 'last number' },
-  'pas-a-un-coup': { fr: 'en conflit : pas à un coup du nombre voisin', en: 'in conflict: not one move from the next number' },
-  'sans-jonction': { fr: 'en conflit : le chemin ne peut pas rejoindre le nombre voisin', en: 'in conflict: the path cannot reach the next number' },
-  'case-morte': { fr: 'en conflit : aucun nombre ne peut atteindre cette case', en: 'in conflict: no number can reach this cell' },
+  'pas-a-un-coup': { fr: 'en conflit : pas à un coup du nombre voisin', en: 'in conflict: not one move from the next number' },
+  'sans-jonction': { fr: 'en conflit : le chemin ne peut pas rejoindre le nombre voisin', en: 'in conflict: the path cannot reach the next number' },
+  'case-morte': { fr: 'en conflit : aucun nombre ne peut atteindre cette case', en: 'in conflict: no number can reach this cell' },
   notes: { fr: 'notes %1', en: 'notes %1' },
   // An explained deduction: where to look and by which rule, never the number's cell. %1 the
   // number deduced, %2 and %3 the nearest numbers known below and above it.
-  'une-case': { fr: 'Une seule case pour le %1 : pensez au %2 et au %3.', en: 'Only one cell for %1: think of %2 and %3.' },
-  'une-case-haut': { fr: 'Une seule case pour le %1 : pensez au %2.', en: 'Only one cell for %1: think of %2.' },
+  'une-case': { fr: 'Une seule case pour le %1 : pensez au %2 et au %3.', en: 'Only one cell for %1: think of %2 and %3.' },
+  'une-case-haut': { fr: 'Une seule case pour le %1 : pensez au %2.', en: 'Only one cell for %1: think of %2.' },
   'une-valeur': {
-    fr: 'Un seul nombre pour la case encadrée : lequel des nombres manquants peut encore l\'atteindre ?',
+    fr: 'Un seul nombre pour la case encadrée : lequel des nombres manquants peut encore l\'atteindre ?',
     en: 'Only one number for the framed cell: which of the missing numbers can still reach it?',
   },
   impasse: {
-    fr: 'Une impasse : une case qui n\'a plus qu\'une voisine libre ne peut être qu\'un bout du chemin. Regardez autour de la case encadrée.',
+    fr: 'Une impasse : une case qui n\'a plus qu\'une voisine libre ne peut être qu\'un bout du chemin. Regardez autour de la case encadrée.',
     en: 'A dead end: a cell with one free neighbour at most can only be an end of the path. Look around the framed cell.',
   },
   couleur: {
-    fr: 'Les couleurs du cavalier : il change de couleur à chaque coup, et deux nombres d\'écart pair sont sur la même couleur. Comptez depuis le %2 pour la case encadrée.',
+    fr: 'Les couleurs du cavalier : il change de couleur à chaque coup, et deux nombres d\'écart pair sont sur la même couleur. Comptez depuis le %2 pour la case encadrée.',
     en: 'The knight\'s colours: it changes colour at every move, so two numbers an even gap apart stand on the same colour. Count from %2 for the framed cell.',
   },
   essai: {
-    fr: 'Un court essai : en suivant les règles, une autre possibilité mène vite à une contradiction. Il reste la case encadrée pour le %1.',
+    fr: 'Un court essai : en suivant les règles, une autre possibilité mène vite à une contradiction. Il reste la case encadrée pour le %1.',
     en: 'A short trial: followed by the rules, another possibility soon ends in a contradiction. That leaves the framed cell for %1.',
   },
-  poserDeduction: { fr: '« Déduction » encore : le nombre y est posé.', en: '"Deduction" again places the number there.' },
+  poserDeduction: { fr: '« Déduction » encore : le nombre y est posé.', en: '“Deduction” again places the number there.' },
   aRegarder: { fr: 'à regarder', en: 'look here' },
   choisie: { fr: 'choisi', en: 'selected' },
-  choisi: { fr: 'Le %1 est choisi : cliquez une case libre à un coup de lui.', en: '%1 is selected: click a free cell one move away from it.' },
+  choisi: { fr: 'Le %1 est choisi : cliquez une case libre à un coup de lui.', en: '%1 is selected: click a free cell one move away from it.' },
   arriere: { fr: 'En arrière', en: 'Backwards' },
   sansDeduction: { fr: 'Les règles ne déduisent plus rien de cette position.', en: 'The rules deduce nothing more from this position.' },
   arrete: { fr: 'Arrêté.', en: 'Stopped.' },
   calcul: { fr: 'Calcul…', en: 'Working…' },
   clavier: {
-    fr: 'Dans un défi, cliquez un nombre (donné ou posé) pour le choisir, puis une case libre à un coup de lui : le nombre manquant suivant y va, le précédent avec Maj+clic ou « En arrière » ; Ctrl+clic sur un nombre revient en arrière jusqu\'à lui. Les aides et «\u00a0Coup suivant\u00a0» suivent le nombre choisi\u00a0: elles montrent où peut aller le nombre juste après lui\u202f; sans nombre choisi, après le plus haut nombre atteint. Clavier : flèches pour aller de case en case, Entrée ou Espace pour jouer la case ; dans un défi, S ou Espace choisit le nombre de la case, puis Entrée sur une case libre prolonge depuis lui (Maj+Entrée en arrière), un nombre tapé puis Entrée le pose sur la case (N : notes), Suppr l\'enlève ; Ctrl+Z revenir, Ctrl+Y refaire, Échap arrête un calcul, que « Recherche… » reprend.',
-    en: 'In a challenge, click a number (given or placed) to select it, then a free cell one move away from it: the next missing number goes there, the one before with Shift+click or "Backwards"; Ctrl+click on a number goes back to it. The hints and "Next Move" follow the number selected: they show where the number just after it can go; with none selected, after the highest number reached. Keyboard: arrows move from cell to cell, Enter or Space plays the cell; in a challenge, S or Space selects the cell\'s number, then Enter on a free cell extends from it (Shift+Enter backwards), a typed number then Enter places it on the cell (N: notes), Delete takes it off; Ctrl+Z back, Ctrl+Y redo, Escape stops a computation, which "Search…" resumes.',
+    fr: 'Dans un défi, cliquez un nombre (donné ou posé) pour le choisir, puis une case libre à un coup de lui : le nombre manquant suivant y va, le précédent avec Maj+clic ou « En arrière » ; Ctrl+clic sur un nombre revient en arrière jusqu\'à lui. Les aides et «\u00a0Coup suivant\u00a0» suivent le nombre choisi\u00a0: elles montrent où peut aller le nombre juste après lui\u202f; sans nombre choisi, après le plus haut nombre atteint. Clavier : flèches pour aller de case en case, Entrée ou Espace pour jouer la case ; dans un défi, S ou Espace choisit le nombre de la case, puis Entrée sur une case libre prolonge depuis lui (Maj+Entrée en arrière), un nombre tapé puis Entrée le pose sur la case (N : notes), Suppr l\'enlève ; Ctrl+Z revenir, Ctrl+Y refaire, Échap arrête un calcul, que « Recherche… » reprend.',
+    en: 'In a challenge, click a number (given or placed) to select it, then a free cell one move away from it: the next missing number goes there, the one before with Shift+click or “Backwards”; Ctrl+click on a number goes back to it. The hints and “Next Move” follow the number selected: they show where the number just after it can go; with none selected, after the highest number reached. Keyboard: arrows move from cell to cell, Enter or Space plays the cell; in a challenge, S or Space selects the cell\'s number, then Enter on a free cell extends from it (Shift+Enter backwards), a typed number then Enter places it on the cell (N: notes), Delete takes it off; Ctrl+Z back, Ctrl+Y redo, Escape stops a computation, which “Search…” resumes.',
   },
 };
 
@@ -253,6 +253,7 @@ function montre({ mots = true } = {}) {
   });
   const { texte, pourLecteur } = ligne(e);
   if (mots) {
+    motsJusqua = 0;
     $('ligne').textContent = texte;
     // The reader hears the words when they change: the end once, not every tick of the time.
     if ($('ligne-lecteur').textContent !== pourLecteur) $('ligne-lecteur').textContent = pourLecteur;
@@ -267,9 +268,14 @@ function montre({ mots = true } = {}) {
   $('jeu').value = String(e.mode);
 }
 
+// Words said over the line stay a few seconds before the time's tick takes the line back (a
+// change of the board takes it at once: they were about the board before).
+const DureeMots = 6000;
+let motsJusqua = 0;
 function dit(texte) {
   $('ligne').textContent = texte;
   $('ligne-lecteur').textContent = texte;
+  motsJusqua = performance.now() + DureeMots;
 }
 
 function message(texte, detail = '') {
@@ -581,7 +587,10 @@ document.addEventListener('visibilitychange', () => {
   ecrire(Cles.partie, moteur.sauve(maintenant()));
 });
 window.addEventListener('hashchange', () => { const c = codeDuLien(); if (c) ouvreCode(c); });
-setInterval(() => { if (etat && etat.etat === 0 && etat.nombre > 0) $('ligne').textContent = ligne(JSON.parse(moteur.etat(0, maintenant()))).texte; }, 1000);
+setInterval(() => {
+  if (performance.now() < motsJusqua) return;
+  if (etat && etat.etat === 0 && etat.nombre > 0) $('ligne').textContent = ligne(JSON.parse(moteur.etat(0, maintenant()))).texte;
+}, 1000);
 
 // --- Opening ------------------------------------------------------------------------------------
 const records = lire(Cles.records);
