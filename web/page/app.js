@@ -442,7 +442,11 @@ function deduction() {
   if (montree) {
     const [n, L, C] = montree;
     montree = null;
-    if (moteur.place(n, L, C, maintenant())) apres();
+    // The player goes on from the number placed, as from one extended.
+    if (moteur.place(n, L, C, maintenant())) {
+      moteur.choisit(L, C);
+      apres();
+    }
     return;
   }
   moteur.note_coup_suivant();

@@ -244,7 +244,7 @@ test('une déduction dit sa règle et encadre sa case sans le nombre ; un second
   const ligne = page.locator('#ligne');
   await ligne.filter({ hasText: '« Déduction » encore' }).waitFor();
   assert.match(await ligne.textContent(),
-    /^(Une seule case pour le \d+ : pensez au \d+( et au \d+)?\.|Un seul nombre pour la case encadrée|Une impasse|Les couleurs du cavalier|Un court essai)/);
+    /^(Une seule case pour le \d+\u00a0: pensez au \d+( et au \d+)?\.|Un seul nombre pour la case encadrée|Une impasse|Les couleurs du cavalier|Un court essai)/);
   const cadre = page.locator('#plateau button.suivant');
   assert.equal(await cadre.count(), 1);
   assert.equal(await cadre.textContent(), '');
@@ -253,6 +253,8 @@ test('une déduction dit sa règle et encadre sa case sans le nombre ; un second
   await page.locator('#deduction').click();
   assert.ok((await etatDe(page)).cases[L * 6 + C][0] > 0);
   assert.equal(await page.locator('#plateau button.suivant').count(), 0);
+  // The player goes on from the number placed.
+  assert.match(await bouton(page, L, C).getAttribute('aria-label'), /choisi/);
   await contexte.close();
 });
 
