@@ -1,5 +1,6 @@
 // Speed of the judgements of a défi being played, on one thread: the level-3 hints of every
-// candidate, and the search ("Recherche…"), on 10 x 10 défis at "Difficile" (the fewest givens).
+// candidate (and of the cells around a number selected, with the next move), and the search
+// ("Recherche…"), on 10 x 10 défis at "Difficile" (the fewest givens).
 // The position follows the défi's solution up to a share of the board, then, for the "hors"
 // cases, takes one wrong move, after which every judgement must prove that nothing is left.
 // Each repetition plays the défi of the next seed; the aggregates are taken over seeds:
@@ -68,6 +69,31 @@ void BM_PartieDefiIndices3(benchmark::State& state) {
     state.counters["bleues"] = nonTranchees;
 }
 
+// The same, around a number the player selected: the first given beyond the chain whose
+// number after it is missing (the seed's défi is passed over when it has none).
+void BM_PartieDefiIndices3Choisi(benchmark::State& state) {
+    const ModeDeJeu mode = *Modes::DeNumero(state.range(0));
+    uint64_t graine = Graine(state, 2);
+    for (;; ++graine) {
+        PartieDefi p = Position(mode, graine, static_cast<int>(state.range(1)), state.range(2));
+        const Defi& d = p.LeDefi();
+        int m = p.Nombre() + 1;
+        while (m < d.NbCases() && !(d.Donne(m) && p.Position().CaseDe[m + 1] == Defi::PasDonne))
+            ++m;
+        if (m >= d.NbCases()) continue;
+        p.Appuie(static_cast<int16_t>(d.CaseDe[m] / d.Cote()),
+                 static_cast<int16_t>(d.CaseDe[m] % d.Cote()));
+        int nonTranchees = 0;
+        for (auto _ : state) {
+            for (const PartieDefi::Case& k : p.Indiquees())
+                nonTranchees += p.CouleurIndice(k.L, k.C, 3, PartieDefi::BudgetDe(60)) == 0x0000FF;
+            benchmark::DoNotOptimize(p.Suivant(PartieDefi::BudgetDe(60)));
+        }
+        state.counters["bleues"] = nonTranchees;
+        return;
+    }
+}
+
 void BM_PartieDefiRecherche(benchmark::State& state) {
     const ModeDeJeu mode = *Modes::DeNumero(state.range(0));
     uint64_t graine = Graine(state, 1);
@@ -104,4 +130,5 @@ void Reglages(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK(BM_PartieDefiIndices3)->Apply(Reglages);
+BENCHMARK(BM_PartieDefiIndices3Choisi)->Apply(Reglages);
 BENCHMARK(BM_PartieDefiRecherche)->Apply(Reglages);
