@@ -145,9 +145,11 @@ class TestApp : public QObject {
     bool Attend(int ms = 10000);
     // The défi d opened by its code, as the player types it in.
     void OuvreDefi(const Defi& d);
-    // The window shown and active, with a "Facile" knight's défi of the 6 x 6 board opened by
-    // its code; the défi and its one solution.
-    void OuvreDefiFacile(Defi& defi, SolveurDefi::Solution& solution);
+    // The game started (at help level aide, when given), its window shown and active, with a
+    // "Facile" knight's défi of the 6 x 6 board opened by its code; the défi and its one
+    // solution. False when any of it failed (the test has failed).
+    bool OuvreDefiFacile(Defi& defi, SolveurDefi::Solution& solution,
+                         std::optional<int16_t> aide = std::nullopt);
     QAction* Item(Commande c) { return A->Menus().Item(c); }
     QString DossierPref() const;
 
@@ -1674,13 +1676,21 @@ void TestApp::OuvreDefi(const Defi& d) {
     QVERIFY(Attend());
 }
 
-void TestApp::OuvreDefiFacile(Defi& defi, SolveurDefi::Solution& solution) {
+bool TestApp::OuvreDefiFacile(Defi& defi, SolveurDefi::Solution& solution,
+                              std::optional<int16_t> aide) {
+    Demarre();
+    if (aide) A->R.Aide = *aide;
     WinMain& w = A->Fenetre();
     w.show();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    if (!QTest::qWaitForWindowActive(&w)) {
+        QTest::qFail("the window never became active", __FILE__, __LINE__);
+        return false;
+    }
     defi = *GenerateurDefi::Genere(ModeDeJeu::Cavalier6, NiveauDefi::Facile, 7);
     OuvreDefi(defi);
-    QCOMPARE(PartieDefi(defi).Recherche(solution), PartieDefi::IssueRecherche::Trouvee);
+    if (PartieDefi(defi).Recherche(solution) != PartieDefi::IssueRecherche::Trouvee)
+        QTest::qFail("the défi has no solution", __FILE__, __LINE__);
+    return !QTest::currentTestFailed();
 }
 
 namespace {
@@ -1718,12 +1728,10 @@ struct Clavier {
 // dropped by Escape, a given is never taken off, a number placed is, and undo puts it back; a
 // full board in conflict says so and marks where; then the défi is won.
 void TestApp::defiFacileDesordreAuClavier() {
-    Demarre();
-    WinMain& w = A->Fenetre();
     Defi defi;
     SolveurDefi::Solution solution{};
-    OuvreDefiFacile(defi, solution);
-    if (QTest::currentTestFailed()) return;
+    if (!OuvreDefiFacile(defi, solution)) return;
+    WinMain& w = A->Fenetre();
     const int cote = defi.Cote();
     const JeuRegles& jeu = w.PartieCourante().Jeu();
     std::vector<int> manquants;
@@ -1810,13 +1818,10 @@ void TestApp::defiFacileDesordreAuClavier() {
 // A number selected in a défi: the hint fills and "Coup suivant" are about the number after it,
 // the next move is played from it by a click, and Escape brings them back to the chain's last.
 void TestApp::indicesAutourDuNombreChoisi() {
-    Demarre();
-    A->R.Aide = 1;
-    WinMain& w = A->Fenetre();
     Defi defi;
     SolveurDefi::Solution solution{};
-    OuvreDefiFacile(defi, solution);
-    if (QTest::currentTestFailed()) return;
+    if (!OuvreDefiFacile(defi, solution, 1)) return;
+    WinMain& w = A->Fenetre();
     const int cote = defi.Cote();
     const JeuRegles& jeu = w.PartieCourante().Jeu();
     const auto cellule = [&](int n) { return std::pair(solution[n] / cote, solution[n] % cote); };
