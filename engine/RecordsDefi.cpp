@@ -159,15 +159,20 @@ GainDefi RecordsDefi::NoteVictoire(NiveauDefi niveau, std::optional<JourDefi> du
             TempsDernierJourMs = ms;
             Jours[jour] = ms;
             g.NouveauJour = true;
-        } else if (!sonJour && garde == Jours.end() && jour != DernierJour &&
+        } else if (!sonJour && garde == Jours.end() && !DansLaSerie(jour) &&
                    (PlusRecent() == AucunJour || jour > PlusRecent() - NbJoursGardes)) {
             Jours[jour] = ms;
             g.JourPasse = true;
         } else {
-            // Won already (or too long ago to tell): only its times can get better.
+            // Won already (or too long ago to tell): only its times can get better. A day of
+            // the run that the file kept no time of gets this one.
             g.NouvelleVictoire = false;
             if (jour == DernierJour && Meilleur(TempsDernierJourMs, tempsMs)) g.Change = true;
             if (garde != Jours.end() && Meilleur(garde->second, tempsMs)) g.Change = true;
+            if (garde == Jours.end() && jour != DernierJour && DansLaSerie(jour) && temps) {
+                Jours[jour] = ms;
+                g.Change = true;
+            }
         }
         Borne();
     }
@@ -193,8 +198,10 @@ std::optional<int64_t> RecordsDefi::GagneLe(JourDefi jour) const {
     if (!jour.Valide()) return std::nullopt;
     const int64_t numero = jour.Numero();
     if (const auto garde = Jours.find(numero); garde != Jours.end()) return garde->second;
-    // The last day won on its day, as a file of a version before the days' list has it.
+    // The last run, as a file of a version before the days' list has it: its last day with
+    // its time, the days before it without.
     if (numero == DernierJour) return TempsDernierJourMs;
+    if (DansLaSerie(numero)) return -1;
     return std::nullopt;
 }
 

@@ -131,4 +131,9 @@ struct RecordsDefi {
     // The latest day won (AucunJour: none), and the days too old to be kept beside it go.
     int64_t PlusRecent() const;
     void Borne();
+    // The days of the last run, each won on its own day: a file of a version before the days'
+    // list keeps no other trace of them than the run's length and its last day.
+    bool DansLaSerie(int64_t jour) const {
+        return DernierJour != AucunJour && jour <= DernierJour && jour > DernierJour - Serie;
+    }
 };

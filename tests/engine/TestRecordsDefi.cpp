@@ -273,7 +273,7 @@ TEST(RecordsDefi, JoursPasses) {
 }
 
 // The days kept reach NbJoursGardes back from the latest one; an older one, won again, cannot
-// be told from one won already. The last day of a file from before the days' list still reads
+// be told from one won already. The last run of a file from before the days' list still reads
 // as won.
 TEST(RecordsDefi, JoursGardes) {
     RecordsDefi r;
@@ -292,11 +292,25 @@ TEST(RecordsDefi, JoursGardes) {
     EXPECT_EQ(r.Gagnes[1], 3);
 
     RecordsDefi ancien;
-    ancien.Gagnes[1] = ancien.JoursGagnes = ancien.Serie = ancien.PlusLongueSerie = 1;
+    ancien.Gagnes[1] = ancien.JoursGagnes = ancien.Serie = ancien.PlusLongueSerie = 3;
     ancien.DernierJour = Jour0.Numero();
-    ancien.TempsDernierJourMs = 42'000;
+    ancien.TempsDernierJourMs = ancien.MeilleurTempsMs[1] = 42'000;
     EXPECT_EQ(ancien.GagneLe(Jour0), 42'000);
     EXPECT_EQ(RecordsDefi::Controle(ancien), ancien);
+    // The days of its run were won on their days, without a time kept; the day before it was
+    // not.
+    EXPECT_EQ(ancien.GagneLe(Decale(-2)), -1);
+    EXPECT_EQ(ancien.GagneLe(Decale(-3)), std::nullopt);
+    // Played again from the calendar: no second "Moyen" win of the day, but its time now.
+    const GainDefi encore = ancien.NoteVictoire(NiveauDefi::Moyen, Decale(-1), 50'000, true, Jour0);
+    EXPECT_FALSE(encore.NouvelleVictoire);
+    EXPECT_FALSE(encore.JourPasse);
+    EXPECT_TRUE(encore.Change);
+    EXPECT_EQ(ancien.Gagnes[1], 3);
+    EXPECT_EQ(ancien.GagneLe(Decale(-1)), 50'000);
+    EXPECT_EQ(RecordsDefi::Controle(ancien), ancien);
+    EXPECT_TRUE(ancien.NoteVictoire(NiveauDefi::Moyen, Decale(-3), 50'000, true, Jour0).JourPasse);
+    EXPECT_EQ(ancien.Gagnes[1], 4);
 }
 
 // The days read from a damaged file: each impossible one goes or loses its time.
