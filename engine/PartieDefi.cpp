@@ -103,9 +103,8 @@ bool PartieDefi::EstIndiquee(int16_t L, int16_t C) const {
     return Dedans(L, C) && EstSuivantDe(NombreAppui(), Indice(L, C));
 }
 
-std::vector<PartieDefi::Case> PartieDefi::Indiquees() const {
+std::vector<PartieDefi::Case> PartieDefi::SuivantsDe(int a) const {
     std::vector<Case> r;
-    const int a = NombreAppui();
     for (int x = 0; x < D.NbCases(); ++x) {
         if (EstSuivantDe(a, x))
             r.push_back({static_cast<int16_t>(x / D.Cote()), static_cast<int16_t>(x % D.Cote())});
@@ -115,15 +114,6 @@ std::vector<PartieDefi::Case> PartieDefi::Indiquees() const {
 
 bool PartieDefi::EstCandidate(int16_t L, int16_t C) const {
     return Dedans(L, C) && EstCandidateIdx(Indice(L, C));
-}
-
-std::vector<PartieDefi::Case> PartieDefi::Candidates() const {
-    std::vector<Case> r;
-    for (int x = 0; x < D.NbCases(); ++x) {
-        if (EstCandidateIdx(x))
-            r.push_back({static_cast<int16_t>(x / D.Cote()), static_cast<int16_t>(x % D.Cote())});
-    }
-    return r;
 }
 
 void PartieDefi::Execute(const Action& a) {

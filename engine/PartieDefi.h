@@ -83,7 +83,7 @@ class PartieDefi {
     // Where the number after the current one may go.
     bool EstCandidate(int16_t L, int16_t C) const;
     // In row-major order.
-    std::vector<Case> Candidates() const;
+    std::vector<Case> Candidates() const { return SuivantsDe(NombreCourant); }
     // The player's move: Refuse, or where it leaves the game once the chain has run on.
     IssueCoup Joue(int16_t L, int16_t C);
 
@@ -143,7 +143,7 @@ class PartieDefi {
     // last number, these are the candidates.
     bool EstIndiquee(int16_t L, int16_t C) const;
     // In row-major order.
-    std::vector<Case> Indiquees() const;
+    std::vector<Case> Indiquees() const { return SuivantsDe(NombreAppui()); }
 
     // --- Conflicts -------------------------------------------------------------------------
     // Why (L, C) is in conflict, if it is (see ConflitCase). Every conflict is proof that the
@@ -207,6 +207,8 @@ class PartieDefi {
     bool EstCandidateIdx(int x) const { return EstSuivantDe(NombreCourant, x); }
     // The number after a (on the board), missing, may go on the free cell x.
     bool EstSuivantDe(int a, int x) const;
+    // Those cells, in row-major order.
+    std::vector<Case> SuivantsDe(int a) const;
 
     using Marques = std::bitset<101>;
     struct Action {
