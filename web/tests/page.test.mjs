@@ -217,7 +217,7 @@ test('un donné choisi plus loin que la chaîne : les aides l\'entourent, « Cou
 
   const contexte = await navigateur.newContext({ locale: 'fr-FR' });
   const page = await ouvre(contexte, `#${code}`);
-  await page.locator('#ligne').filter({ hasText: 'Défi' }).waitFor();
+  await page.locator('#ligne').filter({ hasText: /^Défi / }).waitFor();
   const bleues = async () => page.locator('#plateau button.bleu').evaluateAll((bs) => bs.map((b) => `${b.dataset.l},${b.dataset.c}`));
   assert.deepEqual(await bleues(), chaine);
   await bouton(page, Math.floor(x / 6), x % 6).click();
@@ -239,7 +239,7 @@ test('une déduction dit sa règle et encadre sa case sans le nombre ; un second
   const [code] = moteur.defi_genere(3, 3, '2').split('\n');
   const contexte = await navigateur.newContext({ locale: 'fr-FR' });
   const page = await ouvre(contexte, `#${code}`);
-  await page.locator('#ligne').filter({ hasText: 'Défi' }).waitFor();
+  await page.locator('#ligne').filter({ hasText: /^Défi / }).waitFor();
   await page.locator('#deduction').click();
   const ligne = page.locator('#ligne');
   await ligne.filter({ hasText: '« Déduction » encore' }).waitFor();
@@ -292,7 +292,7 @@ test('les captures d\'un téléphone et d\'un bureau, en clair et en sombre', as
     for (const schema of ['light', 'dark']) {
       const contexte = await navigateur.newContext({ locale: 'fr-FR', viewport: { width: largeur, height: hauteur }, colorScheme: schema, hasTouch: nom === 'telephone' });
       const page = await ouvre(contexte, `#${code}`);
-      await page.locator('#ligne').filter({ hasText: 'Défi' }).waitFor();
+      await page.locator('#ligne').filter({ hasText: /^Défi / }).waitFor();
       // A few numbers played, touch or click.
       for (let k = 0; k < 3; ++k) {
         const cand = page.locator('#plateau button.bleu').first();
