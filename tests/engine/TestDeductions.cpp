@@ -10,22 +10,11 @@
 #include "CodeDefi.h"
 #include "Deductions.h"
 #include "GenerateurDefi.h"
+#include "OutilsDefi.h"
 #include "OutilsModes.h"
 #include "SolveurDefi.h"
 
 namespace {
-
-// A position written as rows of numbers, 0 for a free cell.
-Defi Grille(ModeDeJeu mode, const std::string& lignes) {
-    Defi d(mode);
-    std::istringstream in(lignes);
-    int n, i = 0;
-    while (in >> n) {
-        if (n != 0) d.CaseDe[n] = static_cast<int8_t>(i);
-        ++i;
-    }
-    return d;
-}
 
 // Every number the rules place is the one solution's.
 void ToutDansLaSolution(const Defi& d, const Deductions::Parcours& p) {

@@ -11,23 +11,12 @@
 #include "CodeDefi.h"
 #include "Defi.h"
 #include "GenerateurDefi.h"
+#include "OutilsDefi.h"
 #include "OutilsModes.h"
 #include "SolveurDefi.h"
 #include "Tour6.h"
 
 namespace {
-
-// A défi written as rows of numbers, 0 for a cell with no given.
-Defi Grille(ModeDeJeu mode, const std::string& lignes) {
-    Defi d(mode);
-    std::istringstream in(lignes);
-    int n, i = 0;
-    while (in >> n) {
-        if (n != 0) d.CaseDe[n] = static_cast<int8_t>(i);
-        ++i;
-    }
-    return d;
-}
 
 // Counts the solutions up to two the plain way: every free neighbour, no pruning at all.
 int CompteNaif(const Defi& d) {

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <initializer_list>
-#include <sstream>
 
 #include "Defi.h"
 #include "Historique.h"
+#include "OutilsDefi.h"
 
 // A knight's tour of the 6 x 6 board, as the tests write boards.
 inline constexpr const char* Tour6 = R"(
@@ -19,21 +18,17 @@ inline constexpr const char* Tour6 = R"(
 
 // The cell of each number of the tour (index 0 unused).
 inline std::array<Historique::Case, 37> CasesDuTour() {
+    const Defi d = Grille(ModeDeJeu::Cavalier6, Tour6);
     std::array<Historique::Case, 37> cases{};
-    std::istringstream in(Tour6);
-    int n = 0;
-    for (int i = 0; in >> n; ++i)
-        cases[n] = {static_cast<int16_t>(i / 6), static_cast<int16_t>(i % 6)};
+    for (int n = 1; n <= 36; ++n)
+        cases[n] = {static_cast<int16_t>(d.CaseDe[n] / 6), static_cast<int16_t>(d.CaseDe[n] % 6)};
     return cases;
 }
 
 // The tour as a knight's défi, every number given but those of sauf.
 inline Defi DefiDuTourSauf(std::initializer_list<int> sauf) {
-    const auto cases = CasesDuTour();
-    Defi d(ModeDeJeu::Cavalier6);
-    for (int n = 1; n <= 36; ++n) {
-        if (std::find(sauf.begin(), sauf.end(), n) == sauf.end())
-            d.CaseDe[n] = static_cast<int8_t>(cases[n].L * 6 + cases[n].C);
-    }
+    Defi d = Grille(ModeDeJeu::Cavalier6, Tour6);
+    for (const int n : sauf)
+        d.CaseDe[n] = Defi::PasDonne;
     return d;
 }
