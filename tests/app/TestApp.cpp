@@ -145,6 +145,8 @@ class TestApp : public QObject {
     bool Attend(int ms = 10000);
     // The défi d opened by its code, as the player types it in.
     void OuvreDefi(const Defi& d);
+    // Its one solution clicked in order, the givens passed over.
+    void JoueLaSolution(const Defi& d);
     // The game started (at help level aide, when given), its window shown and active, with a
     // "Facile" knight's défi of the 6 x 6 board opened by its code; the défi and its one
     // solution. False when any of it failed (the test has failed).
@@ -1309,15 +1311,8 @@ void TestApp::defiDuJourJoueJusquAuBout() {
     QVERIFY2(AccesLigne::StTextEtat(w.Ligne())->text().startsWith(prefixe),
              qPrintable(AccesLigne::StTextEtat(w.Ligne())->text()));
 
-    SolveurDefi::Solution solution{};
-    QCOMPARE(PartieDefi(defi).Recherche(solution), PartieDefi::IssueRecherche::Trouvee);
-    const int cote = defi.Cote();
     // A given's cell refuses a click; the numbers not given are clicked in order.
-    for (int n = 2; n <= defi.NbCases(); ++n) {
-        if (defi.Donne(n)) continue;
-        Clic(w, solution[n] / cote, solution[n] % cote);
-        QVERIFY(Attend());
-    }
+    JoueLaSolution(defi);
     QCOMPARE(w.PartieCourante().Etat(), EtatPartie::Gagnee);
     QVERIFY2(AccesLigne::StTextEtat(w.Ligne())->text().startsWith(prefixe),
              qPrintable(AccesLigne::StTextEtat(w.Ligne())->text()));
@@ -1623,14 +1618,7 @@ void TestApp::defiDUnJourPasse() {
                  QStringLiteral("Défi du 24 février · ")),
              qPrintable(AccesLigne::StTextEtat(w.Ligne())->text()));
 
-    SolveurDefi::Solution solution{};
-    QCOMPARE(PartieDefi(defi).Recherche(solution), PartieDefi::IssueRecherche::Trouvee);
-    const int cote = defi.Cote();
-    for (int n = 2; n <= defi.NbCases(); ++n) {
-        if (defi.Donne(n)) continue;
-        Clic(w, solution[n] / cote, solution[n] % cote);
-        QVERIFY(Attend());
-    }
+    JoueLaSolution(defi);
     QCOMPARE(w.PartieCourante().Etat(), EtatPartie::Gagnee);
     QVERIFY(r.GagneLe(jour(passe)).has_value());
     QCOMPARE(r.Serie, int64_t(1));
@@ -1674,6 +1662,17 @@ void TestApp::OuvreDefi(const Defi& d) {
         },
         30000));
     QVERIFY(Attend());
+}
+
+void TestApp::JoueLaSolution(const Defi& d) {
+    SolveurDefi::Solution solution{};
+    QCOMPARE(PartieDefi(d).Recherche(solution), PartieDefi::IssueRecherche::Trouvee);
+    const int cote = d.Cote();
+    for (int n = 2; n <= d.NbCases(); ++n) {
+        if (d.Donne(n)) continue;
+        Clic(A->Fenetre(), solution[n] / cote, solution[n] % cote);
+        QVERIFY(Attend());
+    }
 }
 
 bool TestApp::OuvreDefiFacile(Defi& defi, SolveurDefi::Solution& solution,
